@@ -1,0 +1,10 @@
+#include <QtTest>
+
+class BuildSmokeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void runs() { QVERIFY(true); }
+};
+
+QTEST_MAIN(BuildSmokeTest)
+#include "tst_build_smoke.moc"
