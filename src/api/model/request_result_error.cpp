@@ -1,0 +1,14 @@
+#include "api/model/request_result_error.h"
+
+namespace kestrio {
+
+QString toString(RequestResultError error)
+{
+    switch (error) {
+    case RequestResultError::contactNotFound:
+        break;
+    }
+    return QStringLiteral("RequestResultError.contactNotFound");
+}
+
+} // namespace kestrio
