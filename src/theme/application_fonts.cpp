@@ -1,0 +1,30 @@
+#include "theme/application_fonts.h"
+
+#include <QDebug>
+#include <QDirIterator>
+#include <QFontDatabase>
+
+namespace kestrio {
+
+QStringList registerApplicationFonts()
+{
+    QStringList families;
+    QDirIterator it(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
+            qWarning() << "Could not load font" << path;
+            continue;
+        }
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (!families.contains(family)) {
+                families.append(family);
+            }
+        }
+    }
+    return families;
+}
+
+} // namespace kestrio

@@ -1,0 +1,118 @@
+#include "theme/apply_theme.h"
+
+#include "theme/theme_provider.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <cmath>
+#include <memory>
+
+namespace kestrio {
+
+namespace {
+
+std::unique_ptr<Theme> &themeSlot()
+{
+    static std::unique_ptr<Theme> slot;
+    return slot;
+}
+
+QString css(const QColor &c)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(c.alpha());
+}
+
+QString px(double v)
+{
+    return QString::number(static_cast<int>(std::round(v))) + QStringLiteral("px");
+}
+
+QPalette paletteFor(const Theme &t)
+{
+    const ColorScheme &s = t.colorScheme;
+    const QColor text = t.textTheme.bodyMedium.color.isValid() ? t.textTheme.bodyMedium.color : s.onSurface;
+    QPalette p;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, t.canvasColor);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, s.surface);
+        p.setColor(group, QPalette::AlternateBase, t.canvasColor);
+        p.setColor(group, QPalette::Text, s.onSurface);
+        p.setColor(group, QPalette::PlaceholderText, t.hintColor);
+        p.setColor(group, QPalette::Button, s.surface);
+        p.setColor(group, QPalette::ButtonText, s.primary);
+        p.setColor(group, QPalette::Highlight, s.primary);
+        p.setColor(group, QPalette::HighlightedText, s.onPrimary);
+        p.setColor(group, QPalette::Link, s.primary);
+        p.setColor(group, QPalette::ToolTipBase, s.surface);
+        p.setColor(group, QPalette::ToolTipText, s.onSurface);
+        p.setColor(group, QPalette::BrightText, s.onPrimary);
+    }
+    const QColor disabled = QColor::fromRgba(0x61000000);
+    p.setColor(QPalette::Disabled, QPalette::Window, t.canvasColor);
+    p.setColor(QPalette::Disabled, QPalette::Base, s.surface);
+    p.setColor(QPalette::Disabled, QPalette::Button, s.surface);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Text, disabled);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, s.primary);
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, s.onPrimary);
+    return p;
+}
+
+} // namespace
+
+const Theme &currentTheme()
+{
+    auto &slot = themeSlot();
+    if (!slot) {
+        slot = std::make_unique<Theme>(ThemeProviderImpl().baseTheme());
+    }
+    return *slot;
+}
+
+void setCurrentTheme(const Theme &theme)
+{
+    themeSlot() = std::make_unique<Theme>(theme);
+}
+
+QString themeStyleSheet(const Theme &t)
+{
+    const OutlineBorder &b = t.inputDecoration.enabledBorder;
+    const ColorScheme &s = t.colorScheme;
+    QString out;
+    // Text fields: the outlined border of the input decoration; focus takes the primary colour.
+    out += QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit { background: ") % css(s.surface)
+           % QStringLiteral("; border: ") % px(b.width) % QStringLiteral(" solid ") % css(b.color)
+           % QStringLiteral("; border-radius: ") % px(b.radius) % QStringLiteral("; color: ")
+           % css(s.onSurface) % QStringLiteral("; selection-background-color: ") % css(s.primary)
+           % QStringLiteral("; selection-color: ") % css(s.onPrimary) % QStringLiteral("; }\n");
+    out += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid ")
+           % css(s.primary) % QStringLiteral("; }\n");
+    out += QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled { border-color: ")
+           % css(QColor::fromRgba(0x1F000000)) % QStringLiteral("; }\n");
+    // Pop-up lists and menus on the canvas.
+    out += QStringLiteral("QMenu { background: ") % css(t.canvasColor) % QStringLiteral("; color: ")
+           % css(s.onSurface) % QStringLiteral("; }\n");
+    out += QStringLiteral("QMenu::item:selected { background: ") % css(t.primarySwatch.shade(50))
+           % QStringLiteral("; color: ") % css(s.onSurface) % QStringLiteral("; }\n");
+    out += QStringLiteral("QToolTip { background: ") % css(QColor::fromRgba(0xE6616161))
+           % QStringLiteral("; color: white; border: none; border-radius: 4px; padding: 4px 8px; }\n");
+    // Scroll areas show the page behind them.
+    out += QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }\n");
+    return out;
+}
+
+void applyTheme(QApplication &app, const Theme &theme)
+{
+    setCurrentTheme(theme);
+    app.setPalette(paletteFor(theme));
+    app.setFont(theme.textTheme.bodyMedium.font());
+    app.setStyleSheet(themeStyleSheet(theme));
+}
+
+} // namespace kestrio

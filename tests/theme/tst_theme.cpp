@@ -1,0 +1,268 @@
+#include "theme/application_fonts.h"
+#include "theme/apply_theme.h"
+#include "theme/font_families.h"
+#include "theme/theme_provider.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace kestrio;
+
+class TstTheme : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void materialColorShades_data();
+    void materialColorShades();
+    void materialColorKeysInOrder();
+    void materialColorStaysInRange();
+    void colorScheme();
+    void textStyles_data();
+    void textStyles();
+    void displayStylesUseDisplayFamilies();
+    void componentColours();
+    void extrasValues();
+    void lerpEnds();
+    void lerpMidpointAndOtherType();
+    void textStyleFont();
+    void applyThemeSetsPaletteAndCurrent();
+    void fontsRegistered();
+};
+
+void TstTheme::materialColorShades_data()
+{
+    QTest::addColumn<QRgb>("base");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QRgb>("expected");
+    QTest::newRow("brand 50") << QRgb(0xFF013C88) << 50 << QRgb(0xFF7394BE);
+    QTest::newRow("brand 500") << QRgb(0xFF013C88) << 500 << QRgb(0xFF013C88);
+    QTest::newRow("brand 900") << QRgb(0xFF013C88) << 900 << QRgb(0xFF012452);
+    QTest::newRow("brand 100") << QRgb(0xFF013C88) << 100 << QRgb(0xFF678AB8); // ds 0.4: 1+102, 60+78, 136+48
+    QTest::newRow("red 500") << QRgb(0xFFE3312A) << 500 << QRgb(0xFFE3312A);
+    QTest::newRow("translucent base gives opaque shade") << QRgb(0x80013C88) << 500 << QRgb(0xFF013C88);
+}
+
+void TstTheme::materialColorShades()
+{
+    QFETCH(QRgb, base);
+    QFETCH(int, key);
+    QFETCH(QRgb, expected);
+    const MaterialColor swatch = createMaterialColor(QColor::fromRgba(base));
+    QCOMPARE(swatch.shade(key).rgba(), expected);
+    QCOMPARE(swatch.value().rgba(), base);
+}
+
+void TstTheme::materialColorKeysInOrder()
+{
+    const MaterialColor swatch = createMaterialColor(QColor::fromRgba(0xFF013C88));
+    QCOMPARE(swatch.keys(), (QList<int>{50, 100, 200, 300, 400, 500, 600, 700, 800, 900}));
+    QVERIFY(!swatch.shade(450).isValid());
+}
+
+void TstTheme::materialColorStaysInRange()
+{
+    const MaterialColor white = createMaterialColor(QColor::fromRgba(0xFFFFFFFF));
+    const MaterialColor black = createMaterialColor(QColor::fromRgba(0xFF000000));
+    for (int key : white.keys()) {
+        QCOMPARE(white.shade(key).red(), key <= 500 ? 255 : white.shade(key).red());
+        QVERIFY(black.shade(key).red() >= 0);
+    }
+    QCOMPARE(white.shade(900).rgba(), QRgb(0xFF999999)); // 255 + round(-102)
+    QCOMPARE(black.shade(50).rgba(), QRgb(0xFF737373));  // round(114.75)
+}
+
+void TstTheme::colorScheme()
+{
+    const Theme t = ThemeProviderImpl().baseTheme();
+    QCOMPARE(t.colorScheme.primary.rgba(), QRgb(0xFF013C88));
+    QCOMPARE(t.colorScheme.secondary.rgba(), QRgb(0xFFE3312A));
+    QCOMPARE(t.colorScheme.surface.rgba(), QRgb(0xFFFFFFFF));
+    QCOMPARE(t.colorScheme.background.rgba(), QRgb(0xFFFFFFFF));
+    QCOMPARE(t.colorScheme.onPrimary.rgba(), QRgb(0xFFFFFFFF));
+    QCOMPARE(t.canvasColor.rgba(), QRgb(0xFFFFFFFF));
+    QCOMPARE(t.hintColor.rgba(), QRgb(0xFF9E9E9E));
+    QCOMPARE(t.primarySwatch.shade(50).rgba(), QRgb(0xFF7394BE));
+}
+
+void TstTheme::textStyles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QRgb>("color");
+    QTest::newRow("labelLarge") << "labelLarge" << 16.0 << 500 << QRgb(0xFF626262);
+    QTest::newRow("labelSmall") << "labelSmall" << 12.0 << 500 << QRgb(0xFF626262);
+    QTest::newRow("bodyLarge") << "bodyLarge" << 18.0 << 500 << QRgb(0xFF626262);
+    QTest::newRow("bodyMedium") << "bodyMedium" << 14.0 << 500 << QRgb(0xFF626262);
+    QTest::newRow("titleLarge") << "titleLarge" << 18.0 << 700 << QRgb(0xFF013C88);
+    QTest::newRow("titleMedium") << "titleMedium" << 14.0 << 700 << QRgb(0xFF013C88);
+    QTest::newRow("displayLarge") << "displayLarge" << 27.0 << 800 << QRgb(0xFF013C88);
+    QTest::newRow("displayMedium") << "displayMedium" << 23.0 << 700 << QRgb(0xFFE3312A);
+}
+
+void TstTheme::textStyles()
+{
+    QFETCH(QString, name);
+    QFETCH(double, size);
+    QFETCH(int, weight);
+    QFETCH(QRgb, color);
+    const TextTheme tt = ThemeProviderImpl().baseTheme().textTheme;
+    const QHash<QString, TextStyle> byName{
+        {"labelLarge", tt.labelLarge},       {"labelSmall", tt.labelSmall},   {"bodyLarge", tt.bodyLarge},
+        {"bodyMedium", tt.bodyMedium},       {"titleLarge", tt.titleLarge},   {"titleMedium", tt.titleMedium},
+        {"displayLarge", tt.displayLarge}, {"displayMedium", tt.displayMedium}};
+    const TextStyle s = byName.value(name);
+    QCOMPARE(s.pixelSize, size);
+    QCOMPARE(s.weight, weight);
+    QCOMPARE(s.color.rgba(), color);
+    if (!name.startsWith(QLatin1String("display"))) {
+        QCOMPARE(s.families, QStringList{QStringLiteral("Source Sans 3")});
+        QCOMPARE(s.letterSpacing, 0.0);
+    }
+}
+
+void TstTheme::displayStylesUseDisplayFamilies()
+{
+    const TextTheme tt = ThemeProviderImpl().baseTheme().textTheme;
+    const QStringList expected{"RotisSansSerif", "Roboto", "SF Pro", "sans-serif"};
+    QCOMPARE(tt.displayLarge.families, expected);
+    QCOMPARE(tt.displayMedium.families, expected);
+    QCOMPARE(tt.displayLarge.font().families(), expected);
+    // Every other style of the text theme is in the text family, also those not restyled.
+    QCOMPARE(tt.headlineSmall.families, font_families::text());
+    QCOMPARE(tt.displaySmall.families, font_families::text());
+}
+
+void TstTheme::componentColours()
+{
+    const Theme t = ThemeProviderImpl().baseTheme();
+    QCOMPARE(t.appBar.backgroundColor.rgba(), QRgb(0xFFE1EBF6));
+    QCOMPARE(t.appBar.foregroundColor.rgba(), QRgb(0xFF013C88));
+    QCOMPARE(t.appBar.elevation, 0.0);
+    QCOMPARE(t.bottomNavigationBar.backgroundColor.rgba(), QRgb(0xFFFFFFFF));
+    QCOMPARE(t.bottomNavigationBar.selectedIconColor.rgba(), QRgb(0xFF013C88));
+    QCOMPARE(t.bottomNavigationBar.unselectedIconColor.rgba(), QRgb(0xFF757575));
+    QCOMPARE(t.bottomNavigationBar.selectedItemColor.rgba(), QRgb(0xFF757575));
+    QCOMPARE(t.inputDecoration.hintStyle.pixelSize, 18.0);
+    QCOMPARE(t.inputDecoration.hintStyle.weight, 500);
+    QVERIFY(t.inputDecoration.hintStyle.italic);
+    QCOMPARE(t.inputDecoration.hintStyle.color.rgba(), QRgb(0xFF9E9E9E));
+    QCOMPARE(t.inputDecoration.enabledBorder.color.rgba(), QRgb(0x80013C88));
+    QCOMPARE(t.inputDecoration.enabledBorder.width, 1.0);
+    QCOMPARE(t.inputDecoration.enabledBorder.radius, 8.0);
+    QCOMPARE(t.inputDecoration.enabledBorder.gapPadding, 4.0);
+    QCOMPARE(t.dividerColor.rgba(), QRgb(0xFFBBBCBC));
+    QCOMPARE(t.cardMargin, QMargins(0, 0, 0, 0));
+}
+
+void TstTheme::extrasValues()
+{
+    const Theme t = ThemeProviderImpl().baseTheme();
+    QVERIFY(t.extras.has_value());
+    const ThemeExtras &e = *t.extras;
+    QCOMPARE(e.bandBackgroundColor.rgba(), QRgb(0xFFE1EBF6));
+    QCOMPARE(e.greenColor.rgba(), QRgb(0xFF028801));
+    QCOMPARE(e.blueTintColor.rgba(), QRgb(0x1A056FCB));
+    QCOMPARE(e.cardHeaderOverlayColor.rgba(), QRgb(0x58013C88));
+    QCOMPARE(e.productRemarkStyle.color.rgba(), QRgb(0xFF056FCB));
+    QVERIFY(e.productRemarkStyle.italic);
+    QCOMPARE(e.cardHeaderValueStyle.pixelSize, 23.0);
+    QCOMPARE(e.cardHeaderValueStyle.weight, 600);
+    QVERIFY(!e.cardHeaderValueStyle.italic);
+    QCOMPARE(e.plainTextStyle.color.rgba(), QRgb(0xFF000000));
+    QCOMPARE(e.pagePadding, QMargins(24, 8, 24, 8));
+    QCOMPARE(e.pageMaxWidth, 1300.0);
+    QCOMPARE(e.sideColumnFraction, 0.333);
+    QCOMPARE(e.spacingBig, 24.0);
+    QCOMPARE(e.radiusBig, 32.0);
+    // A fresh theme on each call, with equal values.
+    QVERIFY(ThemeProviderImpl().baseTheme() == t);
+}
+
+void TstTheme::lerpEnds()
+{
+    const ThemeExtras a;
+    ThemeExtras b;
+    b.greenColor = QColor::fromRgba(0x10203040);
+    b.outlineColor = QColor::fromRgba(0xFFFFFFFF);
+    b.productNameStyle = b.productNameStyle.withSize(40);
+    b.pageMaxWidth = 9999;
+
+    const ThemeExtras at0 = a.lerp(&b, 0);
+    QCOMPARE(at0.greenColor.rgba(), a.greenColor.rgba());
+    QCOMPARE(at0.outlineColor.rgba(), a.outlineColor.rgba());
+
+    const ThemeExtras at1 = a.lerp(&b, 1);
+    QCOMPARE(at1.greenColor.rgba(), QRgb(0x10203040));
+    QCOMPARE(at1.outlineColor.rgba(), QRgb(0xFFFFFFFF));
+    QCOMPARE(at1.productNameStyle.pixelSize, 14.0); // text styles stay the receiver's
+    QCOMPARE(at1.pageMaxWidth, 1300.0);             // sizes never vary
+
+    // The receiver's styles, also when the receiver's differ from the defaults.
+    ThemeExtras c;
+    c.toastBodyStyle = c.toastBodyStyle.withColor(Qt::red);
+    QCOMPARE(c.lerp(&a, 1).toastBodyStyle.color, QColor(Qt::red));
+}
+
+void TstTheme::lerpMidpointAndOtherType()
+{
+    ThemeExtras a;
+    a.redColor = QColor::fromRgba(0x00000000);
+    ThemeExtras b;
+    b.redColor = QColor::fromRgba(0xFFFFFFFF);
+    // Channels are truncated: 255 * 0.5 = 127.5 -> 127.
+    QCOMPARE(a.lerp(&b, 0.5).redColor.rgba(), QRgb(0x7F7F7F7F));
+    QVERIFY(a.lerp(nullptr, 0.5) == a);
+}
+
+void TstTheme::textStyleFont()
+{
+    TextStyle s;
+    s.families = {"Source Sans 3"};
+    s.pixelSize = 18;
+    s.weight = 300;
+    s.italic = true;
+    const QFont f = s.font();
+    QCOMPARE(f.pixelSize(), 18);
+    QCOMPARE(f.weight(), QFont::Light);
+    QVERIFY(f.italic());
+    QCOMPARE(f.families(), QStringList{"Source Sans 3"});
+}
+
+void TstTheme::applyThemeSetsPaletteAndCurrent()
+{
+    Theme t = ThemeProviderImpl().baseTheme();
+    t.extras.reset();
+    applyTheme(*qApp, t);
+    QVERIFY(!currentTheme().extras.has_value());
+    QCOMPARE(qApp->palette().color(QPalette::Highlight).rgba(), QRgb(0xFF013C88));
+    QCOMPARE(qApp->palette().color(QPalette::PlaceholderText).rgba(), QRgb(0xFF9E9E9E));
+    QCOMPARE(qApp->font().pixelSize(), 14);
+    QVERIFY(qApp->styleSheet().contains(QLatin1String("rgba(1, 60, 136, 128)")));
+
+    // The style sheet draws the enabled border into text fields.
+    QLineEdit edit;
+    edit.resize(200, 40);
+    const QImage img = edit.grab().toImage();
+    QVERIFY(img.pixelColor(100, 0) != img.pixelColor(100, 20));
+
+    setCurrentTheme(ThemeProviderImpl().baseTheme());
+    QVERIFY(currentTheme().extras.has_value());
+}
+
+void TstTheme::fontsRegistered()
+{
+    const QStringList families = registerApplicationFonts();
+    // Whatever files the resources hold, each loaded family is known to the database.
+    for (const QString &family : families) {
+        QVERIFY(QFontDatabase::families().contains(family));
+    }
+    if (!QDir(QStringLiteral(":/assets/fonts")).entryList({"*.ttf", "*.otf"}).isEmpty()) {
+        QVERIFY(!families.isEmpty());
+    }
+}
+
+QTEST_MAIN(TstTheme)
+#include "tst_theme.moc"
