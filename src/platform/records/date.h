@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringBuilder>
+
+namespace kestrio::records {
+
+// A calendar date without time, one type per client package (Package is that
+// package's tag). No range checks: it carries what the peer wrote.
+template<class Package>
+class Date {
+public:
+    Date() = default;
+    Date(qint64 year, qint64 month, qint64 day) : m_year(year), m_month(month), m_day(day) {}
+
+    [[nodiscard]] qint64 year() const { return m_year; }
+    [[nodiscard]] qint64 month() const { return m_month; }
+    [[nodiscard]] qint64 day() const { return m_day; }
+
+    // Negative, zero or positive; years first, then months, then days.
+    [[nodiscard]] int compareTo(const Date &other) const
+    {
+        if (m_year != other.m_year)
+            return m_year < other.m_year ? -1 : 1;
+        if (m_month != other.m_month)
+            return m_month < other.m_month ? -1 : 1;
+        if (m_day != other.m_day)
+            return m_day < other.m_day ? -1 : 1;
+        return 0;
+    }
+
+    [[nodiscard]] quint32 hashCode() const
+    {
+        return quint32(qHash(m_year) ^ qHash(m_month) ^ qHash(m_day));
+    }
+
+    // 985-01-02: the year as it is, month and day in two digits.
+    [[nodiscard]] QString toString() const
+    {
+        return QString::number(m_year) % u'-' % QString::number(m_month).rightJustified(2, u'0')
+            % u'-' % QString::number(m_day).rightJustified(2, u'0');
+    }
+
+    friend bool operator==(const Date &a, const Date &b) = default;
+
+private:
+    qint64 m_year = 0;
+    qint64 m_month = 0;
+    qint64 m_day = 0;
+};
+
+} // namespace kestrio::records
