@@ -70,7 +70,7 @@ QList<Row> fixedTexts() {
     // the Serbo-Croatian rule: 21 and 101 show the one text without a count.
     for (const char *locale : {"sr_Cyrl", "bs"}) {
         for (const qint64 n : {0, 1, 2, 3, 5, 11, 21, 22, 101}) {
-            const QString text = n == 0 ? enZero
+            const QString text = n == 0                           ? enZero
                                  : (n % 10 == 1 && n % 100 != 11) ? enOne
                                                                   : counted(n, enOther);
             rows.append({locale, n, text});
@@ -166,8 +166,7 @@ private Q_SLOTS:
         QVERIFY2(toastFor(locale, count).contains(QString::number(count)),
                  qPrintable(toastFor(locale, count)));
         QCOMPARE(shapeOf(locale, count), shapeOf(locale, sameCaseAs));
-        QVERIFY2(shapeOf(locale, count) != shapeOf(locale, otherCaseAs),
-                 qPrintable(shapeOf(locale, count)));
+        QVERIFY2(shapeOf(locale, count) != shapeOf(locale, otherCaseAs), qPrintable(shapeOf(locale, count)));
     }
 };
 
