@@ -1,0 +1,222 @@
+#include "widgets/animation_settings.h"
+#include "widgets/navigator.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kestrio;
+
+class TstNavigator : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { AnimationSettings::setEnabled(false); }
+    void pushShowsTopAndHidesBelow();
+    void popReturnsResult_data();
+    void popReturnsResult();
+    void firstPageCannotBePopped();
+    void popUntilFirst();
+    void destroyedNavigatorCompletesWaiters();
+    void pageDeletedFromOutside();
+    void findsNavigatorThroughParents();
+    void transitionSlidesAndFades();
+    void pushDuringTransitionFinishesIt();
+
+private:
+    static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
+};
+
+// Collects a task's result; a probe that went away first receives nothing.
+struct ResultProbe : QObject {
+    bool done = false;
+    QVariant value;
+};
+
+static void watch(QCoro::Task<QVariant> &&task, ResultProbe *probe)
+{
+    QCoro::connect(std::move(task), probe, [probe](const QVariant &v) {
+        probe->done = true;
+        probe->value = v;
+    });
+}
+
+void TstNavigator::pushShowsTopAndHidesBelow()
+{
+    QLabel *first = page("first");
+    Navigator nav(first);
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    QCOMPARE(nav.depth(), 1);
+    QVERIFY(!nav.canPop());
+
+    QSignalSpy pushed(&nav, &Navigator::pushed);
+    QLabel *second = page("second");
+    ResultProbe probe;
+    watch(nav.push(second), &probe);
+    QCOMPARE(nav.depth(), 2);
+    QVERIFY(nav.canPop());
+    QCOMPARE(nav.currentPage(), second);
+    QCOMPARE(pushed.count(), 1);
+    QVERIFY(second->isVisible());
+    QVERIFY(!first->isVisible());
+    QCOMPARE(second->geometry(), QRect(0, 0, 400, 300));
+
+    nav.resize(500, 200);
+    QCOMPARE(second->geometry(), QRect(0, 0, 500, 200));
+}
+
+void TstNavigator::popReturnsResult_data()
+{
+    QTest::addColumn<QVariant>("result");
+    QTest::newRow("a value") << QVariant(QStringLiteral("12345"));
+    QTest::newRow("no value") << QVariant();
+}
+
+void TstNavigator::popReturnsResult()
+{
+    QFETCH(QVariant, result);
+    Navigator nav(page("first"));
+    ResultProbe probe;
+    QPointer<QLabel> second = page("second");
+    watch(nav.push(second), &probe);
+    QVERIFY(!probe.done);
+
+    QSignalSpy popped(&nav, &Navigator::popped);
+    QVERIFY(nav.pop(result));
+    QCOMPARE(popped.count(), 1);
+    QCOMPARE(nav.depth(), 1);
+    // The waiter resumes in a later step, not inside pop().
+    QVERIFY(!probe.done);
+    QTRY_VERIFY(probe.done);
+    QCOMPARE(probe.value, result);
+    QTRY_VERIFY(second.isNull()); // the popped page is deleted
+    QVERIFY(nav.currentPage()->isVisibleTo(&nav));
+}
+
+void TstNavigator::firstPageCannotBePopped()
+{
+    Navigator nav(page("first"));
+    QSignalSpy popped(&nav, &Navigator::popped);
+    QVERIFY(!nav.pop(1));
+    QCOMPARE(nav.depth(), 1);
+    QCOMPARE(popped.count(), 0);
+
+    Navigator empty;
+    QVERIFY(!empty.canPop());
+    QVERIFY(!empty.pop());
+    QVERIFY(empty.currentPage() == nullptr);
+}
+
+void TstNavigator::popUntilFirst()
+{
+    QLabel *first = page("first");
+    Navigator nav(first);
+    nav.resize(300, 200);
+    nav.show();
+    ResultProbe a, b, c;
+    watch(nav.push(page("a")), &a);
+    watch(nav.push(page("b")), &b);
+    watch(nav.push(page("c")), &c);
+    QCOMPARE(nav.depth(), 4);
+
+    QSignalSpy popped(&nav, &Navigator::popped);
+    nav.popUntilFirst();
+    QCOMPARE(nav.depth(), 1);
+    QCOMPARE(popped.count(), 3);
+    QCOMPARE(nav.currentPage(), first);
+    QVERIFY(first->isVisible());
+    QTRY_VERIFY(a.done && b.done && c.done);
+    QVERIFY(!a.value.isValid() && !c.value.isValid());
+
+    // Nothing to do on the first page.
+    nav.popUntilFirst();
+    QCOMPARE(popped.count(), 3);
+}
+
+void TstNavigator::destroyedNavigatorCompletesWaiters()
+{
+    ResultProbe probe;
+    {
+        Navigator nav(page("first"));
+        watch(nav.push(page("second")), &probe);
+    }
+    QTRY_VERIFY(probe.done);
+    QVERIFY(!probe.value.isValid());
+}
+
+void TstNavigator::pageDeletedFromOutside()
+{
+    Navigator nav(page("first"));
+    ResultProbe probe;
+    QLabel *second = page("second");
+    watch(nav.push(second), &probe);
+    delete second;
+    QCOMPARE(nav.depth(), 1);
+    QTRY_VERIFY(probe.done);
+    QVERIFY(!nav.canPop());
+}
+
+void TstNavigator::findsNavigatorThroughParents()
+{
+    auto *inner = new QWidget;
+    auto *leaf = new QLabel(QStringLiteral("leaf"), inner);
+    Navigator nav(inner);
+    QCOMPARE(Navigator::of(leaf), &nav);
+    QLabel outside;
+    QVERIFY(Navigator::of(&outside) == nullptr);
+}
+
+void TstNavigator::transitionSlidesAndFades()
+{
+    AnimationSettings::setEnabled(true);
+    QLabel *first = page("first");
+    Navigator nav(first);
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+
+    QLabel *second = page("second");
+    ResultProbe probe;
+    watch(nav.push(second), &probe);
+    // It starts off to the right, transparent, above the visible first page.
+    QVERIFY(second->x() > 0);
+    QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(second->graphicsEffect()) != nullptr);
+    QVERIFY(first->isVisible());
+    QTRY_COMPARE(second->x(), 0);
+    QTRY_VERIFY(!first->isVisible());
+    QVERIFY(second->graphicsEffect() == nullptr);
+
+    QPointer<QLabel> guard(second);
+    QVERIFY(nav.pop(7));
+    QVERIFY(first->isVisible());
+    QVERIFY(second->isVisible()); // slides out over the first page
+    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY(probe.done);
+    QCOMPARE(probe.value, QVariant(7));
+}
+
+void TstNavigator::pushDuringTransitionFinishesIt()
+{
+    AnimationSettings::setEnabled(true);
+    QLabel *first = page("first");
+    Navigator nav(first);
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    QLabel *second = page("second");
+    ResultProbe p2, p3;
+    watch(nav.push(second), &p2);
+    QLabel *third = page("third");
+    watch(nav.push(third), &p3);
+    QCOMPARE(second->x(), 0);
+    QVERIFY(second->graphicsEffect() == nullptr);
+    QVERIFY(!first->isVisible());
+    QTRY_COMPARE(third->x(), 0);
+    QTRY_VERIFY(!second->isVisible());
+}
+
+QTEST_MAIN(TstNavigator)
+#include "tst_navigator.moc"
