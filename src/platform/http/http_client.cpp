@@ -1,0 +1,107 @@
+#include "platform/http/http_client.h"
+
+#include "platform/http/http_exchange.h"
+
+#include <QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace kestrio {
+
+HttpClient::HttpClient(BaseOptions options)
+    : m_options(std::move(options)), m_network(std::make_unique<QNetworkAccessManager>())
+{
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_network->setCookieJar(nullptr);
+}
+
+HttpClient::~HttpClient()
+{
+    cancelAll();
+}
+
+void HttpClient::addInterceptor(std::shared_ptr<RequestInterceptor> interceptor)
+{
+    if (interceptor)
+        m_interceptors.append(std::move(interceptor));
+}
+
+RequestOptions HttpClient::resolveOptions(RequestOptions options) const
+{
+    if (options.baseUrl.isEmpty())
+        options.baseUrl = m_options.baseUrl;
+    if (!options.connectTimeout)
+        options.connectTimeout = m_options.connectTimeout;
+    if (!options.receiveTimeout)
+        options.receiveTimeout = m_options.receiveTimeout;
+    return options;
+}
+
+void HttpClient::cancelAll()
+{
+    const auto running = m_running;
+    for (const QPointer<HttpExchange> &exchange : running) {
+        if (exchange)
+            exchange->cancel();
+    }
+}
+
+QCoro::Task<HttpResult> HttpClient::request(RequestOptions options, QByteArray body)
+{
+    return send(std::move(options), std::move(body), QString());
+}
+
+QCoro::Task<HttpResult> HttpClient::download(RequestOptions options, QByteArray body, QString filePath)
+{
+    if (filePath.isEmpty()) {
+        HttpError error;
+        error.requestOptions = resolveOptions(std::move(options));
+        error.message = QStringLiteral("no file to download into");
+        return [](HttpError e) -> QCoro::Task<HttpResult> { co_return e; }(std::move(error));
+    }
+    return send(std::move(options), std::move(body), std::move(filePath));
+}
+
+QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body, QString filePath)
+{
+    options = resolveOptions(std::move(options));
+    for (const auto &interceptor : m_interceptors) {
+        if (std::optional<HttpError> rejection = interceptor->onRequest(options)) {
+            rejection->requestOptions = options;
+            co_return *rejection;
+        }
+    }
+
+    const QUrl url = options.url();
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
+        HttpError error;
+        error.requestOptions = options;
+        error.message = QStringLiteral("not an http or https address");
+        co_return error;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    for (auto it = options.headers.cbegin(); it != options.headers.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    if (!options.contentType.isEmpty())
+        request.setRawHeader("Content-Type", options.contentType.toUtf8());
+
+    m_running.removeAll(nullptr);
+    QNetworkReply *reply = m_network->sendCustomRequest(request, options.method.toUtf8(), body);
+    // The exchange belongs to this task, not to the client: it outlives the
+    // client when the client goes away first.
+    auto exchange = std::make_unique<HttpExchange>(reply, options, m_options, filePath);
+    m_running.append(exchange.get());
+
+    co_await qCoro(exchange.get(), &HttpExchange::done);
+    co_return exchange->result();
+}
+
+} // namespace kestrio

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/http/http_error_kind.h"
+#include "platform/http/request_options.h"
+#include "platform/http/response.h"
+
+#include <QDebug>
+#include <QString>
+
+#include <optional>
+
+namespace kestrio {
+
+// A failed request: its kind, the options it was sent with, the response when
+// one arrived (always for badResponse) and a message for the console.
+struct HttpError {
+    HttpErrorKind kind = HttpErrorKind::other;
+    RequestOptions requestOptions;
+    std::optional<Response> response;
+    QString message;
+
+    [[nodiscard]] int statusCode() const { return response ? response->statusCode : 0; }
+    // Credentials in headers and query values print as "<redacted>"; bodies
+    // are never printed.
+    [[nodiscard]] QString toString() const;
+    [[nodiscard]] static QString kindName(HttpErrorKind kind);
+
+    friend bool operator==(const HttpError &, const HttpError &) = default;
+};
+
+QDebug operator<<(QDebug debug, const HttpError &error);
+
+} // namespace kestrio

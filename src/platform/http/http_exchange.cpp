@@ -1,0 +1,236 @@
+#include "platform/http/http_exchange.h"
+
+#include "platform/http/http_redaction.h"
+
+#include <QMetaEnum>
+#include <QNetworkReply>
+
+namespace kestrio {
+
+HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
+    : m_reply(reply), m_options(std::move(options)), m_base(base), m_filePath(std::move(filePath))
+{
+    m_connectTimer.setSingleShot(true);
+    m_receiveTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] { abortWith(Abort::connectTimeout); });
+    connect(&m_receiveTimer, &QTimer::timeout, this, [this] { abortWith(Abort::receiveTimeout); });
+
+    // QNetworkReply tells nothing when a plain TCP connection is made. The
+    // connection is known to be up once the TLS handshake is done or the
+    // request body has gone out; any sign of an answer counts too. A bodiless
+    // plain-http request therefore stays in the connect phase until the
+    // answer begins.
+    connect(reply, &QNetworkReply::encrypted, this, &HttpExchange::onConnected);
+    connect(reply, &QNetworkReply::requestSent, this, &HttpExchange::onConnected);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+        if (sent > 0)
+            onConnected();
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::onConnected);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::onData);
+    connect(reply, &QNetworkReply::finished, this, &HttpExchange::onFinished);
+
+    const auto connectTimeout = m_options.connectTimeout.value_or(m_base.connectTimeout);
+    if (connectTimeout.count() > 0) {
+        m_connectTimer.setInterval(connectTimeout);
+        m_connectTimer.start();
+    }
+}
+
+HttpExchange::~HttpExchange()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        if (m_reply->isRunning())
+            m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void HttpExchange::cancel()
+{
+    abortWith(Abort::cancel);
+}
+
+HttpResult HttpExchange::result() const
+{
+    Q_ASSERT(m_result);
+    return *m_result;
+}
+
+void HttpExchange::onConnected()
+{
+    if (m_connected || isDone())
+        return;
+    m_connected = true;
+    m_connectTimer.stop();
+    const auto receiveTimeout = m_options.receiveTimeout.value_or(m_base.receiveTimeout);
+    if (receiveTimeout.count() > 0) {
+        m_receiveTimer.setInterval(receiveTimeout);
+        m_receiveTimer.start();
+    }
+}
+
+void HttpExchange::onData()
+{
+    if (!m_reply || isDone())
+        return;
+    onConnected();
+    if (m_receiveTimer.interval() > 0)
+        m_receiveTimer.start();
+    const QByteArray chunk = m_reply->readAll();
+    if (m_filePath.isEmpty() || !m_base.accepts(statusCode())) {
+        m_data.append(chunk);
+        return;
+    }
+    if (!m_file) {
+        m_file = std::make_unique<QSaveFile>(m_filePath);
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            abortWith(Abort::writeFailed);
+            return;
+        }
+    }
+    if (m_file->write(chunk) != chunk.size())
+        abortWith(Abort::writeFailed);
+}
+
+void HttpExchange::abortWith(Abort reason)
+{
+    if (isDone() || m_abort != Abort::none)
+        return;
+    m_abort = reason;
+    if (m_reply && m_reply->isRunning())
+        m_reply->abort(); // emits finished, which reports the reason
+    else
+        onFinished();
+}
+
+int HttpExchange::statusCode() const
+{
+    if (!m_reply)
+        return 0;
+    return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+Response HttpExchange::makeResponse() const
+{
+    Response response;
+    response.data = m_data;
+    response.requestOptions = m_options;
+    if (m_reply) {
+        response.statusCode = statusCode();
+        response.statusMessage = QString::fromLatin1(
+            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        for (const auto &pair : m_reply->rawHeaderPairs())
+            response.headers.append({pair.first, pair.second});
+        response.isRedirect = response.statusCode >= 300 && response.statusCode < 400
+            && !m_reply->rawHeader("Location").isEmpty();
+    }
+    return response;
+}
+
+HttpError HttpExchange::makeError(HttpErrorKind kind, const QString &message, bool withResponse) const
+{
+    HttpError error;
+    error.kind = kind;
+    error.requestOptions = m_options;
+    error.message = message;
+    if (withResponse)
+        error.response = makeResponse();
+    return error;
+}
+
+void HttpExchange::onFinished()
+{
+    if (isDone())
+        return;
+    m_connectTimer.stop();
+    m_receiveTimer.stop();
+    if (m_reply && m_reply->bytesAvailable() > 0 && m_abort == Abort::none) {
+        onData();
+        if (isDone())
+            return;
+    }
+
+    const QString where = HttpRedaction::url(m_options.url());
+    const int status = statusCode();
+    const bool hasResponse = status > 0;
+    const auto networkError = m_reply ? m_reply->error() : QNetworkReply::OperationCanceledError;
+
+    switch (m_abort) {
+    case Abort::connectTimeout:
+        finish(makeError(HttpErrorKind::connectTimeout,
+                         u"no connection within "
+                             % QString::number(m_options.connectTimeout.value_or(m_base.connectTimeout).count())
+                             % u" ms: " % where,
+                         false));
+        return;
+    case Abort::receiveTimeout:
+        finish(makeError(HttpErrorKind::receiveTimeout,
+                         u"no data within "
+                             % QString::number(m_options.receiveTimeout.value_or(m_base.receiveTimeout).count())
+                             % u" ms: " % where,
+                         hasResponse));
+        return;
+    case Abort::cancel:
+        finish(makeError(HttpErrorKind::cancel, u"cancelled: " % where, hasResponse));
+        return;
+    case Abort::writeFailed:
+        finish(makeError(HttpErrorKind::other,
+                         u"cannot write the file: " % (m_file ? m_file->errorString() : QString()),
+                         hasResponse));
+        return;
+    case Abort::none:
+        break;
+    }
+
+    if (!hasResponse) {
+        const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError);
+        const HttpErrorKind kind =
+            networkError == QNetworkReply::OperationCanceledError ? HttpErrorKind::cancel : HttpErrorKind::other;
+        finish(makeError(kind, QString::fromLatin1(name ? name : "UnknownNetworkError") % u": " % where, false));
+        return;
+    }
+    if (!m_base.accepts(status)) {
+        finish(makeError(HttpErrorKind::badResponse, u"status " % QString::number(status) % u": " % where, true));
+        return;
+    }
+    // An accepted status whose body broke off is not a success. Content and
+    // server errors only restate the status, which the caller accepts.
+    const bool restatesStatus = (networkError >= QNetworkReply::ContentAccessDenied
+                                 && networkError <= QNetworkReply::UnknownContentError)
+        || (networkError >= QNetworkReply::InternalServerError && networkError <= QNetworkReply::UnknownServerError);
+    if (networkError != QNetworkReply::NoError && !restatesStatus) {
+        const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError);
+        finish(makeError(HttpErrorKind::other,
+                         QString::fromLatin1(name ? name : "UnknownNetworkError") % u" after status "
+                             % QString::number(status) % u": " % where,
+                         true));
+        return;
+    }
+    if (!m_filePath.isEmpty()) {
+        if (!m_file) {
+            m_file = std::make_unique<QSaveFile>(m_filePath);
+            if (!m_file->open(QIODevice::WriteOnly)) {
+                finish(makeError(HttpErrorKind::other, u"cannot write the file: " % m_file->errorString(), true));
+                return;
+            }
+        }
+        if (!m_file->commit()) {
+            finish(makeError(HttpErrorKind::other, u"cannot write the file: " % m_file->errorString(), true));
+            return;
+        }
+    }
+    finish(makeResponse());
+}
+
+void HttpExchange::finish(HttpResult result)
+{
+    if (m_file && !result.isOk())
+        m_file->cancelWriting();
+    m_file.reset(); // an uncommitted QSaveFile removes its temporary file
+    m_result = std::move(result);
+    QMetaObject::invokeMethod(this, &HttpExchange::done, Qt::QueuedConnection);
+}
+
+} // namespace kestrio

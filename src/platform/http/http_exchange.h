@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/http/base_options.h"
+#include "platform/http/http_result.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class QNetworkReply;
+
+namespace kestrio {
+
+// One request in flight: watches the reply for its time-outs, collects the
+// body (or writes it to a file) and turns the outcome into an HttpResult.
+// done() is always emitted in a later event-loop step, never inside the call
+// that ended the exchange (a reply finishing, cancel(), the client going away).
+class HttpExchange : public QObject {
+    Q_OBJECT
+public:
+    // Takes ownership of the reply. With a filePath, an accepted body is
+    // written to that file whole or not at all.
+    HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath = QString());
+    ~HttpExchange() override;
+
+    void cancel();
+    [[nodiscard]] bool isDone() const { return m_result.has_value(); }
+    // Valid once done() has been emitted.
+    [[nodiscard]] HttpResult result() const;
+
+Q_SIGNALS:
+    void done();
+
+private:
+    enum class Abort { none, connectTimeout, receiveTimeout, cancel, writeFailed };
+
+    void onConnected();
+    void onData();
+    void onFinished();
+    void abortWith(Abort reason);
+    void finish(HttpResult result);
+    [[nodiscard]] int statusCode() const;
+    [[nodiscard]] Response makeResponse() const;
+    [[nodiscard]] HttpError makeError(HttpErrorKind kind, const QString &message, bool withResponse) const;
+
+    QPointer<QNetworkReply> m_reply;
+    RequestOptions m_options;
+    BaseOptions m_base;
+    QString m_filePath;
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_data;
+    QTimer m_connectTimer;
+    QTimer m_receiveTimer;
+    Abort m_abort = Abort::none;
+    bool m_connected = false;
+    std::optional<HttpResult> m_result;
+};
+
+} // namespace kestrio

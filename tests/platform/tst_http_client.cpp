@@ -1,0 +1,510 @@
+#include "support/local_http_server.h"
+#include "platform/http/http_client.h"
+
+#include <QCoroTask>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Adds its name to the "X-Trace" header, or rejects the request.
+class TracingInterceptor : public RequestInterceptor {
+public:
+    explicit TracingInterceptor(QString name, bool reject = false) : m_name(std::move(name)), m_reject(reject) {}
+    std::optional<HttpError> onRequest(RequestOptions &options) override
+    {
+        ++calls;
+        if (m_reject) {
+            HttpError error;
+            error.message = u"rejected by "_s + m_name;
+            return error;
+        }
+        const QString trace = options.headers.value(u"X-Trace"_s);
+        options.headers.insert(u"X-Trace"_s, trace.isEmpty() ? m_name : trace + u',' + m_name);
+        return std::nullopt;
+    }
+    int calls = 0;
+
+private:
+    QString m_name;
+    bool m_reject;
+};
+
+// Accepts connections and keeps them open without a word, or sends a fixed
+// beginning of an answer and then nothing more.
+class SilentServer : public QTcpServer {
+public:
+    explicit SilentServer(QByteArray greeting = QByteArray()) : m_greeting(std::move(greeting))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                if (!m_greeting.isEmpty()) {
+                    connect(socket, &QTcpSocket::readyRead, socket, [socket, this] {
+                        socket->readAll();
+                        socket->write(m_greeting);
+                    });
+                }
+            }
+        });
+    }
+    QString url(const QString &scheme = u"http"_s) const
+    {
+        return scheme + u"://127.0.0.1:"_s + QString::number(serverPort()) + u"/slow"_s;
+    }
+
+private:
+    QByteArray m_greeting;
+};
+
+LocalHttpServer::Reply silentReply()
+{
+    LocalHttpServer::Reply reply;
+    reply.silent = true;
+    return reply;
+}
+
+} // namespace
+
+class HttpClientTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void acceptedStatusesReturnTheResponse_data();
+    void acceptedStatusesReturnTheResponse();
+    void otherStatusesCarryTheResponse_data();
+    void otherStatusesCarryTheResponse();
+    void acceptedRangeComesFromBaseOptions();
+    void redirectsAreNotFollowed();
+    void sendsMethodBodyHeadersAndQuery();
+    void joinsBaseUrlAndPath_data();
+    void joinsBaseUrlAndPath();
+    void refusesOtherSchemes_data();
+    void refusesOtherSchemes();
+    void silentServerRunsIntoReceiveTimeout();
+    void stalledBodyRunsIntoReceiveTimeout();
+    void receiveTimeoutCanBeOverriddenPerRequest();
+    void tlsHandshakeThatNeverEndsRunsIntoConnectTimeout();
+    void refusedPortIsOther();
+    void interceptorsRunInOrder();
+    void rejectingInterceptorStopsTheRequest();
+    void cancelAllEndsWithCancel();
+    void destroyingTheClientEndsWithCancel();
+    void downloadWritesTheWholeFile();
+    void failedDownloadLeavesNoFile_data();
+    void failedDownloadLeavesNoFile();
+    void downloadIntoMissingFolderFails();
+    void debugTextRedactsCredentials();
+
+private:
+    std::unique_ptr<LocalHttpServer> m_server;
+};
+
+void HttpClientTest::init()
+{
+    m_server = std::make_unique<LocalHttpServer>();
+    QVERIFY(m_server->start());
+}
+
+void HttpClientTest::cleanup()
+{
+    m_server.reset();
+}
+
+void HttpClientTest::acceptedStatusesReturnTheResponse_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("200 JSON") << 200 << QByteArray(R"({"a":1})");
+    QTest::newRow("201 text") << 201 << QByteArray("created, not JSON");
+    QTest::newRow("200 empty") << 200 << QByteArray();
+    QTest::newRow("299") << 299 << QByteArray("edge");
+}
+
+void HttpClientTest::acceptedStatusesReturnTheResponse()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    m_server->respondWith(status, body, "text/plain");
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/thing"_s)));
+    QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+    QCOMPARE(result.response().statusCode, status);
+    QCOMPARE(result.response().data, body);
+    QCOMPARE(result.response().header("content-type"), QByteArray("text/plain"));
+    QCOMPARE(result.response().requestOptions.url(), m_server->url(u"/thing"_s));
+    QVERIFY(!result.response().isRedirect);
+}
+
+void HttpClientTest::otherStatusesCarryTheResponse_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("400") << 400;
+    QTest::newRow("401") << 401;
+    QTest::newRow("403") << 403;
+    QTest::newRow("404") << 404;
+    QTest::newRow("500") << 500;
+    QTest::newRow("503") << 503;
+}
+
+void HttpClientTest::otherStatusesCarryTheResponse()
+{
+    QFETCH(int, status);
+    m_server->respondWith(status, R"({"error":"no"})");
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    const HttpResult result =
+        QCoro::waitFor(client.request(RequestOptions(u"POST"_s, u"/x"_s), "{}"));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::badResponse);
+    QVERIFY(result.error().response.has_value());
+    QCOMPARE(result.error().statusCode(), status);
+    QCOMPARE(result.error().response->data, QByteArray(R"({"error":"no"})"));
+    QCOMPARE(result.error().requestOptions.method, u"POST"_s);
+}
+
+void HttpClientTest::acceptedRangeComesFromBaseOptions()
+{
+    m_server->respondWith(404, "gone");
+    BaseOptions options{m_server->url(), 5s, 5s};
+    options.maxAcceptedStatus = 404;
+    HttpClient client(options);
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/"_s)));
+    QVERIFY(result.isOk());
+    QCOMPARE(result.response().statusCode, 404);
+}
+
+void HttpClientTest::redirectsAreNotFollowed()
+{
+    m_server->setHandler([this](const LocalHttpServer::Request &request) {
+        LocalHttpServer::Reply reply;
+        if (request.path == u"/from"_s) {
+            reply.status = 302;
+            reply.headers.append({"Location", m_server->url(u"/to"_s).toEncoded()});
+        }
+        return reply;
+    });
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    RequestOptions options(u"POST"_s, u"/from"_s);
+    options.headers.insert(u"Authorization"_s, u"Bearer secret"_s);
+    const HttpResult result = QCoro::waitFor(client.request(options, "body"));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::badResponse);
+    QCOMPARE(result.error().statusCode(), 302);
+    QVERIFY(result.error().response->isRedirect);
+    QVERIFY(result.error().response->redirects.isEmpty());
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void HttpClientTest::sendsMethodBodyHeadersAndQuery()
+{
+    HttpClient client(BaseOptions{m_server->url(u"/api/"_s), 5s, 5s});
+    RequestOptions options(u"POST"_s, u"/items"_s);
+    options.headers.insert(u"X-Custom"_s, u"value"_s);
+    options.headers.insert(u"Content-Type"_s, u"text/plain"_s);
+    options.contentType = u"application/json"_s;
+    options.queryParameters.insert(u"q"_s, u"a b&c"_s);
+    options.extra.insert(u"secure"_s, QVariantList());
+    const HttpResult result = QCoro::waitFor(client.request(options, R"({"k":"v"})"));
+    QVERIFY(result.isOk());
+    QCOMPARE(m_server->requests().size(), 1);
+    const LocalHttpServer::Request &seen = m_server->requests().first();
+    QCOMPARE(seen.method, QByteArray("POST"));
+    QCOMPARE(seen.path, u"/api/items"_s);
+    QCOMPARE(QUrlQuery(seen.url).queryItemValue(u"q"_s, QUrl::FullyDecoded), u"a b&c"_s);
+    QCOMPARE(seen.body, QByteArray(R"({"k":"v"})"));
+    QCOMPARE(seen.header("X-Custom"), QByteArray("value"));
+    QCOMPARE(seen.header("Content-Type"), QByteArray("application/json"));
+    QVERIFY(!seen.hasHeader("secure"));
+    QVERIFY(!seen.hasHeader("Cookie"));
+}
+
+void HttpClientTest::joinsBaseUrlAndPath_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << u"https://h.example"_s << u"/o/a.mob"_s << u"https://h.example/o/a.mob"_s;
+    QTest::newRow("slashes on both sides") << u"https://h.example/api/"_s << u"/x"_s << u"https://h.example/api/x"_s;
+    QTest::newRow("no slashes") << u"https://h.example/api"_s << u"x"_s << u"https://h.example/api/x"_s;
+    QTest::newRow("absolute path wins") << u"https://h.example"_s << u"https://other.example/f.pdf"_s
+                                        << u"https://other.example/f.pdf"_s;
+    QTest::newRow("empty base") << QString() << u"https://links.example/l.json"_s
+                                << u"https://links.example/l.json"_s;
+    QTest::newRow("empty path") << u"https://h.example/x"_s << QString() << u"https://h.example/x"_s;
+}
+
+void HttpClientTest::joinsBaseUrlAndPath()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    RequestOptions options(u"GET"_s, path);
+    options.baseUrl = QUrl(base);
+    QCOMPARE(options.url(), QUrl(expected));
+}
+
+void HttpClientTest::refusesOtherSchemes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("file") << u"file:///etc/passwd"_s;
+    QTest::newRow("ftp") << u"ftp://127.0.0.1/x"_s;
+    QTest::newRow("data") << u"data:text/plain,hello"_s;
+    QTest::newRow("no host") << u"http:///x"_s;
+}
+
+void HttpClientTest::refusesOtherSchemes()
+{
+    QFETCH(QString, path);
+    HttpClient client(BaseOptions{QUrl(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, path)));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QVERIFY(!result.error().response);
+}
+
+void HttpClientTest::silentServerRunsIntoReceiveTimeout()
+{
+    m_server->setHandler([](const LocalHttpServer::Request &) { return silentReply(); });
+    HttpClient client(BaseOptions{m_server->url(), 5s, 200ms});
+    QElapsedTimer timer;
+    timer.start();
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"POST"_s, u"/slow"_s), "{}"));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::receiveTimeout);
+    QVERIFY(!result.error().response);
+    QVERIFY(timer.elapsed() < 4000);
+}
+
+void HttpClientTest::stalledBodyRunsIntoReceiveTimeout()
+{
+    SilentServer server("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a part");
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    HttpClient client(BaseOptions{QUrl(), 5s, 300ms});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, server.url())));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::receiveTimeout);
+    QVERIFY(result.error().response.has_value());
+    QCOMPARE(result.error().statusCode(), 200);
+}
+
+void HttpClientTest::receiveTimeoutCanBeOverriddenPerRequest()
+{
+    m_server->setHandler([](const LocalHttpServer::Request &) { return silentReply(); });
+    HttpClient client(BaseOptions{m_server->url(), 60s, 60s});
+    RequestOptions options(u"POST"_s, u"/slow"_s);
+    options.receiveTimeout = 150ms;
+    const HttpResult result = QCoro::waitFor(client.request(options, "{}"));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::receiveTimeout);
+}
+
+void HttpClientTest::tlsHandshakeThatNeverEndsRunsIntoConnectTimeout()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS support in this Qt build");
+    SilentServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    HttpClient client(BaseOptions{QUrl(), 200ms, 60s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, server.url(u"https"_s))));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::connectTimeout);
+    QVERIFY(!result.error().response);
+}
+
+void HttpClientTest::refusedPortIsOther()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    HttpClient client(BaseOptions{QUrl(u"http://127.0.0.1:"_s + QString::number(port)), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/"_s)));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QVERIFY(!result.error().response);
+    QCOMPARE(result.error().statusCode(), 0);
+    QVERIFY(result.error().message.contains(u"ConnectionRefused"_s));
+}
+
+void HttpClientTest::interceptorsRunInOrder()
+{
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    auto first = std::make_shared<TracingInterceptor>(u"first"_s);
+    auto second = std::make_shared<TracingInterceptor>(u"second"_s);
+    client.addInterceptor(first);
+    client.addInterceptor(second);
+    QCOMPARE(client.interceptors().size(), 2);
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/"_s)));
+    QVERIFY(result.isOk());
+    QCOMPARE(m_server->requests().first().header("X-Trace"), QByteArray("first,second"));
+    // The response carries the options as the interceptors left them.
+    QCOMPARE(result.response().requestOptions.headers.value(u"X-Trace"_s), u"first,second"_s);
+}
+
+void HttpClientTest::rejectingInterceptorStopsTheRequest()
+{
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    auto first = std::make_shared<TracingInterceptor>(u"first"_s);
+    auto rejecting = std::make_shared<TracingInterceptor>(u"guard"_s, true);
+    auto last = std::make_shared<TracingInterceptor>(u"last"_s);
+    client.addInterceptor(first);
+    client.addInterceptor(rejecting);
+    client.addInterceptor(last);
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/"_s)));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QCOMPARE(result.error().message, u"rejected by guard"_s);
+    QCOMPARE(result.error().requestOptions.headers.value(u"X-Trace"_s), u"first"_s);
+    QCOMPARE(last->calls, 0);
+    QTest::qWait(50);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void HttpClientTest::cancelAllEndsWithCancel()
+{
+    m_server->setHandler([](const LocalHttpServer::Request &) { return silentReply(); });
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    std::optional<HttpResult> outcome;
+    auto task = client.request(RequestOptions(u"GET"_s, u"/slow"_s));
+    task.then([&outcome](HttpResult result) { outcome = std::move(result); });
+    QSignalSpy received(m_server.get(), &LocalHttpServer::requestReceived);
+    QVERIFY(received.wait(5000));
+    client.cancelAll();
+    QVERIFY(!outcome); // never inside the cancelling call
+    QTRY_VERIFY(outcome.has_value());
+    QVERIFY(!outcome->isOk());
+    QCOMPARE(outcome->error().kind, HttpErrorKind::cancel);
+}
+
+void HttpClientTest::destroyingTheClientEndsWithCancel()
+{
+    m_server->setHandler([](const LocalHttpServer::Request &) { return silentReply(); });
+    auto client = std::make_unique<HttpClient>(BaseOptions{m_server->url(), 5s, 5s});
+    std::optional<HttpResult> outcome;
+    auto task = client->request(RequestOptions(u"GET"_s, u"/slow"_s));
+    task.then([&outcome](HttpResult result) { outcome = std::move(result); });
+    QSignalSpy received(m_server.get(), &LocalHttpServer::requestReceived);
+    QVERIFY(received.wait(5000));
+    client.reset();
+    QVERIFY(!outcome);
+    QTRY_VERIFY(outcome.has_value());
+    QCOMPARE(outcome->error().kind, HttpErrorKind::cancel);
+}
+
+void HttpClientTest::downloadWritesTheWholeFile()
+{
+    QByteArray body;
+    for (int i = 0; i < 200000; ++i)
+        body.append(char('a' + i % 26));
+    m_server->respondWith(200, body, "application/pdf");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"doc.pdf"_s);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older, longer file that must be replaced entirely...........................");
+    }
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    const HttpResult result =
+        QCoro::waitFor(client.download(RequestOptions(u"POST"_s, u"/doc"_s), "{}", path));
+    QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), body);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"doc.pdf"_s}));
+}
+
+void HttpClientTest::failedDownloadLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("status 404") << u"status"_s;
+    QTest::newRow("body stalls") << u"stall"_s;
+    QTest::newRow("cancelled") << u"cancel"_s;
+}
+
+void HttpClientTest::failedDownloadLeavesNoFile()
+{
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"doc.pdf"_s);
+    HttpClient client(BaseOptions{QUrl(), 5s, 300ms});
+    SilentServer stalling("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning");
+    QVERIFY(stalling.listen(QHostAddress::LocalHost));
+    std::optional<HttpResult> outcome;
+    if (failure == u"status"_s) {
+        m_server->respondWith(404, "not here", "text/plain");
+        outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, m_server->url(u"/doc"_s).toString()), {}, path));
+    } else if (failure == u"stall"_s) {
+        outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path));
+    } else {
+        auto task = client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path);
+        task.then([&outcome](HttpResult result) { outcome = std::move(result); });
+        QTest::qWait(100);
+        client.cancelAll();
+        QTRY_VERIFY(outcome.has_value());
+    }
+    QVERIFY(!outcome->isOk());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    if (failure == u"status"_s) {
+        QCOMPARE(outcome->error().kind, HttpErrorKind::badResponse);
+        QCOMPARE(outcome->error().response->data, QByteArray("not here"));
+    }
+}
+
+void HttpClientTest::downloadIntoMissingFolderFails()
+{
+    m_server->respondWith(200, "content", "application/pdf");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"missing/doc.pdf"_s);
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, u"/doc"_s), {}, path));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QVERIFY(!QFile::exists(path));
+}
+
+void HttpClientTest::debugTextRedactsCredentials()
+{
+    RequestOptions options(u"POST"_s, u"/crm/v3/objects/contacts/search"_s);
+    options.baseUrl = QUrl(u"https://user:pw@api.example"_s);
+    options.headers.insert(u"authorization"_s, u"Bearer pat-secret-1"_s);
+    options.headers.insert(u"Cookie"_s, u"session=secret-2"_s);
+    options.headers.insert(u"X-Api-Key"_s, u"secret-3"_s);
+    options.headers.insert(u"X-Access-Token"_s, u"secret-4"_s);
+    options.headers.insert(u"Accept"_s, u"application/json"_s);
+    options.queryParameters.insert(u"hapikey"_s, u"secret-5"_s);
+
+    HttpError error;
+    error.kind = HttpErrorKind::badResponse;
+    error.requestOptions = options;
+    error.response = Response();
+    error.response->data = "secret-6 in the body";
+    error.response->statusCode = 401;
+    QString debugText;
+    QDebug(&debugText) << options << error;
+
+    for (const QString &text : {options.toString(), error.toString(), debugText}) {
+        QVERIFY2(!text.contains(u"secret"_s), qPrintable(text));
+        QVERIFY2(!text.contains(u"pw@"_s), qPrintable(text));
+        QVERIFY(text.contains(u"<redacted>"_s));
+        QVERIFY(text.contains(u"Accept: application/json"_s));
+    }
+    QVERIFY(error.toString().contains(u"badResponse"_s));
+    QVERIFY(error.toString().contains(u"401"_s));
+}
+
+QTEST_GUILESS_MAIN(HttpClientTest)
+#include "tst_http_client.moc"
