@@ -17,11 +17,12 @@ struct QelvoDocsIdentifier {
     [[nodiscard]] JsonObject toJson() const;
 
     friend bool operator==(const QelvoDocsIdentifier &, const QelvoDocsIdentifier &) = default;
+    // A hidden friend: found by argument lookup only, so it never hides
+    // Qt's own qHash overloads inside this namespace.
+    friend size_t qHash(const QelvoDocsIdentifier &identifier, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, identifier.materialNumber, identifier.sgUnique);
+    }
 };
-
-[[nodiscard]] inline size_t qHash(const QelvoDocsIdentifier &identifier, size_t seed = 0) noexcept
-{
-    return qHashMulti(seed, identifier.materialNumber, identifier.sgUnique);
-}
 
 } // namespace kestrio

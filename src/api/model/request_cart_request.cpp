@@ -42,8 +42,9 @@ QString CartRequest::toString() const
         % QString::number(QTY) % u')';
 }
 
-size_t qHash(const CartRequest &value, size_t seed) noexcept
+size_t CartRequest::hash(size_t seed) const noexcept
 {
+    const CartRequest &value = *this;
     QtPrivate::QHashCombine combine;
     seed = combine(seed, value.mat);
     seed = combine(seed, value.materialName);

@@ -25,9 +25,11 @@ struct CartRequest {
     // "CartRequest(mat: ..., ..., QTY: ...)"
     [[nodiscard]] QString toString() const;
 
-    friend bool operator==(const CartRequest &, const CartRequest &) = default;
-};
+    [[nodiscard]] size_t hash(size_t seed) const noexcept;
 
-[[nodiscard]] size_t qHash(const CartRequest &value, size_t seed = 0) noexcept;
+    friend bool operator==(const CartRequest &, const CartRequest &) = default;
+    // Hidden friend: never hides Qt's qHash overloads in this namespace.
+    friend size_t qHash(const CartRequest &value, size_t seed = 0) noexcept { return value.hash(seed); }
+};
 
 } // namespace kestrio

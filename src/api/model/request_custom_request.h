@@ -18,11 +18,11 @@ struct RequestCustomRequest {
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const RequestCustomRequest &, const RequestCustomRequest &) = default;
+    // Hidden friend: never hides Qt's qHash overloads in this namespace.
+    friend size_t qHash(const RequestCustomRequest &value, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, value.request, value.QTY);
+    }
 };
-
-[[nodiscard]] inline size_t qHash(const RequestCustomRequest &value, size_t seed = 0) noexcept
-{
-    return qHashMulti(seed, value.request, value.QTY);
-}
 
 } // namespace kestrio

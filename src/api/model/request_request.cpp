@@ -57,8 +57,9 @@ QString RequestRequest::toString() const
         % shipTo % u')';
 }
 
-size_t qHash(const RequestRequest &value, size_t seed) noexcept
+size_t RequestRequest::hash(size_t seed) const noexcept
 {
+    const RequestRequest &value = *this;
     QtPrivate::QHashCombine combine;
     seed = combine(seed, qHashRange(value.requests.begin(), value.requests.end()));
     seed = combine(seed, qHashRange(value.custom_requests.begin(), value.custom_requests.end()));

@@ -27,9 +27,11 @@ struct RequestRequest {
     // "RequestRequest(requests: [...], custom_requests: [...], ...)"
     [[nodiscard]] QString toString() const;
 
-    friend bool operator==(const RequestRequest &, const RequestRequest &) = default;
-};
+    [[nodiscard]] size_t hash(size_t seed) const noexcept;
 
-[[nodiscard]] size_t qHash(const RequestRequest &value, size_t seed = 0) noexcept;
+    friend bool operator==(const RequestRequest &, const RequestRequest &) = default;
+    // Hidden friend: never hides Qt's qHash overloads in this namespace.
+    friend size_t qHash(const RequestRequest &value, size_t seed = 0) noexcept { return value.hash(seed); }
+};
 
 } // namespace kestrio
