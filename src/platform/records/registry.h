@@ -22,8 +22,15 @@ public:
     [[nodiscard]] static Registry of()
     {
         Registry registry;
-        (registry.add<Types>(), ...);
+        registry.add<Types...>();
         return registry;
+    }
+
+    // A later registration of the same wire name replaces the earlier one.
+    template<class... Types>
+    void add()
+    {
+        (addOne<Types>(), ...);
     }
 
     [[nodiscard]] bool contains(const QString &wireName) const { return m_wireNames.contains(wireName); }
@@ -67,11 +74,10 @@ private:
     }
 
     template<class T>
-    void add()
+    void addOne()
     {
         checkPackage<T>();
         const QString wireName = ValueTraits<T>::typeName();
-        // A later registration of the same wire name replaces the earlier one.
         if (const qsizetype at = m_wireNames.indexOf(wireName); at >= 0) {
             m_wireNames.removeAt(at);
             m_types.erase(m_types.begin() + at);

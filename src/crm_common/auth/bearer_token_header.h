@@ -1,0 +1,36 @@
+#pragma once
+
+#include "crm_common/auth/auth_interceptor.h"
+
+#include <QStringBuilder>
+
+namespace crm_common {
+
+// Sets "Authorization: Bearer <token>" for the first passing scheme whose name
+// has a token; shared by the OAuth and the bearer interceptor.
+template<class P>
+struct BearerTokenHeader {
+    template<class Predicate>
+    static std::optional<kestrio::HttpError> apply(kestrio::RequestOptions &options,
+                                                   const QMap<QString, QString> &tokens, Predicate predicate)
+    {
+        const auto entries = AuthInterceptor<P>::getAuthInfo(options, predicate);
+        if (!entries) {
+            kestrio::HttpError error;
+            error.kind = kestrio::HttpErrorKind::other;
+            error.requestOptions = options;
+            error.message = QStringLiteral("security schemes are not a list of text maps");
+            return error;
+        }
+        for (const auto &entry : *entries) {
+            const auto token = tokens.constFind(entry.value(QStringLiteral("name")));
+            if (token != tokens.constEnd()) {
+                options.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") % *token);
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace crm_common

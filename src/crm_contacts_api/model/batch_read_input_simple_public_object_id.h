@@ -1,0 +1,11 @@
+#pragma once
+
+#include "crm_common/model/batch_read_input_simple_public_object_id.h"
+#include "crm_contacts_api/package.h"
+
+namespace crm_contacts_api {
+
+using BatchReadInputSimplePublicObjectId = kestrio::records::Record<crm_common::BatchReadInputSimplePublicObjectIdFields<Package>>;
+using BatchReadInputSimplePublicObjectIdBuilder = kestrio::records::Builder<crm_common::BatchReadInputSimplePublicObjectIdFields<Package>>;
+
+} // namespace crm_contacts_api

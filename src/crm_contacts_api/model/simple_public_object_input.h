@@ -1,0 +1,11 @@
+#pragma once
+
+#include "crm_common/model/simple_public_object_input.h"
+#include "crm_contacts_api/package.h"
+
+namespace crm_contacts_api {
+
+using SimplePublicObjectInput = kestrio::records::Record<crm_common::SimplePublicObjectInputFields<Package>>;
+using SimplePublicObjectInputBuilder = kestrio::records::Builder<crm_common::SimplePublicObjectInputFields<Package>>;
+
+} // namespace crm_contacts_api

@@ -1,0 +1,13 @@
+#include "crm_contacts_api/serializers.h"
+
+#include "crm_common/standard_serializers.h"
+
+namespace crm_contacts_api {
+
+const kestrio::records::Registry<Package> &standardSerializers()
+{
+    static const kestrio::records::Registry<Package> registry = crm_common::makeStandardSerializers<Package>();
+    return registry;
+}
+
+} // namespace crm_contacts_api

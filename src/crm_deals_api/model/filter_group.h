@@ -1,0 +1,11 @@
+#pragma once
+
+#include "crm_common/model/filter_group.h"
+#include "crm_deals_api/package.h"
+
+namespace crm_deals_api {
+
+using FilterGroup = kestrio::records::Record<crm_common::FilterGroupFields<Package>>;
+using FilterGroupBuilder = kestrio::records::Builder<crm_common::FilterGroupFields<Package>>;
+
+} // namespace crm_deals_api
