@@ -1,0 +1,68 @@
+#include "widgets/scaffold_messenger.h"
+
+#include "widgets/ancestor_lookup.h"
+#include "widgets/snack_bar_view.h"
+
+#include <QEvent>
+
+namespace kestrio {
+
+ScaffoldMessenger::ScaffoldMessenger(QWidget *parent)
+    : SingleChildHost(parent)
+{
+}
+
+SnackBarView *ScaffoldMessenger::showSnackBar(const SnackBar &spec)
+{
+    if (m_current) {
+        m_current->close(SnackBarClosedReason::remove);
+    }
+    auto *bar = new SnackBarView(spec, this);
+    m_current = bar;
+    bar->installEventFilter(this);
+    place();
+    bar->raise();
+    bar->show();
+    return bar;
+}
+
+void ScaffoldMessenger::hideCurrentSnackBar()
+{
+    if (m_current) {
+        m_current->close(SnackBarClosedReason::hide);
+    }
+}
+
+SnackBarView *ScaffoldMessenger::currentSnackBar() const
+{
+    return m_current && !m_current->isClosed() ? m_current.data() : nullptr;
+}
+
+ScaffoldMessenger *ScaffoldMessenger::of(const QWidget *w)
+{
+    return findAncestor<ScaffoldMessenger>(w);
+}
+
+void ScaffoldMessenger::resizeEvent(QResizeEvent *e)
+{
+    SingleChildHost::resizeEvent(e);
+    place();
+}
+
+bool ScaffoldMessenger::eventFilter(QObject *watched, QEvent *e)
+{
+    // The bar's content may change its size (a longer text).
+    if (watched == m_current && e->type() == QEvent::LayoutRequest) {
+        place();
+    }
+    return SingleChildHost::eventFilter(watched, e);
+}
+
+void ScaffoldMessenger::place()
+{
+    if (m_current) {
+        m_current->setGeometry(m_current->placement(size()));
+    }
+}
+
+} // namespace kestrio

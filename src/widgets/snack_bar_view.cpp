@@ -1,0 +1,124 @@
+#include "widgets/snack_bar_view.h"
+
+#include "theme/apply_theme.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace kestrio {
+
+namespace {
+
+constexpr QRgb kDefaultBackground = 0xFF333333; // light-on-dark bar of the standard theme
+const QMargins kFloatingMargin(15, 5, 15, 10);
+const QMargins kDefaultPadding(16, 14, 16, 14);
+constexpr double kFloatingRadius = 4;
+
+} // namespace
+
+SnackBarView::SnackBarView(const SnackBar &spec, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(spec)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(m_spec.padding.value_or(kDefaultPadding));
+    if (m_spec.content) {
+        m_content = m_spec.content;
+        m_spec.content = nullptr;
+    } else {
+        auto *label = new QLabel(m_spec.text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        QFont f = font();
+        f.setPixelSize(16);
+        f.setWeight(QFont::Normal);
+        label->setFont(f);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(pal);
+        m_content = label;
+    }
+    row->addWidget(m_content);
+
+    if (m_spec.elevation > 0) {
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(m_spec.elevation * 2);
+        shadow->setOffset(0, m_spec.elevation / 2);
+        shadow->setColor(QColor::fromRgba(0x55000000));
+        setGraphicsEffect(shadow);
+    }
+
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(m_spec.duration);
+    connect(&m_timer, &QTimer::timeout, this, [this] { close(SnackBarClosedReason::timeout); });
+}
+
+void SnackBarView::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!m_closed && !m_timer.isActive()) {
+        m_timer.start();
+    }
+}
+
+void SnackBarView::close(SnackBarClosedReason reason)
+{
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    m_timer.stop();
+    hide();
+    Q_EMIT closed(reason);
+    deleteLater();
+}
+
+QMargins SnackBarView::margin() const
+{
+    return m_spec.floating ? m_spec.margin.value_or(kFloatingMargin) : QMargins();
+}
+
+double SnackBarView::radius() const
+{
+    return m_spec.borderRadius.value_or(m_spec.floating ? kFloatingRadius : 0);
+}
+
+QRect SnackBarView::placement(const QSize &hostSize) const
+{
+    const QMargins m = margin();
+    int w = hostSize.width() - m.left() - m.right();
+    int x = m.left();
+    if (m_spec.floating && m_spec.width) {
+        // A fixed width is centred; only the bottom margin applies.
+        w = std::min(*m_spec.width, hostSize.width());
+        x = (hostSize.width() - w) / 2;
+    }
+    w = std::max(w, 0);
+    const int h = hasHeightForWidth() ? heightForWidth(w) : sizeHint().height();
+    return {x, hostSize.height() - m.bottom() - h, w, h};
+}
+
+void SnackBarView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor background = m_spec.backgroundColor.value_or(QColor::fromRgba(kDefaultBackground));
+    const double r = radius();
+    const double bw = m_spec.borderColor ? m_spec.borderWidth : 0;
+    const QRectF box = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    p.setBrush(background);
+    if (m_spec.borderColor) {
+        p.setPen(QPen(*m_spec.borderColor, bw));
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.drawRoundedRect(box, r, r);
+}
+
+} // namespace kestrio

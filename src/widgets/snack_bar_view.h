@@ -1,0 +1,44 @@
+#pragma once
+
+#include "widgets/snack_bar.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace kestrio {
+
+// The bar a ScaffoldMessenger shows; it closes itself when its time is up.
+class SnackBarView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SnackBarView(const SnackBar &spec, QWidget *parent = nullptr);
+
+    const SnackBar &spec() const { return m_spec; }
+    QWidget *content() const { return m_content; }
+    bool isClosed() const { return m_closed; }
+
+    // Emits closed once, hides and deletes the bar later.
+    void close(SnackBarClosedReason reason);
+
+    // Where the bar goes at the bottom of a host of that size.
+    QRect placement(const QSize &hostSize) const;
+
+Q_SIGNALS:
+    void closed(kestrio::SnackBarClosedReason reason);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QMargins margin() const;
+    double radius() const;
+
+    SnackBar m_spec;
+    QWidget *m_content = nullptr;
+    QTimer m_timer;
+    bool m_closed = false;
+};
+
+} // namespace kestrio
