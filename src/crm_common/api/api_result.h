@@ -13,6 +13,8 @@ namespace crm_common {
 template<class T>
 class ApiResult {
 public:
+    // An error of kind other without a message; waiting helpers need a default.
+    ApiResult() : m_value(kestrio::HttpError()) {}
     ApiResult(ApiResponse<T> response) : m_value(std::move(response)) {}
     ApiResult(kestrio::HttpError error) : m_value(std::move(error)) {}
 
