@@ -38,19 +38,44 @@ bool isInputEvent(QEvent::Type t)
     }
 }
 
+QList<InputBlocker *> &blockers()
+{
+    static QList<InputBlocker *> list;
+    return list;
+}
+
 } // namespace
 
 InputBlocker::InputBlocker(QWidget *scope)
     : QObject(scope)
     , m_scope(scope)
 {
+    blockers().append(this);
     qApp->installEventFilter(this);
     reclaimFocus();
 }
 
 InputBlocker::~InputBlocker()
 {
+    blockers().removeOne(this);
     qApp->removeEventFilter(this);
+}
+
+bool InputBlocker::isActive() const
+{
+    return m_scope && m_scope->isVisible();
+}
+
+bool InputBlocker::isCoveredByNewer() const
+{
+    const auto &list = blockers();
+    for (qsizetype i = list.indexOf(const_cast<InputBlocker *>(this)) + 1; i < list.size(); ++i) {
+        const InputBlocker *newer = list.at(i);
+        if (newer->isActive() && newer->m_scope->window() == m_scope->window()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool InputBlocker::isOutsideScope(const QWidget *w) const
@@ -67,7 +92,7 @@ bool InputBlocker::isOutsideScope(const QWidget *w) const
 
 void InputBlocker::reclaimFocus()
 {
-    if (!m_scope) {
+    if (!isActive() || isCoveredByNewer()) {
         return;
     }
     QWidget *focus = QApplication::focusWidget();
@@ -78,10 +103,13 @@ void InputBlocker::reclaimFocus()
 
 bool InputBlocker::eventFilter(QObject *watched, QEvent *e)
 {
-    if (!m_scope || !m_scope->isVisible()) {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::Shortcut && type != QEvent::FocusIn && !isInputEvent(type)) {
         return false;
     }
-    const QEvent::Type type = e->type();
+    if (!isActive() || isCoveredByNewer()) {
+        return false;
+    }
     if (type == QEvent::Shortcut) {
         // Shortcuts are delivered to their owner object, not to a widget.
         const QWidget *owner = nullptr;

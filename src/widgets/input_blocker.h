@@ -9,6 +9,7 @@ namespace kestrio {
 
 // While it lives, no input of the scope's window reaches a widget outside the scope:
 // mouse, wheel, keys, shortcuts and focus are held back; focus that moves out is taken back.
+// Blockers stack: the one made last (a dialog opened over another) decides alone.
 class InputBlocker : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ protected:
 
 private:
     bool isOutsideScope(const QWidget *w) const;
+    bool isActive() const;
+    bool isCoveredByNewer() const;
     void reclaimFocus();
 
     QPointer<QWidget> m_scope;

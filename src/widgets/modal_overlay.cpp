@@ -1,0 +1,116 @@
+#include "widgets/modal_overlay.h"
+
+#include "widgets/ancestor_lookup.h"
+#include "widgets/input_blocker.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace kestrio {
+
+ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidget *parent)
+    : QWidget(parent)
+    , m_dialog(dialog)
+    , m_options(options)
+    , m_focusBefore(QApplication::focusWidget())
+{
+    Q_ASSERT(dialog != nullptr);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+    dialog->setParent(this);
+    dialog->installEventFilter(this);
+    dialog->show();
+    new InputBlocker(this);
+}
+
+ModalOverlay::~ModalOverlay()
+{
+    // A host that goes away with the dialog open answers its caller with no result.
+    m_result.complete(QVariant());
+}
+
+void ModalOverlay::dismiss(const QVariant &result)
+{
+    if (m_dismissed) {
+        return;
+    }
+    m_dismissed = true;
+    hide();
+    if (m_focusBefore && m_focusBefore->isVisible()) {
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+    Q_EMIT finished(result);
+    m_result.complete(result);
+    deleteLater();
+}
+
+ModalOverlay *ModalOverlay::of(const QWidget *w)
+{
+    return findAncestor<ModalOverlay>(w);
+}
+
+bool ModalOverlay::dismissFrom(const QWidget *w, const QVariant &result)
+{
+    ModalOverlay *overlay = of(w);
+    if (!overlay) {
+        return false;
+    }
+    overlay->dismiss(result);
+    return true;
+}
+
+void ModalOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_options.barrierColor);
+}
+
+void ModalOverlay::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeDialog();
+}
+
+void ModalOverlay::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (m_options.barrierDismissible && m_dialog && !m_dialog->geometry().contains(e->position().toPoint())) {
+        dismiss();
+    }
+}
+
+void ModalOverlay::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && m_options.barrierDismissible) {
+        dismiss();
+    }
+    e->accept();
+}
+
+bool ModalOverlay::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_dialog && e->type() == QEvent::LayoutRequest) {
+        placeDialog();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ModalOverlay::placeDialog()
+{
+    if (!m_dialog) {
+        return;
+    }
+    const QRect room = rect().marginsRemoved(m_options.insets);
+    const QSize hint = m_dialog->sizeHint();
+    const QSize least = m_dialog->minimumSizeHint().expandedTo(m_dialog->minimumSize());
+    int w = std::clamp(hint.width(), std::max(least.width(), 0), std::max(room.width(), 0));
+    w = std::min(w, m_dialog->maximumWidth());
+    int h = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(w) : hint.height();
+    h = std::clamp(h, 0, std::max(room.height(), 0));
+    m_dialog->setGeometry(room.x() + (room.width() - w) / 2, room.y() + (room.height() - h) / 2, w, h);
+}
+
+} // namespace kestrio

@@ -1,0 +1,245 @@
+#include "widgets/dialog_frame.h"
+#include "widgets/dialog_host.h"
+#include "widgets/modal_overlay.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace kestrio;
+
+struct ResultProbe : QObject {
+    bool done = false;
+    QVariant value;
+};
+
+static void watch(QCoro::Task<QVariant> &&task, ResultProbe *probe)
+{
+    QCoro::connect(std::move(task), probe, [probe](const QVariant &v) {
+        probe->done = true;
+        probe->value = v;
+    });
+}
+
+// A small dialog with a text field and an OK button that answers with the text.
+class TextDialog : public QWidget {
+public:
+    TextDialog()
+    {
+        auto *column = new QVBoxLayout(this);
+        edit = new QLineEdit;
+        ok = new QPushButton(QStringLiteral("OK"));
+        column->addWidget(edit);
+        column->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, this, [this] { ModalOverlay::dismissFrom(ok, edit->text()); });
+    }
+    QSize sizeHint() const override { return {300, 120}; }
+    QLineEdit *edit;
+    QPushButton *ok;
+};
+
+class TstDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void resultFromInside();
+    void barrier_data();
+    void barrier();
+    void centredWithinInsets();
+    void inputBelowIsBlocked();
+    void stackedDialogs();
+    void closingHostAnswersWaiters();
+    void rootHostIsTheOutermost();
+    void frameWrapsContent();
+
+private:
+    DialogHost *host = nullptr;
+    QPushButton *below = nullptr;
+    QLineEdit *belowEdit = nullptr;
+};
+
+void TstDialog::init()
+{
+    host = new DialogHost;
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    belowEdit = new QLineEdit;
+    below = new QPushButton(QStringLiteral("below"));
+    column->addWidget(belowEdit);
+    column->addWidget(below);
+    host->setContent(page);
+    host->resize(800, 600);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    host->activateWindow();
+}
+
+void TstDialog::cleanup()
+{
+    delete host;
+}
+
+void TstDialog::resultFromInside()
+{
+    auto *dialog = new TextDialog;
+    ResultProbe probe;
+    QSignalSpy opened(host, &DialogHost::dialogOpened);
+    QSignalSpy closed(host, &DialogHost::dialogClosed);
+    watch(host->showDialog(dialog), &probe);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(host->dialogCount(), 1);
+    QVERIFY(dialog->isVisible());
+
+    QTest::keyClicks(dialog->edit, QStringLiteral("12"));
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QTRY_VERIFY(probe.done);
+    QCOMPARE(probe.value, QVariant(QStringLiteral("12")));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(host->dialogCount(), 0);
+}
+
+void TstDialog::barrier_data()
+{
+    QTest::addColumn<bool>("dismissible");
+    QTest::addColumn<bool>("useEscape");
+    QTest::newRow("tap beside closes") << true << false;
+    QTest::newRow("tap beside does not close") << false << false;
+    QTest::newRow("Escape closes") << true << true;
+    QTest::newRow("Escape does not close") << false << true;
+}
+
+void TstDialog::barrier()
+{
+    QFETCH(bool, dismissible);
+    QFETCH(bool, useEscape);
+    ResultProbe probe;
+    DialogOptions options;
+    options.barrierDismissible = dismissible;
+    auto *dialog = new TextDialog;
+    watch(host->showDialog(dialog, options), &probe);
+    ModalOverlay *overlay = host->topOverlay();
+    QVERIFY(overlay);
+    if (useEscape) {
+        QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        // A tap on the dialog itself never closes it.
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, dialog->geometry().topLeft() + QPoint(2, 2));
+    }
+    if (dismissible) {
+        QTRY_VERIFY(probe.done);
+        QVERIFY(!probe.value.isValid());
+        QCOMPARE(host->dialogCount(), 0);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!probe.done);
+        QCOMPARE(host->dialogCount(), 1);
+        overlay->dismiss(42);
+        QTRY_VERIFY(probe.done);
+        QCOMPARE(probe.value, QVariant(42));
+    }
+}
+
+void TstDialog::centredWithinInsets()
+{
+    auto *dialog = new TextDialog;
+    ModalOverlay *overlay = host->openDialog(dialog);
+    QCOMPARE(overlay->geometry(), QRect(0, 0, 800, 600));
+    QCOMPARE(dialog->geometry(), QRect(250, 240, 300, 120));
+
+    // A dialog larger than the window keeps the insets.
+    host->resize(200, 150);
+    QCOMPARE(dialog->geometry().left(), 40);
+    QCOMPARE(dialog->width(), 120);
+    QVERIFY(dialog->geometry().top() >= 24);
+    QVERIFY(dialog->geometry().bottom() < 150 - 24);
+}
+
+void TstDialog::inputBelowIsBlocked()
+{
+    QSignalSpy clicked(below, &QPushButton::clicked);
+    belowEdit->setFocus();
+    auto *dialog = new TextDialog;
+    host->openDialog(dialog);
+    QTest::mouseClick(below, Qt::LeftButton);
+    QTest::keyClicks(belowEdit, QStringLiteral("x"));
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(belowEdit->text(), QString());
+    QTRY_VERIFY(!belowEdit->hasFocus());
+
+    // The dialog's own field works.
+    dialog->edit->setFocus();
+    QTest::keyClicks(dialog->edit, QStringLiteral("ok"));
+    QCOMPARE(dialog->edit->text(), QStringLiteral("ok"));
+
+    host->topOverlay()->dismiss();
+    QTRY_VERIFY(belowEdit->hasFocus()); // focus goes back where it was
+    QTest::mouseClick(below, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TstDialog::stackedDialogs()
+{
+    auto *first = new TextDialog;
+    auto *second = new TextDialog;
+    ResultProbe p1, p2;
+    watch(host->showDialog(first), &p1);
+    watch(host->showDialog(second), &p2);
+    QCOMPARE(host->dialogCount(), 2);
+    QCOMPARE(host->topOverlay()->dialog(), second);
+
+    // Only the top dialog takes input.
+    QTest::keyClicks(first->edit, QStringLiteral("a"));
+    QTest::keyClicks(second->edit, QStringLiteral("b"));
+    QCOMPARE(first->edit->text(), QString());
+    QCOMPARE(second->edit->text(), QStringLiteral("b"));
+
+    QTest::mouseClick(second->ok, Qt::LeftButton);
+    QTRY_VERIFY(p2.done);
+    QCOMPARE(p2.value, QVariant(QStringLiteral("b")));
+    QVERIFY(!p1.done);
+    QCOMPARE(host->topOverlay()->dialog(), first);
+    QTest::keyClicks(first->edit, QStringLiteral("a"));
+    QCOMPARE(first->edit->text(), QStringLiteral("a"));
+}
+
+void TstDialog::closingHostAnswersWaiters()
+{
+    ResultProbe probe;
+    watch(host->showDialog(new TextDialog), &probe);
+    delete host;
+    host = nullptr;
+    QTRY_VERIFY(probe.done);
+    QVERIFY(!probe.value.isValid());
+}
+
+void TstDialog::rootHostIsTheOutermost()
+{
+    // A host nested in the page does not capture dialogs: they open on the root host.
+    auto *inner = new DialogHost(below->parentWidget());
+    auto *leaf = new QWidget;
+    inner->setContent(leaf);
+    QCOMPARE(DialogHost::of(leaf), host);
+    auto *dialog = new TextDialog;
+    host->openDialog(dialog);
+    QCOMPARE(DialogHost::of(dialog->edit), host);
+    QWidget outside;
+    QVERIFY(DialogHost::of(&outside) == nullptr);
+    QVERIFY(!ModalOverlay::dismissFrom(&outside));
+}
+
+void TstDialog::frameWrapsContent()
+{
+    auto *content = new TextDialog;
+    DialogFrame frame(content, 16);
+    QCOMPARE(frame.content(), content);
+    QCOMPARE(frame.radius(), 16.0);
+    QCOMPARE(frame.sizeHint(), content->sizeHint());
+}
+
+QTEST_MAIN(TstDialog)
+#include "tst_dialog.moc"
