@@ -1,0 +1,207 @@
+#include "platform/files/app_folders.h"
+#include "platform/files/desktop_url_opener.h"
+#include "platform/files/recording_url_opener.h"
+#include "platform/files/safe_file_name.h"
+#include "platform/files/whole_file.h"
+#include "support/temp_app_folder.h"
+
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+using namespace Qt::StringLiterals;
+
+class FilesTest : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void handleUrl(const QUrl &url) { m_handled.append(url); }
+
+private Q_SLOTS:
+    void appDataFolderIsCreated();
+    void writeReplacesTheWholeFile();
+    void failedWriteKeepsTheOldContent();
+    void readTellsMissingFromUnreadable();
+    void keepAsideMovesTheFileOutOfTheWay();
+    void safeFileName_data();
+    void safeFileName();
+    void urlChecks_data();
+    void urlChecks();
+    void desktopOpenerHandsOnOnlyWhatIsAllowed();
+    void recordingOpenerRecords();
+
+private:
+    QList<QUrl> m_handled;
+};
+
+void FilesTest::appDataFolderIsCreated()
+{
+    TempAppFolder folder;
+    QDir(folder.path()).removeRecursively();
+    const std::optional<QString> path = AppFolders::appDataFolder();
+    QVERIFY(path.has_value());
+    QCOMPARE(*path, folder.path());
+    QVERIFY(QFileInfo(*path).isDir());
+    QCOMPARE(AppFolders::appDataFile(u"userData.json"_s), std::optional<QString>(folder.filePath(u"userData.json"_s)));
+    QVERIFY(!AppFolders::temporaryFolder().isEmpty());
+}
+
+void FilesTest::writeReplacesTheWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data.json"_s);
+    QVERIFY(!WholeFile::write(path, "a much longer first content"));
+    QVERIFY(!WholeFile::write(path, "{}"));
+    QCOMPARE(WholeFile::read(path).data, std::optional<QByteArray>("{}"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({u"data.json"_s}));
+}
+
+void FilesTest::failedWriteKeepsTheOldContent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data.json"_s);
+    QVERIFY(!WholeFile::write(path, "old"));
+    QVERIFY(WholeFile::write(dir.filePath(u"missing/data.json"_s), "x").has_value());
+    QVERIFY(WholeFile::write(dir.path(), "x").has_value()); // a folder is in the way
+    // A folder that cannot take new files: the temporary file of QSaveFile fails.
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFileInfo(dir.path()).isWritable() && QFile(dir.filePath(u"probe"_s)).open(QIODevice::WriteOnly)) {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("running with rights that ignore folder permissions");
+    }
+    const std::optional<QString> error = WholeFile::write(path, "new");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(error.has_value());
+    QCOMPARE(WholeFile::read(path).data, std::optional<QByteArray>("old"));
+}
+
+void FilesTest::readTellsMissingFromUnreadable()
+{
+    QTemporaryDir dir;
+    const FileReadResult missing = WholeFile::read(dir.filePath(u"none.json"_s));
+    QVERIFY(!missing.ok());
+    QVERIFY(missing.missing);
+
+    const FileReadResult folder = WholeFile::read(dir.path());
+    QVERIFY(!folder.ok());
+    QVERIFY(!folder.missing);
+    QVERIFY(!folder.error.isEmpty());
+
+    QVERIFY(!WholeFile::write(dir.filePath(u"empty"_s), QByteArray()));
+    const FileReadResult empty = WholeFile::read(dir.filePath(u"empty"_s));
+    QVERIFY(empty.ok());
+    QVERIFY(empty.data->isEmpty());
+}
+
+void FilesTest::keepAsideMovesTheFileOutOfTheWay()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"scanned_items.json"_s);
+    QVERIFY(!WholeFile::keepAside(path)); // nothing to keep
+    QVERIFY(!WholeFile::write(path, "garbage 1"));
+    const std::optional<QString> first = WholeFile::keepAside(path);
+    QVERIFY(first.has_value());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QFileInfo(*first).fileName().startsWith(u"scanned_items.json.unreadable-"_s));
+    QCOMPARE(QFileInfo(*first).absolutePath(), QFileInfo(path).absolutePath());
+    QVERIFY(!WholeFile::write(path, "garbage 2"));
+    const std::optional<QString> second = WholeFile::keepAside(path);
+    QVERIFY(second.has_value());
+    QVERIFY(*second != *first);
+    QCOMPARE(WholeFile::read(*first).data, std::optional<QByteArray>("garbage 1"));
+    QCOMPARE(WholeFile::read(*second).data, std::optional<QByteArray>("garbage 2"));
+    QVERIFY(!WholeFile::remove(*first));
+    QVERIFY(!WholeFile::remove(*first));
+}
+
+void FilesTest::safeFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << u"SDS_4711.pdf"_s << u"SDS_4711.pdf"_s;
+    QTest::newRow("path") << u"/docs/2024/COA 12.pdf"_s << u"COA 12.pdf"_s;
+    QTest::newRow("climbing out") << u"../../.bashrc"_s << u"bashrc"_s;
+    QTest::newRow("windows path") << u"C:\\Windows\\system32\\x.dll"_s << u"x.dll"_s;
+    QTest::newRow("reserved characters") << u"a<b>c:d\"e|f?g*h"_s << u"a_b_c_d_e_f_g_h"_s;
+    QTest::newRow("control characters") << u"a\nb\tc"_s << u"a_b_c"_s;
+    QTest::newRow("only dots") << u".."_s << u"file"_s;
+    QTest::newRow("empty") << QString() << u"file"_s;
+    QTest::newRow("trailing slash") << u"docs/"_s << u"file"_s;
+    QTest::newRow("trailing dots and spaces") << u"name. . "_s << u"name"_s;
+    QTest::newRow("device name") << u"CON.pdf"_s << u"_CON.pdf"_s;
+    QTest::newRow("numbered device") << u"lpt1"_s << u"_lpt1"_s;
+    QTest::newRow("not a device") << u"CONSOLE.pdf"_s << u"CONSOLE.pdf"_s;
+    QTest::newRow("right-to-left override") << u"fdp.\u202Eexe"_s << u"fdp._exe"_s;
+    QTest::newRow("long") << QString(300, u'x') + u".pdf"_s << QString(SafeFileName::maxLength - 4, u'x') + u".pdf"_s;
+}
+
+void FilesTest::safeFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(SafeFileName::from(name), expected);
+}
+
+void FilesTest::urlChecks_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("https") << u"https://www.example.com/legal?lang=de"_s << true;
+    QTest::newRow("http") << u"http://example.com"_s << true;
+    QTest::newRow("upper-case scheme") << u"HTTPS://example.com"_s << true;
+    QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    QTest::newRow("javascript") << u"javascript:alert(1)"_s << false;
+    QTest::newRow("mailto") << u"mailto:a@example.com"_s << false;
+    QTest::newRow("no host") << u"https:///path"_s << false;
+    QTest::newRow("relative") << u"/path/only"_s << false;
+    QTest::newRow("custom scheme") << u"ms-settings:privacy"_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void FilesTest::urlChecks()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, web);
+    QCOMPARE(UrlOpener::isWebUrl(QUrl(url)), web);
+}
+
+void FilesTest::desktopOpenerHandsOnOnlyWhatIsAllowed()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"doc.pdf"_s);
+    QVERIFY(!WholeFile::write(pdf, "%PDF"));
+    for (const char *scheme : {"http", "https", "file", "javascript", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "handleUrl");
+
+    DesktopUrlOpener opener;
+    QVERIFY(opener.openUrl(QUrl(u"https://example.com/a"_s)));
+    QVERIFY(!opener.openUrl(QUrl(u"javascript:alert(1)"_s)));
+    QVERIFY(!opener.openUrl(QUrl(u"file:///etc/passwd"_s)));
+    QVERIFY(opener.openFile(pdf));
+    QVERIFY(!opener.openFile(dir.filePath(u"missing.pdf"_s)));
+    QVERIFY(!opener.openFile(dir.path()));
+    QVERIFY(!opener.openFile(u"relative.pdf"_s));
+
+    for (const char *scheme : {"http", "https", "file", "javascript", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    QCOMPARE(m_handled, QList<QUrl>({QUrl(u"https://example.com/a"_s), QUrl::fromLocalFile(pdf)}));
+}
+
+void FilesTest::recordingOpenerRecords()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"doc.pdf"_s);
+    QVERIFY(!WholeFile::write(pdf, "%PDF"));
+    RecordingUrlOpener opener;
+    QVERIFY(opener.openUrl(QUrl(u"https://example.com"_s)));
+    QVERIFY(!opener.openUrl(QUrl(u"ftp://example.com"_s)));
+    QVERIFY(opener.openFile(pdf));
+    opener.succeeds = false;
+    QVERIFY(!opener.openUrl(QUrl(u"https://example.org"_s)));
+    QCOMPARE(opener.urls.size(), 2);
+    QCOMPARE(opener.files, QStringList({pdf}));
+}
+
+QTEST_MAIN(FilesTest)
+#include "tst_files.moc"
