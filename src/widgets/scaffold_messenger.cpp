@@ -20,6 +20,8 @@ SnackBarView *ScaffoldMessenger::showSnackBar(const SnackBar &spec)
     auto *bar = new SnackBarView(spec, this);
     m_current = bar;
     bar->installEventFilter(this);
+    // A closed bar is on its way out: stop watching it before it is destroyed.
+    connect(bar, &SnackBarView::closed, this, [this, bar] { bar->removeEventFilter(this); });
     place();
     bar->raise();
     bar->show();
@@ -52,7 +54,7 @@ void ScaffoldMessenger::resizeEvent(QResizeEvent *e)
 bool ScaffoldMessenger::eventFilter(QObject *watched, QEvent *e)
 {
     // The bar's content may change its size (a longer text).
-    if (watched == m_current && e->type() == QEvent::LayoutRequest) {
+    if (e->type() == QEvent::LayoutRequest && watched == m_current) {
         place();
     }
     return SingleChildHost::eventFilter(watched, e);

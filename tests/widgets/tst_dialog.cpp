@@ -126,9 +126,10 @@ void TstDialog::barrier()
     if (useEscape) {
         QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
     } else {
-        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-        // A tap on the dialog itself never closes it.
+        // A tap on the dialog itself never closes it; one beside it may.
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, dialog->geometry().topLeft() + QPoint(2, 2));
+        QCOMPARE(host->dialogCount(), 1);
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     }
     if (dismissible) {
         QTRY_VERIFY(probe.done);

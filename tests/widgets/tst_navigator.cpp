@@ -201,13 +201,13 @@ void TstNavigator::transitionSlidesAndFades()
 void TstNavigator::pushDuringTransitionFinishesIt()
 {
     AnimationSettings::setEnabled(true);
+    ResultProbe p2, p3;
     QLabel *first = page("first");
     Navigator nav(first);
     nav.resize(400, 300);
     nav.show();
     QVERIFY(QTest::qWaitForWindowExposed(&nav));
     QLabel *second = page("second");
-    ResultProbe p2, p3;
     watch(nav.push(second), &p2);
     QLabel *third = page("third");
     watch(nav.push(third), &p3);
@@ -216,6 +216,8 @@ void TstNavigator::pushDuringTransitionFinishesIt()
     QVERIFY(!first->isVisible());
     QTRY_COMPARE(third->x(), 0);
     QTRY_VERIFY(!second->isVisible());
+    nav.popUntilFirst();
+    QTRY_VERIFY(p2.done && p3.done);
 }
 
 QTEST_MAIN(TstNavigator)
