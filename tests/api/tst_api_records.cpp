@@ -29,9 +29,9 @@ private Q_SLOTS:
 
 void TestApiRecords::errorTypeTextForms()
 {
-    QCOMPARE(toString(ApiErrorType::network), QStringLiteral("ApiErrorType.network"));
-    QCOMPARE(toString(ApiErrorType::missingAuthData), QStringLiteral("ApiErrorType.missingAuthData"));
-    QCOMPARE(toString(RequestResultError::contactNotFound),
+    QCOMPARE(textForm(ApiErrorType::network), QStringLiteral("ApiErrorType.network"));
+    QCOMPARE(textForm(ApiErrorType::missingAuthData), QStringLiteral("ApiErrorType.missingAuthData"));
+    QCOMPARE(textForm(RequestResultError::contactNotFound),
              QStringLiteral("RequestResultError.contactNotFound"));
     QCOMPARE(int(ApiErrorType::notFound), 7);
 }

@@ -25,7 +25,7 @@ QString apiErrorTypeName(ApiErrorType type)
     return QStringLiteral("unknown");
 }
 
-QString toString(ApiErrorType type)
+QString textForm(ApiErrorType type)
 {
     return QStringLiteral("ApiErrorType.") % apiErrorTypeName(type);
 }

@@ -19,7 +19,7 @@ enum class ApiErrorType {
 
 // The value's name alone ("network").
 [[nodiscard]] QString apiErrorTypeName(ApiErrorType type);
-// "ApiErrorType.network".
-[[nodiscard]] QString toString(ApiErrorType type);
+// "ApiErrorType.network". (Not toString: QTest looks that name up for its own use.)
+[[nodiscard]] QString textForm(ApiErrorType type);
 
 } // namespace kestrio

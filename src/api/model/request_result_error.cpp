@@ -2,7 +2,7 @@
 
 namespace kestrio {
 
-QString toString(RequestResultError error)
+QString textForm(RequestResultError error)
 {
     switch (error) {
     case RequestResultError::contactNotFound:

@@ -10,6 +10,6 @@ enum class RequestResultError {
 };
 
 // "RequestResultError.contactNotFound".
-[[nodiscard]] QString toString(RequestResultError error);
+[[nodiscard]] QString textForm(RequestResultError error);
 
 } // namespace kestrio

@@ -1,0 +1,579 @@
+#include "api/apis/document_file.h"
+#include "api/apis/live_strategy.h"
+#include "support/fake_backend.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrio;
+using namespace std::chrono_literals;
+
+namespace {
+
+template<class T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+QString path(const char *p)
+{
+    return QString::fromLatin1(p);
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+EOrder sampleOrder()
+{
+    EOrder order;
+    order.reference = QStringLiteral("ref 1");
+    order.soldTo = QStringLiteral("4711");
+    order.city = QStringLiteral("Town");
+    order.street = QStringLiteral("Main street");
+    order.postcode = QStringLiteral("1234");
+    order.comment = QStringLiteral("Empties: 2");
+    order.deliveryDate = QStringLiteral("2024-03-07");
+    order.items = {EOrderItem{QStringLiteral("Helium"), 2, QStringLiteral("102532101")},
+                   EOrderItem{QStringLiteral("Argon"), 1, QStringLiteral("102000001")}};
+    order.vkorg = QStringLiteral("0001");
+    order.shipTo = QStringLiteral("000010001");
+    order.housenum = QStringLiteral("7");
+    return order;
+}
+
+// Each operation of the backend, run once, answering only its error type.
+enum class Operation { login, deliveries, status, docs, batch, order, document };
+
+ApiErrorType run(LiveStrategy &live, Operation operation, const QString &localPath)
+{
+    switch (operation) {
+    case Operation::login:
+        return await(live.login(QStringLiteral("4711"), QStringLiteral("a@b.example"), QStringLiteral("pw"))).errorType;
+    case Operation::deliveries:
+        return await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("0001"))).errorType;
+    case Operation::status:
+        return await(live.updateBarcodeStatus(QStringLiteral("111"), 1, QStringLiteral("did"), 1,
+                                              QStringLiteral("000010001"), QStringLiteral("0001")))
+            .errorType;
+    case Operation::docs:
+        return await(live.qelvoDocs(QStringLiteral("8940"), QStringLiteral("sg"), QStringLiteral("did"))).errorType;
+    case Operation::batch:
+        return await(live.qelvoDocsBatch(QStringLiteral("did"), {QelvoDocsIdentifier{QStringLiteral("1"), QStringLiteral("0")}}))
+            .errorType;
+    case Operation::order:
+        return await(live.order(QStringLiteral("did"), sampleOrder())).errorType;
+    case Operation::document:
+        return await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("file-ref"), localPath)).errorType;
+    }
+    return ApiErrorType::none;
+}
+
+const char *pathOf(Operation operation)
+{
+    switch (operation) {
+    case Operation::login:
+        return FakeBackend::loginPath;
+    case Operation::deliveries:
+        return FakeBackend::barcodesPath;
+    case Operation::status:
+        return FakeBackend::changeBarcodePath;
+    case Operation::docs:
+        return FakeBackend::qelvodocsPath;
+    case Operation::batch:
+        return FakeBackend::qelvodocsBatchPath;
+    case Operation::order:
+        return FakeBackend::createPath;
+    case Operation::document:
+        return FakeBackend::documentPath;
+    }
+    return "";
+}
+
+} // namespace
+
+class TestLiveStrategy : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requestBodies_data();
+    void requestBodies();
+    void errorMapping_data();
+    void errorMapping();
+    void connectionFailures_data();
+    void connectionFailures();
+    void plainHttpBackendIsRefused();
+
+    void loginAnswer();
+    void loginWithoutIdentifier_data();
+    void loginWithoutIdentifier();
+    void deliveriesKeepOnlyCompleteItems();
+    void wrongTypeRejectsTheWholeAnswer();
+    void statusChangeNeedsAllFourFields();
+    void documentReferences();
+    void orderConfirmation();
+
+    void documentThroughBackend();
+    void documentFailures_data();
+    void documentFailures();
+    void directDownload();
+    void directDownloadFailures_data();
+    void directDownloadFailures();
+
+    void documentFileNames_data();
+    void documentFileNames();
+
+private:
+    LiveStrategy::Options options(std::chrono::milliseconds receive = 5s) const;
+
+    std::unique_ptr<FakeBackend> m_backend;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestLiveStrategy::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestLiveStrategy::init()
+{
+    m_backend = std::make_unique<FakeBackend>();
+    QVERIFY(m_backend->start());
+    m_backend->useDefaultAnswers();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestLiveStrategy::cleanup()
+{
+    m_backend.reset();
+    m_dir.reset();
+}
+
+LiveStrategy::Options TestLiveStrategy::options(std::chrono::milliseconds receive) const
+{
+    LiveStrategy::Options o;
+    o.backendBaseUrl = m_backend->baseUrl();
+    o.allowLoopbackHttp = true;
+    o.connectTimeout = 5s;
+    o.receiveTimeout = receive;
+    return o;
+}
+
+void TestLiveStrategy::requestBodies_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("login") << Operation::login
+                           << QByteArray(R"({"customernumber":"4711","password":"pw","useremail":"a@b.example"})");
+    QTest::newRow("deliveries") << Operation::deliveries << QByteArray(R"({"DID":"did","VKORG":"0001"})");
+    QTest::newRow("status change")
+        << Operation::status
+        << QByteArray(R"({"barcodeStatus":1,"inUseStatus":1,"BARCODE":"111","DID":"did","vkorg":"0001","shipTo":"000010001"})");
+    QTest::newRow("documents") << Operation::docs << QByteArray(R"({"DID":"did","MATNUM":"8940","SG_UNIQUE":"sg"})");
+    QTest::newRow("batch") << Operation::batch
+                           << QByteArray(R"({"DID":"did","materials":[{"MATNUM":"1","SG_UNIQUE":"0"}]})");
+    QTest::newRow("order")
+        << Operation::order
+        << QByteArray(R"({"reference":"ref 1","soldTo":"4711","city":"Town","street":"Main street",)"
+                      R"("postcode":"1234","comment":"Empties: 2","deliveryDate":"2024-03-07",)"
+                      R"("items":[{"materialname":"Helium","quantity":2,"materialnumber":"102532101"},)"
+                      R"({"materialname":"Argon","quantity":1,"materialnumber":"102000001"}],)"
+                      R"("DID":"did","vkorg":"0001","shipTo":"000010001","housenum":"7"})");
+    QTest::newRow("document") << Operation::document << QByteArray(R"({"DID":"did","FILE":"file-ref"})");
+}
+
+void TestLiveStrategy::requestBodies()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QByteArray, body);
+    LiveStrategy live(options());
+    QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), ApiErrorType::none);
+    QCOMPARE(m_backend->requests().size(), 1);
+    const FakeBackend::ReceivedRequest sent = m_backend->lastRequest();
+    QCOMPARE(sent.method, QStringLiteral("POST"));
+    QCOMPARE(sent.path, path(pathOf(operation)));
+    QCOMPARE(sent.body, body);
+    QVERIFY(sent.header("Content-Type").startsWith("application/json"));
+    QVERIFY(!sent.hasHeader("Authorization"));
+    QVERIFY(!sent.hasHeader("Cookie"));
+}
+
+void TestLiveStrategy::errorMapping_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<ApiErrorType>("expected");
+
+    struct Row {
+        const char *name;
+        int status;
+        QByteArray body;
+        ApiErrorType login;
+        ApiErrorType other;
+    };
+    const Row rows[] = {
+        {"200 unreadable", 200, "{not json", ApiErrorType::server, ApiErrorType::server},
+        {"200 empty", 200, "", ApiErrorType::server, ApiErrorType::server},
+        {"200 wrong type", 200, R"({"customernumber":1,"container":{},"message":2,"documents":3,"COA":4,"currentStatus":5})",
+         ApiErrorType::server, ApiErrorType::server},
+        {"201 empty", 201, "", ApiErrorType::network, ApiErrorType::network},
+        {"302", 302, "", ApiErrorType::network, ApiErrorType::server},
+        {"401", 401, "", ApiErrorType::userInput, ApiErrorType::forbidden},
+        {"403", 403, "", ApiErrorType::userInput, ApiErrorType::forbidden},
+        {"404", 404, "", ApiErrorType::notFound, ApiErrorType::notFound},
+        {"402", 402, "", ApiErrorType::server, ApiErrorType::server},
+        {"400", 400, "", ApiErrorType::server, ApiErrorType::server},
+        {"500", 500, R"({"error":"x"})", ApiErrorType::server, ApiErrorType::server},
+    };
+    const std::pair<Operation, const char *> operations[] = {
+        {Operation::login, "login"},   {Operation::deliveries, "deliveries"}, {Operation::status, "status"},
+        {Operation::docs, "docs"},     {Operation::batch, "batch"},           {Operation::order, "order"},
+    };
+    for (const auto &[operation, name] : operations) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s %s", name, row.name)
+                << operation << row.status << row.body
+                << (operation == Operation::login ? row.login : row.other);
+        }
+    }
+    // The document download reads its answer itself: an unreadable 200 is unknown.
+    QTest::newRow("document 200 unreadable") << Operation::document << 200 << QByteArray("{not json") << ApiErrorType::unknown;
+    QTest::newRow("document 302") << Operation::document << 302 << QByteArray() << ApiErrorType::server;
+    QTest::newRow("document 401") << Operation::document << 401 << QByteArray() << ApiErrorType::forbidden;
+    QTest::newRow("document 404") << Operation::document << 404 << QByteArray() << ApiErrorType::notFound;
+    QTest::newRow("document 500") << Operation::document << 500 << QByteArray() << ApiErrorType::server;
+}
+
+void TestLiveStrategy::errorMapping()
+{
+    QFETCH(Operation, operation);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(ApiErrorType, expected);
+    FakeBackend::Answer answer = FakeBackend::Answer::json(body, status);
+    if (status == 302)
+        answer.headers.append({"Location", m_backend->url(QStringLiteral("/elsewhere")).toEncoded()});
+    m_backend->setAnswer(path(pathOf(operation)), answer);
+    m_backend->setAnswer(QStringLiteral("/elsewhere"), FakeBackend::Answer::json(R"({})"));
+
+    LiveStrategy live(options());
+    QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), expected);
+    // Redirects are not followed.
+    QCOMPARE(m_backend->requests().size(), 1);
+}
+
+void TestLiveStrategy::connectionFailures_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("silent");
+    const std::pair<Operation, const char *> operations[] = {
+        {Operation::login, "login"}, {Operation::deliveries, "deliveries"}, {Operation::status, "status"},
+        {Operation::docs, "docs"},   {Operation::batch, "batch"},           {Operation::order, "order"},
+    };
+    for (const auto &[operation, name] : operations) {
+        QTest::addRow("%s refused", name) << operation << false;
+        QTest::addRow("%s silent", name) << operation << true;
+    }
+}
+
+void TestLiveStrategy::connectionFailures()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, silent);
+    LiveStrategy::Options o = options(300ms);
+    if (silent)
+        m_backend->setAnswer(path(pathOf(operation)), FakeBackend::Answer::silence());
+    else
+        o.backendBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(FakeBackend::closedPort()));
+    LiveStrategy live(o);
+    QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), ApiErrorType::network);
+}
+
+void TestLiveStrategy::plainHttpBackendIsRefused()
+{
+    LiveStrategy::Options o = options();
+    o.allowLoopbackHttp = false;
+    LiveStrategy live(o);
+    for (Operation operation : {Operation::login, Operation::deliveries, Operation::status, Operation::docs,
+                                Operation::batch, Operation::order, Operation::document})
+        QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), ApiErrorType::unknown);
+    QCOMPARE(m_backend->requests().size(), 0);
+
+    QVERIFY(LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("https://backend.example")), false));
+    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("http://backend.example")), true));
+    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1")), false));
+    QVERIFY(LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1")), true));
+    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("file:///tmp")), true));
+    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(), true));
+}
+
+void TestLiveStrategy::loginAnswer()
+{
+    m_backend->setAnswer(path(FakeBackend::loginPath),
+                         FakeBackend::Answer::json(
+                             R"({"customernumber":"4711","DID":"did-9","organisations":[)"
+                             R"({"organisation":"0001","shipToParties":[{"city":"Town","street":"Main",)"
+                             R"("postcode":"1234","name2":null,"name1":"Plant","housenum":"7","shipTo":"000010001"}]},)"
+                             R"({"organisation":"0002"}]})"));
+    LiveStrategy live(options());
+    const LoginResult result = await(live.login(QStringLiteral("typed"), QStringLiteral("me@x.example"), QStringLiteral("pw")));
+    QVERIFY(result.success);
+    QCOMPARE(result.errorType, ApiErrorType::none);
+    const LoginData &data = *result.data;
+    QCOMPARE(data.userEmail, QStringLiteral("me@x.example"));
+    QCOMPARE(data.customerNumber, QStringLiteral("4711"));
+    QCOMPARE(data.DID, QStringLiteral("did-9"));
+    QCOMPARE(data.customerName, std::nullopt);
+    QVERIFY(data.roles.isEmpty());
+    QCOMPARE(data.organisation->name, std::optional<QString>(QStringLiteral("0001")));
+    const api::ShipToParty expected{QStringLiteral("Plant"), std::nullopt, QStringLiteral("Main"),
+                                    QStringLiteral("7"), QStringLiteral("1234"), QStringLiteral("Town"),
+                                    QStringLiteral("000010001")};
+    QCOMPARE(data.organisation->shipToParties, QList<api::ShipToParty>{expected});
+}
+
+void TestLiveStrategy::loginWithoutIdentifier_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("no DID") << QByteArray(R"({"customernumber":"4711"})");
+    QTest::newRow("empty DID") << QByteArray(R"({"customernumber":"4711","DID":""})");
+    QTest::newRow("null DID") << QByteArray(R"({"customernumber":"4711","DID":null})");
+    QTest::newRow("no customer number") << QByteArray(R"({"DID":"d"})");
+}
+
+void TestLiveStrategy::loginWithoutIdentifier()
+{
+    QFETCH(QByteArray, answer);
+    m_backend->setAnswer(path(FakeBackend::loginPath), FakeBackend::Answer::json(answer));
+    LiveStrategy live(options());
+    const LoginResult result = await(live.login(QStringLiteral("1"), QStringLiteral("e"), QStringLiteral("p")));
+    QVERIFY(!result.success);
+    QVERIFY(!result.data);
+    QCOMPARE(result.errorType, ApiErrorType::unknown);
+}
+
+void TestLiveStrategy::deliveriesKeepOnlyCompleteItems()
+{
+    m_backend->setAnswer(
+        path(FakeBackend::barcodesPath),
+        FakeBackend::Answer::json(
+            R"({"container":[)"
+            R"({"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m","DELNUMBER":"d","DELDATE":"20230101","CYLNUM":"","DIRECTION":false,"REMARK":"r"},)"
+            R"({"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m","DELNUMBER":"d","DELDATE":"20230101"},)"
+            R"({"SHIPTO":"2","ORDERNUMBER":"o2","MAT":"m2","DELNUMBER":"d2","DELDATE":"x","CYLNUM":"c2","unknown":[1]})"
+            R"(]})"));
+    LiveStrategy live(options());
+    const DeliveryResult result = await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
+    QVERIFY(result.success);
+    QCOMPARE(result.data->elements.size(), 2);
+    const DeliveryElement &first = result.data->elements.at(0);
+    QCOMPARE(first.cylinderNumber, QString(""));
+    QCOMPARE(first.direction, std::optional<bool>(false));
+    QCOMPARE(first.remark, std::optional<QString>(QStringLiteral("r")));
+    QCOMPARE(first.barCode, std::nullopt);
+    QCOMPARE(result.data->elements.at(1).shipTo, QStringLiteral("2"));
+
+    m_backend->setAnswer(path(FakeBackend::barcodesPath), FakeBackend::Answer::json("{}"));
+    const DeliveryResult empty = await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
+    QVERIFY(empty.success);
+    QVERIFY(empty.data->elements.isEmpty());
+}
+
+void TestLiveStrategy::wrongTypeRejectsTheWholeAnswer()
+{
+    m_backend->setAnswer(path(FakeBackend::barcodesPath),
+                         FakeBackend::Answer::json(R"({"container":[{"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m",)"
+                                                   R"("DELNUMBER":"d","DELDATE":"x","CYLNUM":"c"},{"DIRECTION":"true"}]})"));
+    LiveStrategy live(options());
+    const DeliveryResult result = await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
+    QVERIFY(!result.success);
+    QVERIFY(!result.data);
+    QCOMPARE(result.errorType, ApiErrorType::server);
+}
+
+void TestLiveStrategy::statusChangeNeedsAllFourFields()
+{
+    LiveStrategy live(options());
+    const BarcodeStatusResult ok = await(live.updateBarcodeStatus(QStringLiteral("1"), 1, QStringLiteral("d"), 1,
+                                                                  QStringLiteral("s"), QStringLiteral("v")));
+    QVERIFY(ok.success);
+    QCOMPARE(*ok.data, (BarcodeStatusData{QStringLiteral("1"), QStringLiteral("1")}));
+    QCOMPARE(ok.errorMessage, std::nullopt);
+
+    m_backend->setAnswer(path(FakeBackend::changeBarcodePath),
+                         FakeBackend::Answer::json(R"({"currentStatus":"1","currentInUseStatus":"1","previousInUseStatus":"0"})"));
+    const BarcodeStatusResult missing = await(live.updateBarcodeStatus(QStringLiteral("1"), 1, QStringLiteral("d"), 1,
+                                                                       QStringLiteral("s"), QStringLiteral("v")));
+    QVERIFY(!missing.success);
+    QCOMPARE(missing.errorType, ApiErrorType::server);
+}
+
+void TestLiveStrategy::documentReferences()
+{
+    LiveStrategy live(options());
+    const QelvoDocsResult docs = await(live.qelvoDocs(QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("d")));
+    QVERIFY(docs.success);
+    QCOMPARE(docs.data->coaName, std::optional<QString>(QStringLiteral("Certificate")));
+    QCOMPARE(docs.data->coa, std::optional<QString>(QStringLiteral("coa-file")));
+    QCOMPARE(docs.data->sdsName, std::optional<QString>(QStringLiteral("Safety")));
+    QCOMPARE(docs.data->sds, std::nullopt); // "" means no document
+
+    m_backend->setAnswer(path(FakeBackend::qelvodocsBatchPath),
+                         FakeBackend::Answer::json(R"({"documents":[{"SG_UNIQUE":"0","TDS":"t"},{"MATNUM":"2","COA":""}]})"));
+    const QelvoDocsBatchResult batch = await(live.qelvoDocsBatch(QStringLiteral("d"), {}));
+    QVERIFY(batch.success);
+    QCOMPARE(batch.data->size(), 2);
+    QCOMPARE(batch.data->at(0).identifier, (QelvoDocsIdentifier{QString(), QStringLiteral("0")}));
+    QCOMPARE(batch.data->at(0).data.tds, std::optional<QString>(QStringLiteral("t")));
+    QCOMPARE(batch.data->at(1).identifier, (QelvoDocsIdentifier{QStringLiteral("2"), QString()}));
+    QCOMPARE(batch.data->at(1).data.coa, std::nullopt);
+}
+
+void TestLiveStrategy::orderConfirmation()
+{
+    LiveStrategy live(options());
+    const EOrderResult result = await(live.order(QStringLiteral("d"), sampleOrder()));
+    QVERIFY(result.success);
+    QCOMPARE(result.data->message, std::optional<QString>(QStringLiteral("Order received")));
+
+    m_backend->setAnswer(path(FakeBackend::createPath), FakeBackend::Answer::json("{}"));
+    const EOrderResult noMessage = await(live.order(QStringLiteral("d"), sampleOrder()));
+    QVERIFY(noMessage.success);
+    QCOMPARE(noMessage.data->message, std::nullopt);
+}
+
+void TestLiveStrategy::documentThroughBackend()
+{
+    m_backend->setAnswer(path(FakeBackend::documentPath),
+                         FakeBackend::Answer::json(R"({"material":[{"data":"JVBERi0xLjQgdGVzdA=="},{"data":"eA=="}],"other":1})"));
+    LiveStrategy live(options());
+    const QString target = m_dir->filePath(QStringLiteral("sub/doc.pdf"));
+    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("docs/coa"), target));
+    QVERIFY(result.success);
+    QCOMPARE(*result.data, target);
+    QCOMPARE(readFile(target), QByteArray("%PDF-1.4 test"));
+}
+
+void TestLiveStrategy::documentFailures_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("material empty") << QByteArray(R"({"material":[]})");
+    QTest::newRow("no material") << QByteArray(R"({"other":[]})");
+    QTest::newRow("material not a list") << QByteArray(R"({"material":{"data":"eA=="}})");
+    QTest::newRow("first not an object") << QByteArray(R"({"material":["eA=="]})");
+    QTest::newRow("no data") << QByteArray(R"({"material":[{"x":"eA=="}]})");
+    QTest::newRow("data not text") << QByteArray(R"({"material":[{"data":12}]})");
+    QTest::newRow("invalid base64") << QByteArray(R"({"material":[{"data":"@@@"}]})");
+    QTest::newRow("empty content") << QByteArray(R"({"material":[{"data":""}]})");
+    QTest::newRow("not an object") << QByteArray(R"([1])");
+    QTest::newRow("no body") << QByteArray();
+}
+
+void TestLiveStrategy::documentFailures()
+{
+    QFETCH(QByteArray, answer);
+    m_backend->setAnswer(path(FakeBackend::documentPath), FakeBackend::Answer::json(answer));
+    const QString target = m_dir->filePath(QStringLiteral("doc.pdf"));
+    QVERIFY(writeFile(target, "earlier"));
+    LiveStrategy live(options());
+    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("ref"), target));
+    QVERIFY(!result.success);
+    QCOMPARE(result.errorType, ApiErrorType::unknown);
+    QCOMPARE(readFile(target), QByteArray("earlier"));
+}
+
+void TestLiveStrategy::directDownload()
+{
+    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), FakeBackend::Answer::json("%PDF direct", 200));
+    LiveStrategy live(options());
+    const QString target = m_dir->filePath(QStringLiteral("sheet.pdf"));
+    const QString reference = m_backend->url(QStringLiteral("/files/sheet.pdf")).toString();
+    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("secret-did"), reference, target));
+    QVERIFY(result.success);
+    QCOMPARE(readFile(target), QByteArray("%PDF direct"));
+    QCOMPARE(m_backend->requests().size(), 1);
+    const FakeBackend::ReceivedRequest sent = m_backend->lastRequest();
+    QCOMPARE(sent.method, QStringLiteral("GET"));
+    QVERIFY(!sent.body.contains("secret-did"));
+    QVERIFY(m_backend->requestsTo(path(FakeBackend::documentPath)).isEmpty());
+}
+
+void TestLiveStrategy::directDownloadFailures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("404") << QStringLiteral("/files/x.pdf") << 404 << QByteArray("missing") << 1;
+    QTest::newRow("empty 200") << QStringLiteral("/files/x.pdf") << 200 << QByteArray() << 1;
+    QTest::newRow("redirect") << QStringLiteral("/files/x.pdf") << 302 << QByteArray() << 1;
+    QTest::newRow("text around the address") << QStringLiteral("see /files/x.pdf") << 200 << QByteArray("x") << 0;
+}
+
+void TestLiveStrategy::directDownloadFailures()
+{
+    QFETCH(QString, file);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, requests);
+    m_backend->setAnswer(QStringLiteral("/files/x.pdf"), FakeBackend::Answer::json(body, status));
+    // The reference carries the backend's address where the row has a path.
+    QString reference = file;
+    reference.replace(QStringLiteral("/files/"), m_backend->url(QStringLiteral("/files/")).toString());
+    const QString target = m_dir->filePath(QStringLiteral("x.pdf"));
+    QVERIFY(writeFile(target, "earlier"));
+    LiveStrategy live(options());
+    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), reference, target));
+    QVERIFY(!result.success);
+    QCOMPARE(result.errorType, ApiErrorType::unknown);
+    QCOMPARE(readFile(target), QByteArray("earlier"));
+    QCOMPARE(m_backend->requests().size(), requests);
+}
+
+void TestLiveStrategy::documentFileNames_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "https://d.example/a/sheet" << "sheet.pdf";
+    QTest::newRow("with pdf") << "https://d.example/a/sheet.pdf?x=1#y" << "sheet.pdf";
+    QTest::newRow("capital PDF") << "https://d.example/a/sheet.PDF" << "sheet.PDF.pdf";
+    QTest::newRow("trailing slash") << "https://d.example/a/" << ".pdf";
+    QTest::newRow("backend reference") << "COA_123" << "COA_123.pdf";
+    QTest::newRow("backend path") << "docs/x y" << "x_y.pdf";
+    QTest::newRow("dot dot") << "https://d.example/a/..%2F..%2Fevil" << "evil.pdf";
+    QTest::newRow("only dots") << "https://d.example/a/.." << "_.pdf";
+    QTest::newRow("windows path") << "C:\\temp\\..\\evil" << "_temp___evil.pdf";
+    QTest::newRow("file scheme") << "file:///etc/passwd" << "passwd.pdf";
+}
+
+void TestLiveStrategy::documentFileNames()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, name);
+    QCOMPARE(DocumentFile::fileNameFor(reference), name);
+    const QString local = DocumentFile::localPathFor(reference);
+    QCOMPARE(QFileInfo(local).absolutePath(), QDir(DocumentFile::folder()).absolutePath());
+    QVERIFY(QFileInfo(DocumentFile::folder()).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestLiveStrategy)
+#include "tst_live_strategy.moc"
