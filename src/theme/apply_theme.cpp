@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QPalette>
 #include <cmath>
-#include <memory>
 
 namespace kestrio {
 
 namespace {
 
-std::unique_ptr<Theme> &themeSlot()
+// One object for the whole run, so references handed out stay valid when it is replaced.
+struct ThemeSlot {
+    Theme theme;
+    bool set = false;
+};
+
+ThemeSlot &themeSlot()
 {
-    static std::unique_ptr<Theme> slot;
+    static ThemeSlot slot;
     return slot;
 }
 
@@ -68,16 +73,21 @@ QPalette paletteFor(const Theme &t)
 
 const Theme &currentTheme()
 {
-    auto &slot = themeSlot();
-    if (!slot) {
-        slot = std::make_unique<Theme>(ThemeProviderImpl().baseTheme());
+    ThemeSlot &slot = themeSlot();
+    if (!slot.set) {
+        slot.theme = ThemeProviderImpl().baseTheme();
+        slot.set = true;
     }
-    return *slot;
+    return slot.theme;
 }
 
 void setCurrentTheme(const Theme &theme)
 {
-    themeSlot() = std::make_unique<Theme>(theme);
+    ThemeSlot &slot = themeSlot();
+    if (&theme != &slot.theme) {
+        slot.theme = theme;
+    }
+    slot.set = true;
 }
 
 QString themeStyleSheet(const Theme &t)

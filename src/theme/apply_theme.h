@@ -13,7 +13,8 @@ namespace kestrio {
 void applyTheme(QApplication &app, const Theme &theme);
 
 // The theme views read named colours and sizes from. Until a theme is applied or set,
-// the application's base theme.
+// the application's base theme. The reference stays valid for the whole run; applying
+// another theme changes what it refers to.
 const Theme &currentTheme();
 
 // Replaces the current theme without touching the application (tests, previews).
