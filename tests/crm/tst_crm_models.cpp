@@ -403,7 +403,7 @@ void TestCrmModels::textForms()
 void TestCrmModels::dealInputBody()
 {
     using namespace crm_deals_api;
-    const QString description = uR"({"customerNumber":"4711","text":"He said \"hi\""})"_s;
+    const QString description = QStringLiteral("{\"customerNumber\":\"4711\",\"text\":\"He said \\\"hi\\\"\"}");
     const auto to = Record<PublicObjectIdFields<Package>>::make([](auto &b) { b->id = u"1501"_s; }).value();
     const AssociationSpec spec = AssociationSpec::make([](auto &b) {
                                      b->associationCategory = AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
@@ -421,7 +421,7 @@ void TestCrmModels::dealInputBody()
                                }).value()};
         }).value();
     const QByteArray body = JsonWriter::write(standardSerializers().serialize(input).value());
-    QCOMPARE(body, QByteArray(R"({"properties":{"description":"{\"customerNumber\":\"4711\",\"text\":\"He said \\\"hi\\\"\"}",)"
+    QCOMPARE(body, QByteArray("{\"properties\":{\"description\":\"{\\\"customerNumber\\\":\\\"4711\\\",\\\"text\\\":\\\"He said \\\\\\\"hi\\\\\\\"\\\"}\","
                               R"("dealname":"qelvo app - RFQ","dealstage":"qualifiedtobuy","pipeline":"default"},)"
                               R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
 }
