@@ -15,7 +15,7 @@ ScaffoldMessenger::ScaffoldMessenger(QWidget *parent)
 SnackBarView *ScaffoldMessenger::showSnackBar(const SnackBar &spec)
 {
     if (m_current) {
-        m_current->close(SnackBarClosedReason::remove);
+        m_current->dismiss(SnackBarClosedReason::remove);
     }
     auto *bar = new SnackBarView(spec, this);
     m_current = bar;
@@ -31,7 +31,7 @@ SnackBarView *ScaffoldMessenger::showSnackBar(const SnackBar &spec)
 void ScaffoldMessenger::hideCurrentSnackBar()
 {
     if (m_current) {
-        m_current->close(SnackBarClosedReason::hide);
+        m_current->dismiss(SnackBarClosedReason::hide);
     }
 }
 

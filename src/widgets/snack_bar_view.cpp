@@ -56,7 +56,7 @@ SnackBarView::SnackBarView(const SnackBar &spec, QWidget *parent)
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(m_spec.duration);
-    connect(&m_timer, &QTimer::timeout, this, [this] { close(SnackBarClosedReason::timeout); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { dismiss(SnackBarClosedReason::timeout); });
 }
 
 void SnackBarView::showEvent(QShowEvent *e)
@@ -67,7 +67,7 @@ void SnackBarView::showEvent(QShowEvent *e)
     }
 }
 
-void SnackBarView::close(SnackBarClosedReason reason)
+void SnackBarView::dismiss(SnackBarClosedReason reason)
 {
     if (m_closed) {
         return;

@@ -19,7 +19,7 @@ public:
     bool isClosed() const { return m_closed; }
 
     // Emits closed once, hides and deletes the bar later.
-    void close(SnackBarClosedReason reason);
+    void dismiss(SnackBarClosedReason reason = SnackBarClosedReason::hide);
 
     // Where the bar goes at the bottom of a host of that size.
     QRect placement(const QSize &hostSize) const;
