@@ -12,12 +12,12 @@ ScaffoldMessenger::ScaffoldMessenger(QWidget *parent)
 {
 }
 
-SnackBarView *ScaffoldMessenger::showSnackBar(const SnackBar &spec)
+SnackBarView *ScaffoldMessenger::showSnackBar(const SnackBar &snackBar)
 {
     if (m_current) {
         m_current->dismiss(SnackBarClosedReason::remove);
     }
-    auto *bar = new SnackBarView(spec, this);
+    auto *bar = new SnackBarView(snackBar, this);
     m_current = bar;
     bar->installEventFilter(this);
     // A closed bar is on its way out: stop watching it before it is destroyed.

@@ -18,7 +18,7 @@ public:
     explicit ScaffoldMessenger(QWidget *parent = nullptr);
 
     // The returned bar reports its closing through SnackBarView::closed.
-    SnackBarView *showSnackBar(const SnackBar &spec);
+    SnackBarView *showSnackBar(const SnackBar &snackBar);
     // Closes the bar on screen, if any.
     void hideCurrentSnackBar();
     SnackBarView *currentSnackBar() const;

@@ -21,18 +21,18 @@ constexpr double kFloatingRadius = 4;
 
 } // namespace
 
-SnackBarView::SnackBarView(const SnackBar &spec, QWidget *parent)
+SnackBarView::SnackBarView(const SnackBar &snackBar, QWidget *parent)
     : QWidget(parent)
-    , m_spec(spec)
+    , m_snackBar(snackBar)
 {
     setAttribute(Qt::WA_NoMousePropagation);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(m_spec.padding.value_or(kDefaultPadding));
-    if (m_spec.content) {
-        m_content = m_spec.content;
-        m_spec.content = nullptr;
+    row->setContentsMargins(m_snackBar.padding.value_or(kDefaultPadding));
+    if (m_snackBar.content) {
+        m_content = m_snackBar.content;
+        m_snackBar.content = nullptr;
     } else {
-        auto *label = new QLabel(m_spec.text);
+        auto *label = new QLabel(m_snackBar.text);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         QFont f = font();
@@ -46,16 +46,16 @@ SnackBarView::SnackBarView(const SnackBar &spec, QWidget *parent)
     }
     row->addWidget(m_content);
 
-    if (m_spec.elevation > 0) {
+    if (m_snackBar.elevation > 0) {
         auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(m_spec.elevation * 2);
-        shadow->setOffset(0, m_spec.elevation / 2);
+        shadow->setBlurRadius(m_snackBar.elevation * 2);
+        shadow->setOffset(0, m_snackBar.elevation / 2);
         shadow->setColor(QColor::fromRgba(0x55000000));
         setGraphicsEffect(shadow);
     }
 
     m_timer.setSingleShot(true);
-    m_timer.setInterval(m_spec.duration);
+    m_timer.setInterval(m_snackBar.duration);
     connect(&m_timer, &QTimer::timeout, this, [this] { dismiss(SnackBarClosedReason::timeout); });
 }
 
@@ -81,12 +81,12 @@ void SnackBarView::dismiss(SnackBarClosedReason reason)
 
 QMargins SnackBarView::margin() const
 {
-    return m_spec.floating ? m_spec.margin.value_or(kFloatingMargin) : QMargins();
+    return m_snackBar.floating ? m_snackBar.margin.value_or(kFloatingMargin) : QMargins();
 }
 
 double SnackBarView::radius() const
 {
-    return m_spec.borderRadius.value_or(m_spec.floating ? kFloatingRadius : 0);
+    return m_snackBar.borderRadius.value_or(m_snackBar.floating ? kFloatingRadius : 0);
 }
 
 QRect SnackBarView::placement(const QSize &hostSize) const
@@ -94,9 +94,9 @@ QRect SnackBarView::placement(const QSize &hostSize) const
     const QMargins m = margin();
     int w = hostSize.width() - m.left() - m.right();
     int x = m.left();
-    if (m_spec.floating && m_spec.width) {
+    if (m_snackBar.floating && m_snackBar.width) {
         // A fixed width is centred; only the bottom margin applies.
-        w = std::min(*m_spec.width, hostSize.width());
+        w = std::min(*m_snackBar.width, hostSize.width());
         x = (hostSize.width() - w) / 2;
     }
     w = std::max(w, 0);
@@ -108,13 +108,13 @@ void SnackBarView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor background = m_spec.backgroundColor.value_or(QColor::fromRgba(kDefaultBackground));
+    const QColor background = m_snackBar.backgroundColor.value_or(QColor::fromRgba(kDefaultBackground));
     const double r = radius();
-    const double bw = m_spec.borderColor ? m_spec.borderWidth : 0;
+    const double bw = m_snackBar.borderColor ? m_snackBar.borderWidth : 0;
     const QRectF box = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
     p.setBrush(background);
-    if (m_spec.borderColor) {
-        p.setPen(QPen(*m_spec.borderColor, bw));
+    if (m_snackBar.borderColor) {
+        p.setPen(QPen(*m_snackBar.borderColor, bw));
     } else {
         p.setPen(Qt::NoPen);
     }

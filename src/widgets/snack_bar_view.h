@@ -12,9 +12,9 @@ class SnackBarView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SnackBarView(const SnackBar &spec, QWidget *parent = nullptr);
+    explicit SnackBarView(const SnackBar &snackBar, QWidget *parent = nullptr);
 
-    const SnackBar &spec() const { return m_spec; }
+    const SnackBar &snackBar() const { return m_snackBar; }
     QWidget *content() const { return m_content; }
     bool isClosed() const { return m_closed; }
 
@@ -35,7 +35,7 @@ private:
     QMargins margin() const;
     double radius() const;
 
-    SnackBar m_spec;
+    SnackBar m_snackBar;
     QWidget *m_content = nullptr;
     QTimer m_timer;
     bool m_closed = false;

@@ -47,17 +47,17 @@ void TstScaffold::cleanup()
 
 void TstScaffold::showsTextAtTheBottom()
 {
-    SnackBar spec;
-    spec.text = QStringLiteral("<b>Network error.</b>");
-    spec.backgroundColor = QColor::fromRgba(0xFFE3312A);
-    SnackBarView *bar = messenger->showSnackBar(spec);
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("<b>Network error.</b>");
+    snackBar.backgroundColor = QColor::fromRgba(0xFFE3312A);
+    SnackBarView *bar = messenger->showSnackBar(snackBar);
     QCOMPARE(messenger->currentSnackBar(), bar);
     QVERIFY(bar->isVisible());
-    QCOMPARE(bar->spec().duration, 4000ms);
+    QCOMPARE(bar->snackBar().duration, 4000ms);
     auto *label = qobject_cast<QLabel *>(bar->content());
     QVERIFY(label);
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->text(), spec.text);
+    QCOMPARE(label->text(), snackBar.text);
     // Fixed bar: full width, on the bottom edge, painted in its colour.
     QCOMPARE(bar->geometry().bottom(), 599);
     QCOMPARE(bar->width(), 800);
@@ -90,16 +90,16 @@ void TstScaffold::placement()
     QFETCH(int, x);
     QFETCH(int, w);
     QFETCH(int, bottomGap);
-    SnackBar spec;
-    spec.text = QStringLiteral("Notice");
-    spec.floating = floating;
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("Notice");
+    snackBar.floating = floating;
     if (width > 0) {
-        spec.width = width;
+        snackBar.width = width;
     }
     if (!margin.isNull()) {
-        spec.margin = margin;
+        snackBar.margin = margin;
     }
-    SnackBarView *bar = messenger->showSnackBar(spec);
+    SnackBarView *bar = messenger->showSnackBar(snackBar);
     QCOMPARE(bar->x(), x);
     QCOMPARE(bar->width(), w);
     QCOMPARE(600 - bar->geometry().bottom() - 1, bottomGap);
@@ -124,9 +124,9 @@ void TstScaffold::replaceClosesThePreviousBar()
 
 void TstScaffold::hideCurrent()
 {
-    SnackBar spec;
-    spec.text = QStringLiteral("x");
-    QPointer<SnackBarView> bar = messenger->showSnackBar(spec);
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("x");
+    QPointer<SnackBarView> bar = messenger->showSnackBar(snackBar);
     QSignalSpy closed(bar.data(), &SnackBarView::closed);
     messenger->hideCurrentSnackBar();
     QCOMPARE(closed.count(), 1);
@@ -139,10 +139,10 @@ void TstScaffold::hideCurrent()
 
 void TstScaffold::autoHidesAfterItsDuration()
 {
-    SnackBar spec;
-    spec.text = QStringLiteral("short");
-    spec.duration = 50ms;
-    QPointer<SnackBarView> bar = messenger->showSnackBar(spec);
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("short");
+    snackBar.duration = 50ms;
+    QPointer<SnackBarView> bar = messenger->showSnackBar(snackBar);
     QSignalSpy closed(bar.data(), &SnackBarView::closed);
     QVERIFY(bar->isVisible());
     QTRY_COMPARE(closed.count(), 1);
@@ -150,8 +150,8 @@ void TstScaffold::autoHidesAfterItsDuration()
     QVERIFY(messenger->currentSnackBar() == nullptr);
 
     // A bar replaced early does not close its successor when its time would be up.
-    spec.duration = 30ms;
-    messenger->showSnackBar(spec);
+    snackBar.duration = 30ms;
+    messenger->showSnackBar(snackBar);
     SnackBar longer;
     longer.text = QStringLiteral("long");
     SnackBarView *kept = messenger->showSnackBar(longer);
@@ -162,17 +162,17 @@ void TstScaffold::autoHidesAfterItsDuration()
 
 void TstScaffold::contentWidgetIsTakenOver()
 {
-    SnackBar spec;
+    SnackBar snackBar;
     QPointer<QLabel> content = new QLabel(QStringLiteral("REORDER"));
-    spec.content = content;
-    spec.floating = true;
-    spec.width = 260;
-    spec.backgroundColor = Qt::white;
-    spec.borderColor = QColor::fromRgba(0xFF028801);
-    spec.borderWidth = 0.5;
-    spec.borderRadius = 12;
-    spec.padding = QMargins(8, 8, 8, 8);
-    SnackBarView *bar = messenger->showSnackBar(spec);
+    snackBar.content = content;
+    snackBar.floating = true;
+    snackBar.width = 260;
+    snackBar.backgroundColor = Qt::white;
+    snackBar.borderColor = QColor::fromRgba(0xFF028801);
+    snackBar.borderWidth = 0.5;
+    snackBar.borderRadius = 12;
+    snackBar.padding = QMargins(8, 8, 8, 8);
+    SnackBarView *bar = messenger->showSnackBar(snackBar);
     QCOMPARE(bar->content(), content.data());
     QVERIFY(bar->isAncestorOf(content));
     QCOMPARE(content->geometry().topLeft(), QPoint(8, 8));
