@@ -1,12 +1,31 @@
+#include "app/licence_registry.h"
+#include "app/ostrel_app.h"
+#include "generated/l10n/locale_change_watcher.h"
+#include "platform/state/provider_container.h"
+#include "theme/application_fonts.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Kestrio"));
-    window.resize(1024, 720);
+    QApplication::setApplicationName(QStringLiteral("Kestrio"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));
+
+    kestrio::registerApplicationFonts();
+    kestrio::applyTheme(app, kestrio::ThemeProviderImpl().baseTheme());
+    // The catalogue of the system's language is loaded before the first window.
+    kestrio::LocaleChangeWatcher::install(app);
+
+    // The one container of the run; it outlives the window.
+    kestrio::ProviderContainer container;
+
+    kestrio::LicenceRegistry::instance().addCollector(&kestrio::LicenceRegistry::sourceSansLicence);
+
+    kestrio::OstrelApp window(container);
+    window.resize(1180, 800);
     window.show();
     return app.exec();
 }
