@@ -1,6 +1,8 @@
 #include "api/apis/document_file.h"
 #include "api/apis/live_strategy.h"
 #include "support/fake_backend.h"
+#include "support/fake_crm.h"
+#include "platform/json/json_reader.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -139,6 +141,11 @@ private Q_SLOTS:
 
     void documentFileNames_data();
     void documentFileNames();
+
+    void requestReachesTheCrm();
+    void requestOutcomes_data();
+    void requestOutcomes();
+    void requestWithoutToken();
 
 private:
     LiveStrategy::Options options(std::chrono::milliseconds receive = 5s) const;
@@ -573,6 +580,102 @@ void TestLiveStrategy::documentFileNames()
     const QString local = DocumentFile::localPathFor(reference);
     QCOMPARE(QFileInfo(local).absolutePath(), QDir(DocumentFile::folder()).absolutePath());
     QVERIFY(QFileInfo(DocumentFile::folder()).isDir());
+}
+
+namespace {
+
+const char kToken[] = "pat-eu1-00000000-0000-0000-0000-000000000000";
+
+LiveStrategy::Options withCrm(LiveStrategy::Options options, const test::FakeCrm &crm)
+{
+    options.crm.baseUrl = crm.baseUrl();
+    options.crm.accessToken = QString::fromLatin1(kToken);
+    options.crm.allowLoopbackHttp = true;
+    options.crm.connectTimeout = 5s;
+    options.crm.receiveTimeout = 5s;
+    return options;
+}
+
+RequestRequest sampleRequest()
+{
+    CartRequest line;
+    line.mat = QStringLiteral("8940");
+    line.materialName = QStringLiteral("Calibration gas");
+    line.QTY = 2;
+    return RequestRequest{{line}, {RequestCustomRequest{QStringLiteral("Argon 6.0"), 1}},
+                          QStringLiteral("c"), QString(), QStringLiteral("4711"), QString()};
+}
+
+} // namespace
+
+void TestLiveStrategy::requestReachesTheCrm()
+{
+    test::FakeCrm crm;
+    QVERIFY(crm.start());
+    crm.useDefaultAnswers();
+    LiveStrategy live(withCrm(options(), crm));
+    const RequestRequest request = sampleRequest();
+    const RequestResult result = await(live.request(QStringLiteral("me@x.example"), request));
+    QCOMPARE(result, RequestResult::ok());
+
+    const auto deals = crm.requestsTo(QString::fromLatin1(test::FakeCrm::dealsPath));
+    QCOMPARE(deals.size(), 1);
+    const auto parsed = JsonReader::parseObject(deals.at(0).body);
+    QVERIFY(parsed.ok());
+    const JsonObject properties = parsed.value->toObject().value(QStringLiteral("properties")).toObject();
+    QCOMPARE(properties.value(QStringLiteral("description")).toString().toUtf8(), request.toJsonText());
+    for (const auto &sent : crm.requests())
+        QCOMPARE(sent.header("authorization"), QByteArray("Bearer ") + kToken);
+    // Nothing of the CRM reaches the backend.
+    QCOMPARE(m_backend->requests().size(), 0);
+}
+
+void TestLiveStrategy::requestOutcomes_data()
+{
+    QTest::addColumn<int>("searchStatus");
+    QTest::addColumn<QByteArray>("searchBody");
+    QTest::addColumn<int>("dealStatus");
+    QTest::addColumn<RequestResult>("expected");
+    QTest::addColumn<int>("deals");
+    const QByteArray found = test::FakeCrm::searchAnswer({QStringLiteral("1501")}, 1);
+    QTest::newRow("no contact") << 200 << test::FakeCrm::searchAnswer({}, 0) << 201 << RequestResult::contactNotFound() << 0;
+    QTest::newRow("total without results") << 200 << test::FakeCrm::searchAnswer({}, 3) << 201
+                                           << RequestResult::failure(ApiErrorType::unknown) << 0;
+    QTest::newRow("search 401") << 401 << QByteArray() << 201 << RequestResult::failure(ApiErrorType::forbidden) << 0;
+    QTest::newRow("search 302") << 302 << QByteArray() << 201 << RequestResult::failure(ApiErrorType::server) << 0;
+    QTest::newRow("search unreadable") << 200 << QByteArray("{x") << 201 << RequestResult::failure(ApiErrorType::server) << 0;
+    QTest::newRow("deal 500") << 200 << found << 500 << RequestResult::failure(ApiErrorType::server) << 1;
+    QTest::newRow("deal 404") << 200 << found << 404 << RequestResult::failure(ApiErrorType::notFound) << 1;
+}
+
+void TestLiveStrategy::requestOutcomes()
+{
+    QFETCH(int, searchStatus);
+    QFETCH(QByteArray, searchBody);
+    QFETCH(int, dealStatus);
+    QFETCH(RequestResult, expected);
+    QFETCH(int, deals);
+    test::FakeCrm crm;
+    QVERIFY(crm.start());
+    crm.setAnswer(QString::fromLatin1(test::FakeCrm::searchPath), test::FakeCrm::Answer::json(searchBody, searchStatus));
+    crm.setAnswer(QString::fromLatin1(test::FakeCrm::dealsPath),
+                  test::FakeCrm::Answer::json(test::FakeCrm::dealAnswer(), dealStatus));
+    LiveStrategy live(withCrm(options(), crm));
+    QCOMPARE(await(live.request(QStringLiteral("me@x.example"), sampleRequest())), expected);
+    QCOMPARE(crm.requestsTo(QString::fromLatin1(test::FakeCrm::dealsPath)).size(), deals);
+}
+
+void TestLiveStrategy::requestWithoutToken()
+{
+    test::FakeCrm crm;
+    QVERIFY(crm.start());
+    crm.useDefaultAnswers();
+    LiveStrategy::Options o = withCrm(options(), crm);
+    o.crm.accessToken.clear();
+    LiveStrategy live(o);
+    QCOMPARE(await(live.request(QStringLiteral("me@x.example"), sampleRequest())),
+             RequestResult::failure(ApiErrorType::unknown));
+    QCOMPARE(crm.requests().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLiveStrategy)

@@ -106,7 +106,8 @@ LiveStrategy::LiveStrategy(Options options)
     : m_options(std::move(options)),
       m_backendAllowed(isAllowedBaseUrl(m_options.backendBaseUrl, m_options.allowLoopbackHttp)),
       m_backendClient(makeBackendClient(m_options)),
-      m_api(OstrelApi(m_backendClient).getDefaultApi())
+      m_api(OstrelApi(m_backendClient).getDefaultApi()),
+      m_crm(std::make_unique<CrmRequestSender>(m_options.crm))
 {
 }
 
@@ -327,9 +328,21 @@ QCoro::Task<EOrderResult> LiveStrategy::order(QString did, EOrder order)
 
 QCoro::Task<RequestResult> LiveStrategy::request(QString email, RequestRequest request)
 {
-    Q_UNUSED(email)
-    Q_UNUSED(request)
-    co_return RequestResult::failure(ApiErrorType::unknown);
+    const CrmRequestOutcome outcome =
+        co_await m_crm->send(std::move(email), QString::fromUtf8(request.toJsonText()));
+    switch (outcome.kind) {
+    case CrmRequestOutcome::Kind::sent:
+        co_return RequestResult::ok();
+    case CrmRequestOutcome::Kind::contactNotFound:
+        co_return RequestResult::contactNotFound();
+    case CrmRequestOutcome::Kind::noContactId:
+    case CrmRequestOutcome::Kind::notConfigured:
+        co_return RequestResult::failure(ApiErrorType::unknown);
+    case CrmRequestOutcome::Kind::failed:
+        break;
+    }
+    co_return RequestResult::failure(outcome.error ? LiveErrorMapping::forOperation(*outcome.error)
+                                                   : ApiErrorType::unknown);
 }
 
 } // namespace kestrio

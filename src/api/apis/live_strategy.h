@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/apis/api_strategy.h"
+#include "api/apis/crm_request_sender.h"
 #include "ostrel_api/api/default_api.h"
 
 #include <QUrl>
@@ -27,6 +28,8 @@ public:
         bool allowLoopbackHttp = false;
         std::chrono::milliseconds connectTimeout = defaultConnectTimeout;
         std::chrono::milliseconds receiveTimeout = defaultReceiveTimeout;
+        // Where requests for a quote go, with the CRM access token.
+        CrmRequestSender::Config crm;
     };
 
     explicit LiveStrategy(Options options);
@@ -59,6 +62,7 @@ private:
     bool m_backendAllowed = false;
     std::shared_ptr<HttpClient> m_backendClient;
     ostrel_api::DefaultApi m_api;
+    std::unique_ptr<CrmRequestSender> m_crm;
 };
 
 } // namespace kestrio

@@ -1,0 +1,262 @@
+#include "api/api/api.h"
+#include "api/apis/demo_strategy.h"
+#include "api/provider/provider.h"
+#include "common/user_data_notifier.h"
+#include "login/repository/login_repository.h"
+#include "platform/settings/app_settings.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/provider_ref.h"
+#include "platform/storage/memory_secure_store.h"
+
+#include <QCoroTask>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrio;
+using namespace std::chrono_literals;
+
+namespace {
+
+template<class T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+class FixedIdentifier : public AccessIdentifierSource {
+public:
+    explicit FixedIdentifier(std::optional<QString> did) : m_did(std::move(did)) {}
+    QCoro::Task<std::optional<QString>> getDID() override { co_return m_did; }
+
+private:
+    std::optional<QString> m_did;
+};
+
+// Records what reaches the strategy; answers success for everything.
+class RecordingStrategy : public ApiStrategy {
+public:
+    QStringList calls;
+    QString lastDid;
+    QString lastVkorg;
+    std::optional<EOrder> lastOrder;
+
+    QCoro::Task<LoginResult> login(QString, QString, QString) override
+    {
+        calls << QStringLiteral("login");
+        co_return LoginResult::ok(LoginData{});
+    }
+    QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale, std::optional<QString> shipTo,
+                                           QString vkorg) override
+    {
+        calls << QStringLiteral("deliveries");
+        lastDid = did;
+        lastVkorg = vkorg;
+        Q_ASSERT(!locale && !shipTo);
+        co_return DeliveryResult::ok(DeliveryData{});
+    }
+    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int, QString did, int, QString,
+                                                         QString vkorg) override
+    {
+        calls << QStringLiteral("updateBarcodeStatus");
+        lastDid = did;
+        lastVkorg = vkorg;
+        co_return BarcodeStatusResult::ok(BarcodeStatusData{});
+    }
+    QCoro::Task<QelvoDocsResult> qelvoDocs(QString, QString, QString did) override
+    {
+        calls << QStringLiteral("qelvoDocs");
+        lastDid = did;
+        co_return QelvoDocsResult::ok(QelvoDocsData{});
+    }
+    QCoro::Task<QelvoDocsBatchResult> qelvoDocsBatch(QString did, QList<QelvoDocsIdentifier>) override
+    {
+        calls << QStringLiteral("qelvoDocsBatch");
+        lastDid = did;
+        co_return QelvoDocsBatchResult::ok({});
+    }
+    QCoro::Task<PdfDownloadResult> downloadPdf(QString did, QString, QString localPath) override
+    {
+        calls << QStringLiteral("downloadPdf");
+        lastDid = did;
+        co_return PdfDownloadResult::ok(localPath);
+    }
+    QCoro::Task<EOrderResult> order(QString did, EOrder order) override
+    {
+        calls << QStringLiteral("order");
+        lastDid = did;
+        lastOrder = order;
+        co_return EOrderResult::ok(EOrderConfirmation{});
+    }
+    QCoro::Task<RequestResult> request(QString, RequestRequest) override
+    {
+        calls << QStringLiteral("request");
+        co_return RequestResult::ok();
+    }
+};
+
+struct Fixture {
+    std::shared_ptr<RecordingStrategy> live = std::make_shared<RecordingStrategy>();
+    std::shared_ptr<RecordingStrategy> demo = std::make_shared<RecordingStrategy>();
+    std::shared_ptr<ApiNotifier> notifier = std::make_shared<ApiNotifier>([this] { return live; },
+                                                                          [this] { return demo; });
+};
+
+// Runs every operation but the log-in; answers the error types in order.
+QList<ApiErrorType> runAll(Api &api)
+{
+    QList<ApiErrorType> types;
+    types << await(api.deliveries()).errorType;
+    types << await(api.updateBarcodeStatus(QStringLiteral("b"), 1, 0, QStringLiteral("s"))).errorType;
+    types << await(api.qelvoDocs(QStringLiteral("m"), QStringLiteral("sg"))).errorType;
+    types << await(api.qelvoDocsBatch({})).errorType;
+    types << await(api.downloadPdf(QStringLiteral("ref"), QStringLiteral("/tmp/x.pdf"))).errorType;
+    types << await(api.order(EOrder{})).errorType;
+    types << await(api.request(QStringLiteral("e"), RequestRequest{})).errorType;
+    return types;
+}
+
+const QStringList kAllOperations{"deliveries", "updateBarcodeStatus", "qelvoDocs", "qelvoDocsBatch",
+                                 "downloadPdf", "order", "request"};
+
+} // namespace
+
+class TestApiFacade : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void missingIdentifier();
+    void demoModeSkipsTheChecks();
+    void userWithoutSalesOrganisation();
+    void identifierAndSalesOrganisationAreAdded();
+    void providerRebuildsOnlyForCustomerOrSalesOrganisation();
+    void demoLoginThroughTheFacade();
+};
+
+void TestApiFacade::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestApiFacade::missingIdentifier()
+{
+    Fixture f;
+    Api api(f.notifier, ApiUserData{QStringLiteral("4711"), QStringLiteral("0001")},
+            std::make_shared<FixedIdentifier>(std::nullopt));
+    const QList<ApiErrorType> types = runAll(api);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(types.at(i), ApiErrorType::missingAuthData);
+    QCOMPARE(types.at(6), ApiErrorType::none);
+    QCOMPARE(f.live->calls, QStringList{QStringLiteral("request")});
+}
+
+void TestApiFacade::demoModeSkipsTheChecks()
+{
+    Fixture f;
+    f.notifier->enableDemoMode();
+    Api api(f.notifier, std::nullopt, std::make_shared<FixedIdentifier>(std::nullopt));
+    const QList<ApiErrorType> types = runAll(api);
+    QCOMPARE(types, QList<ApiErrorType>(7, ApiErrorType::none));
+    QCOMPARE(f.demo->calls, kAllOperations);
+    QVERIFY(f.live->calls.isEmpty());
+    QCOMPARE(f.demo->lastDid, QString(""));
+    QCOMPARE(f.demo->lastOrder->vkorg, QString(""));
+}
+
+void TestApiFacade::userWithoutSalesOrganisation()
+{
+    Fixture f;
+    Api api(f.notifier, std::nullopt, std::make_shared<FixedIdentifier>(QStringLiteral("did")));
+    const QList<ApiErrorType> types = runAll(api);
+    QCOMPARE(types.at(0), ApiErrorType::missingAuthData);
+    QCOMPARE(types.at(1), ApiErrorType::missingAuthData);
+    for (int i = 2; i < 7; ++i)
+        QCOMPARE(types.at(i), ApiErrorType::none);
+    QCOMPARE(f.live->lastOrder->vkorg, QString(""));
+    QCOMPARE(f.live->calls,
+             (QStringList{"qelvoDocs", "qelvoDocsBatch", "downloadPdf", "order", "request"}));
+}
+
+void TestApiFacade::identifierAndSalesOrganisationAreAdded()
+{
+    Fixture f;
+    Api api(f.notifier, ApiUserData{QStringLiteral("4711"), QStringLiteral("0001")},
+            std::make_shared<FixedIdentifier>(QStringLiteral("did-7")));
+    QVERIFY(await(api.deliveries()).success);
+    QCOMPARE(f.live->lastDid, QStringLiteral("did-7"));
+    QCOMPARE(f.live->lastVkorg, QStringLiteral("0001"));
+
+    EOrder order;
+    order.reference = QStringLiteral("r");
+    order.vkorg = QStringLiteral("stale");
+    QVERIFY(await(api.order(order)).success);
+    QCOMPARE(f.live->lastOrder->vkorg, QStringLiteral("0001"));
+    QCOMPARE(f.live->lastOrder->reference, QStringLiteral("r"));
+}
+
+void TestApiFacade::providerRebuildsOnlyForCustomerOrSalesOrganisation()
+{
+    QTemporaryDir dir;
+    ProviderContainer container;
+    Fixture f;
+    container.overrideWithValue(apiNotifierProvider, f.notifier);
+    container.overrideWith(loginRepositoryProvider, [&dir](ProviderRef &ref) {
+        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+                                                 [&dir] { return std::optional<QString>(dir.path()); });
+    });
+
+    const std::shared_ptr<Api> first = container.read(apiProvider);
+    QCOMPARE(first->userData(), std::nullopt);
+
+    UserData user;
+    user.email = QStringLiteral("me@x.example");
+    user.customerNumber = QStringLiteral("4711");
+    user.organisation = Organisation{QStringLiteral("0001"), std::nullopt};
+    container.read(userDataNotifierProvider)->setUserData(user);
+    const std::shared_ptr<Api> second = container.read(apiProvider);
+    QVERIFY(second != first);
+    QCOMPARE(second->userData(), (ApiUserData{QStringLiteral("4711"), QStringLiteral("0001")}));
+
+    user.selectedShipToParties = QStringList{QStringLiteral("000010001")};
+    container.read(userDataNotifierProvider)->setUserData(user);
+    QCOMPARE(container.read(apiProvider), second);
+
+    f.notifier->enableDemoMode();
+    QCOMPARE(container.read(apiProvider), second);
+
+    user.organisation = Organisation{std::nullopt, std::nullopt};
+    container.read(userDataNotifierProvider)->setUserData(user);
+    QCOMPARE(container.read(apiProvider)->userData(), std::nullopt);
+}
+
+void TestApiFacade::demoLoginThroughTheFacade()
+{
+    // No network at all: the live strategy of this notifier would fail the test.
+    QTemporaryDir dir;
+    ProviderContainer container;
+    AppSettings settings;
+    settings.demo1 = DemoLogin{QStringLiteral("demo@x.example"), QStringLiteral("900001"), QStringLiteral("pw")};
+    settings.demo2 = DemoLogin{QStringLiteral("demo2@x.example"), QStringLiteral("900002"), QStringLiteral("pw")};
+    auto notifier = makeApiNotifier(settings);
+    container.overrideWithValue(apiNotifierProvider, notifier);
+    container.overrideWith(loginRepositoryProvider, [&dir](ProviderRef &ref) {
+        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+                                                 [&dir] { return std::optional<QString>(dir.path()); });
+    });
+
+    notifier->enableDemoMode();
+    auto repository = container.read(loginRepositoryProvider);
+    const LoginResult login = await(notifier->login(QStringLiteral("900001"), QStringLiteral("demo@x.example"),
+                                                    QStringLiteral("pw")));
+    QVERIFY(login.success);
+    QCOMPARE(login.data->customerNumber, QStringLiteral("900001"));
+
+    Api api(notifier, ApiUserData{QStringLiteral("900001"), QStringLiteral("Example Customer")}, repository);
+    const DeliveryResult deliveries = await(api.deliveries());
+    QVERIFY(deliveries.success);
+    QCOMPARE(deliveries.data->elements.size(), 10);
+}
+
+QTEST_GUILESS_MAIN(TestApiFacade)
+#include "tst_api_facade.moc"
