@@ -1,39 +1,30 @@
 #include "api/model/error_description.h"
 
+#include "generated/l10n/s.h"
+
 namespace kestrio {
-
-namespace {
-
-// English texts of the catalogue keys until the string accessors are wired in.
-QString catalogueText(ApiErrorType type)
-{
-    switch (type) {
-    case ApiErrorType::network:
-        return QStringLiteral("Network error. Check your internet connection.");
-    case ApiErrorType::server:
-        return QStringLiteral("Server error.");
-    case ApiErrorType::userInput:
-        return QStringLiteral("Invalid credentials.");
-    case ApiErrorType::forbidden:
-        return QStringLiteral("Task Forbidden.");
-    case ApiErrorType::missingAuthData:
-        return QStringLiteral("Authorization missing.");
-    case ApiErrorType::notFound:
-        return QStringLiteral("Not found.");
-    case ApiErrorType::unknown:
-    case ApiErrorType::none:
-        break;
-    }
-    return QStringLiteral("Unexpected Error.");
-}
-
-} // namespace
 
 std::optional<QString> ErrorDescription::description(ApiErrorType type)
 {
-    if (type == ApiErrorType::none)
+    switch (type) {
+    case ApiErrorType::none:
         return std::nullopt;
-    return catalogueText(type);
+    case ApiErrorType::network:
+        return S::api_error_network();
+    case ApiErrorType::server:
+        return S::api_error_server();
+    case ApiErrorType::userInput:
+        return S::api_error_invalid_input();
+    case ApiErrorType::unknown:
+        return S::api_error_unknown();
+    case ApiErrorType::forbidden:
+        return S::api_error_forbidden();
+    case ApiErrorType::missingAuthData:
+        return S::api_error_authorization_missing();
+    case ApiErrorType::notFound:
+        return S::api_error_not_found();
+    }
+    return S::api_error_unknown();
 }
 
 } // namespace kestrio
