@@ -8,6 +8,7 @@
 #include "crm_deals_api/model/public_associations_for_object.h"
 #include "crm_deals_api/model/public_object_id.h"
 #include "platform/http/http_client.h"
+#include "platform/settings/app_settings.h"
 
 #include <QHostAddress>
 #include <QStringBuilder>
@@ -147,6 +148,11 @@ CrmRequestSender::CrmRequestSender(Config config)
         state->basicApi = crm_deals_api::CrmDealsApi(std::make_shared<HttpClient>(options)).getBasicApi();
     }
     m_state = std::move(state);
+}
+
+CrmRequestSender::CrmRequestSender(const AppSettings &settings)
+    : CrmRequestSender(Config{settings.crmBaseUrl, settings.crmAccessToken, settings.allowPlainHttpOnLoopback})
+{
 }
 
 CrmRequestSender::~CrmRequestSender() = default;
