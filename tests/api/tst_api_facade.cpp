@@ -40,6 +40,7 @@ public:
     QString lastDid;
     QString lastVkorg;
     std::optional<EOrder> lastOrder;
+    bool sawLocaleOrShipTo = false;
 
     QCoro::Task<LoginResult> login(QString, QString, QString) override
     {
@@ -52,7 +53,7 @@ public:
         calls << QStringLiteral("deliveries");
         lastDid = did;
         lastVkorg = vkorg;
-        Q_ASSERT(!locale && !shipTo);
+        sawLocaleOrShipTo = sawLocaleOrShipTo || locale || shipTo;
         co_return DeliveryResult::ok(DeliveryData{});
     }
     QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int, QString did, int, QString,
@@ -186,6 +187,10 @@ void TestApiFacade::identifierAndSalesOrganisationAreAdded()
     QVERIFY(await(api.deliveries()).success);
     QCOMPARE(f.live->lastDid, QStringLiteral("did-7"));
     QCOMPARE(f.live->lastVkorg, QStringLiteral("0001"));
+    QVERIFY(await(f.notifier->deliveries(QStringLiteral("d"), QStringLiteral("de"), QStringLiteral("x"),
+                                         QStringLiteral("v")))
+                .success);
+    QVERIFY(!f.live->sawLocaleOrShipTo);
 
     EOrder order;
     order.reference = QStringLiteral("r");

@@ -321,7 +321,7 @@ void TestDemoStrategy::demoLoginAndDeliveriesWithoutNetwork()
     QCOMPARE(notifier->state().toString(), QStringLiteral("ApiState(demoMode: true, apiStrategy: Instance of 'DemoStrategy')"));
     const LoginResult login = await(notifier->login(kFirst.customerNumber, kFirst.email, QStringLiteral("pw")));
     QVERIFY(login.success);
-    const DeliveryResult deliveries = await(notifier->deliveries(login.data->DID, QString()));
+    const DeliveryResult deliveries = await(notifier->deliveries(login.data->DID, QStringLiteral("de"), QStringLiteral("x"), QString()));
     QVERIFY(deliveries.success);
     QCOMPARE(deliveries.data->elements.size(), 10);
 }
@@ -333,10 +333,10 @@ void TestDemoStrategy::enableTwiceStartsAfresh()
     QVERIFY(await(notifier->updateBarcodeStatus(QStringLiteral("54258781"), 1, QString(), 1,
                                                  QStringLiteral("000010001"), QString()))
                 .success);
-    QCOMPARE(await(notifier->deliveries(QString(), QString())).data->elements.last().barCode,
+    QCOMPARE(await(notifier->deliveries(QString(), std::nullopt, std::nullopt, QString())).data->elements.last().barCode,
              std::optional<QString>(QStringLiteral("54258781")));
     notifier->enableDemoMode();
-    const DeliveryElement first = await(notifier->deliveries(QString(), QString())).data->elements.first();
+    const DeliveryElement first = await(notifier->deliveries(QString(), std::nullopt, std::nullopt, QString())).data->elements.first();
     QCOMPARE(first.barCode, std::optional<QString>(QStringLiteral("54258781")));
     QCOMPARE(first.cylinderInUseStatus, std::optional<QString>(QStringLiteral("0")));
 }

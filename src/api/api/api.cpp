@@ -21,7 +21,7 @@ QCoro::Task<DeliveryResult> Api::deliveries()
     const std::optional<QString> did = co_await repository->getDID();
     if (!notifier->demoMode() && (!did || !userData))
         co_return DeliveryResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->deliveries(did.value_or(QString()),
+    co_return co_await notifier->deliveries(did.value_or(QString()), std::nullopt, std::nullopt,
                                             userData ? userData->vkorg : QString());
 }
 

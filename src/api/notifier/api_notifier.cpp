@@ -27,8 +27,11 @@ QCoro::Task<LoginResult> ApiNotifier::login(QString customerNumber, QString emai
     co_return co_await strategy->login(std::move(customerNumber), std::move(email), std::move(password));
 }
 
-QCoro::Task<DeliveryResult> ApiNotifier::deliveries(QString did, QString vkorg)
+QCoro::Task<DeliveryResult> ApiNotifier::deliveries(QString did, std::optional<QString> locale,
+                                                    std::optional<QString> shipTo, QString vkorg)
 {
+    Q_UNUSED(locale)
+    Q_UNUSED(shipTo)
     const std::shared_ptr<ApiStrategy> strategy = state().apiStrategy;
     co_return co_await strategy->deliveries(std::move(did), std::nullopt, std::nullopt, std::move(vkorg));
 }

@@ -25,8 +25,9 @@ public:
     void disableDemoMode();
 
     QCoro::Task<LoginResult> login(QString customerNumber, QString email, QString password);
-    // Locale and ship-to number are always handed on as none.
-    QCoro::Task<DeliveryResult> deliveries(QString did, QString vkorg);
+    // Locale and ship-to number are always handed on as none, whatever is given.
+    QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale,
+                                           std::optional<QString> shipTo, QString vkorg);
     QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode, int fillingStatus, QString did,
                                                          int inUseStatus, QString shipTo, QString vkorg);
     QCoro::Task<QelvoDocsResult> qelvoDocs(QString materialNumber, QString sgUnique, QString did);
