@@ -89,6 +89,8 @@ private Q_SLOTS:
     void joinsBaseUrlAndPath();
     void refusesOtherSchemes_data();
     void refusesOtherSchemes();
+    void refusesHeadersWithLineBreaks_data();
+    void refusesHeadersWithLineBreaks();
     void silentServerRunsIntoReceiveTimeout();
     void stalledBodyRunsIntoReceiveTimeout();
     void receiveTimeoutCanBeOverriddenPerRequest();
@@ -268,6 +270,31 @@ void HttpClientTest::refusesOtherSchemes()
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, HttpErrorKind::other);
     QVERIFY(!result.error().response);
+}
+
+void HttpClientTest::refusesHeadersWithLineBreaks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("CRLF in value") << u"authorization"_s << u"Bearer x\r\nX-Admin: 1"_s;
+    QTest::newRow("LF in value") << u"X-Note"_s << u"a\nb"_s;
+    QTest::newRow("NUL in value") << u"X-Note"_s << QString(u"a"_s + QChar(0) + u"b"_s);
+    QTest::newRow("colon in name") << u"X-A: b"_s << u"c"_s;
+    QTest::newRow("empty name") << QString() << u"c"_s;
+}
+
+void HttpClientTest::refusesHeadersWithLineBreaks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    RequestOptions options(u"POST"_s, u"/x"_s);
+    options.headers.insert(name, value);
+    const HttpResult result = QCoro::waitFor(client.request(options, "{}"));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QTest::qWait(20);
+    QVERIFY(m_server->requests().isEmpty());
 }
 
 void HttpClientTest::silentServerRunsIntoReceiveTimeout()

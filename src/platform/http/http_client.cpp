@@ -82,6 +82,21 @@ QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body
         co_return error;
     }
 
+    // A line break in a header would let a value (a token from a settings
+    // file, say) add headers of its own.
+    const auto unsafe = [](const QString &text) {
+        return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+    };
+    bool headersSafe = !unsafe(options.contentType) && !unsafe(options.method) && !options.method.contains(u' ');
+    for (auto it = options.headers.cbegin(); it != options.headers.cend() && headersSafe; ++it)
+        headersSafe = !it.key().isEmpty() && !unsafe(it.key()) && !it.key().contains(u':') && !unsafe(it.value());
+    if (!headersSafe) {
+        HttpError error;
+        error.requestOptions = options;
+        error.message = QStringLiteral("a header name or value holds a line break");
+        co_return error;
+    }
+
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
