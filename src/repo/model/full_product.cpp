@@ -1,0 +1,140 @@
+#include "repo/model/full_product.h"
+
+namespace kestrio {
+
+namespace {
+
+QString text(const std::optional<QString> &value)
+{
+    return value ? *value : QStringLiteral("null");
+}
+
+QString text(const std::optional<bool> &value)
+{
+    return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
+}
+
+QString displayDate(const QString &raw, FullProduct::DateCache *cache)
+{
+    if (raw.size() != 8)
+        return raw;
+    if (!cache)
+        return FullProduct::fixDateString(raw);
+    auto it = cache->constFind(raw);
+    if (it == cache->constEnd())
+        it = cache->insert(raw, FullProduct::fixDateString(raw));
+    return it.value();
+}
+
+std::optional<QString> displayDate(const std::optional<QString> &raw, FullProduct::DateCache *cache)
+{
+    if (!raw)
+        return std::nullopt;
+    return displayDate(*raw, cache);
+}
+
+} // namespace
+
+const std::shared_ptr<const FullProduct::Data> &FullProduct::emptyData()
+{
+    static const auto data = std::make_shared<const Data>();
+    return data;
+}
+
+const std::optional<QString> &FullProduct::none()
+{
+    static const std::optional<QString> value;
+    return value;
+}
+
+FullProduct::FullProduct() : d(emptyData()) {}
+
+FullProduct FullProduct::fromRepoProductAndProductDocumentation(
+    const RepoProduct &product, std::shared_ptr<const ProductDocumentation> documentation, DateCache *dateCache)
+{
+    FullProduct full;
+    full.d = std::make_shared<const Data>(Data{product, displayDate(product.deliveryDate(), dateCache),
+                                               displayDate(product.expirationDate(), dateCache),
+                                               displayDate(product.productionDate(), dateCache),
+                                               displayDate(product.orderDate(), dateCache),
+                                               std::move(documentation)});
+    return full;
+}
+
+FullProduct FullProduct::fromRepoProductAndProductDocumentation(
+    const RepoProduct &product, const std::optional<ProductDocumentation> &documentation)
+{
+    return fromRepoProductAndProductDocumentation(
+        product, documentation ? std::make_shared<const ProductDocumentation>(*documentation) : nullptr);
+}
+
+QString FullProduct::fixDateString(const QString &date)
+{
+    if (date.size() != 8)
+        return date;
+    return QStringView(date).mid(6, 2) % u'-' % QStringView(date).mid(4, 2) % u'\u200B' % u'-'
+        % QStringView(date).left(4);
+}
+
+std::optional<QString> FullProduct::fixOptionalDateString(const std::optional<QString> &date)
+{
+    if (!date)
+        return std::nullopt;
+    return fixDateString(*date);
+}
+
+FillingStatus FullProduct::getFillingStatus() const
+{
+    return fillingStatusFromString(cylinderFillingStatus());
+}
+
+std::optional<InUseStatus> FullProduct::getInUseStatus(QString *error) const
+{
+    return inUseStatusFromString(cylinderInUseStatus(), error);
+}
+
+BottleStatus FullProduct::getBottleStatus() const
+{
+    return bottleStatusFromStringsOrFilling(cylinderFillingStatus(), cylinderInUseStatus());
+}
+
+QString FullProduct::toString() const
+{
+    return u"FullProduct{materialNumber: " % materialNumber()
+        % u", cylinderFillingStatus: " % text(cylinderFillingStatus())
+        % u", cylinderInUseStatus: " % text(cylinderInUseStatus())
+        % u", materialName: " % text(materialName())
+        % u", direction: " % text(direction())
+        % u", cylinderVolume: " % text(cylinderVolume())
+        % u", cylinderValve: " % text(cylinderValve())
+        % u", orderItemNumber: " % text(orderItemNumber())
+        % u", shipTo: " % shipTo()
+        % u", deliveryDate: " % deliveryDate()
+        % u", cylinderNumber: " % cylinderNumber()
+        % u", carrierGas: " % text(carrierGas())
+        % u", SG_UNIQUE: " % text(SG_UNIQUE())
+        % u", orderNumber: " % orderNumber()
+        % u", deliverNoteNumber: " % deliverNoteNumber()
+        % u", customerOrderNumber: " % text(customerOrderNumber())
+        % u", lablineMixtureName: " % text(lablineMixtureName())
+        % u", barCode: " % text(barCode())
+        % u", testDate: " % text(testDate())
+        % u", VALDATE: " % text(VALDATE())
+        % u", expirationDate: " % text(expirationDate())
+        % u", productionDate: " % text(productionDate())
+        % u", CUSTBARCODE: " % text(CUSTBARCODE())
+        % u", orderDate: " % text(orderDate())
+        % u", certificateOfAnalysisName: " % text(certificateOfAnalysisName())
+        % u", certificateOfAnalysisUrl: " % text(certificateOfAnalysisUrl())
+        % u", safetyDataSheetName: " % text(safetyDataSheetName())
+        % u", safetyDataSheetUrl: " % text(safetyDataSheetUrl())
+        % u", calibrationCertificateName: " % text(calibrationCertificateName())
+        % u", calibrationCertificateUrl: " % text(calibrationCertificateUrl())
+        % u", productDataSheetName: " % text(productDataSheetName())
+        % u", productDataSheetUrl: " % text(productDataSheetUrl())
+        % u", uniqueOrderID: " % uniqueOrderID()
+        % u", remark: " % text(remark())
+        % u'}';
+}
+
+} // namespace kestrio

@@ -1,0 +1,196 @@
+#include "repo/repo/product_lists.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace kestrio {
+
+namespace {
+
+class StringPool {
+public:
+    explicit StringPool(qsizetype expected) { m_strings.reserve(expected); }
+
+    void intern(QString &text)
+    {
+        text = *m_strings.insert(text);
+    }
+    void intern(std::optional<QString> &text)
+    {
+        if (text)
+            intern(*text);
+    }
+
+private:
+    QSet<QString> m_strings;
+};
+
+} // namespace
+
+RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
+{
+    RepoProductList products;
+    products.reserve(elements.size());
+    // Cylinder numbers and barcodes are unique per item; pooling them would
+    // only cost time.
+    StringPool pool(1024);
+    for (DeliveryElement &element : elements) {
+        pool.intern(element.materialNumber);
+        pool.intern(element.cylinderFillingStatus);
+        pool.intern(element.cylinderInUseStatus);
+        pool.intern(element.materialName);
+        pool.intern(element.cylinderVolume);
+        pool.intern(element.cylinderValve);
+        pool.intern(element.orderItemNumber);
+        pool.intern(element.shipTo);
+        pool.intern(element.deliveryDate);
+        pool.intern(element.carrierGas);
+        pool.intern(element.SG_UNIQUE);
+        pool.intern(element.orderNumber);
+        pool.intern(element.deliverNoteNumber);
+        pool.intern(element.customerOrderNumber);
+        pool.intern(element.lablineMixtureName);
+        pool.intern(element.testDate);
+        pool.intern(element.VALDATE);
+        pool.intern(element.expirationDate);
+        pool.intern(element.productionDate);
+        pool.intern(element.orderDate);
+        pool.intern(element.remark);
+        QString id = RepoProduct::generateOrderID(element);
+        products.append(RepoProduct(std::move(element), std::move(id)));
+    }
+    sortNewestFirst(products);
+    return products;
+}
+
+void ProductLists::sortNewestFirst(RepoProductList &products)
+{
+    const auto newerFirst = [](const RepoProduct &a, const RepoProduct &b) {
+        return b.deliveryDate() < a.deliveryDate();
+    };
+    // Read through a const view so that an ordered list is not detached.
+    const RepoProductList &view = products;
+    if (std::is_sorted(view.cbegin(), view.cend(), newerFirst))
+        return;
+    std::stable_sort(products.begin(), products.end(), newerFirst);
+}
+
+FullProductList ProductLists::join(const RepoProductList &products, const ProductDocumentationList &documentation)
+{
+    QHash<DocumentationRequest, std::shared_ptr<const ProductDocumentation>> byProduct;
+    byProduct.reserve(documentation.size());
+    for (const auto &entry : documentation) {
+        DocumentationRequest key{entry->materialNumber, entry->SG_UNIQUE};
+        if (!byProduct.contains(key))
+            byProduct.insert(std::move(key), entry);
+    }
+
+    FullProductList full;
+    full.reserve(products.size());
+    FullProduct::DateCache dates;
+    DocumentationRequest key;
+    for (const RepoProduct &product : products) {
+        std::shared_ptr<const ProductDocumentation> entry;
+        if (!byProduct.isEmpty()) {
+            key.materialNumber = product.materialNumber();
+            key.sgUnique = product.sgUniqueOrEmpty();
+            entry = byProduct.value(key);
+        }
+        full.append(FullProduct::fromRepoProductAndProductDocumentation(product, std::move(entry), &dates));
+    }
+    return full;
+}
+
+FullProductGroups ProductLists::groupBy(const FullProductList &products,
+                                        const std::function<QString(const FullProduct &)> &key,
+                                        const std::function<bool(const FullProduct &)> &filter)
+{
+    FullProductGroups groups;
+    QHash<QString, qsizetype> indexOfKey;
+    for (const FullProduct &product : products) {
+        if (filter && !filter(product))
+            continue;
+        const QString k = key(product);
+        auto it = indexOfKey.constFind(k);
+        if (it == indexOfKey.constEnd()) {
+            it = indexOfKey.insert(k, groups.size());
+            groups.append(FullProductList());
+        }
+        groups[it.value()].append(product);
+    }
+    return groups;
+}
+
+FullProductGroups ProductLists::groupByOrderNumber(const FullProductList &products)
+{
+    return groupBy(products, [](const FullProduct &p) { return p.orderNumber(); });
+}
+
+FullProductGroups ProductLists::groupByCustomerOrderNumber(const FullProductList &products)
+{
+    return groupBy(products, [](const FullProduct &p) { return p.customerOrderNumber().value_or(QString()); });
+}
+
+FullProductGroups ProductLists::groupByMaterialNumber(const FullProductList &products,
+                                                      const std::function<bool(const FullProduct &)> &filter)
+{
+    return groupBy(products, [](const FullProduct &p) { return p.materialNumber(); }, filter);
+}
+
+QList<DocumentationRequest> ProductLists::documentationRequests(const RepoProductList &products)
+{
+    QList<DocumentationRequest> requests;
+    QSet<DocumentationRequest> seen;
+    for (const RepoProduct &product : products) {
+        DocumentationRequest request{product.materialNumber(), product.sgUniqueOrEmpty()};
+        if (seen.contains(request))
+            continue;
+        seen.insert(request);
+        requests.append(std::move(request));
+    }
+    return requests;
+}
+
+FullProductList ProductLists::stockedByBarcodes(const FullProductList &products,
+                                                const QList<ProductByBarcodeRequest> &requests)
+{
+    // First request position per code, for barcodes and for cylinder numbers.
+    QHash<QString, qsizetype> byBarcode;
+    QHash<QString, qsizetype> byCylinderNumber;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QString &code = requests.at(i).code;
+        if (!byBarcode.contains(code))
+            byBarcode.insert(code, i);
+        if (requests.at(i).alsoByCylinderNumber && !byCylinderNumber.contains(code))
+            byCylinderNumber.insert(code, i);
+    }
+    struct Match {
+        qsizetype request;
+        FullProduct product;
+    };
+    std::vector<Match> matches;
+    for (const FullProduct &product : products) {
+        if (product.direction() != true)
+            continue;
+        qsizetype first = requests.size();
+        if (product.barCode()) {
+            if (const auto it = byBarcode.constFind(*product.barCode()); it != byBarcode.constEnd())
+                first = it.value();
+        }
+        if (const auto it = byCylinderNumber.constFind(product.cylinderNumber()); it != byCylinderNumber.constEnd())
+            first = std::min(first, it.value());
+        if (first < requests.size())
+            matches.push_back(Match{first, product});
+    }
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const Match &a, const Match &b) { return a.request < b.request; });
+    FullProductList result;
+    result.reserve(qsizetype(matches.size()));
+    for (Match &match : matches)
+        result.append(std::move(match.product));
+    return result;
+}
+
+} // namespace kestrio

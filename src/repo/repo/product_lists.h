@@ -1,0 +1,58 @@
+#pragma once
+
+#include "api/model/delivery_element.h"
+#include "repo/model/documentation_request.h"
+#include "repo/model/full_product.h"
+#include "repo/model/product_by_barcode_request.h"
+#include "repo/model/product_documentation.h"
+#include "repo/model/repo_product.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+namespace kestrio {
+
+using RepoProductList = QList<RepoProduct>;
+using FullProductList = QList<FullProduct>;
+using FullProductGroups = QList<FullProductList>;
+using ProductDocumentationList = QList<std::shared_ptr<const ProductDocumentation>>;
+
+// The list steps of the product repository, kept free of state so that they
+// can be measured on their own. Each runs in linear or n log n time.
+class ProductLists {
+public:
+    // Every element as a RepoProduct, newest delivery first. Repeated texts
+    // (material names, dates, ship-to numbers...) end up sharing one string,
+    // which is most of the memory of a large list.
+    [[nodiscard]] static RepoProductList fromDeliveries(QList<DeliveryElement> elements);
+    // By delivery date descending, comparing the raw texts by code unit; a
+    // list already in that order is left untouched.
+    static void sortNewestFirst(RepoProductList &products);
+
+    // Each item with the first cached documentation of equal material number
+    // and special-gas identifier ("" for none), in the items' order.
+    [[nodiscard]] static FullProductList join(const RepoProductList &products,
+                                              const ProductDocumentationList &documentation);
+
+    // Groups in the order their key first occurs, each in the list's order.
+    [[nodiscard]] static FullProductGroups groupBy(const FullProductList &products,
+                                                   const std::function<QString(const FullProduct &)> &key,
+                                                   const std::function<bool(const FullProduct &)> &filter = {});
+    [[nodiscard]] static FullProductGroups groupByOrderNumber(const FullProductList &products);
+    // Items without a customer order number form one group under "".
+    [[nodiscard]] static FullProductGroups groupByCustomerOrderNumber(const FullProductList &products);
+    [[nodiscard]] static FullProductGroups
+    groupByMaterialNumber(const FullProductList &products, const std::function<bool(const FullProduct &)> &filter);
+
+    // One request per item, repeats dropped keeping the first.
+    [[nodiscard]] static QList<DocumentationRequest> documentationRequests(const RepoProductList &products);
+
+    // The stocked items (direction true) that match a request, ordered by the
+    // position of the first request each matches.
+    [[nodiscard]] static FullProductList stockedByBarcodes(const FullProductList &products,
+                                                           const QList<ProductByBarcodeRequest> &requests);
+};
+
+} // namespace kestrio

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "repo/repo/pending_update.h"
+#include "repo/repo/repository_api.h"
+
+#include <QCoroSignal>
+
+#include <memory>
+#include <optional>
+
+namespace kestrio::test {
+
+// A backend call that waits until the test releases its answer.
+template<typename Result>
+struct HeldCall {
+    PendingUpdate gate{0};
+    std::optional<Result> answer;
+
+    void release(Result result)
+    {
+        answer = std::move(result);
+        gate.finish(true);
+    }
+    [[nodiscard]] bool released() const { return answer.has_value(); }
+};
+
+template<typename Result>
+QCoro::Task<Result> hold(std::shared_ptr<HeldCall<Result>> call)
+{
+    co_await qCoro(&call->gate, &PendingUpdate::finished);
+    co_return *call->answer;
+}
+
+struct StatusCall {
+    QString barcode;
+    int filling = -1;
+    int inUse = -1;
+    QString shipTo;
+    std::shared_ptr<HeldCall<BarcodeStatusResult>> held = std::make_shared<HeldCall<BarcodeStatusResult>>();
+};
+
+struct DocsCall {
+    QString materialNumber;
+    QString sgUnique;
+    std::shared_ptr<HeldCall<QelvoDocsResult>> held = std::make_shared<HeldCall<QelvoDocsResult>>();
+};
+
+struct BatchCall {
+    QList<QelvoDocsIdentifier> identifiers;
+    std::shared_ptr<HeldCall<QelvoDocsBatchResult>> held = std::make_shared<HeldCall<QelvoDocsBatchResult>>();
+};
+
+// Records every call; each answers only when the test releases it.
+class FakeRepositoryApi : public RepositoryApi {
+public:
+    QList<std::shared_ptr<HeldCall<DeliveryResult>>> deliveryCalls;
+    QList<StatusCall> statusCalls;
+    QList<DocsCall> docsCalls;
+    QList<BatchCall> batchCalls;
+
+    QCoro::Task<DeliveryResult> deliveries() override
+    {
+        auto call = std::make_shared<HeldCall<DeliveryResult>>();
+        deliveryCalls.append(call);
+        return hold(call);
+    }
+    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode, int fillingStatus, int inUseStatus,
+                                                         QString shipTo) override
+    {
+        StatusCall call{barcode, fillingStatus, inUseStatus, shipTo};
+        statusCalls.append(call);
+        return hold(call.held);
+    }
+    QCoro::Task<QelvoDocsResult> qelvoDocs(QString materialNumber, QString sgUnique) override
+    {
+        DocsCall call{materialNumber, sgUnique};
+        docsCalls.append(call);
+        return hold(call.held);
+    }
+    QCoro::Task<QelvoDocsBatchResult> qelvoDocsBatch(QList<QelvoDocsIdentifier> identifiers) override
+    {
+        BatchCall call{identifiers};
+        batchCalls.append(call);
+        return hold(call.held);
+    }
+
+    // Releases the latest deliveries call.
+    void answerDeliveries(DeliveryResult result) { deliveryCalls.last()->release(std::move(result)); }
+    void answerBatch(QelvoDocsBatchResult result) { batchCalls.last().held->release(std::move(result)); }
+};
+
+} // namespace kestrio::test

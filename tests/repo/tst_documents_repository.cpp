@@ -1,0 +1,283 @@
+#include "fake_repository_api.h"
+
+#include "repo/repo/documents_repository.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+
+namespace {
+
+QelvoDocsData coaDocs(const QString &name, const QString &url)
+{
+    QelvoDocsData data;
+    data.coaName = name;
+    data.coa = url;
+    return data;
+}
+
+QelvoDocsData sdsDocs(const QString &name, const QString &url)
+{
+    QelvoDocsData data;
+    data.sdsName = name;
+    data.sds = url;
+    return data;
+}
+
+constexpr qint64 second = 1000;
+
+QList<DocumentationRequest> requests(int count, int from = 0)
+{
+    QList<DocumentationRequest> list;
+    for (int i = from; i < from + count; ++i)
+        list.append(DocumentationRequest{QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')),
+                                         i % 2 ? QStringLiteral("SG%1").arg(i) : QString()});
+    return list;
+}
+
+QelvoDocsDataWithIdentifier answer(const DocumentationRequest &request, const QString &sds)
+{
+    return QelvoDocsDataWithIdentifier{{request.materialNumber, request.sgUnique},
+                                       sdsDocs(QStringLiteral("SDS"), sds)};
+}
+
+template<typename T>
+std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
+{
+    auto slot = std::make_shared<std::optional<T>>();
+    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> slot) -> QCoro::Task<void> {
+        *slot = co_await std::move(task);
+    }(std::move(task), slot);
+    return slot;
+}
+
+} // namespace
+
+class TestDocumentsRepository : public QObject {
+    Q_OBJECT
+
+private:
+    struct Fixture {
+        qint64 now = 1'000'000 * second;
+        std::shared_ptr<FakeRepositoryApi> api = std::make_shared<FakeRepositoryApi>();
+        std::unique_ptr<DocumentsRepository> repo;
+
+        explicit Fixture(std::chrono::milliseconds retryDelay = std::chrono::milliseconds(65000))
+        {
+            DocumentsRepositoryTiming timing;
+            timing.now = [this] { return now; };
+            timing.retryDelay = retryDelay;
+            repo = std::make_unique<DocumentsRepository>(api, timing);
+        }
+    };
+
+private Q_SLOTS:
+    void firstBatchFillsAnswersThenPlaceholders();
+    void newProductsWaitForTheRefreshAge();
+    void staleEntriesAreRefreshedInOneBatch();
+    void failedBatchWaitsForTheRetry();
+    void singleLookUp_data();
+    void singleLookUp();
+    void singleLookUpReplacesATooOldEntry();
+    void singleLookUpFallsBackToTheCacheOnFailure();
+    void disposeDropsTheRunningBatch();
+};
+
+void TestDocumentsRepository::firstBatchFillsAnswersThenPlaceholders()
+{
+    Fixture f;
+    QSignalSpy published(f.repo.get(), &DocumentsRepository::documentationChanged);
+    const auto wanted = requests(40);
+    f.repo->setRequests(wanted);
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    QCOMPARE(f.api->batchCalls.first().identifiers.size(), 40);
+    QCOMPARE(f.api->batchCalls.first().identifiers.at(1), (QelvoDocsIdentifier{"M0001", "SG1"}));
+    QCOMPARE(f.api->batchCalls.first().identifiers.at(2), (QelvoDocsIdentifier{"M0002", ""}));
+
+    // The backend lists 30 of them, in an order of its own.
+    QList<QelvoDocsDataWithIdentifier> listed;
+    for (int i = 29; i >= 0; --i)
+        listed.append(answer(wanted.at(i), QStringLiteral("sds-%1").arg(i)));
+    f.api->answerBatch(QelvoDocsBatchResult::ok(listed));
+    QTRY_COMPARE(published.size(), 1);
+    const ProductDocumentationList cache = f.repo->documentation();
+    QCOMPARE(cache.size(), 40);
+    QCOMPARE(cache.at(0)->materialNumber, QStringLiteral("M0029"));
+    QCOMPARE(cache.at(0)->safetyDataSheetUrl, std::optional<QString>("sds-29"));
+    QCOMPARE(cache.at(29)->materialNumber, QStringLiteral("M0000"));
+    QCOMPARE(cache.at(30)->materialNumber, QStringLiteral("M0030"));
+    QCOMPARE(cache.at(30)->safetyDataSheetUrl, std::nullopt);
+    QCOMPARE(cache.at(31)->SG_UNIQUE, QStringLiteral("SG31"));
+    QCOMPARE(cache.at(39)->date, f.now);
+    QCOMPARE(f.repo->dataDate(), std::optional<qint64>(f.now));
+}
+
+void TestDocumentsRepository::newProductsWaitForTheRefreshAge()
+{
+    Fixture f;
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), "a")}));
+    QTRY_COMPARE(f.repo->cache().size(), 2);
+
+    f.now += 600 * second;
+    f.repo->setRequests(requests(3));
+    QTest::qWait(10);
+    QCOMPARE(f.api->batchCalls.size(), 1);
+
+    f.now += 2100 * second; // 2700 s after the first batch: still not
+    f.repo->setRequests(requests(3));
+    QTest::qWait(10);
+    QCOMPARE(f.api->batchCalls.size(), 1);
+
+    f.now += 1 * second;
+    f.repo->setRequests(requests(3));
+    QTRY_COMPARE(f.api->batchCalls.size(), 2);
+    // Only the missing product; stale entries wait for the next update.
+    QCOMPARE(f.api->batchCalls.last().identifiers, (QList<QelvoDocsIdentifier>{{"M0002", ""}}));
+}
+
+void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
+{
+    Fixture f;
+    const auto wanted = requests(3);
+    f.repo->setRequests(wanted);
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.api->answerBatch(QelvoDocsBatchResult::ok(
+        {answer(wanted.at(0), "old-0"), answer(wanted.at(1), "old-1"), answer(wanted.at(2), "old-2")}));
+    QTRY_COMPARE(f.repo->cache().size(), 3);
+    const qint64 firstDate = f.now;
+
+    f.now += 2701 * second;
+    QSignalSpy published(f.repo.get(), &DocumentsRepository::documentationChanged);
+    f.repo->setRequests(wanted);
+    QTRY_COMPARE(f.api->batchCalls.size(), 2);
+    QCOMPARE(f.api->batchCalls.last().identifiers.size(), 3);
+    // The backend no longer lists the second product.
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(wanted.at(2), "new-2"), answer(wanted.at(0), "new-0")}));
+    QTRY_COMPARE(published.size(), 1);
+    const auto cache = f.repo->cache();
+    QCOMPARE(cache.size(), 3);
+    QCOMPARE(cache.at(0)->materialNumber, QStringLiteral("M0001"));
+    QCOMPARE(cache.at(0)->safetyDataSheetUrl, std::optional<QString>("old-1"));
+    QCOMPARE(cache.at(0)->date, firstDate);
+    QCOMPARE(cache.at(1)->safetyDataSheetUrl, std::optional<QString>("new-0"));
+    QCOMPARE(cache.at(2)->safetyDataSheetUrl, std::optional<QString>("new-2"));
+    QCOMPARE(cache.at(2)->date, f.now);
+}
+
+void TestDocumentsRepository::failedBatchWaitsForTheRetry()
+{
+    Fixture f(std::chrono::milliseconds(300));
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.api->answerBatch(QelvoDocsBatchResult::failure(ApiErrorType::network));
+    QTRY_VERIFY(f.repo->retryPending());
+    f.repo->setRequests(requests(4));
+    QTest::qWait(10);
+    QCOMPARE(f.api->batchCalls.size(), 1);
+    QVERIFY(f.repo->cache().isEmpty());
+    QTRY_COMPARE(f.api->batchCalls.size(), 2);
+    QCOMPARE(f.api->batchCalls.last().identifiers.size(), 4);
+}
+
+void TestDocumentsRepository::singleLookUp_data()
+{
+    QTest::addColumn<QString>("materialNumber");
+    QTest::addColumn<QString>("sgUnique");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("three characters") << "895" << "SG1" << false;
+    QTest::newRow("empty special-gas identifier") << "8950" << "" << false;
+    QTest::newRow("fresh cached entry") << "M0001" << "SG1" << false;
+    QTest::newRow("not cached") << "8950" << "SG1" << true;
+}
+
+void TestDocumentsRepository::singleLookUp()
+{
+    QFETCH(QString, materialNumber);
+    QFETCH(QString, sgUnique);
+    QFETCH(bool, asks);
+    Fixture f;
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), "cached")}));
+    QTRY_COMPARE(f.repo->cache().size(), 2);
+
+    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(materialNumber, sgUnique));
+    QCOMPARE(f.api->docsCalls.size(), asks ? 1 : 0);
+    if (asks)
+        f.api->docsCalls.first().held->release(QelvoDocsResult::ok(coaDocs("COA", "fetched")));
+    QTRY_VERIFY(result->has_value());
+    const auto &entry = **result;
+    if (materialNumber.size() < 4 || sgUnique.isEmpty()) {
+        QVERIFY(!entry);
+        return;
+    }
+    QVERIFY(entry);
+    QCOMPARE(asks ? entry->certificateOfAnalysisUrl : entry->safetyDataSheetUrl,
+             std::optional<QString>(asks ? "fetched" : "cached"));
+    // A fetched entry joins the cache without a publication.
+    QCOMPARE(f.repo->cache().size(), asks ? 3 : 2);
+}
+
+void TestDocumentsRepository::singleLookUpReplacesATooOldEntry()
+{
+    Fixture f;
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), "old")}));
+    QTRY_COMPARE(f.repo->cache().size(), 2);
+
+    f.now += 5401 * second;
+    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), "SG1"));
+    QCOMPARE(f.api->docsCalls.size(), 1);
+    f.api->docsCalls.first().held->release(QelvoDocsResult::ok(sdsDocs("SDS", "new")));
+    QTRY_VERIFY(result->has_value());
+    QCOMPARE((**result)->safetyDataSheetUrl, std::optional<QString>("new"));
+    // Replaced, not shadowed: the next look-up finds the fresh entry.
+    qsizetype entries = 0;
+    for (const auto &entry : f.repo->cache())
+        entries += entry->materialNumber == u"M0001" ? 1 : 0;
+    QCOMPARE(entries, 1);
+    const auto again = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), "SG1"));
+    QTRY_VERIFY(again->has_value());
+    QCOMPARE((**again)->safetyDataSheetUrl, std::optional<QString>("new"));
+    QCOMPARE(f.api->docsCalls.size(), 1);
+}
+
+void TestDocumentsRepository::singleLookUpFallsBackToTheCacheOnFailure()
+{
+    Fixture f;
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), "old")}));
+    QTRY_COMPARE(f.repo->cache().size(), 2);
+
+    // Too old: the failed single fetch must not fall back to it.
+    f.now += 5401 * second;
+    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), "SG1"));
+    f.api->docsCalls.first().held->release(QelvoDocsResult::failure(ApiErrorType::network));
+    // The fallback runs the update check: stale entries are refreshed.
+    QTRY_COMPARE(f.api->batchCalls.size(), 2);
+    f.api->answerBatch(QelvoDocsBatchResult::failure(ApiErrorType::network));
+    QTRY_VERIFY(result->has_value());
+    QVERIFY(!**result);
+}
+
+void TestDocumentsRepository::disposeDropsTheRunningBatch()
+{
+    Fixture f;
+    QSignalSpy published(f.repo.get(), &DocumentsRepository::documentationChanged);
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    f.repo->dispose();
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), "late")}));
+    QTest::qWait(20);
+    QVERIFY(f.repo->cache().isEmpty());
+    QCOMPARE(published.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestDocumentsRepository)
+#include "tst_documents_repository.moc"

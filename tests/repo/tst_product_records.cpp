@@ -1,0 +1,245 @@
+#include "common/bottle_status.h"
+#include "common/product_display/model/simple_product.h"
+#include "repo/model/documentation_request.h"
+#include "repo/model/full_product.h"
+#include "repo/repo/product_lists.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace kestrio;
+
+namespace {
+
+DeliveryElement element(QString cylinder, QString date, std::optional<QString> barcode = std::nullopt)
+{
+    DeliveryElement e;
+    e.materialNumber = QStringLiteral("102532101");
+    e.shipTo = QStringLiteral("4711");
+    e.deliveryDate = std::move(date);
+    e.cylinderNumber = std::move(cylinder);
+    e.orderNumber = QStringLiteral("O1");
+    e.deliverNoteNumber = QStringLiteral("N1");
+    e.barCode = std::move(barcode);
+    return e;
+}
+
+// The enums' own toString (a QString) would shadow QTest's through ADL.
+int code(std::optional<BottleStatus> status)
+{
+    return status ? int(*status) : -1;
+}
+
+RepoProduct item(DeliveryElement e)
+{
+    QString id = RepoProduct::generateOrderID(e);
+    return RepoProduct(std::move(e), std::move(id));
+}
+
+} // namespace
+
+class TestProductRecords : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bottleStatus_data();
+    void bottleStatus();
+    void bottleStatusRejectsUnknownInUseText();
+    void statusFlagsAreTheInverseOfTheRule();
+    void dateDisplay_data();
+    void dateDisplay();
+    void uniqueOrderIdKeepsTheRawDate();
+    void specialGas_data();
+    void specialGas();
+    void joinWithoutDocumentationLeavesDocumentsNone();
+    void copyWithReplacesOnlyTheStatuses();
+    void documentationRequestsCollapseInASet();
+    void textForms();
+};
+
+void TestProductRecords::bottleStatus_data()
+{
+    QTest::addColumn<std::optional<QString>>("filling");
+    QTest::addColumn<std::optional<QString>>("inUse");
+    QTest::addColumn<BottleStatus>("expected");
+    const std::optional<QString> none;
+    QTest::newRow("in use wins over empty") << std::optional<QString>("0") << std::optional<QString>("1")
+                                            << BottleStatus::inUse;
+    QTest::newRow("in use true") << std::optional<QString>("1") << std::optional<QString>("true")
+                                 << BottleStatus::inUse;
+    QTest::newRow("full") << std::optional<QString>("1") << std::optional<QString>("0") << BottleStatus::full;
+    QTest::newRow("full, in-use none") << std::optional<QString>("1") << none << BottleStatus::full;
+    QTest::newRow("full from true") << std::optional<QString>("true") << std::optional<QString>("false")
+                                    << BottleStatus::full;
+    QTest::newRow("none and none") << none << none << BottleStatus::empty;
+    QTest::newRow("false and 0") << std::optional<QString>("false") << std::optional<QString>("0")
+                                 << BottleStatus::empty;
+    QTest::newRow("odd filling text never fails") << std::optional<QString>("yes") << none << BottleStatus::empty;
+}
+
+void TestProductRecords::bottleStatus()
+{
+    QFETCH(std::optional<QString>, filling);
+    QFETCH(std::optional<QString>, inUse);
+    QFETCH(BottleStatus, expected);
+    QCOMPARE(code(bottleStatusFromStrings(filling, inUse)), code(expected));
+    QCOMPARE(code(bottleStatusFromStringsOrFilling(filling, inUse)), code(expected));
+}
+
+void TestProductRecords::bottleStatusRejectsUnknownInUseText()
+{
+    QString error;
+    QCOMPARE(code(bottleStatusFromStrings(QStringLiteral("1"), QStringLiteral("2"), &error)), -1);
+    QCOMPARE(error, QStringLiteral("Invalid filling status: 2"));
+
+    // Views never fail on it: the filling flag alone decides.
+    auto e = element(QStringLiteral("C1"), QStringLiteral("20230101"));
+    e.cylinderFillingStatus = QStringLiteral("1");
+    e.cylinderInUseStatus = QStringLiteral("2");
+    const FullProduct full = FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt);
+    QCOMPARE(code(full.getBottleStatus()), code(BottleStatus::full));
+    QVERIFY(!full.getInUseStatus());
+}
+
+void TestProductRecords::statusFlagsAreTheInverseOfTheRule()
+{
+    for (BottleStatus status : {BottleStatus::full, BottleStatus::inUse, BottleStatus::empty}) {
+        const QString filling = QString::number(fillingFlagOf(status));
+        const QString inUse = QString::number(inUseFlagOf(status));
+        QCOMPARE(code(bottleStatusFromStrings(filling, inUse)), code(status));
+    }
+    QCOMPARE(toString(BottleStatus::empty), QStringLiteral("0"));
+    QCOMPARE(toString(BottleStatus::full), QStringLiteral("1"));
+    QCOMPARE(toString(BottleStatus::inUse), QStringLiteral("2"));
+}
+
+void TestProductRecords::dateDisplay_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("eight digits") << "20230105" << QStringLiteral("05-01\u200B-2023");
+    QTest::newRow("eight characters, not validated") << "2023-1-5" << QStringLiteral("-5--1\u200B-2023");
+    QTest::newRow("letters") << "abcdefgh" << QStringLiteral("gh-ef\u200B-abcd");
+    QTest::newRow("ten characters stay") << "2023-01-01" << "2023-01-01";
+    QTest::newRow("empty stays") << "" << "";
+}
+
+void TestProductRecords::dateDisplay()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, shown);
+    QCOMPARE(FullProduct::fixDateString(raw), shown);
+    QCOMPARE(FullProduct::fixOptionalDateString(raw), std::optional<QString>(shown));
+    QCOMPARE(FullProduct::fixOptionalDateString(std::nullopt), std::nullopt);
+}
+
+void TestProductRecords::uniqueOrderIdKeepsTheRawDate()
+{
+    auto e = element(QStringLiteral("D740206"), QStringLiteral("20230101"), QStringLiteral("54258781"));
+    e.expirationDate = QStringLiteral("20250630");
+    e.testDate = QStringLiteral("20240101");
+    QCOMPARE(RepoProduct::generateOrderID(e), QStringLiteral("54258781_D740206_20230101"));
+    const FullProduct full = FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt);
+    QCOMPARE(full.uniqueOrderID(), QStringLiteral("54258781_D740206_20230101"));
+    QCOMPARE(full.deliveryDate(), QStringLiteral("01-01\u200B-2023"));
+    QCOMPARE(full.expirationDate(), std::optional<QString>(QStringLiteral("30-06\u200B-2025")));
+    QCOMPARE(full.testDate(), std::optional<QString>(QStringLiteral("20240101")));
+    QCOMPARE(full.orderDate(), std::nullopt);
+
+    const auto withoutBarcode = element(QStringLiteral("D740206"), QStringLiteral("2023-01-01"));
+    QCOMPARE(RepoProduct::generateOrderID(withoutBarcode), QStringLiteral("-bc-_D740206_2023-01-01"));
+}
+
+void TestProductRecords::specialGas_data()
+{
+    QTest::addColumn<QString>("materialNumber");
+    QTest::addColumn<bool>("special");
+    QTest::newRow("at the first character") << "8950" << true;
+    QTest::newRow("8940") << "8940" << true;
+    QTest::newRow("at the second character") << "A8950" << true;
+    QTest::newRow("at the third character") << "AB8950" << false;
+    QTest::newRow("plain product") << "102532101" << false;
+    QTest::newRow("too short") << "895" << false;
+    QTest::newRow("no digits after 89") << "89AB" << false;
+}
+
+void TestProductRecords::specialGas()
+{
+    QFETCH(QString, materialNumber);
+    QFETCH(bool, special);
+    auto e = element(QStringLiteral("C"), QStringLiteral("20230101"));
+    e.materialNumber = materialNumber;
+    QCOMPARE(item(e).isSpecialGas(), special);
+    QCOMPARE(FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).isSpecialGas(), special);
+}
+
+void TestProductRecords::joinWithoutDocumentationLeavesDocumentsNone()
+{
+    auto e = element(QStringLiteral("C"), QStringLiteral("20230101"));
+    e.materialNumber = QStringLiteral("8950");
+    e.SG_UNIQUE = QStringLiteral("SG1");
+    const FullProduct bare = FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt);
+    QCOMPARE(bare.certificateOfAnalysisUrl(), std::nullopt);
+    QCOMPARE(bare.productDataSheetName(), std::nullopt);
+
+    ProductDocumentation docs = ProductDocumentation::fromDocsData(
+        QelvoDocsData{"COA", "https://x/coa.pdf", "SDS", "sds-ref", "ISO", std::nullopt, "TDS", "tds-ref"},
+        QStringLiteral("8950"), QStringLiteral("SG1"), 0);
+    const FullProduct full = FullProduct::fromRepoProductAndProductDocumentation(item(e), docs);
+    QCOMPARE(full.certificateOfAnalysisName(), std::optional<QString>("COA"));
+    QCOMPARE(full.certificateOfAnalysisUrl(), std::optional<QString>("https://x/coa.pdf"));
+    QCOMPARE(full.safetyDataSheetUrl(), std::optional<QString>("sds-ref"));
+    QCOMPARE(full.calibrationCertificateUrl(), std::nullopt);
+    QCOMPARE(full.productDataSheetUrl(), std::optional<QString>("tds-ref"));
+}
+
+void TestProductRecords::copyWithReplacesOnlyTheStatuses()
+{
+    auto e = element(QStringLiteral("C"), QStringLiteral("20230101"), QStringLiteral("B"));
+    e.cylinderFillingStatus = QStringLiteral("1");
+    e.cylinderInUseStatus = QStringLiteral("1");
+    const RepoProduct old = item(e);
+    const RepoProduct cleared = old.copyWith(std::nullopt, std::nullopt);
+    QVERIFY(!cleared.sameItem(old));
+    QCOMPARE(cleared.uniqueOrderID(), old.uniqueOrderID());
+    QCOMPARE(cleared.barCode(), old.barCode());
+    QCOMPARE(code(FullProduct::fromRepoProductAndProductDocumentation(cleared, std::nullopt).getBottleStatus()),
+             code(BottleStatus::empty));
+    QCOMPARE(code(FullProduct::fromRepoProductAndProductDocumentation(old, std::nullopt).getBottleStatus()),
+             code(BottleStatus::inUse));
+}
+
+void TestProductRecords::documentationRequestsCollapseInASet()
+{
+    QSet<DocumentationRequest> set{{"8950", "SG"}, {"8950", "SG"}, {"8950", ""}};
+    QCOMPARE(set.size(), 2);
+
+    auto a = element(QStringLiteral("A"), QStringLiteral("20230101"));
+    auto b = element(QStringLiteral("B"), QStringLiteral("20230101"));
+    b.SG_UNIQUE = QString(); // present but empty: the same key as none
+    auto c = element(QStringLiteral("C"), QStringLiteral("20230101"));
+    c.SG_UNIQUE = QStringLiteral("SG");
+    const auto requests = ProductLists::documentationRequests({item(a), item(b), item(c)});
+    QCOMPARE(requests, (QList<DocumentationRequest>{{"102532101", ""}, {"102532101", "SG"}}));
+}
+
+void TestProductRecords::textForms()
+{
+    const auto e = element(QStringLiteral("C1"), QStringLiteral("20230101"));
+    const QString repoText = item(e).toString();
+    QVERIFY(repoText.startsWith(QStringLiteral("RepoProduct{materialNumber: 102532101, cylinderFillingStatus: null")));
+    QVERIFY(repoText.endsWith(QStringLiteral(", uniqueOrderID: -bc-_C1_20230101, remark: null}")));
+    const QString fullText = FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).toString();
+    QVERIFY(fullText.startsWith(QStringLiteral("FullProduct{materialNumber: 102532101, ")));
+    QVERIFY(fullText.contains(QStringLiteral(", productDataSheetUrl: null, uniqueOrderID: -bc-_C1_20230101, remark: null}")));
+    QVERIFY(fullText.contains(QStringLiteral(", SG_UNIQUE: null, ")));
+    QVERIFY(ProductDocumentation::placeholder("M", "", 5).toString().endsWith(
+        QStringLiteral("productDataSheetUrl: null, materialNumber: M, SG_UNIQUE: , date: 5}")));
+    SimpleProduct simple;
+    simple.materialName = QStringLiteral("Argon");
+    QVERIFY(simple.toString().startsWith(
+        QStringLiteral("SimpleProduct{type: SimpleProductType.normal, composition: null, materialName: Argon")));
+}
+
+QTEST_GUILESS_MAIN(TestProductRecords)
+#include "tst_product_records.moc"

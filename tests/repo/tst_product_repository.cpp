@@ -1,0 +1,520 @@
+#include "fake_repository_api.h"
+
+#include "repo/repo/documents_repository.h"
+#include "repo/repo/product_repository.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+
+namespace {
+
+QelvoDocsData coaDocs(const QString &name, const QString &url)
+{
+    QelvoDocsData data;
+    data.coaName = name;
+    data.coa = url;
+    return data;
+}
+
+QelvoDocsData sdsDocs(const QString &name, const QString &url)
+{
+    QelvoDocsData data;
+    data.sdsName = name;
+    data.sds = url;
+    return data;
+}
+
+struct Notice {
+    QString message;
+    UserTaskType task;
+    UserApiErrorType error;
+};
+
+DeliveryElement delivery(QString cylinder, QString date, QString orderNumber, std::optional<QString> barcode,
+                         bool direction = true)
+{
+    DeliveryElement e;
+    e.materialNumber = QStringLiteral("102532101");
+    e.shipTo = QStringLiteral("4711");
+    e.deliveryDate = std::move(date);
+    e.cylinderNumber = std::move(cylinder);
+    e.orderNumber = std::move(orderNumber);
+    e.deliverNoteNumber = QStringLiteral("N");
+    e.barCode = std::move(barcode);
+    e.direction = direction;
+    e.cylinderFillingStatus = QStringLiteral("1");
+    e.cylinderInUseStatus = QStringLiteral("0");
+    return e;
+}
+
+DeliveryResult deliveries(QList<DeliveryElement> elements)
+{
+    return DeliveryResult::ok(DeliveryData{std::move(elements)});
+}
+
+QStringList ids(const FullProductList &products)
+{
+    QStringList result;
+    for (const FullProduct &product : products)
+        result.append(product.cylinderNumber());
+    return result;
+}
+
+QList<QStringList> ids(const FullProductGroups &groups)
+{
+    QList<QStringList> result;
+    for (const FullProductList &group : groups)
+        result.append(ids(group));
+    return result;
+}
+
+// Starts a look-up without awaiting it; the returned slot holds its answer.
+template<typename T>
+std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
+{
+    auto slot = std::make_shared<std::optional<T>>();
+    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> slot) -> QCoro::Task<void> {
+        *slot = co_await std::move(task);
+    }(std::move(task), slot);
+    return slot;
+}
+
+constexpr qint64 second = 1000;
+
+} // namespace
+
+class TestProductRepository : public QObject {
+    Q_OBJECT
+
+private:
+    // A repository on a fake backend and a fake clock that starts at 1,000,000 s.
+    struct Fixture {
+        qint64 now = 1'000'000 * second;
+        std::shared_ptr<FakeRepositoryApi> api = std::make_shared<FakeRepositoryApi>();
+        std::shared_ptr<DocumentsRepository> documents;
+        std::unique_ptr<ProductRepository> repo;
+        QList<Notice> notices;
+
+        explicit Fixture(std::chrono::milliseconds retryDelay = std::chrono::milliseconds(60000))
+        {
+            DocumentsRepositoryTiming docsTiming;
+            docsTiming.now = [this] { return now; };
+            documents = std::make_shared<DocumentsRepository>(api, docsTiming);
+            ProductRepositoryTiming timing;
+            timing.now = [this] { return now; };
+            timing.retryDelay = retryDelay;
+            repo = std::make_unique<ProductRepository>(
+                api, documents,
+                [this](const QString &m, UserTaskType t, UserApiErrorType e) { notices.append({m, t, e}); },
+                timing);
+        }
+
+        // One successful fetch of the given items, now.
+        void load(QList<DeliveryElement> elements)
+        {
+            const auto stream = repo->allStream();
+            QTRY_VERIFY(!api->deliveryCalls.isEmpty() && !api->deliveryCalls.last()->released());
+            api->answerDeliveries(deliveries(std::move(elements)));
+            QTRY_VERIFY(repo->dataTooOld() == false);
+        }
+    };
+
+private Q_SLOTS:
+    void tenReadersShareOneFetch();
+    void refreshAge_data();
+    void refreshAge();
+    void failedFetchBlocksReadsUntilTheRetry();
+    void tooOldNoticeAtMostOncePer90Seconds();
+    void groupsInOrderOfFirstKeyNewestFirst();
+    void lookUps_data();
+    void lookUps();
+    void lookUpsAnswerTheErrorWhenTooOld();
+    void stockedByBarcodeStreamFollowsTheScanOrder();
+    void statusChangeBothWays();
+    void statusChangeFailureIsNotified();
+    void statusChangeAfterRefetchUpdatesTheCurrentItem();
+    void clearEmptiesAndDropsTheRunningFetch();
+    void disposeStopsFetching();
+    void documentsJoinIntoTheLists();
+};
+
+void TestProductRepository::tenReadersShareOneFetch()
+{
+    Fixture f;
+    QList<std::shared_ptr<RepoStream<FullProductGroups>>> streams;
+    QList<std::shared_ptr<std::optional<ProductLookupResult>>> lookUps;
+    for (int i = 0; i < 5; ++i) {
+        streams.append(f.repo->getAllProductsGroupedByOrderNumberStream());
+        lookUps.append(launch(f.repo->getProductByUniqueOrderID(QStringLiteral("B1_C1_20230105"))));
+    }
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1"))}));
+    for (const auto &stream : streams)
+        QTRY_COMPARE(stream->value().value_or(FullProductGroups()).size(), 1);
+    for (const auto &lookUp : lookUps) {
+        QTRY_VERIFY(lookUp->has_value());
+        QVERIFY(!(*lookUp)->isError());
+        QCOMPARE((*lookUp)->value->cylinderNumber(), QStringLiteral("C1"));
+    }
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+    QVERIFY(f.notices.isEmpty());
+}
+
+void TestProductRepository::refreshAge_data()
+{
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<bool>("fetches");
+    QTest::newRow("900 s") << 900 * second << false;
+    QTest::newRow("900.999 s is still 900 whole seconds") << 900 * second + 999 << false;
+    QTest::newRow("901 s") << 901 * second << true;
+}
+
+void TestProductRepository::refreshAge()
+{
+    QFETCH(qint64, elapsed);
+    QFETCH(bool, fetches);
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+    f.now += elapsed;
+    const auto stream = f.repo->allStream();
+    QCOMPARE(stream->value()->size(), 1); // the current list at once
+    QTRY_COMPARE(f.api->deliveryCalls.size(), fetches ? 2 : 1);
+    QVERIFY(!f.repo->dataTooOld());
+}
+
+void TestProductRepository::failedFetchBlocksReadsUntilTheRetry()
+{
+    Fixture f(std::chrono::milliseconds(300));
+    const auto stream = f.repo->allStream();
+    f.api->answerDeliveries(DeliveryResult::failure(ApiErrorType::network));
+    QTRY_VERIFY(f.repo->retryPending());
+    for (int i = 0; i < 3; ++i) {
+        const auto again = f.repo->allStream();
+        const auto lookUp = launch(f.repo->getProductByUniqueOrderID(QStringLiteral("x")));
+        QTRY_VERIFY(lookUp->has_value());
+        QVERIFY((*lookUp)->isError()); // never fetched: too old
+    }
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+    // The timer fetches once by itself.
+    QTRY_COMPARE(f.api->deliveryCalls.size(), 2);
+    QVERIFY(!f.repo->retryPending());
+    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", std::nullopt)}));
+    QTRY_COMPARE(stream->value()->size(), 1);
+    QVERIFY(!f.repo->retryPending());
+    QCOMPARE(f.api->deliveryCalls.size(), 2);
+}
+
+void TestProductRepository::tooOldNoticeAtMostOncePer90Seconds()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    f.now += 1801 * second;
+
+    const auto first = f.repo->getAllProductsGroupedByMaterialNumberStream({});
+    QCOMPARE(f.api->deliveryCalls.size(), 2);
+    f.api->answerDeliveries(DeliveryResult::failure(ApiErrorType::network));
+    QTRY_VERIFY(first->value().has_value());
+    QCOMPARE(ids(*first->value()), QList<QStringList>{{"C1"}}); // the old list, after the notice
+    QCOMPARE(f.notices.size(), 1);
+    QCOMPARE(f.notices.first().message, QString());
+    QCOMPARE(int(f.notices.first().task), int(UserTaskType::none));
+    QCOMPARE(int(f.notices.first().error), int(UserApiErrorType::network));
+
+    f.now += 30 * second;
+    const auto second30 = f.repo->getAllProductsGroupedByOrderNumberStream();
+    QTRY_VERIFY(second30->value().has_value());
+    QCOMPARE(f.notices.size(), 1);
+
+    f.now += 60 * second; // 90 s after the notice: still quiet
+    const auto third = f.repo->getAllProductsGroupedByCustomerOrderNumberStream();
+    QTRY_VERIFY(third->value().has_value());
+    QCOMPARE(f.notices.size(), 1);
+
+    f.now += 1 * second;
+    const auto lookUp = launch(f.repo->getStockedByBarcode(QStringLiteral("B1xx"), false));
+    QTRY_VERIFY(lookUp->has_value());
+    QVERIFY((*lookUp)->isError());
+    QCOMPARE(f.notices.size(), 2);
+    QCOMPARE(f.api->deliveryCalls.size(), 2); // the retry window holds
+}
+
+void TestProductRepository::groupsInOrderOfFirstKeyNewestFirst()
+{
+    Fixture f;
+    auto a = delivery("A", "20230101", "O1", std::nullopt);
+    auto b = delivery("B", "20230301", "O2", std::nullopt);
+    auto c = delivery("C", "20230201", "O1", std::nullopt);
+    auto d = delivery("D", "20230401", "O3", std::nullopt);
+    a.customerOrderNumber = QStringLiteral("K1");
+    c.customerOrderNumber = QStringLiteral("K1");
+    d.materialNumber = QStringLiteral("8950");
+    const auto byOrder = f.repo->getAllProductsGroupedByOrderNumberStream();
+    const auto byCustomerOrder = f.repo->getAllProductsGroupedByCustomerOrderNumberStream();
+    const auto byMaterial = f.repo->getAllProductsGroupedByMaterialNumberStream(
+        [](const FullProduct &p) { return p.cylinderNumber() != u"B"; });
+    f.api->answerDeliveries(deliveries({a, b, c, d}));
+
+    QTRY_VERIFY(byOrder->value() && byCustomerOrder->value() && byMaterial->value());
+    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{"D", "B", "C", "A"}));
+    QCOMPARE(ids(*byOrder->value()), (QList<QStringList>{{"D"}, {"B"}, {"C", "A"}}));
+    // Items without a customer order number share the group "".
+    QCOMPARE(ids(*byCustomerOrder->value()), (QList<QStringList>{{"D", "B"}, {"C", "A"}}));
+    QCOMPARE(byCustomerOrder->value()->first().first().customerOrderNumber(), std::nullopt);
+    QCOMPARE(ids(*byMaterial->value()), (QList<QStringList>{{"D"}, {"C", "A"}}));
+}
+
+void TestProductRepository::lookUps_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<QString>("found"); // cylinder number, "" for none
+    QTest::addColumn<bool>("fetches");
+
+    QTest::newRow("short code, no fetch") << "barcode" << "B12" << true << "" << false;
+    QTest::newRow("barcode of a stocked cylinder") << "barcode" << "B100" << false << "C1" << true;
+    QTest::newRow("barcode of a returned cylinder") << "barcode" << "B200" << false << "" << true;
+    QTest::newRow("cylinder number without the flag") << "barcode" << "C300" << false << "" << true;
+    QTest::newRow("cylinder number with the flag") << "barcode" << "C300" << true << "C300" << true;
+    QTest::newRow("special gas without sgUnique") << "material" << "8950" << false << "" << true;
+    QTest::newRow("special gas with its sgUnique") << "material" << "8950" << true << "C300" << true;
+    QTest::newRow("normal product ignores sgUnique") << "material" << "102532101" << true << "C1" << true;
+    QTest::newRow("short material number") << "material" << "102" << false << "" << false;
+    QTest::newRow("unique order id") << "id" << "B100_C1_20230105" << false << "C1" << true;
+    QTest::newRow("unknown unique order id") << "id" << "nope" << false << "" << true;
+}
+
+void TestProductRepository::lookUps()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, argument);
+    QFETCH(bool, flag);
+    QFETCH(QString, found);
+    QFETCH(bool, fetches);
+    Fixture f;
+    auto special = delivery("C300", "20230101", "O3", QStringLiteral("B300"));
+    special.materialNumber = QStringLiteral("8950");
+    special.SG_UNIQUE = QStringLiteral("SG7");
+    const QList<DeliveryElement> items{delivery("C1", "20230105", "O1", QStringLiteral("B100")),
+                                       delivery("C2", "20230104", "O1", QStringLiteral("B200"), false), special};
+
+    std::shared_ptr<std::optional<ProductLookupResult>> result;
+    if (kind == u"barcode")
+        result = launch(f.repo->getStockedByBarcode(argument, flag));
+    else if (kind == u"material")
+        result = launch(f.repo->getByMaterialNumberAndSgUnique(
+            argument, flag ? std::optional<QString>(QStringLiteral("SG7")) : std::nullopt));
+    else
+        result = launch(f.repo->getProductByUniqueOrderID(argument));
+
+    QCOMPARE(f.api->deliveryCalls.size(), fetches ? 1 : 0);
+    if (fetches)
+        f.api->answerDeliveries(deliveries(items));
+    if (found == u"C300") {
+        // Special gases carry their documents: one single look-up.
+        QTRY_COMPARE(f.api->docsCalls.size(), 1);
+        QCOMPARE(f.api->docsCalls.first().sgUnique, QStringLiteral("SG7"));
+        f.api->docsCalls.first().held->release(QelvoDocsResult::ok(coaDocs("COA", "coa-ref")));
+    }
+    QTRY_VERIFY(result->has_value());
+    QVERIFY(!(*result)->isError());
+    QCOMPARE((*result)->value ? (*result)->value->cylinderNumber() : QString(), found);
+    if (found == u"C300")
+        QCOMPARE((*result)->value->certificateOfAnalysisUrl(), std::optional<QString>("coa-ref"));
+    QVERIFY(f.notices.isEmpty());
+}
+
+void TestProductRepository::lookUpsAnswerTheErrorWhenTooOld()
+{
+    Fixture f;
+    const auto byMaterial = launch(f.repo->getByMaterialNumberAndSgUnique(QStringLiteral("102532101"), {}));
+    f.api->answerDeliveries(DeliveryResult::failure(ApiErrorType::server));
+    QTRY_VERIFY(byMaterial->has_value());
+    QVERIFY((*byMaterial)->isError());
+    QVERIFY(f.notices.isEmpty()); // only the barcode look-up and the grouped streams tell the user
+    const auto byBarcode = launch(f.repo->getStockedByBarcode(QStringLiteral("B100"), true));
+    QTRY_VERIFY(byBarcode->has_value());
+    QVERIFY((*byBarcode)->isError());
+    QCOMPARE(f.notices.size(), 1);
+}
+
+void TestProductRepository::stockedByBarcodeStreamFollowsTheScanOrder()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
+            delivery("C2", "20230104", "O1", QStringLiteral("B2")),
+            delivery("C3", "20230103", "O1", QStringLiteral("B3"), false),
+            delivery("C4", "20230102", "O1", QStringLiteral("B4"))});
+    const auto stream = f.repo->getManyStockedByBarcodeStream(
+        {{"B4", false}, {"C1", false}, {"B3", false}, {"C2", true}, {"B1", false}});
+    // B3 is returned (not stocked); C1 is no barcode and not typed by hand.
+    QCOMPARE(ids(*stream->value()), (QStringList{"C4", "C2", "C1"}));
+}
+
+void TestProductRepository::statusChangeBothWays()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
+            delivery("C1", "20220105", "O0", QStringLiteral("B1")),
+            delivery("C2", "20230104", "O1", std::nullopt)});
+    const auto byOrder = f.repo->getAllProductsGroupedByOrderNumberStream();
+    QTRY_VERIFY(byOrder->value().has_value());
+    QSignalSpy republished(byOrder.get(), &RepoStreamBase::valueChanged);
+
+    // The same status sends nothing; neither does an item without barcode.
+    auto same = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), BottleStatus::full));
+    auto noBarcode = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C2"), BottleStatus::empty));
+    auto unknown = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C9"), BottleStatus::empty));
+    QTRY_VERIFY(same->has_value() && noBarcode->has_value() && unknown->has_value());
+    QVERIFY(f.api->statusCalls.isEmpty());
+    QCOMPARE(int((**same)->getBottleStatus()), int(BottleStatus::full));
+    QVERIFY(!unknown->value().has_value());
+
+    const struct {
+        BottleStatus status;
+        int filling;
+        int inUse;
+        QString answerFilling;
+        QString answerInUse;
+    } steps[] = {{BottleStatus::inUse, 1, 1, "1", "1"},
+                 {BottleStatus::empty, 0, 0, "0", "0"},
+                 {BottleStatus::full, 1, 0, "1", "0"}};
+    for (const auto &step : steps) {
+        const qsizetype calls = f.api->statusCalls.size();
+        auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), step.status));
+        QCOMPARE(f.api->statusCalls.size(), calls + 1);
+        const StatusCall &call = f.api->statusCalls.last();
+        QCOMPARE(call.barcode, QStringLiteral("B1"));
+        QCOMPARE(call.filling, step.filling);
+        QCOMPARE(call.inUse, step.inUse);
+        QCOMPARE(call.shipTo, QStringLiteral("4711"));
+        call.held->release(BarcodeStatusResult::ok(BarcodeStatusData{step.answerFilling, step.answerInUse}));
+        QTRY_VERIFY(changed->has_value());
+        QCOMPARE(int((**changed)->getBottleStatus()), int(step.status));
+        // The newest delivery of the cylinder changed in place, the older one not.
+        QCOMPARE(f.repo->fullProducts().size(), 3);
+        QCOMPARE(int(f.repo->fullProducts().at(0).getBottleStatus()), int(step.status));
+        QCOMPARE(int(f.repo->fullProducts().at(1).getBottleStatus()), int(BottleStatus::full));
+        QCOMPARE(int(byOrder->value()->at(0).at(0).getBottleStatus()), int(step.status));
+    }
+    QCOMPARE(republished.size(), 3);
+    QVERIFY(f.notices.isEmpty());
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+}
+
+void TestProductRepository::statusChangeFailureIsNotified()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), BottleStatus::empty));
+    f.api->statusCalls.last().held->release(BarcodeStatusResult::failure(ApiErrorType::forbidden));
+    QTRY_VERIFY(changed->has_value());
+    QCOMPARE(int((**changed)->getBottleStatus()), int(BottleStatus::full));
+    QCOMPARE(int(f.repo->fullProducts().first().getBottleStatus()), int(BottleStatus::full));
+    QCOMPARE(f.notices.size(), 1);
+    QCOMPARE(f.notices.first().message, QStringLiteral("Could not change status. Task Forbidden."));
+    QCOMPARE(int(f.notices.first().task), int(UserTaskType::updateBarcodeStatus));
+    QCOMPARE(int(f.notices.first().error), int(UserApiErrorType::forbidden));
+
+    // Success without data changes nothing either, and tells nobody.
+    auto unchanged = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), BottleStatus::empty));
+    f.api->statusCalls.last().held->release(BarcodeStatusResult{std::nullopt, true, ApiErrorType::none, {}});
+    QTRY_VERIFY(unchanged->has_value());
+    QCOMPARE(int((**unchanged)->getBottleStatus()), int(BottleStatus::full));
+    QCOMPARE(f.notices.size(), 1);
+}
+
+void TestProductRepository::statusChangeAfterRefetchUpdatesTheCurrentItem()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
+            delivery("C2", "20230104", "O1", QStringLiteral("B2"))});
+    auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C2"), BottleStatus::empty));
+
+    // A refresh replaces the list while the change is under way.
+    f.now += 901 * second;
+    const auto stream = f.repo->allStream();
+    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
+                                        delivery("C2", "20230104", "O1", QStringLiteral("B2"))}));
+    QTRY_COMPARE(f.api->deliveryCalls.size(), 2);
+    QTRY_VERIFY(f.api->deliveryCalls.last()->released());
+    f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{"0", "0"}));
+    QTRY_VERIFY(changed->has_value());
+
+    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{"C1", "C2"}));
+    QCOMPARE(int(f.repo->fullProducts().at(1).getBottleStatus()), int(BottleStatus::empty));
+    QCOMPARE(ids(*stream->value()), (QStringList{"C1", "C2"}));
+}
+
+void TestProductRepository::clearEmptiesAndDropsTheRunningFetch()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    const auto all = f.repo->allStream();
+    const auto grouped = f.repo->getAllProductsGroupedByOrderNumberStream();
+    QTRY_VERIFY(grouped->value().has_value());
+
+    // A refresh is under way when the user logs out.
+    f.now += 901 * second;
+    const auto trigger = f.repo->allStream();
+    QCOMPARE(f.api->deliveryCalls.size(), 2);
+    f.repo->clear();
+    QVERIFY(all->value()->isEmpty());
+    QVERIFY(grouped->value()->isEmpty());
+    QVERIFY(f.repo->dataTooOld());
+    f.api->answerDeliveries(deliveries({delivery("C9", "20230105", "O1", QStringLiteral("B9"))}));
+    QTest::qWait(20); // let the dropped answer arrive
+    QVERIFY(f.repo->fullProducts().isEmpty());
+    QVERIFY(!f.repo->retryPending());
+
+    // The next read fetches anew.
+    const auto after = f.repo->allStream();
+    QCOMPARE(f.api->deliveryCalls.size(), 3);
+    f.api->answerDeliveries(deliveries({delivery("C5", "20230105", "O1", QStringLiteral("B5"))}));
+    QTRY_COMPARE(ids(*after->value()), QStringList{"C5"});
+    QCOMPARE(ids(*grouped->value()), QList<QStringList>{{"C5"}});
+}
+
+void TestProductRepository::disposeStopsFetching()
+{
+    Fixture f;
+    const auto all = f.repo->allStream();
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+    f.repo->dispose();
+    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1"))}));
+    QTest::qWait(20);
+    QVERIFY(all->value()->isEmpty());
+    f.now += 5000 * second;
+    const auto later = f.repo->getAllProductsGroupedByOrderNumberStream();
+    const auto lookUp = launch(f.repo->getProductByUniqueOrderID(QStringLiteral("B1_C1_20230105")));
+    QTRY_VERIFY(lookUp->has_value());
+    QCOMPARE(f.api->deliveryCalls.size(), 1);
+    QVERIFY(!later->value().has_value());
+}
+
+void TestProductRepository::documentsJoinIntoTheLists()
+{
+    Fixture f;
+    auto special = delivery("C1", "20230105", "O1", QStringLiteral("B1"));
+    special.materialNumber = QStringLiteral("8950");
+    special.SG_UNIQUE = QStringLiteral("SG1");
+    f.load({special, delivery("C2", "20230104", "O1", QStringLiteral("B2"))});
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    QCOMPARE(f.api->batchCalls.first().identifiers,
+             (QList<QelvoDocsIdentifier>{{"8950", "SG1"}, {"102532101", ""}}));
+    const auto all = f.repo->allStream();
+    QSignalSpy republished(all.get(), &RepoStreamBase::valueChanged);
+    f.api->answerBatch(QelvoDocsBatchResult::ok(
+        {QelvoDocsDataWithIdentifier{{"102532101", ""}, sdsDocs("SDS", "sds-ref")}}));
+    QTRY_COMPARE(republished.size(), 1);
+    QCOMPARE(all->value()->at(0).safetyDataSheetUrl(), std::nullopt); // a placeholder
+    QCOMPARE(all->value()->at(1).safetyDataSheetUrl(), std::optional<QString>("sds-ref"));
+}
+
+QTEST_GUILESS_MAIN(TestProductRepository)
+#include "tst_product_repository.moc"
