@@ -570,6 +570,9 @@ void TestLiveStrategy::documentFileNames_data()
     QTest::newRow("only dots") << "https://d.example/a/.." << "_.pdf";
     QTest::newRow("windows path") << "C:\\temp\\..\\evil" << "_temp___evil.pdf";
     QTest::newRow("file scheme") << "file:///etc/passwd" << "passwd.pdf";
+    QTest::newRow("device name") << "https://d.example/con.pdf" << "_con.pdf";
+    QTest::newRow("device name alone") << "NUL" << "_NUL.pdf";
+    QTest::newRow("long") << QString(300, u'a') << QString(QString(196, u'a') + QStringLiteral(".pdf"));
 }
 
 void TestLiveStrategy::documentFileNames()

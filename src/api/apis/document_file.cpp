@@ -35,6 +35,11 @@ QString DocumentFile::fileNameFor(const QString &reference)
     static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
     name.replace(unsafe, QStringLiteral("_"));
     name.replace(dots, QStringLiteral("_"));
+    // Windows opens a device, not a file, for these names whatever follows the dot.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\.|$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        name.prepend(u'_');
     if (!name.endsWith(QLatin1StringView(".pdf")))
         name += QLatin1StringView(".pdf");
     if (name.size() > kMaxNameLength)

@@ -16,7 +16,8 @@ public:
     [[nodiscard]] static QString folder();
     // The reference's last path segment (the whole reference when it has
     // none or is no URL) with every character outside [A-Za-z0-9._-] and
-    // every run of dots replaced by "_", then ".pdf" added unless it ends so
+    // every run of dots replaced by "_", a Windows device name (CON, NUL,
+    // COM1, ...) prefixed with "_", then ".pdf" added unless it ends so
     // (case-sensitive).
     [[nodiscard]] static QString fileNameFor(const QString &reference);
     // The folder (created, owner-only) joined with fileNameFor(reference).
