@@ -90,7 +90,9 @@ void TestCrmRequestSender::searchesThenCreatesTheDeal()
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.query, QString());
         QCOMPARE(request.headerCount("authorization"), 1);
-        QCOMPARE(request.header("authorization"), (u"Bearer "_s + kToken).toUtf8());
+        // Compared without printing: a failure message must not show a credential.
+        QVERIFY2(request.header("authorization") == (u"Bearer "_s + kToken).toUtf8(),
+                 "the credential header differs");
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
         // Nothing from the interceptors.
         for (const QByteArray &name : {QByteArray("private-app"), QByteArray("private-app-legacy"), QByteArray("hapikey")})
@@ -236,7 +238,9 @@ void TestCrmRequestSender::tokenNeverInErrorTexts()
     const CrmRequestOutcome outcome = send(config());
     QVERIFY(outcome.error);
     // The request options inside the error hold the header; every printed form hides it.
-    QCOMPARE(outcome.error->requestOptions.headers.value(u"authorization"_s), u"Bearer "_s + kToken);
+    // Compared without printing: a failure message must not show a credential.
+    QVERIFY2(outcome.error->requestOptions.headers.value(u"authorization"_s) == u"Bearer "_s + kToken,
+             "the credential header differs");
     QString debugText;
     QDebug(&debugText) << *outcome.error;
     for (const QString &text : {outcome.error->toString(), outcome.error->message, debugText,
@@ -264,7 +268,9 @@ void TestCrmRequestSender::takesItsConfigurationFromTheSettings()
         QCOMPARE(QCoro::waitFor(sender.send(kEmail, kDescription)).kind, Kind::sent);
     }
     QCOMPARE(m_crm->requests().size(), 2);
-    QCOMPARE(m_crm->requests().first().header("authorization"), (u"Bearer "_s + kToken).toUtf8());
+    // Compared without printing: a failure message must not show a credential.
+    QVERIFY2(m_crm->requests().first().header("authorization") == (u"Bearer "_s + kToken).toUtf8(),
+             "the credential header differs");
 
     settings.allowPlainHttpOnLoopback = false;
     CrmRequestSender plain(settings);

@@ -130,7 +130,9 @@ void TestCrmApi::searchSendsExactlyTheCallersHeadersAndBody()
     QCOMPARE(request.path, QString::fromLatin1(FakeCrm::searchPath));
     QCOMPARE(request.query, QString());
     QCOMPARE(request.headerCount("authorization"), 1);
-    QCOMPARE(request.header("authorization"), QByteArray("Bearer test-token-1"));
+    // Compared without printing: a failure message must not show a credential.
+    QVERIFY2(request.header("authorization") == QByteArray("Bearer test-token-1"),
+             "the credential header differs");
     QCOMPARE(request.header("content-type"), QByteArray("application/json"));
     for (const QByteArray &name : {QByteArray("x-late"), QByteArray("private-app"), QByteArray("private-app-legacy"),
                                    QByteArray("hapikey")})
@@ -234,7 +236,9 @@ void TestCrmApi::interceptorsUseConfiguredCredentials()
     });
     crm_deals_api::BearerAuthInterceptor bearer({{u"second"_s, u"T2"_s}, {u"third"_s, u"T3"_s}});
     QVERIFY(!bearer.onRequest(options));
-    QCOMPARE(options.headers.value(u"Authorization"_s), u"Bearer T2"_s);
+    // Compared without printing: a failure message must not show a credential.
+    QVERIFY2(options.headers.value(u"Authorization"_s) == u"Bearer T2"_s,
+             "the credential header differs");
 
     crm_deals_api::ApiKeyAuthInterceptor apiKey({{u"k"_s, u"K1"_s}, {u"h"_s, u"H1"_s}});
     QVERIFY(!apiKey.onRequest(options));
@@ -246,7 +250,9 @@ void TestCrmApi::interceptorsUseConfiguredCredentials()
                                                scheme({{u"type"_s, u"oauth2"_s}, {u"name"_s, u"b"_s}})});
     crm_deals_api::OAuthInterceptor oauth({{u"a"_s, u"A"_s}, {u"b"_s, u"B"_s}});
     QVERIFY(!oauth.onRequest(oauthOptions));
-    QCOMPARE(oauthOptions.headers.value(u"Authorization"_s), u"Bearer A"_s);
+    // Compared without printing: a failure message must not show a credential.
+    QVERIFY2(oauthOptions.headers.value(u"Authorization"_s) == u"Bearer A"_s,
+             "the credential header differs");
 }
 
 void TestCrmApi::malformedSchemesRejectTheRequest()
