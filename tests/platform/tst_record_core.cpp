@@ -94,6 +94,22 @@ struct HolderFields {
 template<class P>
 using Holder = Record<HolderFields<P>>;
 
+// A required nested record that has no required field of its own.
+template<class P>
+struct PageFields {
+    using Package = P;
+    static constexpr const char *modelName = "Page";
+    std::optional<QString> cursor;
+    static constexpr auto fields() { return std::tuple{optional("cursor", &PageFields::cursor)}; }
+};
+template<class P>
+struct WrapFields {
+    using Package = P;
+    static constexpr const char *modelName = "Wrap";
+    std::optional<Record<PageFields<P>>> page;
+    static constexpr auto fields() { return std::tuple{required("page", &WrapFields::page)}; }
+};
+
 using BoxA = Box<PackageA>;
 using LeafA = Leaf<PackageA>;
 using Shade = ShadeEnum<PackageA>::Value;
@@ -280,6 +296,13 @@ void TestRecordCore::buildErrors()
     QCOMPARE(holder.build().error().field(), QStringLiteral("message"));
     holder->message = QStringLiteral("m");
     QVERIFY(holder.build().ok());
+
+    // An unset required record is built from an empty builder when it can be.
+    Result<Record<WrapFields<PackageA>>> wrap = Builder<WrapFields<PackageA>>().build();
+    QVERIFY(wrap.ok());
+    QVERIFY(wrap.value()->page.has_value());
+    QCOMPARE(JsonWriter::write(ValueTraits<Record<WrapFields<PackageA>>>::write(wrap.value()).value()),
+             QByteArray(R"({"page":{}})"));
 
     // Never-unset lists and maps start empty; the build does not fail for them.
     Result<BoxA> box = BoxA::make([](auto &b) { b->total = 0; });
