@@ -23,8 +23,11 @@ namespace kestrio::records {
 //     using PublicObjectId = records::Record<PublicObjectIdFields<MyPackage>>;
 //
 // Required and optional fields are std::optional members, lists (QList) and
-// maps (OrderedMap) that are never unset are plain members. Values are made
-// only by Builder::build(), which checks the required fields, and are shared.
+// maps (OrderedMap) that are never unset are plain members. Field values are
+// QString, qint64, double, bool, QDateTime (UTC), Date<P>, JsonValue (raw),
+// enumerations with an EnumTable, other records, and lists and maps of these.
+// Values are made only by Builder::build(), which checks the required fields,
+// and are shared. A Registry<P> lists the types a package writes and reads.
 template<class F>
 class Record {
 public:
