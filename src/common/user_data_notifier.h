@@ -1,0 +1,46 @@
+#pragma once
+
+#include "login/model/user_data.h"
+#include "platform/state/notifier.h"
+#include "platform/state/provider.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace kestrio {
+
+class LoginRepository;
+
+// The current user: none until the start-up decision or a log-in puts one in,
+// none again after log-out. The two settings a user changes are saved in the
+// session file with the rest of the user.
+class UserDataNotifier : public Notifier<std::optional<UserData>> {
+public:
+    explicit UserDataNotifier(std::shared_ptr<LoginRepository> loginRepository, QObject *parent = nullptr);
+
+    void setUserData(std::optional<UserData> user) { setState(std::move(user)); }
+
+    // Without a current user nothing happens. Otherwise the new selection is
+    // the state at once and the call ends when it is saved; none on success,
+    // else why saving failed (the new state stays in memory).
+    QCoro::Task<std::optional<QString>> setSelectedShipToParty(QStringList selected);
+    // The settings' "Demo Mode" switch, saved like the ship-to selection so
+    // that it survives a restart.
+    QCoro::Task<std::optional<QString>> setProhibitOrder(bool value);
+
+    // The current user's sales organisation, or none.
+    [[nodiscard]] std::optional<QString> getVkOrg() const;
+
+private:
+    QCoro::Task<std::optional<QString>> saveCurrent();
+
+    std::shared_ptr<LoginRepository> m_loginRepository;
+};
+
+extern const Provider<std::shared_ptr<UserDataNotifier>> userDataNotifierProvider;
+
+} // namespace kestrio
