@@ -490,6 +490,7 @@ void TestLiveStrategy::documentFailures_data()
     QTest::newRow("no data") << QByteArray(R"({"material":[{"x":"eA=="}]})");
     QTest::newRow("data not text") << QByteArray(R"({"material":[{"data":12}]})");
     QTest::newRow("invalid base64") << QByteArray(R"({"material":[{"data":"@@@"}]})");
+    QTest::newRow("non-ASCII base64") << QByteArray(R"({"material":[{"data":"eA\u20ac="}]})");
     QTest::newRow("empty content") << QByteArray(R"({"material":[{"data":""}]})");
     QTest::newRow("not an object") << QByteArray(R"([1])");
     QTest::newRow("no body") << QByteArray();

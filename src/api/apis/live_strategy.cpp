@@ -282,11 +282,11 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadThroughBackend(QString did,
     const std::optional<QString> base64 = data ? data->asString() : std::nullopt;
     if (!base64)
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
-        base64->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    // Non-Latin-1 text cannot be base64; toLatin1 would have mangled it.
-    if (!decoded || decoded.decoded.isEmpty() || base64->toLatin1().size() != base64->size()
-        || QString::fromLatin1(base64->toLatin1()) != *base64)
+    // Base64 is ASCII only; toLatin1 would turn anything else into '?'.
+    const QByteArray ascii = base64->toLatin1();
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty() || QString::fromLatin1(ascii) != *base64)
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
     if (DocumentFile::write(localPath, decoded.decoded))
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
