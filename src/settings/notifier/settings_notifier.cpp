@@ -1,0 +1,117 @@
+#include "settings/notifier/settings_notifier.h"
+
+#include "api/notifier/api_notifier.h"
+#include "app/app_state_notifier.h"
+#include "common/user_data_notifier.h"
+#include "common/user_notifications_handler.h"
+#include "generated/l10n/s.h"
+#include "login/repository/login_repository.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace kestrio {
+
+namespace {
+
+// The switch does not wait for the user's flag to be stored.
+QCoro::Task<> setUserProhibitOrder(std::shared_ptr<UserDataNotifier> userData, bool value)
+{
+    try {
+        if (const std::optional<QString> failure = co_await userData->setProhibitOrder(value))
+            qWarning() << "Demo mode not saved:" << *failure;
+    } catch (...) {
+        qWarning() << "Demo mode not saved: unexpected error";
+    }
+}
+
+} // namespace
+
+SettingsNotifier::SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository,
+                                   std::shared_ptr<AppStateNotifier> appState,
+                                   std::shared_ptr<UserDataNotifier> userData, std::shared_ptr<ApiNotifier> api,
+                                   ClearProducts clearProducts,
+                                   std::shared_ptr<UserNotificationsHandler> notifications, QObject *parent)
+    : Notifier(std::nullopt, parent),
+      m_loginRepository(std::move(loginRepository)),
+      m_appState(std::move(appState)),
+      m_userData(std::move(userData)),
+      m_api(std::move(api)),
+      m_clearProducts(std::move(clearProducts)),
+      m_notifications(std::move(notifications))
+{
+}
+
+SettingsNotifier::~SettingsNotifier() = default;
+
+SettingsNotifierState SettingsNotifier::stateFromUser(const std::optional<UserData> &user)
+{
+    if (!user)
+        return SettingsNotifierState{};
+    return SettingsNotifierState{user->email, user->customerName, user->customerNumber, user->prohibitOrder};
+}
+
+QCoro::Task<> SettingsNotifier::logout()
+{
+    // Everything the log-out needs stays alive until it ends, even if the provider
+    // container lets this notifier go meanwhile.
+    const auto loginRepository = m_loginRepository;
+    const auto appState = m_appState;
+    const auto userData = m_userData;
+    const auto api = m_api;
+    const auto notifications = m_notifications;
+
+    if (m_clearProducts)
+        m_clearProducts();
+
+    std::optional<QString> failure;
+    try {
+        if (loginRepository)
+            failure = co_await loginRepository->logout();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+
+    // A session left on disk must not leave the user logged in on screen: the next
+    // start-up decides again from what is stored.
+    if (appState)
+        appState->setAppState(AppState::loggedOut);
+    if (userData)
+        userData->setUserData(std::nullopt);
+    if (api)
+        api->disableDemoMode();
+
+    if (failure) {
+        qWarning() << "Log-out could not remove the stored session:" << *failure;
+        if (notifications)
+            notifications->addErrorMessage(S::api_error_unknown());
+    }
+}
+
+void SettingsNotifier::setProhibitOrder(bool value)
+{
+    if (state())
+        setState(state()->copyWith(std::nullopt, std::nullopt, std::nullopt, value));
+    if (m_userData)
+        setUserProhibitOrder(m_userData, value);
+}
+
+QCoro::Task<std::optional<QString>> SettingsNotifier::applyShipToFilter(QStringList selected)
+{
+    QPointer<SettingsNotifier> self(this);
+    const auto userData = m_userData;
+    if (!userData)
+        co_return std::nullopt;
+    std::optional<QString> failure = co_await userData->setSelectedShipToParty(std::move(selected));
+    if (failure) {
+        qWarning() << "Ship-to selection not saved:" << *failure;
+        co_return failure;
+    }
+    if (self)
+        Q_EMIT shipToFilterApplied();
+    co_return std::nullopt;
+}
+
+} // namespace kestrio

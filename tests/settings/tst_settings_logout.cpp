@@ -1,0 +1,171 @@
+#include "settings_fixture.h"
+
+#include "generated/l10n/s.h"
+#include "settings/model/settings_notifier_state.h"
+#include "settings/notifier/settings_notifier.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template<typename T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+void await(QCoro::Task<> task)
+{
+    QCoro::waitFor(std::move(task));
+}
+
+} // namespace
+
+class TestSettingsLogout : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void logoutEndsLoggedOut_data();
+    void logoutEndsLoggedOut();
+    void stateFromUser();
+    void prohibitOrderSwitch();
+    void applyShipToFilterSavesThenAnnounces();
+    void stateRecord();
+};
+
+void TestSettingsLogout::logoutEndsLoggedOut_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("everything removed") << 0 << false;
+    QTest::newRow("identifier cannot be removed") << 1 << true;
+    QTest::newRow("session file cannot be removed") << 2 << true;
+}
+
+void TestSettingsLogout::logoutEndsLoggedOut()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, reported);
+
+    SettingsFixture f;
+    f.logIn(SettingsFixture::sampleUser(), true);
+    QVERIFY(f.store->entries().contains(u"dIDKey"_s));
+    QVERIFY(QFile::exists(f.sessionPath));
+    QVERIFY(f.container.read(apiNotifierProvider)->demoMode());
+
+    if (failure == 1)
+        f.store->setFailure(MemorySecureStore::Failure::everything);
+    if (failure == 2) {
+        // A folder full of files where the session file should be cannot be removed.
+        QFile::remove(f.sessionPath);
+        QVERIFY(QDir().mkpath(f.sessionPath + u"/inside"_s));
+    }
+
+    QList<QString> notifications;
+    QObject context;
+    auto subscription = f.container.read(userNotificationsHandlerProvider)
+                            ->userNotificationStream()
+                            .subscribe(&context, [&](const UserNotification &n) { notifications.append(n.message); });
+
+    auto settings = f.container.read(settingNotifierProvider);
+    settings->setState(SettingsNotifier::stateFromUser(SettingsFixture::sampleUser()));
+    const auto stateBefore = settings->state();
+    await(settings->logout());
+
+    // Logged out in memory whatever happened on disk.
+    QCOMPARE(f.container.read(appStateProvider)->state(), AppState::loggedOut);
+    QVERIFY(!f.container.read(userDataNotifierProvider)->state());
+    QVERIFY(!f.container.read(apiNotifierProvider)->demoMode());
+    QCOMPARE(f.productClears, 1);
+    // The settings state stays as it was.
+    QCOMPARE(settings->state(), stateBefore);
+
+    if (failure == 0) {
+        QVERIFY(!f.store->entries().contains(u"dIDKey"_s));
+        QVERIFY(!QFileInfo::exists(f.sessionPath));
+    }
+    if (reported) {
+        QTRY_COMPARE(notifications.size(), 1);
+        QCOMPARE(notifications.first(), S::api_error_unknown());
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(notifications.isEmpty());
+    }
+}
+
+void TestSettingsLogout::stateFromUser()
+{
+    UserData user = SettingsFixture::sampleUser();
+    user.prohibitOrder = true;
+    QCOMPARE(SettingsNotifier::stateFromUser(user),
+             (SettingsNotifierState{u"anna@example.com"_s, u"Example Gases Ltd"_s, u"100200"_s, true}));
+    user.customerName.reset();
+    QCOMPARE(SettingsNotifier::stateFromUser(user).costumerName, std::optional<QString>());
+    QCOMPARE(SettingsNotifier::stateFromUser(std::nullopt), SettingsNotifierState{});
+}
+
+void TestSettingsLogout::prohibitOrderSwitch()
+{
+    SettingsFixture f;
+    f.logIn();
+    auto settings = f.container.read(settingNotifierProvider);
+    auto users = f.container.read(userDataNotifierProvider);
+
+    // Without a settings state only the user's flag changes.
+    settings->setProhibitOrder(true);
+    QVERIFY(!settings->state());
+    QTRY_VERIFY(users->state()->prohibitOrder);
+
+    settings->setState(SettingsNotifier::stateFromUser(users->state()));
+    QVERIFY(settings->state()->prohibitOrder);
+    settings->setProhibitOrder(false);
+    QCOMPARE(settings->state()->prohibitOrder, false);
+    QTRY_VERIFY(!users->state()->prohibitOrder);
+    QCOMPARE(settings->state()->email, u"anna@example.com"_s);
+}
+
+void TestSettingsLogout::applyShipToFilterSavesThenAnnounces()
+{
+    SettingsFixture f;
+    f.logIn();
+    auto settings = f.container.read(settingNotifierProvider);
+    QSignalSpy applied(settings.get(), &SettingsNotifier::shipToFilterApplied);
+
+    QCOMPARE(await(settings->applyShipToFilter({u"5003"_s, u"5001"_s})), std::optional<QString>());
+    QCOMPARE(applied.size(), 1);
+    const auto user = f.container.read(userDataNotifierProvider)->state();
+    QCOMPARE(user->selectedShipToParties, std::optional(QStringList{u"5003"_s, u"5001"_s}));
+    // Saved in the session file.
+    QFile file(f.sessionPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto saved = UserData::fromJsonText(file.readAll());
+    QVERIFY(saved);
+    QCOMPARE(saved->selectedShipToParties, std::optional(QStringList{u"5003"_s, u"5001"_s}));
+
+    // When it cannot be saved the lists are not filtered again: the session file's
+    // folder is a plain file.
+    QFile blocker(f.dir.filePath(u"blocker"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.sessionPath = blocker.fileName() + u"/userData.json"_s;
+    QVERIFY(await(settings->applyShipToFilter({u"5002"_s})).has_value());
+    QCOMPARE(applied.size(), 1);
+}
+
+void TestSettingsLogout::stateRecord()
+{
+    const SettingsNotifierState state{u"e"_s, std::nullopt, u"1"_s, false};
+    QCOMPARE(state.toString(),
+             u"SettingsNotifierState(email: e, costumerName: null, costumerNumber: 1, prohibitOrder: false)"_s);
+    QCOMPARE(state.copyWith(std::nullopt, std::optional<QString>(u"N"_s)).costumerName, std::optional(u"N"_s));
+    QCOMPARE(qHash(state), qHash(SettingsNotifierState(state)));
+}
+
+QTEST_MAIN(TestSettingsLogout)
+#include "tst_settings_logout.moc"
