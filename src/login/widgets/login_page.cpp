@@ -1,0 +1,187 @@
+#include "login/widgets/login_page.h"
+
+#include "app/widgets/app_gradient.h"
+#include "generated/l10n/s.h"
+#include "login/widgets/constrained_form.h"
+#include "login/widgets/login_form_field.h"
+#include "theme/apply_theme.h"
+#include "widgets/circular_progress_indicator.h"
+#include "widgets/default_button.h"
+#include "widgets/fixed_space.h"
+#include "widgets/header_widget.h"
+#include "widgets/page_padding.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+constexpr int kLogoSide = 30;
+constexpr int kLogoVertical = 40;
+constexpr int kBottomTextSize = 21;
+
+QColor greyColor()
+{
+    const Theme &theme = currentTheme();
+    return theme.extras ? theme.extras->greyColor : QColor::fromRgba(0xFF626262);
+}
+
+QWidget *logo()
+{
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(kLogoSide, kLogoVertical, kLogoSide, kLogoVertical);
+    auto *svg = new QSvgWidget(QStringLiteral(":/assets/graphics/ostrel_logo.svg"));
+    svg->setObjectName(QStringLiteral("loginLogo"));
+    svg->setFixedSize(svg->renderer()->defaultSize());
+    layout->addWidget(svg, 0, Qt::AlignHCenter);
+    return box;
+}
+
+QLabel *bottomText()
+{
+    auto *label = new QLabel(S::login_bottom_text());
+    label->setObjectName(QStringLiteral("loginBottomText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(kBottomTextSize);
+    font.setWeight(QFont::Thin);
+    label->setFont(font);
+    const QColor grey = greyColor();
+    label->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4); font-weight: 100;")
+                             .arg(grey.red())
+                             .arg(grey.green())
+                             .arg(grey.blue())
+                             .arg(grey.alpha()));
+    return label;
+}
+
+QWidget *emptySlot(const QString &name)
+{
+    auto *slot = new QWidget;
+    slot->setObjectName(name);
+    auto *layout = new QHBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    return slot;
+}
+
+} // namespace
+
+LoginPage::LoginPage(Params params, QWidget *parent) : QWidget(parent), m_params(std::move(params))
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    layout->addWidget(logo());
+    layout->addWidget(new HeaderWidget(S::login_header()));
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::small));
+    layout->addWidget(bottomText());
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::normal));
+    m_email = new LoginFormField(S::login_email_label(), S::login_email_hint_text(), false);
+    m_email->setObjectName(QStringLiteral("loginEmail"));
+    layout->addWidget(m_email);
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::normal));
+    m_customerNumber =
+        new LoginFormField(S::login_costumer_number_label(), S::login_costumer_number_hint_text(), false);
+    m_customerNumber->setObjectName(QStringLiteral("loginCustomerNumber"));
+    layout->addWidget(m_customerNumber);
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::normal));
+    m_password = new LoginFormField(S::login_password_label(), S::login_password_hint_text(), true);
+    m_password->setObjectName(QStringLiteral("loginPassword"));
+    layout->addWidget(m_password);
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::small));
+    m_forgotPasswordSlot = emptySlot(QStringLiteral("forgotPasswordSlot"));
+    layout->addWidget(m_forgotPasswordSlot);
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::huge));
+
+    auto *action = new QWidget;
+    m_actionLayout = new QVBoxLayout(action);
+    m_actionLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(action);
+    layout->addWidget(FixedSpace::vertical(FixedSpaceSize::huge));
+    m_informationSlot = emptySlot(QStringLiteral("informationSlot"));
+    layout->addWidget(m_informationSlot);
+    layout->addStretch();
+
+    auto *form = new ConstrainedForm(column, ConstrainedForm::kLoginWidth);
+    auto *padding = new PagePadding(form, PagePadding::Flags{});
+    auto *gradient = new AppGradient(padding);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("loginScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(gradient);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    rebuildAction();
+}
+
+void LoginPage::setValid(bool valid)
+{
+    if (m_params.valid == valid)
+        return;
+    m_params.valid = valid;
+    rebuildAction();
+}
+
+void LoginPage::setLoggingIn(bool loggingIn)
+{
+    if (m_params.isLoggingIn == loggingIn)
+        return;
+    m_params.isLoggingIn = loggingIn;
+    rebuildAction();
+}
+
+void LoginPage::rebuildAction()
+{
+    // The old widgets may be in the middle of their own click: delete later.
+    if (m_signIn) {
+        m_actionLayout->removeWidget(m_signIn);
+        m_signIn->hide();
+        m_signIn->deleteLater();
+        m_signIn = nullptr;
+    }
+    if (m_progress) {
+        m_actionLayout->removeWidget(m_progress);
+        m_progress->hide();
+        m_progress->deleteLater();
+        m_progress = nullptr;
+    }
+    if (m_params.isLoggingIn) {
+        m_progress = new CircularProgressIndicator;
+        m_progress->setObjectName(QStringLiteral("loginProgress"));
+        m_actionLayout->addWidget(m_progress, 0, Qt::AlignHCenter);
+        m_progress->show();
+        return;
+    }
+    DefaultButtonParams button;
+    button.label = S::login_sign_in();
+    button.fontSize = 21;
+    button.fontWeight = 700;
+    // Invalid colour: the theme's primary colour.
+    button.backgroundColor = m_params.valid ? QColor() : greyColor();
+    button.onPressed = [this] {
+        if (m_params.onLogin)
+            m_params.onLogin();
+    };
+    m_signIn = new DefaultButton(button);
+    m_signIn->setObjectName(QStringLiteral("loginSignIn"));
+    m_actionLayout->addWidget(m_signIn);
+    m_signIn->show();
+}
+
+} // namespace kestrio

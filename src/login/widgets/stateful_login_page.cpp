@@ -1,0 +1,84 @@
+#include "login/widgets/stateful_login_page.h"
+
+#include "api/model/error_description.h"
+#include "common/user_notifications_handler.h"
+#include "login/notifier/login_notifier.h"
+#include "login/widgets/login_form_field.h"
+#include "login/widgets/login_page.h"
+#include "platform/state/provider_container.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace kestrio {
+
+StatefulLoginPage::StatefulLoginPage(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent),
+      m_notifier(container.watch(loginNotifierProvider, this,
+                                 [this](const std::shared_ptr<LoginNotifier> &notifier) {
+                                     if (m_page) {
+                                         m_page->setValid(notifier->state().valid);
+                                         m_page->setLoggingIn(notifier->state().isLoggingIn);
+                                     }
+                                 })),
+      m_notifications(container.read(userNotificationsHandlerProvider))
+{
+    const LoginNotifierState state = m_notifier->state();
+    m_page = new LoginPage(LoginPage::Params{state.valid, state.isLoggingIn, [this] { signIn(); }});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_page);
+    bind();
+}
+
+void StatefulLoginPage::bind()
+{
+    using Field = LoginNotifier::Field;
+    const auto fieldOf = [this](Field field) -> LoginFormField * {
+        switch (field) {
+        case Field::email:
+            return m_page->emailField();
+        case Field::customerNumber:
+            return m_page->customerNumberField();
+        case Field::password:
+            return m_page->passwordField();
+        }
+        return nullptr;
+    };
+    for (Field field : {Field::email, Field::customerNumber, Field::password}) {
+        LoginFormField *input = fieldOf(field);
+        input->setText(m_notifier->text(field));
+        connect(input, &LoginFormField::textEdited, this,
+                [notifier = m_notifier, field](const QString &text) { notifier->setText(field, text); });
+    }
+    connect(m_notifier.get(), &LoginNotifier::textChanged, this,
+            [fieldOf](Field field, const QString &text) { fieldOf(field)->setText(text); });
+}
+
+void StatefulLoginPage::signIn()
+{
+    // Started, not awaited: runSignIn catches everything itself.
+    runSignIn();
+}
+
+QCoro::Task<void> StatefulLoginPage::runSignIn()
+{
+    try {
+        // Shared copies: the page may be gone when the log-in ends.
+        const std::shared_ptr<LoginNotifier> notifier = m_notifier;
+        const std::shared_ptr<UserNotificationsHandler> notifications = m_notifications;
+        const std::optional<ApiErrorType> error = co_await notifier->login();
+        if (!error)
+            co_return;
+        if (const std::optional<QString> text = ErrorDescription::description(*error))
+            notifications->addErrorMessage(*text);
+    } catch (const std::exception &exception) {
+        qWarning() << "Log-in failed unexpectedly:" << exception.what();
+    } catch (...) {
+        qWarning() << "Log-in failed unexpectedly";
+    }
+}
+
+} // namespace kestrio
