@@ -6,6 +6,7 @@
 #include "common/user_notifications_handler.h"
 #include "generated/l10n/s.h"
 #include "login/notifier/login_notifier.h"
+#include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
 #include "login/widgets/login_page.h"
 #include "login/widgets/stateful_login_page.h"
@@ -165,6 +166,33 @@ private Q_SLOTS:
         QVERIFY(!f.loginPage()->isLoggingIn());
         QCOMPARE(f.appState->state(), AppState::loggedOut);
         QVERIFY(f.backend.requests().isEmpty());
+    }
+
+    void formWidthFollowsTheWindow_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("narrow") << 599 << false;
+        QTest::newRow("wide") << 600 << true;
+        QTest::newRow("wider") << 1000 << true;
+    }
+
+    void formWidthFollowsTheWindow()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, limited);
+        PageFixture f;
+        f.window.resize(windowWidth, 900);
+        auto *form = f.loginPage()->findChild<ConstrainedForm *>();
+        QVERIFY(form);
+        QTRY_COMPARE(form->isConstrained(), limited);
+        QWidget *column = form->child();
+        if (limited) {
+            QTRY_COMPARE(column->width(), ConstrainedForm::kLoginWidth);
+            QTRY_COMPARE(column->geometry().center().x(), form->rect().center().x());
+        } else {
+            QTRY_COMPARE(column->width(), form->width());
+        }
     }
 
     // The texts live in the notifier: a page made again shows them.
