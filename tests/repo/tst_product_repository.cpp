@@ -135,6 +135,7 @@ private Q_SLOTS:
     void lookUpsAnswerTheErrorWhenTooOld();
     void stockedByBarcodeStreamFollowsTheScanOrder();
     void statusChangeBothWays();
+    void streamsFollowAStatusChange();
     void statusChangeFailureIsNotified();
     void statusChangeAfterRefetchUpdatesTheCurrentItem();
     void clearEmptiesAndDropsTheRunningFetch();
@@ -405,6 +406,37 @@ void TestProductRepository::statusChangeBothWays()
     QCOMPARE(republished.size(), 3);
     QVERIFY(f.notices.isEmpty());
     QCOMPARE(f.api->deliveryCalls.size(), 1);
+}
+
+void TestProductRepository::streamsFollowAStatusChange()
+{
+    Fixture f;
+    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
+            delivery("C2", "20230104", "O2", QStringLiteral("B2")),
+            delivery("C3", "20230103", "O1", QStringLiteral("B3"))});
+    // A filter on the status itself: the item must leave its group.
+    const auto fullOnes = f.repo->getAllProductsGroupedByMaterialNumberStream(
+        [](const FullProduct &p) { return p.getBottleStatus() == BottleStatus::full; });
+    const auto byOrder = f.repo->getAllProductsGroupedByOrderNumberStream();
+    const auto one = f.repo->getProductByUniqueOrderIDStream(QStringLiteral("B3_C3_20230103"));
+    const auto other = f.repo->getProductByUniqueOrderIDStream(QStringLiteral("B1_C1_20230105"));
+    const auto scanned = f.repo->getManyStockedByBarcodeStream({{"B3", false}, {"B1", false}});
+    QTRY_VERIFY(fullOnes->value() && byOrder->value());
+    QCOMPARE(ids(*fullOnes->value()), (QList<QStringList>{{"C1", "C2", "C3"}}));
+
+    auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C3"), BottleStatus::empty));
+    f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{"0", "0"}));
+    QTRY_VERIFY(changed->has_value());
+
+    QCOMPARE(ids(*fullOnes->value()), (QList<QStringList>{{"C1", "C2"}}));
+    QCOMPARE(ids(*byOrder->value()), (QList<QStringList>{{"C1", "C3"}, {"C2"}}));
+    QCOMPARE(int(byOrder->value()->at(0).at(1).getBottleStatus()), int(BottleStatus::empty));
+    QCOMPARE(int((*one->value())->getBottleStatus()), int(BottleStatus::empty));
+    QVERIFY((*other->value())->sameItem(f.repo->fullProducts().at(0)));
+    QCOMPARE(ids(*scanned->value()), (QStringList{"C3", "C1"}));
+    QCOMPARE(int(scanned->value()->at(0).getBottleStatus()), int(BottleStatus::empty));
+    // The streams hold what a fresh grouping of the list gives.
+    QCOMPARE(ids(*byOrder->value()), ids(ProductLists::groupByOrderNumber(f.repo->fullProducts())));
 }
 
 void TestProductRepository::statusChangeFailureIsNotified()

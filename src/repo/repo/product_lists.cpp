@@ -125,18 +125,55 @@ FullProductGroups ProductLists::groupBy(const FullProductList &products,
 
 FullProductGroups ProductLists::groupByOrderNumber(const FullProductList &products)
 {
-    return groupBy(products, [](const FullProduct &p) { return p.orderNumber(); });
+    return groupBy(products, &orderNumberKey);
 }
 
 FullProductGroups ProductLists::groupByCustomerOrderNumber(const FullProductList &products)
 {
-    return groupBy(products, [](const FullProduct &p) { return p.customerOrderNumber().value_or(QString()); });
+    return groupBy(products, &customerOrderNumberKey);
 }
 
 FullProductGroups ProductLists::groupByMaterialNumber(const FullProductList &products,
                                                       const std::function<bool(const FullProduct &)> &filter)
 {
-    return groupBy(products, [](const FullProduct &p) { return p.materialNumber(); }, filter);
+    return groupBy(products, &materialNumberKey, filter);
+}
+
+bool ProductLists::replaceInGroups(FullProductGroups &groups, const FullProduct &before, const FullProduct &after,
+                                   const std::function<QString(const FullProduct &)> &key,
+                                   const std::function<bool(const FullProduct &)> &filter)
+{
+    const bool wasIn = !filter || filter(before);
+    if (wasIn != (!filter || filter(after)))
+        return false;
+    if (!wasIn)
+        return true;
+    if (key(before) != key(after))
+        return false;
+    // Searched through a const view: only the one group that holds it detaches.
+    const FullProductGroups &view = groups;
+    for (qsizetype g = 0; g < view.size(); ++g) {
+        const FullProductList &group = view.at(g);
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            if (group.at(i).sameItem(before)) {
+                groups[g][i] = after;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ProductLists::replaceInList(FullProductList &products, const FullProduct &before, const FullProduct &after)
+{
+    const FullProductList &view = products;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        if (view.at(i).sameItem(before)) {
+            products[i] = after;
+            return true;
+        }
+    }
+    return false;
 }
 
 QList<DocumentationRequest> ProductLists::documentationRequests(const RepoProductList &products)

@@ -40,11 +40,30 @@ public:
     [[nodiscard]] static FullProductGroups groupBy(const FullProductList &products,
                                                    const std::function<QString(const FullProduct &)> &key,
                                                    const std::function<bool(const FullProduct &)> &filter = {});
+    [[nodiscard]] static QString orderNumberKey(const FullProduct &product) { return product.orderNumber(); }
+    [[nodiscard]] static QString customerOrderNumberKey(const FullProduct &product)
+    {
+        return product.customerOrderNumber().value_or(QString());
+    }
+    [[nodiscard]] static QString materialNumberKey(const FullProduct &product) { return product.materialNumber(); }
+
     [[nodiscard]] static FullProductGroups groupByOrderNumber(const FullProductList &products);
     // Items without a customer order number form one group under "".
     [[nodiscard]] static FullProductGroups groupByCustomerOrderNumber(const FullProductList &products);
     [[nodiscard]] static FullProductGroups
     groupByMaterialNumber(const FullProductList &products, const std::function<bool(const FullProduct &)> &filter);
+
+    // A single item changed (before became after): replaces it where it
+    // stands in groups made by groupBy with the same key and filter. False
+    // when that cannot be done in place (its key or its filtering changed,
+    // or it is not there), and the caller must group the list anew.
+    [[nodiscard]] static bool replaceInGroups(FullProductGroups &groups, const FullProduct &before,
+                                              const FullProduct &after,
+                                              const std::function<QString(const FullProduct &)> &key,
+                                              const std::function<bool(const FullProduct &)> &filter = {});
+    // Replaces before by after where it stands; false when it is not there.
+    [[nodiscard]] static bool replaceInList(FullProductList &products, const FullProduct &before,
+                                            const FullProduct &after);
 
     // One request per item, repeats dropped keeping the first.
     [[nodiscard]] static QList<DocumentationRequest> documentationRequests(const RepoProductList &products);

@@ -92,29 +92,41 @@ void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
             break;
         }
     }
+    const FullProduct before = m_fullProducts.at(index);
+    const FullProduct after = FullProduct::fromRepoProductAndProductDocumentation(item, std::move(documentation));
     m_repoProducts[index] = item;
-    m_fullProducts[index] = FullProduct::fromRepoProductAndProductDocumentation(item, std::move(documentation));
+    m_fullProducts[index] = after;
+    m_replacement = Replacement{before, after};
     Q_EMIT fullProductsChanged();
+    m_replacement.reset();
 }
 
 template<typename T>
-std::shared_ptr<RepoStream<T>> ProductRepository::mappedStream(std::function<T(const FullProductList &)> map)
+std::shared_ptr<RepoStream<T>> ProductRepository::mappedStream(std::function<T(const FullProductList &)> map,
+                                                              Update<T> update)
 {
     auto stream = std::make_shared<RepoStream<T>>();
     RepoStream<T> *target = stream.get();
     stream->publish(map(m_fullProducts));
-    connect(this, &ProductRepository::fullProductsChanged, target,
-            [this, target, map] { target->publish(map(m_fullProducts)); });
+    connect(this, &ProductRepository::fullProductsChanged, target, [this, target, map, update] {
+        if (m_replacement && update && target->value()) {
+            if (std::optional<T> updated = update(*target->value(), *m_replacement)) {
+                target->publish(std::move(*updated));
+                return;
+            }
+        }
+        target->publish(map(m_fullProducts));
+    });
     m_update->startIfNeeded();
     return stream;
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>>
-ProductRepository::groupedStream(std::function<FullProductGroups(const FullProductList &)> group)
+ProductRepository::groupedStream(std::function<QString(const FullProduct &)> key, Filter filter)
 {
     auto stream = std::make_shared<RepoStream<FullProductGroups>>();
     [](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
-       std::function<FullProductGroups(const FullProductList &)> group) -> QCoro::Task<void> {
+       std::function<QString(const FullProduct &)> key, Filter filter) -> QCoro::Task<void> {
         try {
             if (!self)
                 co_return;
@@ -126,37 +138,44 @@ ProductRepository::groupedStream(std::function<FullProductGroups(const FullProdu
                 self->showRepoNetworkError();
             RepoStream<FullProductGroups> *target = stream.get();
             ProductRepository *repository = self.data();
-            target->publish(group(repository->m_fullProducts));
-            connect(repository, &ProductRepository::fullProductsChanged, target,
-                    [repository, target, group] { target->publish(group(repository->m_fullProducts)); });
+            target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+            connect(repository, &ProductRepository::fullProductsChanged, target, [repository, target, key, filter] {
+                if (repository->m_replacement && target->value()) {
+                    FullProductGroups groups = *target->value();
+                    if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,
+                                                      repository->m_replacement->after, key, filter)) {
+                        target->publish(std::move(groups));
+                        return;
+                    }
+                }
+                target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+            });
         } catch (...) {
             qWarning() << "grouped product stream failed unexpectedly";
         }
-    }(this, stream, std::move(group));
+    }(this, stream, std::move(key), std::move(filter));
     return stream;
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProductsGroupedByOrderNumberStream()
 {
-    return groupedStream(&ProductLists::groupByOrderNumber);
+    return groupedStream(&ProductLists::orderNumberKey, {});
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProductsGroupedByCustomerOrderNumberStream()
 {
-    return groupedStream(&ProductLists::groupByCustomerOrderNumber);
+    return groupedStream(&ProductLists::customerOrderNumberKey, {});
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>>
 ProductRepository::getAllProductsGroupedByMaterialNumberStream(Filter filter)
 {
-    return groupedStream([filter = std::move(filter)](const FullProductList &products) {
-        return ProductLists::groupByMaterialNumber(products, filter);
-    });
+    return groupedStream(&ProductLists::materialNumberKey, std::move(filter));
 }
 
 std::shared_ptr<RepoStream<FullProductList>> ProductRepository::allStream()
 {
-    return mappedStream<FullProductList>([](const FullProductList &products) { return products; });
+    return mappedStream<FullProductList>([](const FullProductList &products) { return products; }, {});
 }
 
 std::shared_ptr<RepoStream<std::optional<FullProduct>>>
@@ -169,15 +188,33 @@ ProductRepository::getProductByUniqueOrderIDStream(QString uniqueOrderID)
                     return product;
             }
             return std::nullopt;
+        },
+        [uniqueOrderID](const std::optional<FullProduct> &current,
+                        const Replacement &replacement) -> std::optional<std::optional<FullProduct>> {
+            // Identifiers do not change, so only the item with this one matters.
+            if (replacement.after.uniqueOrderID() == uniqueOrderID)
+                return std::optional<FullProduct>(replacement.after);
+            return current;
         });
 }
 
 std::shared_ptr<RepoStream<FullProductList>>
 ProductRepository::getManyStockedByBarcodeStream(QList<ProductByBarcodeRequest> requests)
 {
-    return mappedStream<FullProductList>([requests = std::move(requests)](const FullProductList &products) {
-        return ProductLists::stockedByBarcodes(products, requests);
-    });
+    return mappedStream<FullProductList>(
+        [requests](const FullProductList &products) { return ProductLists::stockedByBarcodes(products, requests); },
+        [](const FullProductList &current, const Replacement &replacement) -> std::optional<FullProductList> {
+            const FullProduct &before = replacement.before;
+            const FullProduct &after = replacement.after;
+            // Matching depends on these three only; a status change keeps them.
+            if (before.direction() != after.direction() || before.barCode() != after.barCode()
+                || before.cylinderNumber() != after.cylinderNumber())
+                return std::nullopt;
+            FullProductList updated = current;
+            if (!ProductLists::replaceInList(updated, before, after))
+                return current;
+            return updated;
+        });
 }
 
 QCoro::Task<std::optional<FullProduct>> ProductRepository::fullProdFromRepoProd(std::optional<RepoProduct> product)

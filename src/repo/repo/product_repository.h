@@ -89,16 +89,26 @@ Q_SIGNALS:
     void fullProductsChanged();
 
 private:
+    // The one item a status change replaced, while its change is announced:
+    // streams then update their last value in place instead of mapping the
+    // whole list again.
+    struct Replacement {
+        FullProduct before;
+        FullProduct after;
+    };
+    template<typename T>
+    using Update = std::function<std::optional<T>(const T &current, const Replacement &replacement)>;
+
     QCoro::Task<bool> updateDeliveries(quint64 generation);
     QCoro::Task<std::optional<FullProduct>> fullProdFromRepoProd(std::optional<RepoProduct> product);
     void publishRepoProducts(RepoProductList products);
     void rejoin();
     void replaceItem(qsizetype index, const RepoProduct &item);
     [[nodiscard]] bool isStale() const;
-    std::shared_ptr<RepoStream<FullProductGroups>>
-    groupedStream(std::function<FullProductGroups(const FullProductList &)> group);
+    std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(std::function<QString(const FullProduct &)> key,
+                                                                 Filter filter);
     template<typename T>
-    std::shared_ptr<RepoStream<T>> mappedStream(std::function<T(const FullProductList &)> map);
+    std::shared_ptr<RepoStream<T>> mappedStream(std::function<T(const FullProductList &)> map, Update<T> update);
     [[nodiscard]] qint64 now() const { return m_timing.now(); }
 
     std::shared_ptr<RepositoryApi> m_api;
@@ -110,6 +120,7 @@ private:
     // None: never fetched (counts as too old).
     std::optional<qint64> m_lastUpdate;
     std::optional<qint64> m_lastNetworkError;
+    std::optional<Replacement> m_replacement;
     bool m_disposed = false;
     SingleFlightUpdate *m_update = nullptr;
     QMetaObject::Connection m_documentsConnection;
