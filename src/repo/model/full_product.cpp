@@ -20,9 +20,11 @@ QString displayDate(const QString &raw, FullProduct::DateCache *cache)
         return raw;
     if (!cache)
         return FullProduct::fixDateString(raw);
-    auto it = cache->constFind(raw);
+    // Equal dates of one answer share their text, so the text's address finds
+    // them without hashing; another copy of a date only adds an entry.
+    auto it = cache->constFind(raw.constData());
     if (it == cache->constEnd())
-        it = cache->insert(raw, FullProduct::fixDateString(raw));
+        it = cache->insert(raw.constData(), FullProduct::fixDateString(raw));
     return it.value();
 }
 

@@ -25,9 +25,10 @@ namespace kestrio {
 // very same record.
 class FullProduct {
 public:
-    // Raw date text to display text, so that a list shares one display
-    // string per distinct date.
-    using DateCache = QHash<QString, QString>;
+    // Raw date text (by the address of its characters, valid while the
+    // list it was made from lives) to display text, so that a list shares
+    // one display string per distinct date.
+    using DateCache = QHash<const QChar *, QString>;
 
     FullProduct();
 

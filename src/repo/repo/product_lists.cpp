@@ -67,36 +67,52 @@ RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
 
 void ProductLists::sortNewestFirst(RepoProductList &products)
 {
-    const auto newerFirst = [](const RepoProduct &a, const RepoProduct &b) {
-        return b.deliveryDate() < a.deliveryDate();
+    // The keys are read once, next to each other, instead of through every
+    // item inside the comparator.
+    struct Keyed {
+        QStringView date;
+        qsizetype index;
     };
-    // Read through a const view so that an ordered list is not detached.
     const RepoProductList &view = products;
-    if (std::is_sorted(view.cbegin(), view.cend(), newerFirst))
+    std::vector<Keyed> keys;
+    keys.reserve(size_t(view.size()));
+    for (qsizetype i = 0; i < view.size(); ++i)
+        keys.push_back(Keyed{view.at(i).deliveryDate(), i});
+    const auto newerFirst = [](const Keyed &a, const Keyed &b) { return b.date < a.date; };
+    // A list already in order is left untouched (and not detached).
+    if (std::is_sorted(keys.cbegin(), keys.cend(), newerFirst))
         return;
-    std::stable_sort(products.begin(), products.end(), newerFirst);
+    std::stable_sort(keys.begin(), keys.end(), newerFirst);
+    RepoProductList sorted;
+    sorted.reserve(view.size());
+    for (const Keyed &key : keys)
+        sorted.append(view.at(key.index));
+    products = std::move(sorted);
 }
 
 FullProductList ProductLists::join(const RepoProductList &products, const ProductDocumentationList &documentation)
 {
-    QHash<DocumentationRequest, std::shared_ptr<const ProductDocumentation>> byProduct;
-    byProduct.reserve(documentation.size());
-    for (const auto &entry : documentation) {
-        DocumentationRequest key{entry->materialNumber, entry->SG_UNIQUE};
-        if (!byProduct.contains(key))
-            byProduct.insert(std::move(key), entry);
-    }
+    // Material number to its cached entries, first one first; looked up by
+    // reference so that no key is built per item.
+    QHash<QString, QList<const std::shared_ptr<const ProductDocumentation> *>> byMaterial;
+    byMaterial.reserve(documentation.size());
+    for (const auto &entry : documentation)
+        byMaterial[entry->materialNumber].append(&entry);
 
     FullProductList full;
     full.reserve(products.size());
     FullProduct::DateCache dates;
-    DocumentationRequest key;
+    static const QString none;
     for (const RepoProduct &product : products) {
         std::shared_ptr<const ProductDocumentation> entry;
-        if (!byProduct.isEmpty()) {
-            key.materialNumber = product.materialNumber();
-            key.sgUnique = product.sgUniqueOrEmpty();
-            entry = byProduct.value(key);
+        if (const auto it = byMaterial.constFind(product.materialNumber()); it != byMaterial.constEnd()) {
+            const QString &sgUnique = product.SG_UNIQUE() ? *product.SG_UNIQUE() : none;
+            for (const auto *candidate : it.value()) {
+                if ((*candidate)->SG_UNIQUE == sgUnique) {
+                    entry = *candidate;
+                    break;
+                }
+            }
         }
         full.append(FullProduct::fromRepoProductAndProductDocumentation(product, std::move(entry), &dates));
     }
