@@ -1,0 +1,296 @@
+#include "app/widgets/layout_state.h"
+#include "login/widgets/constrained_form.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
+#include "widgets/animation_settings.h"
+#include "widgets/blocking_progress_indicator.h"
+#include "widgets/default_card.h"
+#include "widgets/default_card_child.h"
+#include "widgets/fixed_padding.h"
+#include "widgets/fixed_space.h"
+#include "widgets/line_divider.h"
+#include "widgets/page_padding.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace kestrio;
+
+Q_DECLARE_METATYPE(kestrio::FixedSpace::Params)
+Q_DECLARE_METATYPE(kestrio::FixedPadding::Params)
+Q_DECLARE_METATYPE(kestrio::PagePadding::Flags)
+
+class TstKitSpacing : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void fixedSpace_data();
+    void fixedSpace();
+    void fixedPadding_data();
+    void fixedPadding();
+    void paddingWithoutExtrasUsesOwnAmounts();
+    void pagePadding_data();
+    void pagePadding();
+    void dividerThickness();
+    void constrainedForm_data();
+    void constrainedForm();
+    void cardChildPadding_data();
+    void cardChildPadding();
+    void cardChildFollowsStripeChange();
+    void cardRendering();
+    void blockingSwallowsInput();
+};
+
+void TstKitSpacing::initTestCase()
+{
+    AnimationSettings::setEnabled(false);
+}
+
+void TstKitSpacing::init()
+{
+    setCurrentTheme(ThemeProviderImpl().baseTheme());
+}
+
+void TstKitSpacing::fixedSpace_data()
+{
+    QTest::addColumn<FixedSpace::Params>("params");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("nothing given") << FixedSpace::Params{} << QSize(16, 16);
+    QTest::newRow("numbers") << FixedSpace::Params{.height = 3, .width = 7} << QSize(7, 3);
+    QTest::newRow("size wins over number")
+        << FixedSpace::Params{.height = 3, .heightSize = FixedSpaceSize::tiny} << QSize(16, 4);
+    QTest::newRow("huge is twice big") << FixedSpace::Params{.widthSize = FixedSpaceSize::huge} << QSize(48, 16);
+}
+
+void TstKitSpacing::fixedSpace()
+{
+    QFETCH(FixedSpace::Params, params);
+    QFETCH(QSize, expected);
+    FixedSpace space(params);
+    QCOMPARE(space.size(), expected);
+    QCOMPARE(space.sizeHint().isValid() ? space.minimumSize() : space.minimumSize(), expected);
+}
+
+void TstKitSpacing::fixedPadding_data()
+{
+    QTest::addColumn<FixedPadding::Params>("params");
+    QTest::addColumn<QMargins>("expected");
+    QTest::newRow("unset is 16") << FixedPadding::Params{} << QMargins(16, 16, 16, 16);
+    QTest::newRow("vertical small, top 0")
+        << FixedPadding::Params{.verticalSize = FixedPaddingSize::small, .top = 0} << QMargins(16, 0, 16, 8);
+    QTest::newRow("size wins over number")
+        << FixedPadding::Params{.horizontal = 3, .horizontalSize = FixedPaddingSize::big} << QMargins(24, 16, 24, 16);
+    QTest::newRow("left replaces horizontal on the left only")
+        << FixedPadding::Params{.horizontal = 10, .left = 2} << QMargins(2, 16, 10, 16);
+}
+
+void TstKitSpacing::fixedPadding()
+{
+    QFETCH(FixedPadding::Params, params);
+    QFETCH(QMargins, expected);
+    QCOMPARE(FixedPadding::marginsFor(params), expected);
+    auto *child = new QWidget;
+    FixedPadding padding(child, params);
+    QCOMPARE(padding.layout()->contentsMargins(), expected);
+}
+
+void TstKitSpacing::paddingWithoutExtrasUsesOwnAmounts()
+{
+    Theme bare = ThemeProviderImpl().baseTheme();
+    bare.extras.reset();
+    setCurrentTheme(bare);
+    FixedPadding *all = FixedPadding::all(new QWidget, FixedPaddingSize::compact);
+    QCOMPARE(all->layout()->contentsMargins(), QMargins(12, 12, 12, 12));
+    delete all;
+    QCOMPARE(FixedSpace::sizeFor({.heightSize = FixedSpaceSize::huge}), QSize(16, 48));
+}
+
+void TstKitSpacing::pagePadding_data()
+{
+    QTest::addColumn<PagePadding::Flags>("flags");
+    QTest::addColumn<QMargins>("expected");
+    QTest::newRow("no flag") << PagePadding::Flags{} << QMargins(24, 8, 24, 8);
+    QTest::newRow("no left") << PagePadding::Flags{.noLeft = true} << QMargins(0, 8, 24, 8);
+    QTest::newRow("all flags") << PagePadding::Flags{true, true, true, true} << QMargins(0, 0, 0, 0);
+}
+
+void TstKitSpacing::pagePadding()
+{
+    QFETCH(PagePadding::Flags, flags);
+    QFETCH(QMargins, expected);
+    PagePadding padding(new QWidget, flags);
+    QCOMPARE(padding.layout()->contentsMargins(), expected);
+}
+
+void TstKitSpacing::dividerThickness()
+{
+    LineDivider medium(LineDividerSize::medium, Qt::red);
+    QCOMPARE(medium.height(), 2);
+    LineDivider vertical(LineDividerSize::small, {}, true);
+    QCOMPARE(vertical.width(), 1);
+    QCOMPARE(vertical.color(), QColor::fromRgba(0xFFBBBCBC));
+    QCOMPARE(toString(LineDividerSize::medium), QStringLiteral("LineDividerSize.medium"));
+}
+
+void TstKitSpacing::constrainedForm_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("childWidth");
+    QTest::addColumn<int>("childLeft");
+    QTest::newRow("wide window centres 370") << 1000 << 370 << (1000 - 370) / 2;
+    QTest::newRow("small window fills") << 500 << 500 << 0;
+}
+
+void TstKitSpacing::constrainedForm()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, childWidth);
+    QFETCH(int, childLeft);
+    LayoutState state;
+    auto *child = new QWidget;
+    child->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *form = new ConstrainedForm(child, ConstrainedForm::kLoginWidth);
+    state.setContent(form);
+    state.resize(windowWidth, 300);
+    state.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&state));
+    QTRY_COMPARE(child->width(), childWidth);
+    QCOMPARE(child->mapTo(&state, QPoint(0, 0)).x(), childLeft);
+}
+
+void TstKitSpacing::cardChildPadding_data()
+{
+    QTest::addColumn<bool>("inCard");
+    QTest::addColumn<QColor>("stripe");
+    QTest::addColumn<bool>("noLeft");
+    QTest::addColumn<int>("contentLeft");
+    QTest::addColumn<int>("rightGap");
+    QTest::newRow("outside a card") << false << QColor() << false << 16 << 16;
+    QTest::newRow("card without stripe") << true << QColor() << false << 16 << 16;
+    QTest::newRow("card with stripe: 8 stripe and 8 padding") << true << QColor(Qt::red) << false << 16 << 16;
+    QTest::newRow("no left padding beside stripe") << true << QColor(Qt::red) << true << 8 << 16;
+}
+
+void TstKitSpacing::cardChildPadding()
+{
+    QFETCH(bool, inCard);
+    QFETCH(QColor, stripe);
+    QFETCH(bool, noLeft);
+    QFETCH(int, contentLeft);
+    QFETCH(int, rightGap);
+    auto *content = new QWidget;
+    content->setMinimumHeight(20);
+    auto *child = new DefaultCardChild(content, noLeft);
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (inCard) {
+        layout->addWidget(new DefaultCard({child}, stripe));
+    } else {
+        layout->addWidget(child);
+    }
+    host.resize(300, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_COMPARE(content->mapTo(&host, QPoint(0, 0)).x(), contentLeft);
+    QCOMPARE(300 - (content->mapTo(&host, QPoint(0, 0)).x() + content->width()), rightGap);
+}
+
+void TstKitSpacing::cardChildFollowsStripeChange()
+{
+    auto *content = new QWidget;
+    DefaultCard card({new DefaultCardChild(content)});
+    QSignalSpy spy(&card, &DefaultCard::childLeftPaddingChanged);
+    card.resize(200, 40);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QTRY_COMPARE(content->x() + content->parentWidget()->x(), 16);
+    card.setStripeColor(Qt::green);
+    card.setStripeColor(Qt::blue); // same padding: no second signal
+    QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(content->mapTo(&card, QPoint(0, 0)).x(), 16);
+    QCOMPARE(card.childLeftPadding(), 8);
+}
+
+void TstKitSpacing::cardRendering()
+{
+    const QColor stripe = QColor::fromRgba(0xFF028801);
+    QWidget backdrop;
+    backdrop.setAutoFillBackground(true);
+    QPalette pal = backdrop.palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    backdrop.setPalette(pal);
+    backdrop.resize(300, 60);
+    auto *card = new DefaultCard({new DefaultCardChild(new FixedSpace({.height = 60, .width = 100}))}, stripe, false,
+                                 false, &backdrop);
+    card->setGeometry(0, 0, 200, 60);
+    auto *square = new DefaultCard({new FixedSpace({.height = 40, .width = 40})}, {}, false, true, &backdrop);
+    square->setGeometry(220, 0, 80, 40);
+    backdrop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+    const QImage image = backdrop.grab().toImage();
+    // Stripe along the left edge, surface white, the rounded corners show the backdrop.
+    QCOMPARE(image.pixelColor(3, 30), stripe);
+    QCOMPARE(image.pixelColor(8, 30), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(100, 30), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(199, 59), QColor(Qt::black));
+    // Square corners.
+    QCOMPARE(image.pixelColor(220, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(299, 39), QColor(Qt::white));
+}
+
+void TstKitSpacing::blockingSwallowsInput()
+{
+    auto *inner = new QWidget;
+    auto *edit = new QLineEdit(inner);
+    auto *button = new QPushButton(QStringLiteral("Go"), inner);
+    auto *column = new QVBoxLayout(inner);
+    column->addWidget(edit);
+    column->addWidget(button);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *outsideEdit = new QLineEdit;
+    auto *indicator = new BlockingProgressIndicator(inner);
+    layout->addWidget(indicator);
+    layout->addWidget(outsideEdit);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QCOMPARE(edit->text(), QStringLiteral("ab"));
+
+    indicator->setBlocking(true);
+    QVERIFY(indicator->cover() != nullptr);
+    QCOMPARE(indicator->cover()->geometry(), indicator->rect().adjusted(-2, -2, 2, 2));
+    QTRY_VERIFY(!edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("cd"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("ab"));
+    QCOMPARE(clicks.count(), 0);
+    // A click that lands on the child anyway gives it the focus only for a moment.
+    QTRY_VERIFY(!edit->hasFocus());
+    // Input beside the covered child still arrives.
+    QTest::keyClicks(outsideEdit, QStringLiteral("x"));
+    QCOMPARE(outsideEdit->text(), QStringLiteral("x"));
+
+    indicator->setBlocking(false);
+    QVERIFY(indicator->cover() == nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClicks(edit, QStringLiteral("e"));
+    QCOMPARE(edit->text(), QStringLiteral("abe"));
+}
+
+QTEST_MAIN(TstKitSpacing)
+#include "tst_kit_spacing.moc"
