@@ -153,7 +153,11 @@ void TestProductRepository::tenReadersShareOneFetch()
         lookUps.append(launch(f.repo->getProductByUniqueOrderID(QStringLiteral("B1_C1_20230105"))));
     }
     QCOMPARE(f.api->deliveryCalls.size(), 1);
+    QList<qsizetype> delivered;
+    streams.first()->subscribe(this, [&delivered](const FullProductGroups &groups) { delivered.append(groups.size()); });
+    QVERIFY(delivered.isEmpty()); // nothing before the fetch has ended
     f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1"))}));
+    QTRY_COMPARE(delivered, QList<qsizetype>{1});
     for (const auto &stream : streams)
         QTRY_COMPARE(stream->value().value_or(FullProductGroups()).size(), 1);
     for (const auto &lookUp : lookUps) {

@@ -35,7 +35,7 @@ RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
     products.reserve(elements.size());
     // Cylinder numbers and barcodes are unique per item; pooling them would
     // only cost time.
-    StringPool pool(1024);
+    StringPool pool(elements.size());
     for (DeliveryElement &element : elements) {
         pool.intern(element.materialNumber);
         pool.intern(element.cylinderFillingStatus);
