@@ -3,6 +3,7 @@
 #include "repo/repo/documents_repository.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
@@ -74,6 +75,7 @@ private:
     };
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void firstBatchFillsAnswersThenPlaceholders();
     void newProductsWaitForTheRefreshAge();
     void staleEntriesAreRefreshedInOneBatch();

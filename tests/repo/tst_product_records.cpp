@@ -5,6 +5,7 @@
 #include "repo/repo/product_lists.h"
 
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
@@ -42,6 +43,7 @@ class TestProductRecords : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void bottleStatus_data();
     void bottleStatus();
     void bottleStatusRejectsUnknownInUseText();

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
@@ -124,6 +125,7 @@ private:
     };
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void tenReadersShareOneFetch();
     void refreshAge_data();
     void refreshAge();

@@ -7,6 +7,7 @@
 #include "repo/provider/provider.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
@@ -87,6 +88,7 @@ class TestRepoProviders : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void repositoriesStartAfreshWithEachSession();
 };
 

@@ -1,0 +1,121 @@
+#include "common/product_display/widget/simple_product_column.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kestrio;
+
+namespace {
+
+SimpleProduct product(SimpleProductType type)
+{
+    SimpleProduct p;
+    p.type = type;
+    p.materialName = QStringLiteral("Argon 4.6");
+    p.materialNumber = QStringLiteral("102532101");
+    p.cylinderNumber = QStringLiteral("D1");
+    p.deliveryDate = QStringLiteral("05-01\u200B-2023");
+    p.barcode = QStringLiteral("54258781");
+    return p;
+}
+
+QStringList texts(const QList<SimpleProductColumn::Line> &lines)
+{
+    QStringList result;
+    for (const auto &line : lines)
+        result.append(line.isLabelled() ? line.label % u'=' % line.text : line.text);
+    return result;
+}
+
+} // namespace
+
+class TestProductColumn : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void lines_data();
+    void lines();
+    void highlightedLinesAreWhite();
+    void outsideTextIsPlain();
+};
+
+void TestProductColumn::lines_data()
+{
+    QTest::addColumn<SimpleProduct>("product");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QStringList>("expected");
+
+    const SimpleProduct normal = product(SimpleProductType::normal);
+    QTest::newRow("normal") << normal << false
+                            << QStringList{"Argon 4.6", "102532101", "Barcode Number=54258781",
+                                           QStringLiteral("Delivery Date=05-01\u200B-2023")};
+    QTest::newRow("normal, compact") << normal << true << QStringList{"Argon 4.6", "102532101"};
+    SimpleProduct emptyRemark = normal;
+    emptyRemark.remark = QString();
+    emptyRemark.barcode.reset();
+    QTest::newRow("empty remark, no barcode") << emptyRemark << false
+                                              << QStringList{"Argon 4.6", "102532101",
+                                                             QStringLiteral("Delivery Date=05-01\u200B-2023")};
+    SimpleProduct remark = normal;
+    remark.remark = QStringLiteral("Valve checked");
+    QTest::newRow("remark, compact hides it") << remark << true << QStringList{"Argon 4.6", "102532101"};
+
+    SimpleProduct lab = product(SimpleProductType::labLine);
+    lab.composition = QStringLiteral("5 % CO2 in N2");
+    lab.remark = QStringLiteral("Valve checked");
+    lab.productionDate = QStringLiteral("01-12\u200B-2022");
+    lab.expirationDate = QStringLiteral("01-12\u200B-2024");
+    QTest::newRow("special gas") << lab << false
+                                 << QStringList{"5 % CO2 in N2", "Argon 4.6", "Valve checked", "102532101",
+                                                "Barcode Number=54258781",
+                                                QStringLiteral("Delivery Date=05-01\u200B-2023"),
+                                                QStringLiteral("Production Date=01-12\u200B-2022"),
+                                                QStringLiteral("Expiry Date=01-12\u200B-2024")};
+    QTest::newRow("special gas, compact") << lab << true << QStringList{"5 % CO2 in N2"};
+    SimpleProduct emptyComposition = lab;
+    emptyComposition.composition = QString();
+    QTest::newRow("special gas, compact, empty composition") << emptyComposition << true << QStringList{""};
+    SimpleProduct noComposition = lab;
+    noComposition.composition.reset();
+    QTest::newRow("special gas, compact, no composition") << noComposition << true << QStringList{};
+}
+
+void TestProductColumn::lines()
+{
+    QFETCH(SimpleProduct, product);
+    QFETCH(bool, compact);
+    QFETCH(QStringList, expected);
+    QCOMPARE(texts(SimpleProductColumn::lines(product, compact, false)), expected);
+    const auto remarks = SimpleProductColumn::lines(product, compact, false);
+    for (const auto &line : remarks)
+        QCOMPARE(line.elide, product.remark && line.text == *product.remark && !line.isLabelled());
+}
+
+void TestProductColumn::highlightedLinesAreWhite()
+{
+    SimpleProduct lab = product(SimpleProductType::labLine);
+    lab.composition = QStringLiteral("Mix");
+    for (const auto &line : SimpleProductColumn::lines(lab, false, true)) {
+        QCOMPARE(line.textStyle.color, QColor(Qt::white));
+        if (line.isLabelled())
+            QCOMPARE(line.labelStyle.color, QColor(Qt::white));
+    }
+    QVERIFY(SimpleProductColumn::lines(lab, false, false).first().textStyle.color != QColor(Qt::white));
+}
+
+void TestProductColumn::outsideTextIsPlain()
+{
+    SimpleProduct p = product(SimpleProductType::normal);
+    p.materialName = QStringLiteral("<b>Argon</b>");
+    SimpleProductColumn column(p, true, false);
+    const auto labels = column.findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first()->textFormat(), Qt::PlainText);
+    QCOMPARE(labels.first()->text(), QStringLiteral("<b>Argon</b>"));
+}
+
+QTEST_MAIN(TestProductColumn)
+#include "tst_product_column.moc"
