@@ -26,7 +26,8 @@ struct SettingsFixture {
     QString sessionPath = dir.filePath(LoginRepository::sessionFileName);
     int productClears = 0;
 
-    SettingsFixture()
+    // With countProductClears off, the program's own settings provider is used.
+    explicit SettingsFixture(bool countProductClears = true)
     {
         container.overrideWithValue(apiNotifierProvider, makeApiNotifier(AppSettings{}));
         container.overrideWith(loginRepositoryProvider, [this](ProviderRef &ref) {
@@ -36,6 +37,8 @@ struct SettingsFixture {
         container.overrideWith(appStateProvider, [](ProviderRef &) {
             return std::make_shared<AppStateNotifier>([]() -> QCoro::Task<AppState> { co_return AppState::loggedIn; });
         });
+        if (!countProductClears)
+            return;
         container.overrideWith(settingNotifierProvider, [this](ProviderRef &ref) {
             return std::make_shared<SettingsNotifier>(ref.read(loginRepositoryProvider), ref.read(appStateProvider),
                                                       ref.read(userDataNotifierProvider),

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void logoutEndsLoggedOut_data();
     void logoutEndsLoggedOut();
+    void programProviderLogsOut();
     void stateFromUser();
     void prohibitOrderSwitch();
     void applyShipToFilterSavesThenAnnounces();
@@ -99,6 +100,16 @@ void TestSettingsLogout::logoutEndsLoggedOut()
     }
 }
 
+void TestSettingsLogout::programProviderLogsOut()
+{
+    SettingsFixture f(false);
+    f.logIn();
+    await(f.container.read(settingNotifierProvider)->logout());
+    QCOMPARE(f.container.read(appStateProvider)->state(), AppState::loggedOut);
+    QVERIFY(!f.store->entries().contains(u"dIDKey"_s));
+    QVERIFY(!QFileInfo::exists(f.sessionPath));
+}
+
 void TestSettingsLogout::stateFromUser()
 {
     UserData user = SettingsFixture::sampleUser();
@@ -148,14 +159,22 @@ void TestSettingsLogout::applyShipToFilterSavesThenAnnounces()
     QVERIFY(saved);
     QCOMPARE(saved->selectedShipToParties, std::optional(QStringList{u"5003"_s, u"5001"_s}));
 
-    // When it cannot be saved the lists are not filtered again: the session file's
-    // folder is a plain file.
+    // When it cannot be saved the user hears of it, and the lists still follow the
+    // selection that holds in memory. The session file's folder is a plain file here.
     QFile blocker(f.dir.filePath(u"blocker"_s));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     f.sessionPath = blocker.fileName() + u"/userData.json"_s;
+    QList<QString> notifications;
+    QObject context;
+    auto subscription = f.container.read(userNotificationsHandlerProvider)
+                            ->userNotificationStream()
+                            .subscribe(&context, [&](const UserNotification &n) { notifications.append(n.message); });
     QVERIFY(await(settings->applyShipToFilter({u"5002"_s})).has_value());
-    QCOMPARE(applied.size(), 1);
+    QCOMPARE(applied.size(), 2);
+    QCOMPARE(f.container.read(userDataNotifierProvider)->state()->selectedShipToParties,
+             std::optional(QStringList{u"5002"_s}));
+    QTRY_COMPARE(notifications, QList<QString>{S::api_error_unknown()});
 }
 
 void TestSettingsLogout::stateRecord()

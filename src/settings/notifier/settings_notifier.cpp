@@ -102,16 +102,25 @@ QCoro::Task<std::optional<QString>> SettingsNotifier::applyShipToFilter(QStringL
 {
     QPointer<SettingsNotifier> self(this);
     const auto userData = m_userData;
+    const auto notifications = m_notifications;
     if (!userData)
         co_return std::nullopt;
-    std::optional<QString> failure = co_await userData->setSelectedShipToParty(std::move(selected));
+    std::optional<QString> failure;
+    try {
+        failure = co_await userData->setSelectedShipToParty(std::move(selected));
+    } catch (...) {
+        failure = QStringLiteral("unexpected error");
+    }
     if (failure) {
         qWarning() << "Ship-to selection not saved:" << *failure;
-        co_return failure;
+        if (notifications)
+            notifications->addErrorMessage(S::api_error_unknown());
     }
+    // The selection is the current user's in memory even when it could not be saved,
+    // so the lists follow it either way.
     if (self)
         Q_EMIT shipToFilterApplied();
-    co_return std::nullopt;
+    co_return failure;
 }
 
 } // namespace kestrio

@@ -43,7 +43,8 @@ public:
 
     // The ship-to filter chosen in the settings: the current user's selection, saved;
     // then shipToFilterApplied for the lists that filter by it. None on success, else
-    // why saving failed (the lists are not filtered again then).
+    // why saving failed, which is also reported to the user; the selection holds in
+    // memory and the lists follow it all the same.
     QCoro::Task<std::optional<QString>> applyShipToFilter(QStringList selected);
 
     // The snapshot the dialog starts from: the current user's values ("" / false when

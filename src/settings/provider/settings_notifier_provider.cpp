@@ -6,14 +6,29 @@
 #include "common/user_notifications_handler.h"
 #include "login/repository/login_repository.h"
 #include "platform/state/provider_ref.h"
+#include "repo/provider/provider.h"
 
 namespace kestrio {
+
+namespace {
+
+// The repository is made anew at every log-in, so the current one is looked up when
+// the log-out runs; one that does not exist has nothing to clear.
+SettingsNotifier::ClearProducts clearProductsOf(ProviderContainer &container)
+{
+    return [&container] {
+        if (container.exists(productRepositoryProvider))
+            container.read(productRepositoryProvider)->clear();
+    };
+}
+
+} // namespace
 
 const Provider<std::shared_ptr<SettingsNotifier>> settingNotifierProvider(
     QStringLiteral("settingNotifierProvider"), [](ProviderRef &ref) {
         return std::make_shared<SettingsNotifier>(ref.read(loginRepositoryProvider), ref.read(appStateProvider),
                                                   ref.read(userDataNotifierProvider), ref.read(apiNotifierProvider),
-                                                  SettingsNotifier::ClearProducts(),
+                                                  clearProductsOf(ref.container()),
                                                   ref.read(userNotificationsHandlerProvider));
     });
 
