@@ -1,0 +1,432 @@
+#include "app/widgets/layout_state.h"
+#include "generated/l10n/s.h"
+#include "theme/apply_theme.h"
+#include "theme/application_fonts.h"
+#include "theme/theme_provider.h"
+#include "widgets/amount_button_row.h"
+#include "widgets/amount_drop_down.h"
+#include "widgets/animation_settings.h"
+#include "widgets/colored_svg_asset_button.h"
+#include "widgets/default_button.h"
+#include "widgets/dialog_frame.h"
+#include "widgets/dialog_host.h"
+#include "widgets/full_width_selection_widget.h"
+#include "widgets/input_field.h"
+#include "widgets/modal_overlay.h"
+#include "widgets/multi_select_columns.h"
+#include "widgets/multi_select_form.h"
+#include "widgets/number_input_dialog.h"
+#include "widgets/selection_widget.h"
+#include "widgets/ship_by_party_filter_dialog.h"
+
+#include <QCoroSignal>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kestrio;
+
+namespace {
+
+// A window with the root dialog host, as the application has one.
+struct Window {
+    DialogHost host;
+    QWidget *page = new QWidget;
+
+    explicit Window(QSize size = QSize(1000, 800))
+    {
+        host.setContent(page);
+        host.resize(size);
+        host.show();
+    }
+
+    ModalOverlay *overlay() const { return host.topOverlay(); }
+    template<typename T>
+    T *open() const
+    {
+        return overlay() ? overlay()->findChild<T *>() : nullptr;
+    }
+};
+
+// Emits the drop-down's choice as a user's pick of the entry with this value.
+void choose(AmountButtonRow &row, int value)
+{
+    Q_EMIT row.dropDown()->activated(value - 1);
+}
+
+} // namespace
+
+class TstKitDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void amountBeyondListShowsMore();
+    void amountFromList();
+    void numberDialog_data();
+    void numberDialog();
+    void actionReportsAmountInState();
+    void readNumber_data();
+    void readNumber();
+    void columns_data();
+    void columns();
+    void formCellsAndEmptyCells();
+    void toggleAll();
+    void applyPassesSelectedInOrder();
+    void shipToOrderAndClose();
+    void shipToWithoutSelection();
+    void shipToClosedWhileApplying();
+    void shipToRendering();
+};
+
+void TstKitDialogs::initTestCase()
+{
+    AnimationSettings::setEnabled(false);
+    registerApplicationFonts();
+}
+
+void TstKitDialogs::init()
+{
+    setCurrentTheme(ThemeProviderImpl().baseTheme());
+}
+
+void TstKitDialogs::amountBeyondListShowsMore()
+{
+    AmountButtonRow row({.label = QStringLiteral("Reorder"), .onAction = [](int) {}, .initialAmount = 30});
+    AmountDropDown *dd = row.dropDown();
+    QCOMPARE(dd->count(), 25);
+    QCOMPARE(dd->shownAmount(), 30);
+    QCOMPARE(dd->currentIndex(), 24);
+    QCOMPARE(dd->itemText(24), QStringLiteral("more\n(30)"));
+    QCOMPARE(dd->itemText(23), QStringLiteral("24"));
+    QCOMPARE(AmountDropDown::moreText(7, 24), QStringLiteral("more"));
+    QCOMPARE(AmountDropDown::moreText(25, 24), QStringLiteral("more\n(25)"));
+    // Closed, the drop-down shows the amount as a number.
+    dd->resize(dd->sizeHint());
+    QCOMPARE(dd->size(), QSize(82, 36));
+}
+
+void TstKitDialogs::amountFromList()
+{
+    QList<int> changes;
+    AmountButtonRow row({.onAction = [](int) {}, .initialAmount = 3,
+                         .onAmountChanged = [&changes](int a) { changes.append(a); }});
+    QCOMPARE(row.dropDown()->itemText(24), QStringLiteral("more"));
+    choose(row, 7);
+    QCOMPARE(row.amount(), 7);
+    QCOMPARE(row.dropDown()->currentIndex(), 6);
+    QCOMPARE(changes, QList<int>{7});
+}
+
+void TstKitDialogs::numberDialog_data()
+{
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("moreText");
+    QTest::newRow("12 becomes an ordinary entry") << 3 << QStringLiteral("12") << true << 12 << QStringLiteral("more");
+    QTest::newRow("100: no upper bound") << 3 << QStringLiteral("100") << true << 100 << QStringLiteral("more\n(100)");
+    QTest::newRow("letters change nothing") << 3 << QStringLiteral("abc") << true << 3 << QStringLiteral("more");
+    QTest::newRow("0 changes nothing") << 30 << QStringLiteral("0") << true << 30 << QStringLiteral("more\n(30)");
+    QTest::newRow("negative changes nothing") << 3 << QStringLiteral("-3") << true << 3 << QStringLiteral("more");
+    QTest::newRow("too large for a number") << 3 << QStringLiteral("99999999999") << true << 3 << QStringLiteral("more");
+    QTest::newRow("empty changes nothing") << 3 << QString() << true << 3 << QStringLiteral("more");
+    QTest::newRow("cancel changes nothing") << 3 << QStringLiteral("12") << false << 3 << QStringLiteral("more");
+}
+
+void TstKitDialogs::numberDialog()
+{
+    QFETCH(int, initial);
+    QFETCH(QString, typed);
+    QFETCH(bool, confirm);
+    QFETCH(int, expected);
+    QFETCH(QString, moreText);
+    Window window;
+    QList<int> changes;
+    auto *row = new AmountButtonRow({.onAction = [](int) {}, .initialAmount = initial,
+                                     .onAmountChanged = [&changes](int a) { changes.append(a); }},
+                                    window.page);
+    QSignalSpy finished(row, &AmountButtonRow::numberDialogFinished);
+    choose(*row, 25);
+    QTRY_VERIFY(window.open<NumberInputDialog>() != nullptr);
+    NumberInputDialog *dialog = window.open<NumberInputDialog>();
+    // The field starts with the current amount.
+    QCOMPARE(dialog->field()->text(), QString::number(initial));
+    QCOMPARE(dialog->field()->hint(), S::product_amount_dialog_enter_number_hint());
+    dialog->field()->setText(typed);
+    QTest::mouseClick(confirm ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(row->amount(), expected);
+    QCOMPARE(changes, expected == initial ? QList<int>() : QList<int>{expected});
+    QCOMPARE(row->dropDown()->shownAmount(), expected);
+    QCOMPARE(row->dropDown()->itemText(24), moreText);
+    QCOMPARE(row->dropDown()->currentIndex(), std::min(expected, 25) - 1);
+}
+
+void TstKitDialogs::actionReportsAmountInState()
+{
+    QList<int> actions;
+    AmountButtonRow row({.label = QStringLiteral("Reorder"),
+                         .color = QColor::fromRgba(0xFF028801),
+                         .onAction = [&actions](int a) { actions.append(a); },
+                         .initialAmount = 2});
+    choose(row, 5);
+    row.resize(400, 50);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QCOMPARE(row.actionButton()->backgroundColor(), QColor::fromRgba(0xFF028801));
+    QCOMPARE(row.actionButton()->pictureSize(), 20.0);
+    QTest::mouseClick(row.actionButton(), Qt::LeftButton);
+    QCOMPARE(actions, QList<int>{5});
+}
+
+void TstKitDialogs::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("whole number") << QStringLiteral("42") << 42;
+    QTest::newRow("letters") << QStringLiteral("4x") << 0;
+    QTest::newRow("decimal") << QStringLiteral("1.5") << 0;
+    QTest::newRow("overflow") << QStringLiteral("2147483648") << 0;
+    QTest::newRow("negative") << QStringLiteral("-3") << -3;
+}
+
+void TstKitDialogs::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(NumberInputDialog::readNumber(text), expected);
+}
+
+void TstKitDialogs::columns_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("longest");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("minLabel");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("emptyAfterSeven");
+    QTest::newRow("600 wide, label 100: 4 capped to 3") << 600.0 << 100.0 << 3 << 136.0 << false << 2;
+    QTest::newRow("400 wide, label 200: one column") << 400.0 << 200.0 << 1 << 200.0 << false << 0;
+    QTest::newRow("two columns") << 500.0 << 150.0 << 2 << 150.0 << false << 1;
+    QTest::newRow("narrower than one column") << 200.0 << 300.0 << 1 << 152.0 << true << 0;
+    QTest::newRow("no room at all") << 0.0 << 120.0 << 1 << 0.0 << true << 0;
+    QTest::newRow("no options") << 600.0 << 0.0 << 3 << 136.0 << false << 2;
+}
+
+void TstKitDialogs::columns()
+{
+    QFETCH(double, width);
+    QFETCH(double, longest);
+    QFETCH(int, count);
+    QFETCH(double, minLabel);
+    QFETCH(bool, wrap);
+    QFETCH(int, emptyAfterSeven);
+    const MultiSelectColumns c = MultiSelectColumns::compute(width, longest, 3);
+    QCOMPARE(c.count, count);
+    QCOMPARE(c.minLabelWidth, minLabel);
+    QCOMPARE(c.wrapLabels, wrap);
+    QCOMPARE(c.emptyCells(7), emptyAfterSeven);
+}
+
+void TstKitDialogs::formCellsAndEmptyCells()
+{
+    QList<SelectionOption> options;
+    for (int i = 1; i <= 7; ++i) {
+        options.append({QStringLiteral("10000%1").arg(i), QStringLiteral("v%1").arg(i), false});
+    }
+    LayoutState state;
+    auto *form = new MultiSelectForm(options, QStringLiteral("Apply"), [](const QList<SelectionOption> &) {},
+                                     QStringLiteral("All"));
+    state.setContent(form);
+    state.resize(600, 600);
+    state.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&state));
+    QTRY_COMPARE(form->width(), 600);
+    QCOMPARE(form->columns().count, 3);
+    QCOMPARE(form->emptyCellCount(), 2);
+    // Three cells a line; the last line holds one option, as wide as those above.
+    const QList<SelectionWidget *> cells = form->optionWidgets();
+    QTRY_COMPARE(cells.at(1)->y(), cells.at(0)->y());
+    QCOMPARE(cells.at(2)->y(), cells.at(0)->y());
+    QVERIFY(cells.at(3)->y() > cells.at(0)->y());
+    QVERIFY(cells.at(6)->y() > cells.at(3)->y());
+    QCOMPARE(cells.at(6)->width(), cells.at(0)->width());
+    QCOMPARE(cells.at(0)->x(), 0);
+
+
+    // Narrower than one column: still one cell a line, labels wrapping within the width.
+    LayoutState narrowState;
+    auto *narrow = new MultiSelectForm(options, QStringLiteral("Apply"), [](const QList<SelectionOption> &) {},
+                                       QStringLiteral("All"));
+    narrowState.resize(100, 600);
+    narrowState.setContent(narrow);
+    narrowState.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&narrowState));
+    QTRY_COMPARE(narrow->width(), 100);
+    QCOMPARE(narrow->columns().count, 1);
+    QVERIFY(narrow->columns().wrapLabels);
+    QCOMPARE(narrow->emptyCellCount(), 0);
+    const QList<SelectionWidget *> narrowCells = narrow->optionWidgets();
+    QTRY_VERIFY(narrowCells.at(1)->y() > narrowCells.at(0)->y());
+    QVERIFY(narrowCells.at(0)->width() <= 100);
+    // The label wraps onto more lines than the one-line cell above.
+    QVERIFY(narrowCells.at(0)->height() > cells.at(0)->height());
+}
+
+void TstKitDialogs::toggleAll()
+{
+    const QList<SelectionOption> options{{QStringLiteral("A"), QStringLiteral("a"), true},
+                                         {QStringLiteral("B"), QStringLiteral("b"), true}};
+    MultiSelectForm form(options, QStringLiteral("Apply"), {}, QStringLiteral("All"));
+    form.resize(600, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.toggleAll()->isSelected());
+    // Unticking one option unticks the toggle-all row.
+    QTest::mouseClick(form.optionWidgets().at(1), Qt::LeftButton);
+    QVERIFY(!form.optionWidgets().at(1)->isSelected());
+    QVERIFY(!form.toggleAll()->isSelected());
+    // Ticking the toggle-all row ticks every option; unticking it unticks them.
+    QTest::mouseClick(form.toggleAll(), Qt::LeftButton);
+    QVERIFY(form.optionWidgets().at(0)->isSelected());
+    QVERIFY(form.optionWidgets().at(1)->isSelected());
+    QVERIFY(form.toggleAll()->isSelected());
+    QTest::mouseClick(form.toggleAll(), Qt::LeftButton);
+    QVERIFY(form.selectedOptions().isEmpty());
+    QVERIFY(!form.toggleAll()->isSelected());
+}
+
+void TstKitDialogs::applyPassesSelectedInOrder()
+{
+    const QList<SelectionOption> options{{QStringLiteral("A"), QStringLiteral("a"), false},
+                                         {QStringLiteral("B"), QStringLiteral("b"), false},
+                                         {QStringLiteral("C"), QStringLiteral("c"), false}};
+    QList<QList<SelectionOption>> applied;
+    MultiSelectForm form(options, QStringLiteral("Apply"),
+                         [&applied](const QList<SelectionOption> &s) { applied.append(s); }, QStringLiteral("All"));
+    form.resize(600, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.applyButton(), Qt::LeftButton);
+    QTest::mouseClick(form.optionWidgets().at(2), Qt::LeftButton);
+    QTest::mouseClick(form.optionWidgets().at(0), Qt::LeftButton);
+    QTest::mouseClick(form.applyButton(), Qt::LeftButton);
+    QCOMPARE(applied.size(), 2);
+    QVERIFY(applied.at(0).isEmpty());
+    const QList<SelectionOption> expected{{QStringLiteral("A"), QStringLiteral("a"), true},
+                                          {QStringLiteral("C"), QStringLiteral("c"), true}};
+    QCOMPARE(applied.at(1), expected);
+}
+
+void TstKitDialogs::shipToOrderAndClose()
+{
+    Window window;
+    QList<QStringList> applied;
+    auto *dialog = new ShipByPartyFilterDialog(
+        [&applied](QStringList numbers) -> QCoro::Task<> {
+            applied.append(numbers);
+            co_return;
+        },
+        {QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("200")}, QStringList{QStringLiteral("200")},
+        S::stock_management_ship_to_party_filter_dialog_header(),
+        S::stock_management_ship_to_party_filter_dialog_button());
+    QSignalSpy done(dialog, &ShipByPartyFilterDialog::applyFinished);
+    QSignalSpy closed(&window.host, &DialogHost::dialogClosed);
+    auto result = DefaultDialog::show(window.page, dialog);
+    QTRY_VERIFY(window.open<MultiSelectForm>() != nullptr);
+    MultiSelectForm *form = dialog->form();
+    QCOMPARE(form->optionWidgets().at(0)->label(), QStringLiteral("300"));
+    QVERIFY(form->optionWidgets().at(2)->isSelected());
+    QVERIFY(!form->optionWidgets().at(0)->isSelected());
+    // Tick 100, then 300: apply passes them in the offered order.
+    QTest::mouseClick(form->optionWidgets().at(1), Qt::LeftButton);
+    QTest::mouseClick(form->optionWidgets().at(0), Qt::LeftButton);
+    QTest::mouseClick(form->applyButton(), Qt::LeftButton);
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(applied.first(), (QStringList{QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("200")}));
+    QTRY_COMPARE(closed.count(), 1);
+    QTRY_COMPARE(window.host.dialogCount(), 0);
+}
+
+void TstKitDialogs::shipToWithoutSelection()
+{
+    const QList<SelectionOption> options =
+        ShipByPartyFilterDialog::optionsFor({QStringLiteral("1"), QStringLiteral("2")}, std::nullopt);
+    QCOMPARE(options.size(), 2);
+    QVERIFY(!options.at(0).selected);
+    QVERIFY(!options.at(1).selected);
+    QCOMPARE(options.at(1).value, QStringLiteral("2"));
+}
+
+void TstKitDialogs::shipToClosedWhileApplying()
+{
+    Window window;
+    QTimer gate;
+    gate.setSingleShot(true);
+    int started = 0;
+    int finished = 0;
+    auto *dialog = new ShipByPartyFilterDialog(
+        [&](QStringList) -> QCoro::Task<> {
+            ++started;
+            co_await qCoro(&gate, &QTimer::timeout);
+            ++finished;
+        },
+        {QStringLiteral("1")}, std::nullopt, QStringLiteral("Filter"), QStringLiteral("Apply"));
+    QPointer<ShipByPartyFilterDialog> guard(dialog);
+    auto result = DefaultDialog::show(window.page, dialog);
+    QTRY_VERIFY(window.open<MultiSelectForm>() != nullptr);
+    QTest::mouseClick(dialog->form()->applyButton(), Qt::LeftButton);
+    QCOMPARE(started, 1);
+    // The dialog stays open while the page's handler runs; then it is closed from outside.
+    QCOMPARE(window.host.dialogCount(), 1);
+    window.overlay()->dismiss();
+    QTRY_VERIFY(guard.isNull());
+    gate.start(0);
+    QTRY_COMPARE(finished, 1);
+    QCOMPARE(window.host.dialogCount(), 0);
+}
+
+void TstKitDialogs::shipToRendering()
+{
+    Window window(QSize(1000, 700));
+    auto *dialog = new ShipByPartyFilterDialog([](QStringList) -> QCoro::Task<> { co_return; },
+                                               {QStringLiteral("100001"), QStringLiteral("100002"),
+                                                QStringLiteral("100003"), QStringLiteral("100004")},
+                                               QStringList{QStringLiteral("100002")}, QStringLiteral("Filter Stocks"),
+                                               QStringLiteral("Apply"));
+    auto result = DefaultDialog::show(window.page, dialog);
+    QTRY_VERIFY(window.open<MultiSelectForm>() != nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    // Wide layout: at most 600 wide, centred, corner radius 32.
+    QTRY_COMPARE(dialog->width(), 600);
+    QCOMPARE(dialog->x(), (1000 - 600) / 2);
+    QCOMPARE(dialog->frame()->radius(), 32.0);
+    const QImage image = window.host.grab().toImage();
+    const QPoint topLeft = dialog->mapTo(&window.host, QPoint(0, 0));
+    // Dimmed barrier beside the dialog, white panel inside, the rounded corner dimmed.
+    const QColor barrier = image.pixelColor(topLeft.x() - 20, topLeft.y() + 40);
+    QVERIFY(barrier.lightness() < 200);
+    QCOMPARE(image.pixelColor(topLeft.x() + 40, topLeft.y() + 10), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(topLeft.x() + 1, topLeft.y() + 1), barrier);
+    // The ticked number shows the secondary colour in its check box.
+    SelectionWidget *ticked = dialog->form()->optionWidgets().at(1);
+    const QPoint box = ticked->mapTo(&window.host, QPoint(8 + 16 + 6, ticked->height() / 2 + 6));
+    QCOMPARE(image.pixelColor(box), QColor::fromRgba(0xFFE3312A));
+    // Three columns fit; the apply button is centred and at least 300 wide.
+    QCOMPARE(dialog->form()->columns().count, 3);
+    DefaultButton *apply = dialog->form()->applyButton();
+    QVERIFY(apply->width() >= 300);
+    const int applyCentre = apply->mapTo(dialog->form(), apply->rect().center()).x();
+    QVERIFY(qAbs(applyCentre - dialog->form()->width() / 2) <= 1);
+
+    // The close picture closes the dialog without applying.
+    QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    QTRY_COMPARE(window.host.dialogCount(), 0);
+}
+
+QTEST_MAIN(TstKitDialogs)
+#include "tst_kit_dialogs.moc"
