@@ -75,7 +75,8 @@ void TestLinksRepository::startsFromDefaultAndRetriesUntilSuccess()
 
     // Failures are retried on the retry interval.
     QTRY_VERIFY(fetches.size() >= 3);
-    QVERIFY(clock.elapsed() >= 20 + 40 + 40 - 5);
+    // Coarse timers may fire a little early.
+    QVERIFY(clock.elapsed() >= 80);
     QCOMPARE(repo.current(), std::optional(defaultLinkCollection()));
     QVERIFY(!QFile::exists(repo.fileSource().filePath()));
 
