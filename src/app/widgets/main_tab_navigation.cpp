@@ -1,0 +1,193 @@
+#include "app/widgets/main_tab_navigation.h"
+
+#include "app/navigator_key_repository.h"
+#include "app/widgets/app_gradient.h"
+#include "app/widgets/back_button.h"
+#include "app/widgets/back_request_filter.h"
+#include "app/widgets/bottom_navigation_bar.h"
+#include "app/widgets/bottom_navigation_bar_wrapper.h"
+#include "app/widgets/main_app_bar.h"
+#include "generated/l10n/s.h"
+#include "platform/state/provider_container.h"
+#include "widgets/header_widget.h"
+#include "widgets/navigator.h"
+#include "widgets/page_layout/page_layout.h"
+#include "widgets/page_padding.h"
+#include "widgets/scaffold_messenger.h"
+#include "widgets/snack_bar_view.h"
+#include "widgets/stateful_profile_information_widget.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+// The tab's page until its view is built: the title over empty space.
+QWidget *titledEmptyPage(const QString &title)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new HeaderWidget(title));
+    layout->addStretch(1);
+    return new PageLayout(new PagePadding(page));
+}
+
+} // namespace
+
+MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), m_items(mainTabItems(container))
+{
+    build(new StatefulProfileInformationWidget(container));
+}
+
+MainTabNavigation::MainTabNavigation(QList<MainTabNavigationItem> items, QWidget *action, QWidget *parent)
+    : QWidget(parent), m_items(std::move(items))
+{
+    build(action);
+}
+
+MainTabNavigation::~MainTabNavigation() = default;
+
+QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &container)
+{
+    const std::shared_ptr<NavigatorKeyRepository> keys = container.read(navigatorKeyProvider);
+    const auto item = [&keys](int position, char32_t icon, const QString &title) {
+        return MainTabNavigationItem{icon, title, [title] { return titledEmptyPage(title); },
+                                     keys->getNavigatorKey(position)};
+    };
+    return {
+        item(0, 0xE803, S::bottom_bar_stock_management_tab_title()),
+        item(1, 0xE801, S::bottom_bar_order_history_tab_title()),
+        item(2, 0xE802, S::bottom_bar_scan_tab_title()),
+        item(3, 0xE804, S::bottom_bar_cart_tab_title()),
+    };
+}
+
+void MainTabNavigation::build(QWidget *action)
+{
+    setObjectName(QStringLiteral("mainTabNavigation"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_appBar = new MainAppBar(nullptr, action);
+    layout->addWidget(m_appBar);
+
+    m_stack = new QStackedWidget;
+    for (const MainTabNavigationItem &item : std::as_const(m_items)) {
+        auto *navigator = new Navigator(item.page ? item.page() : new QWidget);
+        if (item.navigatorKey)
+            item.navigatorKey->attach(navigator);
+        // After the navigator's own update: the back button follows pushes and pops.
+        connect(navigator, &Navigator::pushed, this, &MainTabNavigation::updateForSubNavigation);
+        connect(navigator, &Navigator::popped, this, &MainTabNavigation::updateForSubNavigation);
+        m_navigators.append(navigator);
+        m_stack->addWidget(navigator);
+    }
+    layout->addWidget(new AppGradient(m_stack), 1);
+
+    m_bottomBar = new BottomNavigationBar(m_items, m_currentIndex);
+    connect(m_bottomBar, &BottomNavigationBar::tapped, this, &MainTabNavigation::tapTab);
+    layout->addWidget(new BottomNavigationBarWrapper(m_bottomBar));
+
+    m_backFilter = new BackRequestFilter(this, [this] { onBackRequest(); });
+    updateLeading();
+}
+
+Navigator *MainTabNavigation::navigatorAt(int position) const
+{
+    return position >= 0 && position < m_navigators.size() ? m_navigators.at(position).data() : nullptr;
+}
+
+QWidget *MainTabNavigation::leading() const
+{
+    return m_appBar->leading();
+}
+
+void MainTabNavigation::tapTab(int position)
+{
+    Q_EMIT tabTapped(position);
+    onItemTapped(position);
+}
+
+void MainTabNavigation::onItemTapped(int position)
+{
+    if (position < 0 || position >= m_navigators.size())
+        return;
+    if (position == m_currentIndex) {
+        if (Navigator *navigator = navigatorAt(position))
+            navigator->popUntilFirst();
+    }
+    const bool changed = position != m_currentIndex;
+    m_currentIndex = position;
+    m_stack->setCurrentIndex(position);
+    m_bottomBar->setCurrentIndex(position);
+    updateLeading();
+    if (changed)
+        Q_EMIT currentIndexChanged(position);
+}
+
+bool MainTabNavigation::onBackRequest()
+{
+    if (Navigator *navigator = currentNavigator(); navigator && navigator->pop())
+        return false;
+    if (m_currentIndex != 0) {
+        onItemTapped(0);
+        return false;
+    }
+    if (!m_doubleBackToExit || isExitSnackBarVisible()) {
+        Q_EMIT backRequestLetThrough();
+        return true;
+    }
+    if (ScaffoldMessenger *messenger = ScaffoldMessenger::of(this)) {
+        messenger->hideCurrentSnackBar();
+        SnackBar bar;
+        bar.text = S::app_exit_on_double_back_message();
+        bar.duration = kExitSnackBarDuration;
+        m_exitSnackBar = messenger->showSnackBar(bar);
+    }
+    return false;
+}
+
+bool MainTabNavigation::isExitSnackBarVisible() const
+{
+    return m_exitSnackBar && !m_exitSnackBar->isClosed();
+}
+
+void MainTabNavigation::updateForSubNavigation()
+{
+    if (m_leadingUpdateQueued)
+        return;
+    m_leadingUpdateQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_leadingUpdateQueued = false;
+            updateLeading();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainTabNavigation::updateLeading()
+{
+    Navigator *navigator = currentNavigator();
+    const bool wanted = navigator && navigator->canPop();
+    if (wanted == (m_appBar->leading() != nullptr))
+        return;
+    if (!wanted) {
+        m_appBar->setLeading(nullptr);
+        return;
+    }
+    auto *button = new BackButton;
+    // Pops the tab that is current when pressed.
+    connect(button, &QAbstractButton::clicked, this, [this] {
+        if (Navigator *current = currentNavigator())
+            current->pop();
+    });
+    m_appBar->setLeading(button);
+}
+
+} // namespace kestrio

@@ -1,0 +1,139 @@
+#include "app/widgets/tab_item_widget.h"
+
+#include "theme/apply_theme.h"
+#include "widgets/elided_label.h"
+#include "widgets/kit_style.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kestrio {
+
+TabItemWidget::TabItemWidget(bool selected, char32_t icon, const QString &title, QWidget *parent)
+    : QWidget(parent),
+      m_selected(selected),
+      m_icon(icon),
+      m_title(title),
+      m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this)),
+      m_iconLabel(new QLabel(kit::glyph(icon))),
+      m_titleLabel(new ElidedLabel(title))
+{
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title);
+    m_layout->setContentsMargins(4, 6, 4, 6);
+    m_iconLabel->setFont(kit::iconFont(kIconSize));
+    m_iconLabel->setTextFormat(Qt::PlainText);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    m_iconLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_titleLabel->setMaxLines(1);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyVariant(LayoutState::find(this) ? LayoutState::of(this) : LayoutVariant::small);
+}
+
+TabItemWidget *TabItemWidget::ellipsized(bool selected, const QString &title, char32_t icon, QWidget *parent)
+{
+    return new TabItemWidget(selected, icon, withNoBreakSpaces(title), parent);
+}
+
+QString TabItemWidget::withNoBreakSpaces(QString title)
+{
+    return title.replace(u' ', QChar(0x00A0));
+}
+
+void TabItemWidget::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    applyColors();
+}
+
+QColor TabItemWidget::iconColor() const
+{
+    const Theme &theme = currentTheme();
+    if (m_selected)
+        return theme.primaryColor;
+    return theme.extras ? theme.extras->greyColor : palette().color(QPalette::WindowText);
+}
+
+QColor TabItemWidget::titleColor() const
+{
+    const Theme &theme = currentTheme();
+    if (m_selected)
+        return theme.primaryColor;
+    return theme.extras ? theme.extras->lightGreyColor : palette().color(QPalette::WindowText);
+}
+
+bool TabItemWidget::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
+        watchLayoutState();
+    return QWidget::event(e);
+}
+
+void TabItemWidget::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        Q_EMIT tapped();
+        return;
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+void TabItemWidget::watchLayoutState()
+{
+    LayoutState *state = LayoutState::find(this);
+    if (state != m_state) {
+        if (m_state)
+            disconnect(m_state, nullptr, this, nullptr);
+        m_state = state;
+        if (m_state)
+            connect(m_state, &LayoutState::variantChanged, this, &TabItemWidget::applyVariant);
+    }
+    applyVariant(m_state ? m_state->variant() : LayoutVariant::small);
+}
+
+void TabItemWidget::applyVariant(LayoutVariant variant)
+{
+    m_variant = variant;
+    while (m_layout->count() > 0)
+        delete m_layout->takeAt(0);
+    QFont titleFont = font();
+    if (variant == LayoutVariant::wide) {
+        // Icon, a normal gap, the title; the pair centred in the cell.
+        m_layout->setDirection(QBoxLayout::LeftToRight);
+        m_layout->setSpacing(16);
+        m_layout->addStretch(1);
+        m_layout->addWidget(m_iconLabel, 0, Qt::AlignVCenter);
+        m_layout->addWidget(m_titleLabel, 0, Qt::AlignVCenter);
+        m_layout->addStretch(1);
+        titleFont.setPixelSize(kWideTitleSize);
+        m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    } else {
+        // Icon above a tiny gap above the centred title.
+        m_layout->setDirection(QBoxLayout::TopToBottom);
+        m_layout->setSpacing(4);
+        m_layout->addStretch(1);
+        m_layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
+        m_layout->addWidget(m_titleLabel);
+        m_layout->addStretch(1);
+        titleFont.setPixelSize(kSmallTitleSize);
+        m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    m_titleLabel->setTextFont(titleFont);
+    applyColors();
+}
+
+void TabItemWidget::applyColors()
+{
+    QPalette palette = m_iconLabel->palette();
+    palette.setColor(QPalette::WindowText, iconColor());
+    m_iconLabel->setPalette(palette);
+    m_titleLabel->setColor(titleColor());
+}
+
+} // namespace kestrio

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/widgets/layout_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+
+namespace kestrio {
+
+class ElidedLabel;
+
+// One entry of the bottom bar: the tab's icon and title side by side in the wide layout,
+// the title under the icon in the narrow one; in the primary colour when selected.
+// A press anywhere on it taps the tab.
+class TabItemWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kIconSize = 24;
+    static constexpr int kWideTitleSize = 14;
+    static constexpr int kSmallTitleSize = 11;
+
+    TabItemWidget(bool selected, char32_t icon, const QString &title, QWidget *parent = nullptr);
+
+    // The title with every blank made a no-break space, so that it never wraps between words.
+    static TabItemWidget *ellipsized(bool selected, const QString &title, char32_t icon, QWidget *parent = nullptr);
+    static QString withNoBreakSpaces(QString title);
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    char32_t icon() const { return m_icon; }
+    QString title() const { return m_title; }
+    LayoutVariant variant() const { return m_variant; }
+
+    QColor iconColor() const;
+    QColor titleColor() const;
+    QLabel *iconLabel() const { return m_iconLabel; }
+    ElidedLabel *titleLabel() const { return m_titleLabel; }
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    bool event(QEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void watchLayoutState();
+    void applyVariant(LayoutVariant variant);
+    void applyColors();
+
+    bool m_selected;
+    char32_t m_icon;
+    QString m_title;
+    LayoutVariant m_variant = LayoutVariant::small;
+    QBoxLayout *m_layout;
+    QLabel *m_iconLabel;
+    ElidedLabel *m_titleLabel;
+    QPointer<LayoutState> m_state;
+};
+
+} // namespace kestrio

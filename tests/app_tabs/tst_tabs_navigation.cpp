@@ -1,0 +1,418 @@
+#include "api/provider/provider.h"
+#include "app/navigator_key_repository.h"
+#include "app/widgets/back_request_filter.h"
+#include "app/widgets/bottom_navigation_bar.h"
+#include "app/widgets/bottom_navigation_bar_wrapper.h"
+#include "app/widgets/layout_state.h"
+#include "app/widgets/main_app_bar.h"
+#include "app/widgets/main_tab_navigation.h"
+#include "app/widgets/tab_item_widget.h"
+#include "generated/l10n/s.h"
+#include "login/repository/login_repository.h"
+#include "platform/settings/app_settings.h"
+#include "platform/state/provider_ref.h"
+#include "platform/storage/memory_secure_store.h"
+#include "widgets/stateful_profile_information_widget.h"
+#include "platform/state/provider_container.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
+#include "widgets/animation_settings.h"
+#include "widgets/dialog_host.h"
+#include "widgets/elided_label.h"
+#include "widgets/navigator.h"
+#include "widgets/scaffold_messenger.h"
+#include "widgets/snack_bar_view.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The root's chain around the tabs: dialogs, snack bars, layout class.
+struct Frame {
+    QWidget window;
+    DialogHost *dialogs = new DialogHost;
+    ScaffoldMessenger *messenger = new ScaffoldMessenger;
+    LayoutState *layoutState = new LayoutState;
+    MainTabNavigation *tabs = nullptr;
+
+    explicit Frame(MainTabNavigation *navigation, int width = 900) : tabs(navigation)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(dialogs);
+        dialogs->setContent(messenger);
+        messenger->setContent(layoutState);
+        layoutState->setContent(tabs);
+        window.resize(width, 700);
+        window.show();
+    }
+};
+
+// The frame's profile entry reads the current user: no keychain in tests.
+void useFakeSession(ProviderContainer &container, const QString &folder)
+{
+    container.overrideWithValue(apiNotifierProvider, makeApiNotifier(AppSettings{}));
+    container.overrideWith(loginRepositoryProvider, [folder](ProviderRef &ref) {
+        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+                                                 [folder] { return std::optional<QString>(folder + u"/userData.json"_s); });
+    });
+}
+
+QList<MainTabNavigationItem> plainItems()
+{
+    QList<MainTabNavigationItem> items;
+    for (int i = 0; i < 4; ++i) {
+        const QString title = u"Tab %1"_s.arg(i);
+        items.append({char32_t(0xE801 + i), title, [title] { return new QLabel(title); }, nullptr});
+    }
+    return items;
+}
+
+QWidget *page(const QString &name)
+{
+    auto *label = new QLabel(name);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+class TestTabsNavigation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+
+    void mainTabsHaveTitlesIconsAndKeys();
+    void titlesKeepTheirBlanksTogether();
+    void backButtonFollowsPushesAndPops();
+    void backButtonPopsTheCurrentTab();
+    void retappingCurrentTabReturnsToFirstPage();
+    void tapClearsEveryTime();
+    void backRequest_data();
+    void backRequest();
+    void backGestures_data();
+    void backGestures();
+    void backGestureIgnoredWhileDialogOpen();
+    void doubleBackToExitShowsHintFirst();
+    void tabItemFollowsLayoutVariant();
+    void barsHaveTheirSizes();
+};
+
+void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
+{
+    ProviderContainer container;
+    QTemporaryDir dir;
+    useFakeSession(container, dir.path());
+    auto *tabs = new MainTabNavigation(container);
+    Frame frame(tabs);
+
+    const QStringList titles{S::bottom_bar_stock_management_tab_title(), S::bottom_bar_order_history_tab_title(),
+                             S::bottom_bar_scan_tab_title(), S::bottom_bar_cart_tab_title()};
+    QCOMPARE(titles, (QStringList{u"Stock Management"_s, u"Order history"_s, u"Scan"_s, u"Cart"_s}));
+    const QList<char32_t> icons{0xE803, 0xE801, 0xE802, 0xE804};
+    const std::shared_ptr<NavigatorKeyRepository> keys = container.read(navigatorKeyProvider);
+    QCOMPARE(tabs->items().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(tabs->items().at(i).title, titles.at(i));
+        QCOMPARE(tabs->items().at(i).icon, icons.at(i));
+        TabItemWidget *entry = tabs->bottomBar()->item(i);
+        QCOMPARE(entry->icon(), icons.at(i));
+        QCOMPARE(entry->iconLabel()->text(), QString::fromUcs4(&icons.at(i), 1));
+        QCOMPARE(entry->isSelected(), i == 0);
+        QCOMPARE(keys->getNavigatorKey(i)->currentNavigator(), tabs->navigatorAt(i));
+        // Each tab starts on its own page, titled with the tab's title.
+        QCOMPARE(tabs->navigatorAt(i)->depth(), 1);
+        QVERIFY(tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>().size() >= 1);
+        bool titled = false;
+        for (QLabel *label : tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>())
+            titled = titled || label->text() == titles.at(i);
+        QVERIFY(titled);
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(qobject_cast<StatefulProfileInformationWidget *>(tabs->appBar()->action()));
+
+    // A frame made later (after log-out and log-in) finds its navigators under the same keys.
+    const std::shared_ptr<NavigatorKey> firstKey = keys->getNavigatorKey(0);
+    auto *again = new MainTabNavigation(container);
+    Frame second(again);
+    QCOMPARE(keys->getNavigatorKey(0), firstKey);
+    QCOMPARE(firstKey->currentNavigator(), again->navigatorAt(0));
+    QCOMPARE(again->currentIndex(), 0);
+}
+
+void TestTabsNavigation::titlesKeepTheirBlanksTogether()
+{
+    QCOMPARE(TabItemWidget::withNoBreakSpaces(u"Stock Management"_s), u"Stock\u00A0Management"_s);
+    QCOMPARE(TabItemWidget::withNoBreakSpaces(u"a b  c"_s), u"a\u00A0b\u00A0\u00A0c"_s);
+    std::unique_ptr<TabItemWidget> entry(TabItemWidget::ellipsized(false, u"Stock Management"_s, 0xE803));
+    QCOMPARE(entry->title(), u"Stock\u00A0Management"_s);
+    QCOMPARE(entry->titleLabel()->maxLines(), 1);
+
+    // In the narrow layout the title is cut, never wrapped.
+    ProviderContainer container;
+    QTemporaryDir dir;
+    useFakeSession(container, dir.path());
+    auto *tabs = new MainTabNavigation(container);
+    Frame frame(tabs, 320);
+    QCOMPARE(toString(tabs->bottomBar()->item(0)->variant()), toString(LayoutVariant::small));
+    const QStringList lines = ElidedLabel::lines(tabs->bottomBar()->item(0)->title(),
+                                                 tabs->bottomBar()->item(0)->titleLabel()->textFont(), 1, 40);
+    QCOMPARE(lines.size(), 1);
+}
+
+void TestTabsNavigation::backButtonFollowsPushesAndPops()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    QVERIFY(!tabs->leading());
+
+    tabs->navigatorAt(0)->push(page(u"product"_s));
+    QTRY_VERIFY(tabs->leading());
+    QVERIFY(tabs->leading()->isVisible());
+
+    // Another tab with nothing pushed has no back button; coming back brings it again.
+    tabs->tapTab(1);
+    QVERIFY(!tabs->leading());
+    tabs->tapTab(0);
+    QVERIFY(tabs->leading());
+
+    QVERIFY(tabs->navigatorAt(0)->pop());
+    QTRY_VERIFY(!tabs->leading());
+}
+
+void TestTabsNavigation::backButtonPopsTheCurrentTab()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    tabs->navigatorAt(0)->push(page(u"a"_s));
+    tabs->navigatorAt(0)->push(page(u"b"_s));
+    QTRY_VERIFY(tabs->leading());
+    auto *button = qobject_cast<QAbstractButton *>(tabs->leading());
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(tabs->navigatorAt(0)->depth(), 2);
+    QCOMPARE(tabs->navigatorAt(0)->currentPage()->objectName(), u"a"_s);
+    QTRY_VERIFY(tabs->leading());
+    qobject_cast<QAbstractButton *>(tabs->leading())->click();
+    QCOMPARE(tabs->navigatorAt(0)->depth(), 1);
+    QTRY_VERIFY(!tabs->leading());
+}
+
+void TestTabsNavigation::retappingCurrentTabReturnsToFirstPage()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    tabs->navigatorAt(0)->push(page(u"zero"_s));
+    tabs->tapTab(1);
+    tabs->navigatorAt(1)->push(page(u"a"_s));
+    tabs->navigatorAt(1)->push(page(u"b"_s));
+    QCOMPARE(tabs->navigatorAt(1)->depth(), 3);
+
+    QSignalSpy changed(tabs, &MainTabNavigation::currentIndexChanged);
+    QTest::mouseClick(tabs->bottomBar()->item(1), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(tabs->navigatorAt(1)->depth(), 1);
+    QCOMPARE(changed.size(), 0);
+    QTRY_VERIFY(!tabs->leading());
+    // Switching tabs leaves the other tab's pages alone.
+    QCOMPARE(tabs->navigatorAt(0)->depth(), 2);
+    QTest::mouseClick(tabs->bottomBar()->item(0), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->navigatorAt(0)->depth(), 2);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(tabs->bottomBar()->item(0)->isSelected());
+    QVERIFY(!tabs->bottomBar()->item(1)->isSelected());
+}
+
+void TestTabsNavigation::tapClearsEveryTime()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    QSignalSpy tapped(tabs, &MainTabNavigation::tabTapped);
+    QTest::mouseClick(tabs->bottomBar()->item(0), Qt::LeftButton);
+    QTest::mouseClick(tabs->bottomBar()->item(2), Qt::LeftButton);
+    QCOMPARE(tapped.size(), 2);
+    QCOMPARE(tapped.at(0).first().toInt(), 0);
+    QCOMPARE(tapped.at(1).first().toInt(), 2);
+    // A back request switching tabs is not a tap.
+    tabs->onBackRequest();
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tapped.size(), 2);
+}
+
+void TestTabsNavigation::backRequest_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("pushed");
+    QTest::addColumn<int>("tabAfter");
+    QTest::addColumn<int>("depthAfter");
+    QTest::addColumn<bool>("letThrough");
+
+    QTest::newRow("first tab, page open: pop") << 0 << 1 << 0 << 1 << false;
+    QTest::newRow("first tab, two pages: pop one") << 0 << 2 << 0 << 2 << false;
+    QTest::newRow("scan tab, nothing to pop: first tab") << 2 << 0 << 0 << 1 << false;
+    QTest::newRow("cart tab, page open: pop, stay") << 3 << 1 << 3 << 1 << false;
+    QTest::newRow("first tab, nothing to pop: let through") << 0 << 0 << 0 << 1 << true;
+}
+
+void TestTabsNavigation::backRequest()
+{
+    QFETCH(int, tab);
+    QFETCH(int, pushed);
+    QFETCH(int, tabAfter);
+    QFETCH(int, depthAfter);
+    QFETCH(bool, letThrough);
+
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    tabs->tapTab(tab);
+    for (int i = 0; i < pushed; ++i)
+        tabs->navigatorAt(tab)->push(page(u"p%1"_s.arg(i)));
+    QSignalSpy through(tabs, &MainTabNavigation::backRequestLetThrough);
+
+    QCOMPARE(tabs->onBackRequest(), letThrough);
+    QCOMPARE(tabs->currentIndex(), tabAfter);
+    QCOMPARE(tabs->navigatorAt(tabAfter)->depth(), depthAfter);
+    QCOMPARE(through.size(), letThrough ? 1 : 0);
+    // The desktop keeps the window open.
+    QVERIFY(frame.window.isVisible());
+    QVERIFY(!tabs->isExitSnackBarVisible());
+    QVERIFY(!frame.messenger->currentSnackBar());
+}
+
+void TestTabsNavigation::backGestures_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::newRow("Escape") << 0;
+    QTest::newRow("Alt+Left") << 1;
+    QTest::newRow("mouse Back button") << 2;
+}
+
+void TestTabsNavigation::backGestures()
+{
+    QFETCH(int, gesture);
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    tabs->tapTab(2);
+    QWidget *target = tabs->navigatorAt(2)->currentPage();
+    target->setFocusPolicy(Qt::StrongFocus);
+    target->setFocus();
+    switch (gesture) {
+    case 0:
+        QTest::keyClick(target, Qt::Key_Escape);
+        break;
+    case 1:
+        QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier);
+        break;
+    case 2:
+        QTest::mouseClick(target, Qt::BackButton);
+        break;
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    // Plain Left and other keys are no back request.
+    tabs->tapTab(2);
+    QTest::keyClick(target, Qt::Key_Left);
+    QTest::keyClick(target, Qt::Key_Escape, Qt::ControlModifier);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 2);
+}
+
+void TestTabsNavigation::backGestureIgnoredWhileDialogOpen()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    tabs->tapTab(1);
+    auto *dialog = new QLabel(u"dialog"_s);
+    dialog->setFocusPolicy(Qt::StrongFocus);
+    frame.dialogs->openDialog(dialog);
+    QCOMPARE(frame.dialogs->dialogCount(), 1);
+    tabs->navigatorAt(1)->currentPage()->setFocusPolicy(Qt::StrongFocus);
+    QTest::keyClick(tabs->navigatorAt(1)->currentPage(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+}
+
+void TestTabsNavigation::doubleBackToExitShowsHintFirst()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    tabs->setDoubleBackToExit(true);
+    QVERIFY(!tabs->isExitSnackBarVisible());
+
+    QVERIFY(!tabs->onBackRequest());
+    QVERIFY(tabs->isExitSnackBarVisible());
+    SnackBarView *bar = frame.messenger->currentSnackBar();
+    QVERIFY(bar);
+    QCOMPARE(bar->snackBar().text, S::app_exit_on_double_back_message());
+    QCOMPARE(bar->snackBar().text, u"Press back again to exit"_s);
+    QCOMPARE(bar->snackBar().duration, std::chrono::milliseconds(2000));
+
+    // A second request while the hint shows is let through.
+    QVERIFY(tabs->onBackRequest());
+
+    // Once the hint has gone, the next request shows it again.
+    frame.messenger->hideCurrentSnackBar();
+    QVERIFY(!tabs->isExitSnackBarVisible());
+    QVERIFY(!tabs->onBackRequest());
+    QVERIFY(tabs->isExitSnackBarVisible());
+}
+
+void TestTabsNavigation::tabItemFollowsLayoutVariant()
+{
+    setCurrentTheme(ThemeProviderImpl().baseTheme());
+    const Theme theme = currentTheme();
+    QVERIFY(theme.extras);
+
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs, 900);
+    TabItemWidget *selected = tabs->bottomBar()->item(0);
+    TabItemWidget *other = tabs->bottomBar()->item(1);
+    QCOMPARE(toString(selected->variant()), toString(LayoutVariant::wide));
+    QCOMPARE(selected->titleLabel()->textFont().pixelSize(), 14);
+    QCOMPARE(selected->titleLabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(selected->iconColor(), theme.primaryColor);
+    QCOMPARE(selected->titleColor(), theme.primaryColor);
+    QCOMPARE(other->iconColor(), theme.extras->greyColor);
+    QCOMPARE(other->titleColor(), theme.extras->lightGreyColor);
+    // Icon beside the title.
+    QTRY_VERIFY(selected->iconLabel()->geometry().right() < selected->titleLabel()->geometry().left());
+
+    frame.window.resize(400, 700);
+    QTRY_COMPARE(toString(selected->variant()), toString(LayoutVariant::small));
+    QCOMPARE(selected->titleLabel()->textFont().pixelSize(), 11);
+    QCOMPARE(selected->titleLabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // Icon above the title.
+    QTRY_VERIFY(selected->iconLabel()->geometry().bottom() < selected->titleLabel()->geometry().top());
+}
+
+void TestTabsNavigation::barsHaveTheirSizes()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), new QLabel(u"profile"_s));
+    Frame frame(tabs);
+    QCOMPARE(tabs->appBar()->height(), 48);
+    QVERIFY(tabs->appBar()->action());
+    auto *wrapper = qobject_cast<BottomNavigationBarWrapper *>(tabs->bottomBar()->parentWidget());
+    QVERIFY(wrapper);
+    QWidget *line = wrapper->findChild<QWidget *>(u"bottomBarLine"_s);
+    QVERIFY(line);
+    QCOMPARE(line->height(), 2);
+    QCOMPARE(line->width(), wrapper->width());
+    QCOMPARE(line->palette().color(QPalette::Window), QColor::fromRgba(0xFFF44336));
+    QVERIFY(BackRequestFilter::isBackRequest(new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)));
+}
+
+QTEST_MAIN(TestTabsNavigation)
+#include "tst_tabs_navigation.moc"
