@@ -1,0 +1,45 @@
+#include "settings/pages/settings_dialog.h"
+
+#include "generated/l10n/s.h"
+#include "settings/pages/stateful_settings_page.h"
+#include "widgets/dialog_host.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace kestrio {
+
+namespace {
+
+QCoro::Task<> showDetached(QPointer<const QWidget> context, SettingsDialog *dialog)
+{
+    try {
+        co_await DefaultDialog::show(context, dialog);
+    } catch (...) {
+        qWarning() << "Settings dialog ended by an unexpected error";
+    }
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(ProviderContainer &container, QWidget *parent)
+    : DefaultDialog(S::settings_header(), new StatefulSettingsPage(container), parent)
+{
+    setObjectName(QStringLiteral("settingsDialog"));
+}
+
+StatefulSettingsPage *SettingsDialog::settingsPage() const
+{
+    return qobject_cast<StatefulSettingsPage *>(content());
+}
+
+SettingsDialog *SettingsDialog::open(ProviderContainer &container, const QWidget *context)
+{
+    if (!DialogHost::of(context))
+        return nullptr;
+    auto *dialog = new SettingsDialog(container);
+    showDetached(context, dialog);
+    return dialog;
+}
+
+} // namespace kestrio

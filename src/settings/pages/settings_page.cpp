@@ -1,0 +1,206 @@
+#include "settings/pages/settings_page.h"
+
+#include "generated/l10n/s.h"
+#include "settings/widgets/settings_information_label.h"
+#include "settings/widgets/settings_switch.h"
+#include "theme/apply_theme.h"
+#include "widgets/default_button.h"
+#include "widgets/header_widget.h"
+#include "widgets/information_widget.h"
+#include "widgets/kit_style.h"
+#include "widgets/line_divider.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+// "Demo Mode" and "Filter": large, light and grey.
+QLabel *rowLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setPixelSize(21);
+    f.setWeight(QFont::Weight(300));
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, kit::extras().greyColor);
+    label->setPalette(p);
+    return label;
+}
+
+QWidget *row(QWidget *label, QWidget *control)
+{
+    auto *widget = new QWidget;
+    auto *layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(label, 1);
+    layout->addWidget(control, 0, Qt::AlignVCenter);
+    return widget;
+}
+
+void gap(QVBoxLayout *layout, int amount)
+{
+    layout->addSpacing(amount);
+}
+
+} // namespace
+
+SettingsPage::SettingsPage(ProviderContainer &container, const SettingsNotifierState &values,
+                           SettingsPageActions actions, QWidget *parent)
+    : QWidget(parent), m_container(container), m_values(values), m_actions(std::move(actions))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    watchLayoutState();
+}
+
+void SettingsPage::setValues(const SettingsNotifierState &values)
+{
+    m_values = values;
+    m_email->setValue(values.email);
+    m_name->setValue(values.costumerName.value_or(QString()));
+    m_number->setValue(values.costumerNumber);
+    m_switch->setValue(values.prohibitOrder);
+}
+
+bool SettingsPage::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
+        watchLayoutState();
+    return QWidget::event(e);
+}
+
+void SettingsPage::watchLayoutState()
+{
+    LayoutState *state = LayoutState::find(this);
+    if (state != m_state) {
+        if (m_state)
+            disconnect(m_state, nullptr, this, nullptr);
+        m_state = state;
+        if (m_state)
+            connect(m_state, &LayoutState::variantChanged, this, &SettingsPage::build);
+    }
+    build(m_state ? m_state->variant() : LayoutVariant::small);
+}
+
+void SettingsPage::build(LayoutVariant variant)
+{
+    if (m_built && variant == m_variant)
+        return;
+    m_built = true;
+    m_variant = variant;
+    delete m_body;
+
+    const auto call = [](const std::function<void()> &action) {
+        return [action] {
+            if (action)
+                action();
+        };
+    };
+    DefaultButtonParams wideButton;
+    wideButton.fontSize = 21;
+    wideButton.fontWeight = 700;
+
+    DefaultButtonParams switchCustomer = wideButton;
+    switchCustomer.label = S::settings_switch_customer();
+    switchCustomer.onPressed = call(m_actions.switchCustomer);
+    m_switchCustomer = new DefaultButton(switchCustomer);
+    m_switchCustomer->setObjectName(QStringLiteral("switchCustomerButton"));
+
+    DefaultButtonParams logout = wideButton;
+    logout.label = S::settings_logout();
+    logout.backgroundColor = currentTheme().colorScheme.secondary;
+    logout.onPressed = call(m_actions.logout);
+    m_logout = new DefaultButton(logout);
+    m_logout->setObjectName(QStringLiteral("logoutButton"));
+
+    DefaultButtonParams editFilters;
+    editFilters.label = S::settings_edit_filters();
+    editFilters.fontSize = 16;
+    editFilters.fontWeight = 700;
+    editFilters.shrink = true;
+    editFilters.onPressed = call(m_actions.editFilters);
+    m_editFilters = new DefaultButton(editFilters);
+    m_editFilters->setObjectName(QStringLiteral("editFiltersButton"));
+
+    const std::function<void(bool)> demoModeChanged = m_actions.demoModeChanged;
+    m_switch = new SettingsSwitch(m_values.prohibitOrder, [demoModeChanged](bool value) {
+        if (demoModeChanged)
+            demoModeChanged(value);
+    });
+    m_email = new SettingsInformationLabel(S::settings_email_label(), m_values.email);
+    m_name = new SettingsInformationLabel(S::settings_customer_name_label(), m_values.costumerName.value_or(QString()));
+    m_number = new SettingsInformationLabel(S::settings_customer_number_label(), m_values.costumerNumber);
+
+    auto *header = new HeaderWidget(S::settings_customer_information(), true, Qt::AlignLeft);
+    QWidget *demoRow = row(rowLabel(S::settings_demo_mode_label()), m_switch);
+    QWidget *filterRow = row(rowLabel(S::settings_filter_label()), m_editFilters);
+    auto *information = new InformationWidget(m_container);
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    if (variant == LayoutVariant::wide) {
+        column->addWidget(header);
+        gap(column, 16);
+
+        auto *data = new QVBoxLayout;
+        data->setSpacing(16);
+        data->addWidget(m_email);
+        data->addWidget(m_name);
+        data->addWidget(m_number);
+        data->addStretch(1);
+        auto *buttons = new QVBoxLayout;
+        buttons->setSpacing(48);
+        buttons->addWidget(m_switchCustomer);
+        buttons->addWidget(m_logout);
+        buttons->addStretch(1);
+        auto *halves = new QHBoxLayout;
+        halves->setSpacing(16);
+        halves->addLayout(data, 1);
+        halves->addLayout(buttons, 1);
+        column->addLayout(halves);
+
+        gap(column, 16);
+        column->addWidget(new LineDivider(LineDividerSize::small, currentTheme().colorScheme.secondary));
+        gap(column, 16);
+        column->addWidget(demoRow);
+        gap(column, 24);
+        column->addWidget(filterRow);
+        gap(column, 48);
+        column->addWidget(information);
+    } else {
+        gap(column, 16);
+        column->addWidget(header);
+        gap(column, 16);
+        column->addWidget(m_email);
+        gap(column, 16);
+        column->addWidget(m_name);
+        gap(column, 16);
+        column->addWidget(m_number);
+        gap(column, 48);
+        column->addWidget(m_switchCustomer);
+        gap(column, 48);
+        column->addWidget(demoRow);
+        gap(column, 24);
+        column->addWidget(filterRow);
+        gap(column, 48);
+        column->addWidget(m_logout);
+        gap(column, 48);
+        column->addWidget(information);
+    }
+    m_body = body;
+    layout()->addWidget(body);
+}
+
+} // namespace kestrio

@@ -1,0 +1,56 @@
+#include "settings/widgets/settings_information_label.h"
+
+#include "widgets/kit_style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+QLabel *plainLabel(const QString &text, int size, int weight, bool italic)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont f = label->font();
+    f.setPixelSize(size);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, kit::extras().greyColor);
+    label->setPalette(p);
+    return label;
+}
+
+} // namespace
+
+SettingsInformationLabel::SettingsInformationLabel(const QString &label, const QString &value, QWidget *parent)
+    : QWidget(parent), m_label(plainLabel(label, 14, 300, true)), m_value(plainLabel(value, 18, 400, false))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(m_label);
+    column->addWidget(m_value);
+}
+
+void SettingsInformationLabel::setValue(const QString &value)
+{
+    m_value->setText(value);
+}
+
+QString SettingsInformationLabel::label() const
+{
+    return m_label->text();
+}
+
+QString SettingsInformationLabel::value() const
+{
+    return m_value->text();
+}
+
+} // namespace kestrio

@@ -1,0 +1,91 @@
+#include "settings/widgets/settings_switch.h"
+
+#include "generated/l10n/s.h"
+#include "settings/widgets/switch_button.h"
+#include "theme/apply_theme.h"
+#include "widgets/kit_style.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kestrio {
+
+SettingsSwitch::SettingsSwitch(bool value, std::function<void(bool)> onChanged, QWidget *parent)
+    : QWidget(parent),
+      m_value(value),
+      m_onChanged(std::move(onChanged)),
+      m_off(new SwitchButton(!value, S::settings_demo_mode_off())),
+      m_on(new SwitchButton(value, S::settings_demo_mode_on()))
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+    row->addWidget(m_off);
+    row->addWidget(m_on);
+}
+
+void SettingsSwitch::setValue(bool value)
+{
+    m_value = value;
+    m_off->setActive(!value);
+    m_on->setActive(value);
+}
+
+void SettingsSwitch::toggle()
+{
+    if (m_onChanged)
+        m_onChanged(!m_value);
+}
+
+void SettingsSwitch::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        m_pressed = true;
+        update();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void SettingsSwitch::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool tapped = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    update();
+    if (tapped)
+        toggle();
+}
+
+void SettingsSwitch::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        toggle();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void SettingsSwitch::paintEvent(QPaintEvent *)
+{
+    const ThemeExtras extras = kit::extras();
+    const double radius = extras.radiusSmall;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_pressed || hasFocus()) {
+        QColor wash = currentTheme().primaryColor;
+        wash.setAlphaF(m_pressed ? 0.12 : 0.05);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(wash);
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+    painter.setPen(QPen(extras.lightGreyColor, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+} // namespace kestrio

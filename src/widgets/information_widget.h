@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/widgets/layout_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace kestrio {
+
+class LinkWidget;
+class ProviderContainer;
+
+// The four information links (about, legal information, contact, data policy) at the
+// foot of the log-in page and the settings: two columns in the wide layout, one in the
+// narrow one.
+class InformationWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit InformationWidget(ProviderContainer &container, QWidget *parent = nullptr);
+
+    LayoutVariant variant() const { return m_variant; }
+    // The links in their reading order for the current arrangement.
+    QList<LinkWidget *> links() const;
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void watchLayoutState();
+    void arrange(LayoutVariant variant);
+
+    LinkWidget *m_about;
+    LinkWidget *m_legal;
+    LinkWidget *m_contact;
+    LinkWidget *m_dataPolicy;
+    LayoutVariant m_variant = LayoutVariant::small;
+    bool m_arranged = false;
+    QPointer<LayoutState> m_state;
+};
+
+} // namespace kestrio
