@@ -59,7 +59,6 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
         return;
     }
     auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu = menu;
     auto chosen = std::make_shared<int>(-1);
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -73,10 +72,13 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
     menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: %1px; max-height: %1px; padding: 0px 16px; }")
                             .arg(itemHeight));
     // The choice arrives after the menu hides; decide once both have happened.
-    connect(menu, &QMenu::aboutToHide, this, [this, chosen] {
+    connect(menu, &QMenu::aboutToHide, this, [this, chosen, menu] {
         QMetaObject::invokeMethod(
             this,
-            [this, chosen] {
+            [this, chosen, menu] {
+                // A menu hidden by a choice is not closed, so it would never go away by itself.
+                menu->deleteLater();
+                m_menu = nullptr;
                 if (*chosen >= 0) {
                     Q_EMIT entrySelected(*chosen);
                 } else {

@@ -1,0 +1,384 @@
+#include "common/displayable.h"
+#include "generated/l10n/s.h"
+#include "theme/apply_theme.h"
+#include "theme/application_fonts.h"
+#include "theme/theme_provider.h"
+#include "widgets/animation_settings.h"
+#include "widgets/colored_icon_button.h"
+#include "widgets/colored_svg_asset_button.h"
+#include "widgets/default_button.h"
+#include "widgets/default_switch_button.h"
+#include "widgets/default_switch_button_single.h"
+#include "widgets/display_switch_button.h"
+#include "widgets/display_switch_button_single.h"
+#include "widgets/input_field.h"
+#include "widgets/search_bar_with_filter.h"
+#include "widgets/default_outlined_button.h"
+#include "widgets/sort_tool_bar.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kestrio;
+
+namespace {
+
+// A sort choice as the list pages make them.
+struct TestSort : Displayable {
+    enum Kind { byName, byNumber, byDate } kind = byName;
+    TestSort() = default;
+    TestSort(Kind k)
+        : kind(k)
+    {
+    }
+    QString display(const S &) const override
+    {
+        switch (kind) {
+        case byName:
+            return QStringLiteral("Name");
+        case byNumber:
+            return QStringLiteral("Number");
+        case byDate:
+            return QStringLiteral("Date");
+        }
+        return {};
+    }
+    bool operator==(const TestSort &o) const { return kind == o.kind; }
+};
+
+QColor pixel(QWidget &w, QPoint p)
+{
+    return w.grab().toImage().pixelColor(p);
+}
+
+const QColor kPrimary = QColor::fromRgba(0xFF013C88);
+
+} // namespace
+
+Q_DECLARE_METATYPE(kestrio::SwitchButtonActiveSide)
+
+class TstKitButtons : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void defaultButtonForms_data();
+    void defaultButtonForms();
+    void defaultButtonWithoutHandlerIsDisabled();
+    void coloredButtonPadding_data();
+    void coloredButtonPadding();
+    void defaultSwitch_data();
+    void defaultSwitch();
+    void displaySwitch_data();
+    void displaySwitch();
+    void dropDownMenu();
+    void sortToolBarRendering_data();
+    void sortToolBarRendering();
+    void searchBar();
+};
+
+void TstKitButtons::initTestCase()
+{
+    AnimationSettings::setEnabled(false);
+    registerApplicationFonts();
+}
+
+void TstKitButtons::init()
+{
+    setCurrentTheme(ThemeProviderImpl().baseTheme());
+}
+
+void TstKitButtons::defaultButtonForms_data()
+{
+    QTest::addColumn<bool>("outlined");
+    QTest::addColumn<bool>("shrink");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("border");
+    QTest::newRow("filled, full width") << false << false << kPrimary << QColor(Qt::white) << QColor();
+    QTest::newRow("filled, shrunk") << false << true << kPrimary << QColor(Qt::white) << QColor();
+    QTest::newRow("outlined") << true << false << QColor(Qt::white) << kPrimary << QColor::fromRgba(0x1F000000);
+}
+
+void TstKitButtons::defaultButtonForms()
+{
+    QFETCH(bool, outlined);
+    QFETCH(bool, shrink);
+    QFETCH(QColor, background);
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, border);
+    QWidget host;
+    auto *layout = new QHBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *button = new DefaultButton({.onPressed = [] {}, .label = QStringLiteral("Log in"), .shrink = shrink,
+                                      .outlined = outlined});
+    layout->addWidget(button);
+    host.resize(500, 80);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(button->backgroundColor(), background);
+    QCOMPARE(button->foregroundColor(), foreground);
+    QCOMPARE(button->borderColor(), border);
+    QCOMPARE(button->radius(), 16.0);
+    QCOMPARE(button->padding(), 12);
+    if (shrink) {
+        QCOMPARE(button->width(), button->sizeHint().width());
+        QVERIFY(button->width() < 300);
+    } else {
+        QCOMPARE(button->width(), 500);
+    }
+    // The corner is rounded (radius 16): the very corner shows the window; the middle of
+    // the left edge is the background (or, outlined, the border over white).
+    const QImage image = host.grab().toImage();
+    const QPoint origin = button->geometry().topLeft();
+    const QColor window = host.palette().color(QPalette::Window);
+    QCOMPARE(image.pixelColor(origin), window);
+    if (outlined) {
+        QVERIFY(image.pixelColor(origin + QPoint(0, button->height() / 2)).lightness() < window.lightness());
+        QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), QColor(Qt::white));
+    } else {
+        QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), background);
+    }
+}
+
+void TstKitButtons::defaultButtonWithoutHandlerIsDisabled()
+{
+    DefaultButton button({.label = QStringLiteral("Apply")});
+    QVERIFY(!button.isEnabled());
+    int calls = 0;
+    button.setOnPressed([&calls] { ++calls; });
+    QVERIFY(button.isEnabled());
+    button.resize(button.sizeHint());
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(calls, 1);
+}
+
+void TstKitButtons::coloredButtonPadding_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QMargins>("padding");
+    QTest::newRow("picture only") << QString() << QMargins(8, 8, 8, 8);
+    QTest::newRow("with label") << QStringLiteral("Reorder") << QMargins(12, 8, 12, 8);
+}
+
+void TstKitButtons::coloredButtonPadding()
+{
+    QFETCH(QString, label);
+    QFETCH(QMargins, padding);
+    ColoredSvgAssetButton button({.assetPath = QStringLiteral(":/assets/graphics/add_to_cart.svg"),
+                                  .foregroundColor = Qt::white,
+                                  .onPressed = [] {},
+                                  .label = label});
+    QCOMPARE(button.padding(), padding);
+    QCOMPARE(button.backgroundColor(), kPrimary);
+    if (label.isEmpty()) {
+        QCOMPARE(button.sizeHint(), QSize(36, 36));
+    } else {
+        QVERIFY(button.sizeHint().width() > 20 + 4 + 24);
+    }
+    // The icon form always has 12 left and right, even without a label.
+    ColoredIconButton icon({.icon = KitIcon::pdf(), .foregroundColor = Qt::white, .onPressed = [] {}});
+    QCOMPARE(icon.padding(), QMargins(12, 8, 12, 8));
+    QCOMPARE(icon.pictureSize(), 20.0);
+}
+
+void TstKitButtons::defaultSwitch_data()
+{
+    QTest::addColumn<SwitchButtonActiveSide>("side");
+    QTest::newRow("left active") << SwitchButtonActiveSide::left;
+    QTest::newRow("right active") << SwitchButtonActiveSide::right;
+}
+
+void TstKitButtons::defaultSwitch()
+{
+    QFETCH(SwitchButtonActiveSide, side);
+    const QColor green = QColor::fromRgba(0xFF028801);
+    const QColor blue = QColor::fromRgba(0xFF056FCB);
+    int presses = 0;
+    DefaultSwitchButton button({.activeSide = side,
+                                .onPressed = [&presses] { ++presses; },
+                                .leftLabel = QStringLiteral("REORDER"),
+                                .rightLabel = QStringLiteral("REQUEST"),
+                                .leftColor = green,
+                                .rightColor = blue,
+                                .plainColor = Qt::white,
+                                .accentColor = kPrimary});
+    button.resize(button.sizeHint());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const bool left = side == SwitchButtonActiveSide::left;
+    DefaultSwitchButtonSingle *active = left ? button.leftHalf() : button.rightHalf();
+    DefaultSwitchButtonSingle *other = left ? button.rightHalf() : button.leftHalf();
+    QCOMPARE(active->boxColor(), left ? green : blue);
+    QCOMPARE(active->labelColor(), QColor(Qt::white));
+    QCOMPARE(other->boxColor(), QColor(Qt::white));
+    QCOMPARE(other->labelColor(), kPrimary);
+    QCOMPARE(button.borderColor(), left ? green : blue);
+    QCOMPARE(button.backgroundColor(), QColor::fromRgba(0xFFF6F6F6));
+    // The filled half shows its colour beside its label.
+    const QPoint inActive = active->mapTo(&button, QPoint(active->width() / 2, 2));
+    QCOMPARE(pixel(button, inActive), left ? green : blue);
+
+    // A press on either half calls the one handler once; the switch keeps its side.
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.leftHalf()->geometry().center());
+    QCOMPARE(presses, 1);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rightHalf()->geometry().center());
+    QCOMPARE(presses, 2);
+    QCOMPARE(active->isActive(), true);
+    QCOMPARE(other->isActive(), false);
+}
+
+void TstKitButtons::displaySwitch_data()
+{
+    QTest::addColumn<bool>("cardView");
+    QTest::newRow("card view") << true;
+    QTest::newRow("list view") << false;
+}
+
+void TstKitButtons::displaySwitch()
+{
+    QFETCH(bool, cardView);
+    int presses = 0;
+    DisplaySwitchButton button(cardView, [&presses] { ++presses; });
+    button.resize(button.sizeHint());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    DisplaySwitchButtonSingle *selected = cardView ? button.cardHalf() : button.listHalf();
+    DisplaySwitchButtonSingle *other = cardView ? button.listHalf() : button.cardHalf();
+    QCOMPARE(button.cardHalf()->label(), S::display_switch_card_view());
+    QCOMPARE(button.listHalf()->label(), S::display_switch_list_view());
+    QVERIFY(selected->isSelected());
+    QVERIFY(!other->isSelected());
+    QCOMPARE(selected->boxColor(), kPrimary);
+    QCOMPARE(selected->contentColor(), QColor(Qt::white));
+    QCOMPARE(other->boxColor(), QColor::fromRgba(0xFFF6F6F6));
+    QCOMPARE(other->contentColor(), kPrimary);
+    const QPoint inSelected = selected->mapTo(&button, QPoint(selected->width() / 2, 1));
+    QCOMPARE(pixel(button, inSelected), kPrimary);
+
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.cardHalf()->geometry().center());
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.listHalf()->geometry().center());
+    QCOMPARE(presses, 2);
+    QCOMPARE(button.isCardView(), cardView);
+}
+
+void TstKitButtons::dropDownMenu()
+{
+    const QList<TestSort> choices{TestSort::byDate, TestSort::byName, TestSort::byNumber};
+    QList<TestSort::Kind> chosen;
+    int cancels = 0;
+    DropDownSortButton<TestSort> button(
+        choices, TestSort(TestSort::byName), [&chosen](const TestSort &s) { chosen.append(s.kind); },
+        [&cancels] { ++cancels; });
+    QCOMPARE(button.label(), QStringLiteral("Name"));
+    QCOMPARE(button.boxColor(), QColor::fromRgba(0xFFF6F6F6));
+    QCOMPARE(button.textColor(), kPrimary);
+    button.resize(button.sizeHint());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_VERIFY(button.menu() != nullptr);
+    QMenu *menu = button.menu();
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Date"));
+    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Number"));
+    QCOMPARE(menu->activeAction(), menu->actions().at(1));
+    menu->actions().at(2)->trigger();
+    menu->hide();
+    QTRY_COMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first(), TestSort::byNumber);
+    QCOMPARE(cancels, 0);
+
+    QTRY_VERIFY(button.menu() == nullptr);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_VERIFY(button.menu() != nullptr);
+    button.menu()->hide();
+    QTRY_COMPARE(cancels, 1);
+    QCOMPARE(chosen.size(), 1);
+}
+
+void TstKitButtons::sortToolBarRendering_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<int>("padding");
+    QTest::newRow("wide") << false << 24;
+    QTest::newRow("compact") << true << 8;
+}
+
+void TstKitButtons::sortToolBarRendering()
+{
+    QFETCH(bool, compact);
+    QFETCH(int, padding);
+    int toggles = 0;
+    QList<TestSort::Kind> chosen;
+    SortToolBar<TestSort> bar(
+        true, compact, [&toggles] { ++toggles; }, TestSort(TestSort::byDate),
+        [&chosen](const TestSort &s) { chosen.append(s.kind); }, {TestSort::byName, TestSort::byDate});
+    bar.resize(600, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QImage image = bar.grab().toImage();
+    const QColor band = QColor::fromRgba(0xFFE1EBF6);
+    // The band, its primary line of 2 at the bottom, the padding before "SORT BY:".
+    QCOMPARE(image.pixelColor(2, 2), band);
+    QCOMPARE(image.pixelColor(100, bar.height() - 1), kPrimary);
+    QCOMPARE(image.pixelColor(100, bar.height() - 2), kPrimary);
+    QCOMPARE(image.pixelColor(100, bar.height() - 3), band);
+    QCOMPARE(bar.sortByLabel()->mapTo(&bar, QPoint(0, 0)).x(), padding);
+    QCOMPARE(bar.bottomLine()->height(), 2);
+    // The drop-down shows the current choice; the switch sits at the right end.
+    QCOMPARE(bar.sortButton()->label(), QStringLiteral("Date"));
+    const QRect switchRect(bar.displaySwitch()->mapTo(&bar, QPoint(0, 0)), bar.displaySwitch()->size());
+    QCOMPARE(switchRect.right(), 600 - padding - 1);
+    // The separator is white at 54 percent over the band, centred between the halves.
+    const QPoint sep = bar.separator()->mapTo(&bar, QPoint(0, bar.separator()->height() / 2));
+    QVERIFY(qAbs(sep.x() - 300) <= 2);
+    const QColor sepColor = image.pixelColor(sep);
+    QVERIFY(sepColor.red() > band.red() || sepColor.green() > band.green());
+
+    QTest::mouseClick(bar.displaySwitch(), Qt::LeftButton);
+    QCOMPARE(toggles, 1);
+}
+
+void TstKitButtons::searchBar()
+{
+    int filters = 0;
+    SearchBarWithFilter bar([&filters] { ++filters; });
+    bar.resize(500, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    InputField *field = bar.field();
+    DefaultOutlinedButton *filter = bar.filterButton();
+    QCOMPARE(field->hint(), S::search_hint());
+    QCOMPARE(field->font().pixelSize(), 18);
+    QCOMPARE(filter->height(), 40);
+    QCOMPARE(filter->params().label, S::filter_button());
+    QCOMPARE(filter->params().fontSize, 16.0);
+    QCOMPARE(filter->params().iconSize, 24.0);
+    QCOMPARE(filter->borderColor(), QColor::fromRgba(0x80013C88));
+    // 16 between the field and the button, the button at the right end.
+    const int fieldRight = field->geometry().right();
+    QCOMPARE(filter->geometry().left() - fieldRight - 1, 16);
+    QCOMPARE(filter->geometry().right(), 499);
+
+    const QImage image = bar.grab().toImage();
+    // The filter button's light background inside its border.
+    QCOMPARE(image.pixelColor(filter->geometry().center().x(), filter->geometry().top() + 2),
+             QColor::fromRgba(0xFFF6F6F6));
+    // The field's border: 0x80013C88 over the white window.
+    const QColor edge = image.pixelColor(field->geometry().left(), field->geometry().center().y());
+    QVERIFY(edge.blue() > edge.red());
+
+    QTest::keyClicks(field, QStringLiteral("argon"));
+    QCOMPARE(field->text(), QStringLiteral("argon"));
+    QTest::mouseClick(filter, Qt::LeftButton);
+    QCOMPARE(filters, 1);
+}
+
+QTEST_MAIN(TstKitButtons)
+#include "tst_kit_buttons.moc"
