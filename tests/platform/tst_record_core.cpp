@@ -1,3 +1,16 @@
+// A qHash of the core's own namespace, seen before the core: the core must
+// still reach Qt's overloads for its numbers, texts and dates (this file does
+// not compile when it calls qHash unqualified).
+#include <QtGlobal>
+
+namespace kestrio::records {
+struct UnrelatedKey {};
+inline size_t qHash(UnrelatedKey, size_t = 0) noexcept
+{
+    return 0;
+}
+} // namespace kestrio::records
+
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
 #include "platform/records/date_serializer.h"

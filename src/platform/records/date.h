@@ -32,7 +32,10 @@ public:
 
     [[nodiscard]] quint32 hashCode() const
     {
-        return quint32(qHash(m_year) ^ qHash(m_month) ^ qHash(m_day));
+        // Qt's overloads by their qualified name: a qHash declared in another
+        // namespace cannot hide them.
+        return quint32(QT_PREPEND_NAMESPACE(qHash)(m_year) ^ QT_PREPEND_NAMESPACE(qHash)(m_month)
+                       ^ QT_PREPEND_NAMESPACE(qHash)(m_day));
     }
 
     // 985-01-02: the year as it is, month and day in two digits.

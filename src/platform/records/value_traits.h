@@ -71,7 +71,7 @@ struct ValueTraits<QString> {
         return detail::wrongType(typeName(), json, JsonValue::Type::String);
     }
     static bool equal(const QString &a, const QString &b) { return a == b; }
-    static quint32 hash(const QString &v) { return quint32(qHash(v)); }
+    static quint32 hash(const QString &v) { return quint32(QT_PREPEND_NAMESPACE(qHash)(v)); }
     static QString text(const QString &v, int) { return v; }
 };
 
@@ -87,7 +87,7 @@ struct ValueTraits<qint64> {
         return detail::wrongType(typeName(), json, JsonValue::Type::Integer);
     }
     static bool equal(qint64 a, qint64 b) { return a == b; }
-    static quint32 hash(qint64 v) { return quint32(qHash(v)); }
+    static quint32 hash(qint64 v) { return quint32(QT_PREPEND_NAMESPACE(qHash)(v)); }
     static QString text(qint64 v, int) { return QString::number(v); }
 };
 
@@ -102,7 +102,7 @@ struct ValueTraits<double> {
         return detail::wrongType(typeName(), json, JsonValue::Type::Double);
     }
     static bool equal(double a, double b) { return a == b; }
-    static quint32 hash(double v) { return quint32(qHash(v)); }
+    static quint32 hash(double v) { return quint32(QT_PREPEND_NAMESPACE(qHash)(v)); }
     static QString text(double v, int) { return QString::number(v); }
 };
 
@@ -149,7 +149,7 @@ struct ValueTraits<QDateTime> {
     }
     static quint32 hash(const QDateTime &v)
     {
-        return HashCombine::combine(quint32(qHash(v.toMSecsSinceEpoch())), quint32(v.timeSpec()));
+        return HashCombine::combine(quint32(QT_PREPEND_NAMESPACE(qHash)(v.toMSecsSinceEpoch())), quint32(v.timeSpec()));
     }
     static QString text(const QDateTime &v, int)
     {
@@ -191,7 +191,7 @@ struct ValueTraits<E> {
         return RecordError::deserialization(typeName(), json, RecordError::argument(name));
     }
     static bool equal(E a, E b) { return a == b; }
-    static quint32 hash(E v) { return quint32(qHash(int(v))); }
+    static quint32 hash(E v) { return quint32(QT_PREPEND_NAMESPACE(qHash)(int(v))); }
     static QString text(E v, int) { return enumName(v); }
 };
 
@@ -207,7 +207,7 @@ struct ValueTraits<JsonValue> {
         return json;
     }
     static bool equal(const JsonValue &a, const JsonValue &b) { return a == b; }
-    static quint32 hash(const JsonValue &v) { return quint32(qHash(JsonWriter::write(v))); }
+    static quint32 hash(const JsonValue &v) { return quint32(QT_PREPEND_NAMESPACE(qHash)(JsonWriter::write(v))); }
     static QString text(const JsonValue &v, int) { return QString::fromUtf8(JsonWriter::write(v)); }
 };
 
@@ -327,7 +327,7 @@ struct ValueTraits<OrderedMap<T>> {
     {
         quint32 h = 0;
         for (const auto &[key, value] : map)
-            h += HashCombine::finish(HashCombine::combine(HashCombine::combine(0, quint32(qHash(key))),
+            h += HashCombine::finish(HashCombine::combine(HashCombine::combine(0, quint32(QT_PREPEND_NAMESPACE(qHash)(key))),
                                                           ValueTraits<T>::hash(value)));
         return h & 0x1fffffff;
     }
