@@ -1,5 +1,6 @@
 #include "api/apis/demo_strategy.h"
 
+#include "api/apis/delivery_keys.h"
 #include "api/apis/pdf_direct_download.h"
 #include "platform/json/json_reader.h"
 
@@ -21,42 +22,6 @@ QList<Record> decodeArray(const QByteArray &text, FromMap fromMap)
     for (const JsonValue &entry : parsed.value->toArray())
         records.append(fromMap(entry.toObject()));
     return records;
-}
-
-QString orEmpty(const std::optional<QString> &value)
-{
-    return value.value_or(QString());
-}
-
-DeliveryElement toElement(const demo_sample::FakeDelivery &d)
-{
-    DeliveryElement e;
-    e.materialNumber = orEmpty(d.MAT);
-    e.cylinderFillingStatus = d.CYLSTATUS.value_or(QStringLiteral("0"));
-    e.cylinderInUseStatus = d.INUSE_STATUS.value_or(QStringLiteral("0"));
-    e.materialName = orEmpty(d.MATNAME);
-    e.direction = d.DIRECTION.value_or(false);
-    e.cylinderVolume = orEmpty(d.VOLUME);
-    e.cylinderValve = orEmpty(d.VALVE);
-    e.orderItemNumber = orEmpty(d.ORDERITEM);
-    e.shipTo = orEmpty(d.SHIPTO);
-    e.deliveryDate = orEmpty(d.DELDATE);
-    e.cylinderNumber = orEmpty(d.CYLNUM);
-    e.carrierGas = orEmpty(d.CARRIER);
-    e.SG_UNIQUE = orEmpty(d.SG_UNIQUE);
-    e.orderNumber = orEmpty(d.ORDERNUMBER);
-    e.deliverNoteNumber = orEmpty(d.DELNUMBER);
-    e.customerOrderNumber = orEmpty(d.CUST_ORDER);
-    e.lablineMixtureName = d.SG_NAME;
-    e.barCode = orEmpty(d.BARCODE);
-    e.testDate = orEmpty(d.TESTDATE);
-    e.VALDATE = orEmpty(d.VALDATE);
-    e.expirationDate = orEmpty(d.SG_VALDATE);
-    e.productionDate = orEmpty(d.PRODDATE);
-    e.CUSTBARCODE = orEmpty(d.CUSTBARCODE);
-    e.orderDate = orEmpty(d.ORDERDATE);
-    e.remark = d.REMARK;
-    return e;
 }
 
 QelvoDocsData toDocsData(const demo_sample::FakeQelvoDocs &docs)
@@ -134,8 +99,10 @@ QCoro::Task<DeliveryResult> DemoStrategy::deliveries(QString did, std::optional<
     Q_UNUSED(vkorg)
     DeliveryData data;
     data.elements.reserve(m_deliveries.size());
+    // A missing text is "", a missing status "0", a missing direction false.
+    const MissingDeliveryKeys missing{QString(), QStringLiteral("0"), false};
     for (const demo_sample::FakeDelivery &delivery : std::as_const(m_deliveries))
-        data.elements.append(toElement(delivery));
+        data.elements.append(deliveryElementOf(delivery, missing));
     co_return DeliveryResult::ok(data);
 }
 

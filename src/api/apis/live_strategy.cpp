@@ -1,5 +1,6 @@
 #include "api/apis/live_strategy.h"
 
+#include "api/apis/delivery_keys.h"
 #include "api/apis/document_file.h"
 #include "api/apis/live_error_mapping.h"
 #include "api/apis/pdf_direct_download.h"
@@ -38,37 +39,6 @@ QelvoDocsData toDocsData(const Docs &docs)
 {
     return QelvoDocsData{docs->COA_NAME, reference(docs->COA), docs->SDS_NAME, reference(docs->SDS),
                          docs->ISO_NAME, reference(docs->ISO), docs->TDS_NAME, reference(docs->TDS)};
-}
-
-DeliveryElement toElement(const OEOrderPortletBarcodesMobPost200ResponseContainerInner &d)
-{
-    DeliveryElement e;
-    e.materialNumber = *d->MAT;
-    e.cylinderFillingStatus = d->CYLSTATUS;
-    e.cylinderInUseStatus = d->INUSE_STATUS;
-    e.materialName = d->MATNAME;
-    e.direction = d->DIRECTION;
-    e.cylinderVolume = d->VOLUME;
-    e.cylinderValve = d->VALVE;
-    e.orderItemNumber = d->ORDERITEM;
-    e.shipTo = *d->SHIPTO;
-    e.deliveryDate = *d->DELDATE;
-    e.cylinderNumber = *d->CYLNUM;
-    e.carrierGas = d->CARRIER;
-    e.SG_UNIQUE = d->SG_UNIQUE;
-    e.orderNumber = *d->ORDERNUMBER;
-    e.deliverNoteNumber = *d->DELNUMBER;
-    e.customerOrderNumber = d->CUST_ORDER;
-    e.lablineMixtureName = d->SG_NAME;
-    e.barCode = d->BARCODE;
-    e.testDate = d->TESTDATE;
-    e.VALDATE = d->VALDATE;
-    e.expirationDate = d->SG_VALDATE;
-    e.productionDate = d->PRODDATE;
-    e.CUSTBARCODE = d->CUSTBARCODE;
-    e.orderDate = d->ORDERDATE;
-    e.remark = d->REMARK;
-    return e;
 }
 
 LoginData toLoginData(const OEOrderPortletLoginMobPost200Response &answer, const QString &email)
@@ -164,7 +134,7 @@ QCoro::Task<DeliveryResult> LiveStrategy::deliveries(QString did, std::optional<
     for (const auto &item : container) {
         if (item->SHIPTO && item->ORDERNUMBER && item->MAT && item->DELNUMBER && item->DELDATE
             && item->CYLNUM)
-            data.elements.append(toElement(item));
+            data.elements.append(deliveryElementOf(*item));
     }
     co_return DeliveryResult::ok(data);
 }
