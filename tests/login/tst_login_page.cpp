@@ -14,6 +14,7 @@
 #include "platform/state/provider_ref.h"
 #include "theme/apply_theme.h"
 #include "widgets/animation_settings.h"
+#include "widgets/input_field.h"
 #include "widgets/scaffold_messenger.h"
 #include "widgets/snack_bar_view.h"
 #include "widgets/user_notifications_toaster.h"

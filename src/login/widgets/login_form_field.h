@@ -4,9 +4,10 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 
 namespace kestrio {
+
+class InputField;
 
 // One field of the log-in form: a label above a single-line input.
 class LoginFormField : public QWidget {
@@ -18,7 +19,7 @@ public:
     [[nodiscard]] QString text() const;
     // Does not emit textEdited.
     void setText(const QString &text);
-    [[nodiscard]] QLineEdit *input() const { return m_input; }
+    [[nodiscard]] InputField *input() const { return m_input; }
     [[nodiscard]] QLabel *label() const { return m_label; }
 
 Q_SIGNALS:
@@ -27,7 +28,7 @@ Q_SIGNALS:
 
 private:
     QLabel *m_label;
-    QLineEdit *m_input;
+    InputField *m_input = nullptr;
 };
 
 } // namespace kestrio
