@@ -42,9 +42,14 @@ void ModalOverlay::dismiss(const QVariant &result)
     if (m_focusBefore && m_focusBefore->isVisible()) {
         m_focusBefore->setFocus(Qt::OtherFocusReason);
     }
-    Q_EMIT finished(result);
+    // The caller gets the result even when a listener of finished takes the host (and so
+    // this overlay) away.
     m_result.complete(result);
-    deleteLater();
+    const QPointer<ModalOverlay> self(this);
+    Q_EMIT finished(result);
+    if (self) {
+        deleteLater();
+    }
 }
 
 ModalOverlay *ModalOverlay::of(const QWidget *w)
@@ -106,11 +111,15 @@ void ModalOverlay::placeDialog()
     const QRect room = rect().marginsRemoved(m_options.insets);
     const QSize hint = m_dialog->sizeHint();
     const QSize least = m_dialog->minimumSizeHint().expandedTo(m_dialog->minimumSize());
-    int w = std::clamp(hint.width(), std::max(least.width(), 0), std::max(room.width(), 0));
+    // As wide as it asks within the room, never narrower than it can be; in a window too
+    // small for that it keeps its width and its start edge stays in view.
+    int w = std::max(std::min(hint.width(), std::max(room.width(), 0)), std::max(least.width(), 0));
     w = std::min(w, m_dialog->maximumWidth());
     int h = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(w) : hint.height();
     h = std::clamp(h, 0, std::max(room.height(), 0));
-    m_dialog->setGeometry(room.x() + (room.width() - w) / 2, room.y() + (room.height() - h) / 2, w, h);
+    const int x = std::max(0, room.x() + (room.width() - w) / 2);
+    const int y = std::max(0, room.y() + (room.height() - h) / 2);
+    m_dialog->setGeometry(x, y, w, h);
 }
 
 } // namespace kestrio

@@ -1,3 +1,4 @@
+#include "widgets/animation_settings.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/dialog_host.h"
 #include "widgets/modal_overlay.h"
@@ -50,9 +51,12 @@ private Q_SLOTS:
     void barrier_data();
     void barrier();
     void centredWithinInsets();
+    void placementInSmallWindows_data();
+    void placementInSmallWindows();
     void inputBelowIsBlocked();
     void stackedDialogs();
     void closingHostAnswersWaiters();
+    void listenerTakingTheHostAwayKeepsTheResult();
     void rootHostIsTheOutermost();
     void frameWrapsContent();
 
@@ -64,6 +68,8 @@ private:
 
 void TstDialog::init()
 {
+    QStandardPaths::setTestModeEnabled(true);
+    AnimationSettings::setEnabled(false);
     host = new DialogHost;
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
@@ -160,6 +166,36 @@ void TstDialog::centredWithinInsets()
     QVERIFY(dialog->geometry().bottom() < 150 - 24);
 }
 
+void TstDialog::placementInSmallWindows_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+
+    // The dialog asks for 300; the insets leave the window width less 80.
+    QTest::newRow("room for the wish") << 800 << 0 << 250 << 300;
+    QTest::newRow("room narrower than the wish") << 200 << 0 << 40 << 120;
+    QTest::newRow("room narrower than the minimum") << 200 << 160 << 20 << 160;
+    QTest::newRow("window narrower than the minimum") << 200 << 260 << 0 << 260;
+}
+
+void TstDialog::placementInSmallWindows()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, minimumWidth);
+    QFETCH(int, left);
+    QFETCH(int, width);
+
+    auto *dialog = new TextDialog;
+    dialog->setMinimumWidth(minimumWidth);
+    host->openDialog(dialog);
+    host->resize(windowWidth, 300);
+    QCOMPARE(dialog->geometry().left(), left);
+    QCOMPARE(dialog->width(), width);
+    QVERIFY(dialog->geometry().top() >= 0);
+}
+
 void TstDialog::inputBelowIsBlocked()
 {
     QSignalSpy clicked(below, &QPushButton::clicked);
@@ -216,6 +252,22 @@ void TstDialog::closingHostAnswersWaiters()
     host = nullptr;
     QTRY_VERIFY(probe.done);
     QVERIFY(!probe.value.isValid());
+}
+
+void TstDialog::listenerTakingTheHostAwayKeepsTheResult()
+{
+    // A listener of the closing (a page switch, a log-out) may remove the whole host.
+    ResultProbe probe;
+    watch(host->showDialog(new TextDialog), &probe);
+    ModalOverlay *overlay = host->topOverlay();
+    QVERIFY(overlay);
+    connect(overlay, &ModalOverlay::finished, this, [this] {
+        delete host;
+        host = nullptr;
+    });
+    overlay->dismiss(7);
+    QTRY_VERIFY(probe.done);
+    QCOMPARE(probe.value, QVariant(7));
 }
 
 void TstDialog::rootHostIsTheOutermost()
