@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -75,8 +76,12 @@ void SnackBarView::dismiss(SnackBarClosedReason reason)
     m_closed = true;
     m_timer.stop();
     hide();
+    // A listener of closed may take the messenger, and this bar with it, away.
+    const QPointer<SnackBarView> self(this);
     Q_EMIT closed(reason);
-    deleteLater();
+    if (self) {
+        deleteLater();
+    }
 }
 
 QMargins SnackBarView::margin() const

@@ -1,3 +1,4 @@
+#include "widgets/animation_settings.h"
 #include "widgets/scaffold_messenger.h"
 #include "widgets/snack_bar_view.h"
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void replaceClosesThePreviousBar();
     void hideCurrent();
     void autoHidesAfterItsDuration();
+    void timeCountsFromWhenTheWindowShows();
+    void listenerTakingTheMessengerAway();
     void contentWidgetIsTakenOver();
     void foundThroughParents();
 
@@ -32,6 +35,8 @@ private:
 
 void TstScaffold::init()
 {
+    QStandardPaths::setTestModeEnabled(true);
+    AnimationSettings::setEnabled(false);
     messenger = new ScaffoldMessenger;
     page = new QLabel(QStringLiteral("page"));
     messenger->setContent(page);
@@ -158,6 +163,43 @@ void TstScaffold::autoHidesAfterItsDuration()
     QSignalSpy keptClosed(kept, &SnackBarView::closed);
     QVERIFY(!keptClosed.wait(100)); // longer than the first bar's duration
     QCOMPARE(messenger->currentSnackBar(), kept);
+}
+
+void TstScaffold::timeCountsFromWhenTheWindowShows()
+{
+    // A notice that arrives while the window is hidden is not used up before anyone saw it.
+    messenger->hide();
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("while hidden");
+    snackBar.duration = 50ms;
+    QPointer<SnackBarView> bar = messenger->showSnackBar(snackBar);
+    QSignalSpy closed(bar.data(), &SnackBarView::closed);
+    QVERIFY(!closed.wait(150));
+    QCOMPARE(messenger->currentSnackBar(), bar.data());
+
+    messenger->show();
+    QVERIFY(QTest::qWaitForWindowExposed(messenger));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->geometry().bottom(), messenger->height() - 1);
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(closed.at(0).at(0).value<SnackBarClosedReason>(), SnackBarClosedReason::timeout);
+}
+
+void TstScaffold::listenerTakingTheMessengerAway()
+{
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("x");
+    SnackBarView *bar = messenger->showSnackBar(snackBar);
+    int closings = 0;
+    connect(bar, &SnackBarView::closed, this, [this, &closings] {
+        ++closings;
+        delete messenger;
+        messenger = nullptr;
+    });
+    bar->dismiss();
+    QCOMPARE(closings, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(messenger == nullptr);
 }
 
 void TstScaffold::contentWidgetIsTakenOver()
