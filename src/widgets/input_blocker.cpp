@@ -8,9 +8,7 @@
 
 namespace kestrio {
 
-namespace {
-
-bool isInputEvent(QEvent::Type t)
+bool isUserInputEvent(QEvent::Type t)
 {
     switch (t) {
     case QEvent::MouseButtonPress:
@@ -37,6 +35,8 @@ bool isInputEvent(QEvent::Type t)
         return false;
     }
 }
+
+namespace {
 
 QList<InputBlocker *> &blockers()
 {
@@ -104,7 +104,7 @@ void InputBlocker::reclaimFocus()
 bool InputBlocker::eventFilter(QObject *watched, QEvent *e)
 {
     const QEvent::Type type = e->type();
-    if (type != QEvent::Shortcut && type != QEvent::FocusIn && !isInputEvent(type)) {
+    if (type != QEvent::Shortcut && type != QEvent::FocusIn && !isUserInputEvent(type)) {
         return false;
     }
     if (!isActive() || isCoveredByNewer()) {
@@ -144,7 +144,7 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *e)
         }
         return false;
     }
-    return isInputEvent(type) && isOutsideScope(w);
+    return isUserInputEvent(type) && isOutsideScope(w);
 }
 
 } // namespace kestrio
