@@ -1,3 +1,4 @@
+#include "widgets/animation_settings.h"
 #include "widgets/flow_layout.h"
 
 #include <QtTest>
@@ -22,6 +23,11 @@ class TstFlow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
     void wraps_data();
     void wraps();
     void stretchFillsRows();

@@ -1,6 +1,7 @@
 #include "app/widgets/layout_state.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
+#include "widgets/animation_settings.h"
 #include "widgets/page_layout/layout_data.h"
 #include "widgets/page_layout/page_layout.h"
 #include "widgets/page_layout/page_layout_builder.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
 
 void TstLayout::init()
 {
+    QStandardPaths::setTestModeEnabled(true);
+    AnimationSettings::setEnabled(false);
     setCurrentTheme(ThemeProviderImpl().baseTheme());
 }
 
@@ -132,6 +135,8 @@ void TstLayout::geometry_data()
                                            << false;
     QTest::newRow("small window 1300: one column, but large")
         << true << 1300.0 << small << 1300.0 << 0.0 << false << true << 1300.0 << false;
+    QTest::newRow("wide window, page squeezed to nothing")
+        << true << 0.0 << wide << 0.0 << 0.0 << false << false << 0.0 << false;
     QTest::newRow("no extras: cap 2000, 1500 not capped")
         << false << 1500.0 << wide << 1080.0 << 420.0 << true << true << 1500.0 << false;
     QTest::newRow("no extras: 2500 capped at 2000")

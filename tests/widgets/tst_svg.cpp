@@ -1,3 +1,4 @@
+#include "widgets/animation_settings.h"
 #include "widgets/tinted_svg_cache.h"
 #include "widgets/tinted_svg_widget.h"
 
@@ -28,6 +29,8 @@ private:
 
 void TstSvg::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
+    AnimationSettings::setEnabled(false);
     QVERIFY(dir.isValid());
     path = dir.filePath(QStringLiteral("half.svg"));
     QFile file(path);
