@@ -88,7 +88,7 @@ void TestCrmRequestSender::searchesThenCreatesTheDeal()
                         R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
     for (const FakeCrm::ReceivedRequest &request : requests) {
         QCOMPARE(request.method, QByteArray("POST"));
-        QCOMPARE(request.query, QString());
+        QCOMPARE(request.url.query(), QString());
         QCOMPARE(request.headerCount("authorization"), 1);
         // Compared without printing: a failure message must not show a credential.
         QVERIFY2(request.header("authorization") == (u"Bearer "_s + kToken).toUtf8(),

@@ -215,7 +215,7 @@ void TestLiveStrategy::requestBodies()
     QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), ApiErrorType::none);
     QCOMPARE(m_backend->requests().size(), 1);
     const FakeBackend::ReceivedRequest sent = m_backend->lastRequest();
-    QCOMPARE(sent.method, QStringLiteral("POST"));
+    QCOMPARE(sent.method, QByteArray("POST"));
     QCOMPARE(sent.path, path(pathOf(operation)));
     QCOMPARE(sent.body, body);
     QVERIFY(sent.header("Content-Type").startsWith("application/json"));
@@ -520,7 +520,7 @@ void TestLiveStrategy::directDownload()
     QCOMPARE(readFile(target), QByteArray("%PDF direct"));
     QCOMPARE(m_backend->requests().size(), 1);
     const FakeBackend::ReceivedRequest sent = m_backend->lastRequest();
-    QCOMPARE(sent.method, QStringLiteral("GET"));
+    QCOMPARE(sent.method, QByteArray("GET"));
     QVERIFY(!sent.body.contains("secret-did"));
     QVERIFY(m_backend->requestsTo(path(FakeBackend::documentPath)).isEmpty());
 }

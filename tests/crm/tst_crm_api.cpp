@@ -128,7 +128,7 @@ void TestCrmApi::searchSendsExactlyTheCallersHeadersAndBody()
     const FakeCrm::ReceivedRequest request = m_crm->requests().first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, QString::fromLatin1(FakeCrm::searchPath));
-    QCOMPARE(request.query, QString());
+    QCOMPARE(request.url.query(), QString());
     QCOMPARE(request.headerCount("authorization"), 1);
     // Compared without printing: a failure message must not show a credential.
     QVERIFY2(request.header("authorization") == QByteArray("Bearer test-token-1"),

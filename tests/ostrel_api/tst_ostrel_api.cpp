@@ -299,7 +299,7 @@ void TestOstrelApi::operationSendsExactBody()
 
     QCOMPARE(backend.requests().size(), 1);
     const FakeBackend::ReceivedRequest sent = backend.lastRequest();
-    QCOMPARE(sent.method, QStringLiteral("POST"));
+    QCOMPARE(sent.method, QByteArray("POST"));
     QCOMPARE(sent.path, QStringLiteral("/o/EOrder-portlet/barcodes.mob"));
     QCOMPARE(sent.body, QByteArray(R"({"DID":"did-1","VKORG":"0001"})"));
     QVERIFY(sent.header("Content-Type").startsWith("application/json"));

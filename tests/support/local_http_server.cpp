@@ -25,6 +25,16 @@ bool LocalHttpServer::Request::hasHeader(QByteArrayView name) const
     return false;
 }
 
+int LocalHttpServer::Request::headerCount(QByteArrayView name) const
+{
+    int count = 0;
+    for (const auto &header : headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            ++count;
+    }
+    return count;
+}
+
 LocalHttpServer::LocalHttpServer(QObject *parent) : QAbstractHttpServer(parent)
 {
     m_handler = [](const Request &) { return Reply(); };

@@ -29,6 +29,8 @@ public:
         // The first header of that name (case-insensitive), or empty.
         [[nodiscard]] QByteArray header(QByteArrayView name) const;
         [[nodiscard]] bool hasHeader(QByteArrayView name) const;
+        // How often a header of that name came (case-insensitive).
+        [[nodiscard]] int headerCount(QByteArrayView name) const;
     };
     struct Reply {
         int status = 200;
