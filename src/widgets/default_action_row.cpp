@@ -32,6 +32,8 @@ DefaultActionRow::DefaultActionRow(const DefaultActionRowParts &parts, std::func
         row->addSpacing(P::kGap);
     }
     if (parts.content) {
+        // The content takes all the width the other parts leave.
+        parts.content->setSizePolicy(QSizePolicy::Expanding, parts.content->sizePolicy().verticalPolicy());
         row->addWidget(parts.content, 1);
     } else {
         row->addStretch(1);

@@ -3,7 +3,13 @@
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/animation_settings.h"
+#include "generated/l10n/s.h"
 #include "widgets/blocking_progress_indicator.h"
+#include "widgets/bottle_status_with_label.h"
+#include "widgets/default_action_row.h"
+#include "widgets/elided_label.h"
+#include "widgets/header_widget.h"
+#include "widgets/tinted_svg_widget.h"
 #include "widgets/default_card.h"
 #include "widgets/default_card_child.h"
 #include "widgets/fixed_padding.h"
@@ -11,6 +17,7 @@
 #include "widgets/line_divider.h"
 #include "widgets/page_padding.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,6 +51,12 @@ private Q_SLOTS:
     void cardChildFollowsStripeChange();
     void cardRendering();
     void blockingSwallowsInput();
+    void bottleStatus_data();
+    void bottleStatus();
+    void bottleStatusWithoutExtras();
+    void actionRow_data();
+    void actionRow();
+    void headers();
 };
 
 void TstKitSpacing::initTestCase()
@@ -290,6 +303,127 @@ void TstKitSpacing::blockingSwallowsInput()
     QCOMPARE(clicks.count(), 1);
     QTest::keyClicks(edit, QStringLiteral("e"));
     QCOMPARE(edit->text(), QStringLiteral("abe"));
+}
+
+Q_DECLARE_METATYPE(kestrio::BottleStatus)
+
+void TstKitSpacing::bottleStatus_data()
+{
+    QTest::addColumn<BottleStatus>("status");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("full") << BottleStatus::full << S::stock_management_cylinder_full_label()
+                          << QColor::fromRgba(0xFF028801) << QStringLiteral(":/assets/graphics/bottle_full.svg");
+    QTest::newRow("in use") << BottleStatus::inUse << S::stock_management_cylinder_in_use_label()
+                            << QColor::fromRgba(0xFF056FCB) << QStringLiteral(":/assets/graphics/bottle_use.svg");
+    QTest::newRow("empty") << BottleStatus::empty << S::stock_management_cylinder_empty_label()
+                           << QColor::fromRgba(0xFFE3312A) << QStringLiteral(":/assets/graphics/bottle_empty.svg");
+}
+
+void TstKitSpacing::bottleStatus()
+{
+    QFETCH(BottleStatus, status);
+    QFETCH(QString, label);
+    QFETCH(QColor, color);
+    QFETCH(QString, icon);
+    // Small, shrink, horizontal: icon 24 high, a 4 gap, the label; only as wide as needed.
+    QWidget host;
+    auto *row = new QHBoxLayout(&host);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *widget = new BottleStatusWithLabel(status, true, true, false);
+    row->addWidget(widget);
+    row->addStretch(1);
+    host.resize(400, 60);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(widget->label()->text(), label);
+    QCOMPARE(widget->label()->color(), color);
+    QCOMPARE(widget->label()->maxLines(), 2);
+    QCOMPARE(widget->label()->textFont().pixelSize(), 14);
+    QCOMPARE(widget->icon()->path(), icon);
+    QCOMPARE(widget->icon()->tint(), color);
+    QCOMPARE(widget->icon()->pictureSize(), QSize(16, 24));
+    QTRY_COMPARE(widget->label()->x() - (widget->icon()->x() + widget->icon()->width()), 4);
+    QVERIFY(widget->width() < 200);
+    QCOMPARE(widget->width(), widget->sizeHint().width());
+    // Large: 32 high.
+    BottleStatusWithLabel large(status);
+    QCOMPARE(large.icon()->pictureSize().height(), 32);
+}
+
+void TstKitSpacing::bottleStatusWithoutExtras()
+{
+    Theme bare = ThemeProviderImpl().baseTheme();
+    bare.extras.reset();
+    setCurrentTheme(bare);
+    BottleStatusWithLabel widget(BottleStatus::full, true, true);
+    // The theme's titleMedium in the toolkit's green.
+    QCOMPARE(widget.label()->textFont().weight(), QFont::Bold);
+    QCOMPARE(widget.label()->color(), QColor::fromRgba(0xFF4CAF50));
+}
+
+void TstKitSpacing::actionRow_data()
+{
+    QTest::addColumn<bool>("leading");
+    QTest::addColumn<bool>("information");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("tint");
+    QTest::newRow("navigate, no leading") << false << false << false
+                                          << QStringLiteral(":/assets/graphics/navigate.svg") << QColor();
+    QTest::newRow("information, selected: white") << true << true << true
+                                                  << QStringLiteral(":/assets/graphics/info_circle.svg")
+                                                  << QColor(Qt::white);
+    QTest::newRow("information, not selected: own colours")
+        << true << true << false << QStringLiteral(":/assets/graphics/info_circle.svg") << QColor();
+}
+
+void TstKitSpacing::actionRow()
+{
+    QFETCH(bool, leading);
+    QFETCH(bool, information);
+    QFETCH(bool, selected);
+    QFETCH(QString, icon);
+    QFETCH(QColor, tint);
+    auto *content = new QWidget;
+    content->setMinimumHeight(30);
+    auto *lead = leading ? new FixedSpace({.height = 20, .width = 20}) : nullptr;
+    int taps = 0;
+    DefaultActionRow row({.leading = lead, .trailing = new FixedSpace({.height = 10, .width = 10}), .content = content},
+                         [&taps] { ++taps; }, selected, information);
+    row.resize(400, 60);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QCOMPARE(row.endIcon()->path(), icon);
+    QCOMPARE(row.endIcon()->tint(), tint);
+    QCOMPARE(row.endIcon()->pictureSize().height(), information ? 20 : 24);
+    // Padded 12: the content starts at 12, or after the leading widget and a 16 gap.
+    QTRY_COMPARE(content->x(), leading ? 12 + 20 + 16 : 12);
+    // It ends 16 before the trailing widget, which ends 16 before the end icon.
+    const QRect iconRect = row.endIcon()->geometry();
+    QCOMPARE(iconRect.right(), 400 - 12 - 1);
+    QCOMPARE(iconRect.left() - (content->geometry().right() + 1), 16 + 10 + 16);
+    QCOMPARE(row.currentBackground(), selected ? QColor::fromRgba(0xFF013C88) : QColor(Qt::transparent));
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(200, 30));
+    QCOMPARE(taps, 1);
+    // Selection follows at once with animations off.
+    row.setSelected(!selected);
+    QCOMPARE(row.currentBackground(), !selected ? QColor::fromRgba(0xFF013C88) : QColor(Qt::transparent));
+    QCOMPARE(row.endIcon()->tint(), information && !selected ? QColor(Qt::white) : QColor());
+}
+
+void TstKitSpacing::headers()
+{
+    HeaderWidget primary(QStringLiteral("Stock"));
+    QCOMPARE(primary.font().pixelSize(), 27);
+    QCOMPARE(primary.font().weight(), QFont::ExtraBold);
+    QCOMPARE(primary.palette().color(QPalette::WindowText), QColor::fromRgba(0xFF013C88));
+    QCOMPARE(primary.textFormat(), Qt::PlainText);
+    HeaderWidget secondary(QStringLiteral("Details"), true);
+    QCOMPARE(secondary.font().pixelSize(), 23);
+    QCOMPARE(secondary.font().weight(), QFont::Bold);
+    QCOMPARE(secondary.palette().color(QPalette::WindowText), QColor::fromRgba(0xFFE3312A));
 }
 
 QTEST_MAIN(TstKitSpacing)
