@@ -1,10 +1,7 @@
 #include "ostrel_api/ostrel_api.h"
 
-#include "ostrel_api/auth/api_key_auth_interceptor.h"
-#include "ostrel_api/auth/basic_auth_interceptor.h"
-#include "ostrel_api/auth/bearer_auth_interceptor.h"
-#include "ostrel_api/auth/oauth_interceptor.h"
 #include "platform/http/http_client.h"
+#include "platform/records/client/auth_interceptors.h"
 
 namespace ostrel_api {
 
@@ -29,15 +26,7 @@ OstrelApi::OstrelApi(const QUrl &baseUrl)
 OstrelApi::OstrelApi(std::shared_ptr<kestrio::HttpClient> client)
     : m_client(std::move(client)), m_serializers(&standardSerializers())
 {
-    addAuthInterceptors();
-}
-
-void OstrelApi::addAuthInterceptors()
-{
-    m_client->addInterceptor(std::make_shared<OAuthInterceptor>());
-    m_client->addInterceptor(std::make_shared<BasicAuthInterceptor>());
-    m_client->addInterceptor(std::make_shared<BearerAuthInterceptor>());
-    m_client->addInterceptor(std::make_shared<ApiKeyAuthInterceptor>());
+    kestrio::records::appendAuthInterceptors<OstrelApiPackage>(*m_client);
 }
 
 DefaultApi OstrelApi::getDefaultApi() const

@@ -33,8 +33,6 @@ public:
     [[nodiscard]] DefaultApi getDefaultApi() const;
 
 private:
-    void addAuthInterceptors();
-
     std::shared_ptr<kestrio::HttpClient> m_client;
     const Serializers *m_serializers;
 };

@@ -1,3 +1,4 @@
+#include "ostrel_api/auth/auth_interceptor.h"
 #include "ostrel_api/auth/api_key_auth_interceptor.h"
 #include "ostrel_api/auth/basic_auth_interceptor.h"
 #include "ostrel_api/auth/bearer_auth_interceptor.h"
@@ -264,23 +265,22 @@ void TestOstrelApi::interceptorsWithTokens()
                              QVariantMap{{QStringLiteral("type"), QStringLiteral("oauth2")},
                                          {QStringLiteral("name"), QStringLiteral("o")}},
                          });
-    ApiKeyAuthInterceptor apiKey;
-    apiKey.apiKeys.insert(QStringLiteral("k"), QStringLiteral("v"));
+    ApiKeyAuthInterceptor apiKey({{QStringLiteral("k"), QStringLiteral("v")}});
     QVERIFY(!apiKey.onRequest(options));
     QCOMPARE(options.queryParameters.value(QStringLiteral("api_key")), QStringLiteral("v"));
 
     OAuthInterceptor oauth;
     QVERIFY(!oauth.onRequest(options));
     QVERIFY(!options.headers.contains(QStringLiteral("Authorization")));
-    oauth.tokens.insert(QStringLiteral("o"), QStringLiteral("t"));
-    QVERIFY(!oauth.onRequest(options));
+    OAuthInterceptor oauthWithToken({{QStringLiteral("o"), QStringLiteral("t")}});
+    QVERIFY(!oauthWithToken.onRequest(options));
     QCOMPARE(options.headers.value(QStringLiteral("Authorization")), QStringLiteral("Bearer t"));
 
     const auto onlyOauth = AuthInterceptor::getAuthInfo(options, [](const auto &entry) {
         return entry.value(QStringLiteral("type")) == u"oauth2";
     });
-    QCOMPARE(onlyOauth.size(), 1);
-    QCOMPARE(AuthInterceptor::getAuthInfo(kestrio::RequestOptions(), [](const auto &) { return true; }).size(), 0);
+    QCOMPARE(onlyOauth->size(), 1);
+    QCOMPARE(AuthInterceptor::getAuthInfo(kestrio::RequestOptions(), [](const auto &) { return true; })->size(), 0);
 }
 
 void TestOstrelApi::operationSendsExactBody()
@@ -316,9 +316,9 @@ void TestOstrelApi::operationDecodesAnswer()
     const auto result = await(api.getDefaultApi().oEOrderPortletLoginMobPost(
         OEOrderPortletLoginMobPostRequest::make([](auto &) {}).value()));
     QVERIFY(result.isOk());
-    QCOMPARE(result.response().statusCode, 200);
-    QCOMPARE(*result.response().data->customernumber, QStringLiteral("4711"));
-    QVERIFY(!result.response().data->roles);
+    QCOMPARE(result.value().response.statusCode, 200);
+    QCOMPARE(*result.value().data->customernumber, QStringLiteral("4711"));
+    QVERIFY(!result.value().data->roles);
 }
 
 void TestOstrelApi::unreadableAnswers_data()

@@ -107,7 +107,7 @@ QCoro::Task<LoginResult> LiveStrategy::login(QString customerNumber, QString ema
     const auto result = co_await m_api.oEOrderPortletLoginMobPost(request.value());
     if (!result.isOk())
         co_return LoginResult::failure(LiveErrorMapping::forLogin(result.error()));
-    const auto &answer = result.response().data;
+    const auto &answer = result.value().data;
     // An empty identifier is as good as none: it must never be stored.
     if (!answer->DID || answer->DID->isEmpty() || !answer->customernumber)
         co_return LoginResult::failure(ApiErrorType::unknown);
@@ -129,7 +129,7 @@ QCoro::Task<DeliveryResult> LiveStrategy::deliveries(QString did, std::optional<
     if (!result.isOk())
         co_return DeliveryResult::failure(LiveErrorMapping::forOperation(result.error()));
     DeliveryData data;
-    const auto container = result.response().data->container.value_or(
+    const auto container = result.value().data->container.value_or(
         QList<OEOrderPortletBarcodesMobPost200ResponseContainerInner>());
     for (const auto &item : container) {
         if (item->SHIPTO && item->ORDERNUMBER && item->MAT && item->DELNUMBER && item->DELDATE
@@ -157,7 +157,7 @@ QCoro::Task<BarcodeStatusResult> LiveStrategy::updateBarcodeStatus(QString barco
     const auto result = co_await m_api.oEOrderPortletChangeBarcodeMobPost(request.value());
     if (!result.isOk())
         co_return BarcodeStatusResult::failure(LiveErrorMapping::forOperation(result.error()));
-    const auto &answer = result.response().data;
+    const auto &answer = result.value().data;
     if (!answer->currentStatus || !answer->previousStatus || !answer->currentInUseStatus
         || !answer->previousInUseStatus)
         co_return BarcodeStatusResult::failure(ApiErrorType::server);
@@ -178,7 +178,7 @@ QCoro::Task<QelvoDocsResult> LiveStrategy::qelvoDocs(QString materialNumber, QSt
     const auto result = co_await m_api.oEOrderPortletQelvodocsMobPost(request.value());
     if (!result.isOk())
         co_return QelvoDocsResult::failure(LiveErrorMapping::forOperation(result.error()));
-    co_return QelvoDocsResult::ok(toDocsData(result.response().data));
+    co_return QelvoDocsResult::ok(toDocsData(result.value().data));
 }
 
 QCoro::Task<QelvoDocsBatchResult> LiveStrategy::qelvoDocsBatch(QString did,
@@ -202,7 +202,7 @@ QCoro::Task<QelvoDocsBatchResult> LiveStrategy::qelvoDocsBatch(QString did,
     if (!result.isOk())
         co_return QelvoDocsBatchResult::failure(LiveErrorMapping::forOperation(result.error()));
     QList<QelvoDocsDataWithIdentifier> entries;
-    const auto documents = result.response().data->documents.value_or(
+    const auto documents = result.value().data->documents.value_or(
         QList<OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInner>());
     for (const auto &document : documents) {
         entries.append(QelvoDocsDataWithIdentifier{
@@ -293,7 +293,7 @@ QCoro::Task<EOrderResult> LiveStrategy::order(QString did, EOrder order)
     const auto result = co_await m_api.oEOrderPortletCreateMobPost(request.value());
     if (!result.isOk())
         co_return EOrderResult::failure(LiveErrorMapping::forOperation(result.error()));
-    co_return EOrderResult::ok(EOrderConfirmation{result.response().data->message});
+    co_return EOrderResult::ok(EOrderConfirmation{result.value().data->message});
 }
 
 QCoro::Task<RequestResult> LiveStrategy::request(QString email, RequestRequest request)

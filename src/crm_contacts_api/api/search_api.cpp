@@ -9,7 +9,7 @@ SearchApi::SearchApi(std::shared_ptr<kestrio::HttpClient> client, const kestrio:
 {
 }
 
-QCoro::Task<crm_common::ApiResult<CollectionResponseWithTotalSimplePublicObjectForwardPaging>> SearchApi::postCrmV3ObjectsContactsSearchDoSearch(QMap<QString, QString> headers,
+QCoro::Task<kestrio::records::RecordResult<CollectionResponseWithTotalSimplePublicObjectForwardPaging>> SearchApi::postCrmV3ObjectsContactsSearchDoSearch(QMap<QString, QString> headers,
                                                                 PublicObjectSearchRequest request) const
 {
     // The task must not touch this object after it suspends: it gets copies.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm_common/api/api_result.h"
+#include "platform/records/client/record_result.h"
 #include "crm_contacts_api/model/public_object_search_request.h"
 #include "crm_contacts_api/model/collection_response_with_total_simple_public_object_forward_paging.h"
 #include "crm_contacts_api/package.h"
@@ -25,7 +25,7 @@ public:
     // caller's headers, copied. Completes with the answer read as
     // CollectionResponseWithTotalSimplePublicObjectForwardPaging, or with the HTTP client's error (kind other when the
     // request cannot be written or the answer cannot be read).
-    [[nodiscard]] QCoro::Task<crm_common::ApiResult<CollectionResponseWithTotalSimplePublicObjectForwardPaging>>
+    [[nodiscard]] QCoro::Task<kestrio::records::RecordResult<CollectionResponseWithTotalSimplePublicObjectForwardPaging>>
     postCrmV3ObjectsContactsSearchDoSearch(QMap<QString, QString> headers, PublicObjectSearchRequest request) const;
 
 private:

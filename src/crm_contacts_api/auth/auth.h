@@ -1,10 +1,10 @@
 #pragma once
 
-#include "crm_common/auth/auth_interceptor.h"
+#include "platform/records/client/auth_interceptor.h"
 #include "crm_contacts_api/package.h"
 
 namespace crm_contacts_api {
 
-using AuthInterceptor = crm_common::AuthInterceptor<Package>;
+using AuthInterceptor = kestrio::records::AuthInterceptor<Package>;
 
 } // namespace crm_contacts_api

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "crm_common/auth/basic_auth_interceptor.h"
+#include "platform/records/client/basic_auth_interceptor.h"
 #include "crm_contacts_api/package.h"
 
 namespace crm_contacts_api {
 
-using BasicAuthInterceptor = crm_common::BasicAuthInterceptor<Package>;
-using BasicAuthInfo = crm_common::BasicAuthInfo<Package>;
+using BasicAuthInterceptor = kestrio::records::BasicAuthInterceptor<Package>;
+using BasicAuthInfo = kestrio::records::BasicAuthInfo<Package>;
 
 } // namespace crm_contacts_api

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "crm_common/auth/bearer_auth_interceptor.h"
+#include "platform/records/client/bearer_auth_interceptor.h"
 #include "crm_contacts_api/package.h"
 
 namespace crm_contacts_api {
 
-using BearerAuthInterceptor = crm_common::BearerAuthInterceptor<Package>;
+using BearerAuthInterceptor = kestrio::records::BearerAuthInterceptor<Package>;
 
 } // namespace crm_contacts_api

@@ -9,7 +9,7 @@ BasicApi::BasicApi(std::shared_ptr<kestrio::HttpClient> client, const kestrio::r
 {
 }
 
-QCoro::Task<crm_common::ApiResult<SimplePublicObject>> BasicApi::postCrmV3ObjectsDealsCreate(QMap<QString, QString> headers,
+QCoro::Task<kestrio::records::RecordResult<SimplePublicObject>> BasicApi::postCrmV3ObjectsDealsCreate(QMap<QString, QString> headers,
                                                                 SimplePublicObjectInputForCreate request) const
 {
     // The task must not touch this object after it suspends: it gets copies.

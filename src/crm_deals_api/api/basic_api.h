@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm_common/api/api_result.h"
+#include "platform/records/client/record_result.h"
 #include "crm_deals_api/model/simple_public_object_input_for_create.h"
 #include "crm_deals_api/model/simple_public_object.h"
 #include "crm_deals_api/package.h"
@@ -25,7 +25,7 @@ public:
     // caller's headers, copied. Completes with the answer read as
     // SimplePublicObject, or with the HTTP client's error (kind other when the
     // request cannot be written or the answer cannot be read).
-    [[nodiscard]] QCoro::Task<crm_common::ApiResult<SimplePublicObject>>
+    [[nodiscard]] QCoro::Task<kestrio::records::RecordResult<SimplePublicObject>>
     postCrmV3ObjectsDealsCreate(QMap<QString, QString> headers, SimplePublicObjectInputForCreate request) const;
 
 private:

@@ -1,8 +1,7 @@
 #include "ostrel_api/api/default_api.h"
 
 #include "platform/http/http_client.h"
-#include "platform/json/json_reader.h"
-#include "platform/json/json_writer.h"
+#include "platform/records/client/record_operation.h"
 
 #include <QVariantList>
 
@@ -11,60 +10,17 @@ namespace ostrel_api {
 namespace {
 
 using kestrio::HttpClient;
-using kestrio::HttpError;
-using kestrio::HttpErrorKind;
-using kestrio::HttpResult;
 using kestrio::RequestOptions;
 
 // The client and registry are copied into the frame: the call completes even
-// when the DefaultApi that started it is gone.
+// when the DefaultApi that started it is gone. No backend operation declares a
+// security scheme: the "secure" list is empty.
 template<class Answer, class Request>
-QCoro::Task<TypedResult<Answer>> post(std::shared_ptr<HttpClient> client,
-                                      const Serializers *serializers, QString path, Request request)
+QCoro::Task<TypedResult<Answer>> post(std::shared_ptr<HttpClient> client, const Serializers *serializers,
+                                      QString path, Request request)
 {
-    const RequestOptions options = DefaultApi::operationOptions(path);
-
-    const kestrio::records::Result<kestrio::JsonValue> body = serializers->serialize(request);
-    if (!body) {
-        HttpError error;
-        error.kind = HttpErrorKind::other;
-        error.requestOptions = client->resolveOptions(options);
-        error.message = body.error().toString();
-        co_return error;
-    }
-
-    const HttpResult result =
-        co_await client->request(options, kestrio::JsonWriter::write(body.value()));
-    if (!result.isOk())
-        co_return result.error();
-
-    const kestrio::Response &response = result.response();
-    const auto unreadable = [&response](const QString &message) {
-        HttpError error;
-        error.kind = HttpErrorKind::other;
-        error.requestOptions = response.requestOptions;
-        error.response = response;
-        error.message = message;
-        return error;
-    };
-    if (response.data.isEmpty())
-        co_return unreadable(QStringLiteral("The answer has no body"));
-    const kestrio::JsonParseResult parsed = kestrio::JsonReader::parse(response.data);
-    if (!parsed.ok())
-        co_return unreadable(QStringLiteral("The answer is not JSON: ") % parsed.error);
-    kestrio::records::Result<Answer> decoded = serializers->template deserialize<Answer>(*parsed.value);
-    if (!decoded)
-        co_return unreadable(decoded.error().toString());
-
-    TypedResponse<Answer> typed{std::move(decoded).value(),
-                                response.headers,
-                                response.isRedirect,
-                                response.requestOptions,
-                                response.redirects,
-                                response.statusCode,
-                                response.statusMessage,
-                                response.extra};
-    co_return typed;
+    return kestrio::records::postRecord<Answer>(std::move(client), *serializers, std::move(path),
+                                                QMap<QString, QString>(), QVariantList(), std::move(request));
 }
 
 } // namespace

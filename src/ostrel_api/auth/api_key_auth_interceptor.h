@@ -1,16 +1,10 @@
 #pragma once
 
-#include "ostrel_api/auth/auth_interceptor.h"
+#include "ostrel_api/ostrel_api_package.h"
+#include "platform/records/client/api_key_auth_interceptor.h"
 
 namespace ostrel_api {
 
-// Puts the key of every declared API-key scheme that has one into the query
-// or the headers, under the scheme's "keyName".
-class ApiKeyAuthInterceptor : public AuthInterceptor {
-public:
-    QMap<QString, QString> apiKeys;
-
-    std::optional<kestrio::HttpError> onRequest(kestrio::RequestOptions &options) override;
-};
+using ApiKeyAuthInterceptor = kestrio::records::ApiKeyAuthInterceptor<OstrelApiPackage>;
 
 } // namespace ostrel_api

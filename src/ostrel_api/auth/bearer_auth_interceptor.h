@@ -1,16 +1,10 @@
 #pragma once
 
-#include "ostrel_api/auth/auth_interceptor.h"
+#include "ostrel_api/ostrel_api_package.h"
+#include "platform/records/client/bearer_auth_interceptor.h"
 
 namespace ostrel_api {
 
-// Sets "Authorization: Bearer <token>" for the first declared HTTP bearer
-// scheme that has a token.
-class BearerAuthInterceptor : public AuthInterceptor {
-public:
-    QMap<QString, QString> tokens;
-
-    std::optional<kestrio::HttpError> onRequest(kestrio::RequestOptions &options) override;
-};
+using BearerAuthInterceptor = kestrio::records::BearerAuthInterceptor<OstrelApiPackage>;
 
 } // namespace ostrel_api

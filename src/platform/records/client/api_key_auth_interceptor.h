@@ -1,8 +1,8 @@
 #pragma once
 
-#include "crm_common/auth/auth_interceptor.h"
+#include "platform/records/client/auth_interceptor.h"
 
-namespace crm_common {
+namespace kestrio::records {
 
 // Puts a configured API key into the query or a header, as each listed
 // "apiKey" scheme says. The packages configure no keys.
@@ -11,7 +11,7 @@ class ApiKeyAuthInterceptor : public AuthInterceptor<P> {
 public:
     explicit ApiKeyAuthInterceptor(QMap<QString, QString> apiKeys = {}) : m_apiKeys(std::move(apiKeys)) {}
 
-    std::optional<kestrio::HttpError> onRequest(kestrio::RequestOptions &options) override
+    std::optional<HttpError> onRequest(RequestOptions &options) override
     {
         const auto entries = AuthInterceptor<P>::getAuthInfo(
             options, [](const auto &entry) { return entry.value(QStringLiteral("type")) == u"apiKey"; });
@@ -38,4 +38,4 @@ private:
     QMap<QString, QString> m_apiKeys;
 };
 
-} // namespace crm_common
+} // namespace kestrio::records

@@ -11,20 +11,20 @@
 #include <functional>
 #include <optional>
 
-namespace crm_common {
+namespace kestrio::records {
 
 // The base of a package's credential interceptors. An operation lists the
 // security schemes it accepts under the extra value "secure": a list of maps
 // from text to text ("type", "name", and per type "keyName"/"where" or "scheme").
 template<class P>
-class AuthInterceptor : public kestrio::RequestInterceptor {
+class AuthInterceptor : public RequestInterceptor {
 public:
     using SchemeEntry = QMap<QString, QString>;
 
     // The listed schemes that pass the test, in list order; empty when the
     // request lists none; none when "secure" is not a list of text maps.
     [[nodiscard]] static std::optional<QList<SchemeEntry>>
-    getAuthInfo(const kestrio::RequestOptions &options, const std::function<bool(const SchemeEntry &)> &predicate)
+    getAuthInfo(const RequestOptions &options, const std::function<bool(const SchemeEntry &)> &predicate)
     {
         const auto secure = options.extra.constFind(QStringLiteral("secure"));
         if (secure == options.extra.constEnd())
@@ -49,14 +49,14 @@ public:
     }
 
 protected:
-    [[nodiscard]] static kestrio::HttpError malformed(const kestrio::RequestOptions &options, const QString &what)
+    [[nodiscard]] static HttpError malformed(const RequestOptions &options, const QString &what)
     {
-        kestrio::HttpError error;
-        error.kind = kestrio::HttpErrorKind::other;
+        HttpError error;
+        error.kind = HttpErrorKind::other;
         error.requestOptions = options;
         error.message = what;
         return error;
     }
 };
 
-} // namespace crm_common
+} // namespace kestrio::records

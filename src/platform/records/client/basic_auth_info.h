@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace crm_common {
+namespace kestrio::records {
 
 // The credentials of one basic scheme. Nothing in the program makes one.
 template<class P>
@@ -11,4 +11,4 @@ struct BasicAuthInfo {
     QString password;
 };
 
-} // namespace crm_common
+} // namespace kestrio::records

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "crm_common/auth/auth_interceptor.h"
-#include "crm_common/auth/basic_auth_info.h"
+#include "platform/records/client/auth_interceptor.h"
+#include "platform/records/client/basic_auth_info.h"
 
 #include <QByteArray>
 #include <QStringBuilder>
 
-namespace crm_common {
+namespace kestrio::records {
 
 // Basic credentials for "http"/"basic" schemes and "basic" ones. The packages
 // configure none.
@@ -18,7 +18,7 @@ public:
     {
     }
 
-    std::optional<kestrio::HttpError> onRequest(kestrio::RequestOptions &options) override
+    std::optional<HttpError> onRequest(RequestOptions &options) override
     {
         const auto entries = AuthInterceptor<P>::getAuthInfo(options, [](const auto &entry) {
             const QString type = entry.value(QStringLiteral("type"));
@@ -42,4 +42,4 @@ private:
     QMap<QString, BasicAuthInfo<P>> m_credentials;
 };
 
-} // namespace crm_common
+} // namespace kestrio::records

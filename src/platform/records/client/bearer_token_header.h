@@ -1,23 +1,23 @@
 #pragma once
 
-#include "crm_common/auth/auth_interceptor.h"
+#include "platform/records/client/auth_interceptor.h"
 
 #include <QStringBuilder>
 
-namespace crm_common {
+namespace kestrio::records {
 
 // Sets "Authorization: Bearer <token>" for the first passing scheme whose name
 // has a token; shared by the OAuth and the bearer interceptor.
 template<class P>
 struct BearerTokenHeader {
     template<class Predicate>
-    static std::optional<kestrio::HttpError> apply(kestrio::RequestOptions &options,
+    static std::optional<HttpError> apply(RequestOptions &options,
                                                    const QMap<QString, QString> &tokens, Predicate predicate)
     {
         const auto entries = AuthInterceptor<P>::getAuthInfo(options, predicate);
         if (!entries) {
-            kestrio::HttpError error;
-            error.kind = kestrio::HttpErrorKind::other;
+            HttpError error;
+            error.kind = HttpErrorKind::other;
             error.requestOptions = options;
             error.message = QStringLiteral("security schemes are not a list of text maps");
             return error;
@@ -33,4 +33,4 @@ struct BearerTokenHeader {
     }
 };
 
-} // namespace crm_common
+} // namespace kestrio::records

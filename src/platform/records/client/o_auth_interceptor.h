@@ -1,8 +1,8 @@
 #pragma once
 
-#include "crm_common/auth/bearer_token_header.h"
+#include "platform/records/client/bearer_token_header.h"
 
-namespace crm_common {
+namespace kestrio::records {
 
 // OAuth tokens for "oauth"/"oauth2" schemes. The packages configure none.
 template<class P>
@@ -10,7 +10,7 @@ class OAuthInterceptor : public AuthInterceptor<P> {
 public:
     explicit OAuthInterceptor(QMap<QString, QString> tokens = {}) : m_tokens(std::move(tokens)) {}
 
-    std::optional<kestrio::HttpError> onRequest(kestrio::RequestOptions &options) override
+    std::optional<HttpError> onRequest(RequestOptions &options) override
     {
         return BearerTokenHeader<P>::apply(options, m_tokens, [](const auto &entry) {
             const QString type = entry.value(QStringLiteral("type"));
@@ -22,4 +22,4 @@ private:
     QMap<QString, QString> m_tokens;
 };
 
-} // namespace crm_common
+} // namespace kestrio::records

@@ -2,14 +2,14 @@
 
 #include "platform/http/response.h"
 
-namespace crm_common {
+namespace kestrio::records {
 
 // An operation's answer: the model read from the body, and the response as
 // received (headers, status, request options, redirect flag, extra values).
 template<class T>
-struct ApiResponse {
+struct RecordResponse {
     T data;
-    kestrio::Response response;
+    Response response;
 };
 
-} // namespace crm_common
+} // namespace kestrio::records
