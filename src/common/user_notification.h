@@ -18,9 +18,6 @@ struct UserNotification {
     UserNotificationType type = UserNotificationType::error;
     std::optional<UserTaskType> taskType;
     std::optional<UserApiErrorType> errorType;
-
-    // The text the toaster shows, in the current locale.
-    [[nodiscard]] QString displayText() const;
 };
 
 } // namespace kestrio

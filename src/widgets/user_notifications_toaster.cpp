@@ -2,11 +2,39 @@
 
 #include "common/user_notification.h"
 #include "common/user_notifications_handler.h"
+#include "generated/l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/scaffold_messenger.h"
 #include "widgets/snack_bar.h"
 
 namespace kestrio {
+
+namespace {
+
+std::optional<QString> errorText(UserApiErrorType type)
+{
+    switch (type) {
+    case UserApiErrorType::none:
+        return std::nullopt;
+    case UserApiErrorType::network:
+        return S::api_error_network();
+    case UserApiErrorType::server:
+        return S::api_error_server();
+    case UserApiErrorType::userInput:
+        return S::api_error_invalid_input();
+    case UserApiErrorType::unknown:
+        return S::api_error_unknown();
+    case UserApiErrorType::forbidden:
+        return S::api_error_forbidden();
+    case UserApiErrorType::missingAuthData:
+        return S::api_error_authorization_missing();
+    case UserApiErrorType::notFound:
+        return S::api_error_not_found();
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 UserNotificationsToaster::UserNotificationsToaster(std::shared_ptr<UserNotificationsHandler> handler,
                                                    QWidget *child, QWidget *parent)
@@ -26,13 +54,23 @@ QColor UserNotificationsToaster::backgroundColor()
     return theme.extras ? theme.extras->redColor : QColor::fromRgba(0xFFF44336);
 }
 
+QString UserNotificationsToaster::textFor(const UserNotification &notification)
+{
+    const std::optional<QString> error = notification.errorType ? errorText(*notification.errorType) : std::nullopt;
+    if (!error)
+        return notification.message;
+    if (notification.taskType == UserTaskType::updateBarcodeStatus)
+        return S::api_general_task_error_update_filling_status() % u' ' % *error;
+    return *error;
+}
+
 void UserNotificationsToaster::show(const UserNotification &notification)
 {
     ScaffoldMessenger *messenger = ScaffoldMessenger::of(this);
     if (!messenger)
         return;
     SnackBar bar;
-    bar.text = notification.displayText();
+    bar.text = textFor(notification);
     bar.backgroundColor = backgroundColor();
     messenger->hideCurrentSnackBar();
     messenger->showSnackBar(bar);

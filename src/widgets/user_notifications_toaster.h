@@ -22,6 +22,10 @@ public:
     UserNotificationsToaster(std::shared_ptr<UserNotificationsHandler> handler, QWidget *child,
                              QWidget *parent = nullptr);
 
+    // The error type's catalogue text (after the filling-status text for a
+    // failed status change), or the notification's own message when the
+    // error type has none.
+    [[nodiscard]] static QString textFor(const UserNotification &notification);
     // ThemeExtras.redColor, or the standard red when the theme has no extras.
     [[nodiscard]] static QColor backgroundColor();
 

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(std::optional<UserApiErrorType>, error);
         QFETCH(QString, expected);
         const UserNotification notification{QStringLiteral("own message"), UserNotificationType::error, task, error};
-        QCOMPARE(notification.displayText(), expected);
+        QCOMPARE(UserNotificationsToaster::textFor(notification), expected);
     }
 
     void errorTypeNamesMatchTheApiOnes()
