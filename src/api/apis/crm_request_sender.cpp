@@ -26,14 +26,6 @@ struct CrmRequestSender::State {
 
 namespace {
 
-HttpError buildFailure(const QString &what, const kestrio::records::RecordError &error)
-{
-    HttpError out;
-    out.kind = HttpErrorKind::other;
-    out.message = what % u": "_s % error.toString();
-    return out;
-}
-
 CrmRequestOutcome outcome(CrmRequestOutcome::Kind kind, std::optional<HttpError> error = std::nullopt)
 {
     CrmRequestOutcome out;
@@ -104,8 +96,10 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
         const QMap<QString, QString> headers{{u"authorization"_s, u"Bearer "_s % state->accessToken}};
 
         const auto search = searchRequest(email);
+        // A body that cannot be built is no failure of the HTTP client: it
+        // carries no error, so it counts as unknown, not as a network failure.
         if (!search)
-            co_return outcome(Kind::failed, buildFailure(u"the contact search could not be built"_s, search.error()));
+            co_return outcome(Kind::failed);
         const auto found = co_await state->searchApi->postCrmV3ObjectsContactsSearchDoSearch(headers, search.value());
         if (!found.isOk())
             co_return outcome(Kind::failed, found.error());
@@ -117,7 +111,7 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
 
         const auto input = dealInput(*answer->results.first()->id, descriptionJson);
         if (!input)
-            co_return outcome(Kind::failed, buildFailure(u"the deal could not be built"_s, input.error()));
+            co_return outcome(Kind::failed);
         const auto created = co_await state->basicApi->postCrmV3ObjectsDealsCreate(headers, input.value());
         if (created.isOk())
             co_return outcome(Kind::sent);
@@ -129,10 +123,8 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
             co_return outcome(Kind::sent);
         co_return outcome(Kind::failed, error);
     } catch (...) {
-        HttpError error;
-        error.kind = HttpErrorKind::other;
-        error.message = u"unexpected failure while sending to the CRM"_s;
-        co_return outcome(Kind::failed, error);
+        // Not the HTTP client's error either: unknown, never a network failure.
+        co_return outcome(Kind::failed);
     }
 }
 

@@ -17,7 +17,9 @@ class AppSettings;
 struct CrmRequestOutcome {
     enum class Kind { sent, contactNotFound, noContactId, notConfigured, failed };
     Kind kind = Kind::failed;
-    std::optional<HttpError> error; // set for `failed`
+    // The HTTP client's error of a `failed` call; none when the failure was
+    // not the client's (a body that could not be built, an unexpected failure).
+    std::optional<HttpError> error;
 };
 
 // Sends a request for a quote to the CRM: finds the contact by e-mail address,
