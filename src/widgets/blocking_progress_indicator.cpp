@@ -84,6 +84,7 @@ BlockingProgressIndicator::BlockingProgressIndicator(QWidget *child, bool blocki
     layout->setContentsMargins(0, 0, 0, 0);
     if (child) {
         layout->addWidget(child);
+        setSizePolicy(child->sizePolicy());
     }
     setBlocking(blocking);
 }

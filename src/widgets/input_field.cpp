@@ -32,14 +32,18 @@ InputField::InputField(const InputFieldParams &params, QWidget *parent)
     setFont(style.font());
     const int pad = kit::px(e.spacingCompact);
     const OutlineBorder border = t.inputDecoration.enabledBorder;
-    // The enabled border of the theme's input decoration; focus keeps the application's.
+    // The enabled border of the theme's input decoration; focused, the toolkit's primary border
+    // of 2 (the padding gives way so that the text stays in place).
     setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid %2; border-radius: %3px; padding: %4px; "
-                                 "background: transparent; color: %5; lineedit-password-character: 8226; }")
+                                 "background: transparent; color: %5; lineedit-password-character: 8226; }"
+                                 "QLineEdit:focus { border: 2px solid %6; padding: %7px; }")
                       .arg(kit::px(border.width))
                       .arg(css(border.color))
                       .arg(kit::px(e.radiusSmall))
                       .arg(pad)
-                      .arg(css(style.color)));
+                      .arg(css(style.color))
+                      .arg(css(t.colorScheme.primary))
+                      .arg(pad + kit::px(border.width) - 2));
     if (!params.prefixIcon.isNull()) {
         setTextMargins(prefixWidth(), 0, 0, 0);
     }
