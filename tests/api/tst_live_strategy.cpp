@@ -300,6 +300,9 @@ void TestLiveStrategy::connectionFailures_data()
         QTest::addRow("%s refused", name) << operation << false;
         QTest::addRow("%s silent", name) << operation << true;
     }
+    // The document download reads its answer itself; a refused connection is
+    // still the table's network failure.
+    QTest::newRow("document refused") << Operation::document << false;
 }
 
 void TestLiveStrategy::connectionFailures()
