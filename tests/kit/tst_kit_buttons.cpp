@@ -78,6 +78,7 @@ private Q_SLOTS:
     void sortToolBarRendering_data();
     void sortToolBarRendering();
     void searchBar();
+    void inputField();
 };
 
 void TstKitButtons::initTestCase()
@@ -378,6 +379,33 @@ void TstKitButtons::searchBar()
     QCOMPARE(field->text(), QStringLiteral("argon"));
     QTest::mouseClick(filter, Qt::LeftButton);
     QCOMPARE(filters, 1);
+}
+
+void TstKitButtons::inputField()
+{
+    QStringList submitted;
+    InputField password({.hint = QStringLiteral("Password"),
+                         .obscure = true,
+                         .onSubmitted = [&submitted](const QString &t) { submitted.append(t); }});
+    QCOMPARE(password.echoMode(), QLineEdit::Password);
+    QCOMPARE(password.font().pixelSize(), 18);
+    QCOMPARE(password.font().weight(), QFont::Medium);
+    QCOMPARE(password.hintFont().italic(), true);
+    QCOMPARE(password.hintColor(), QColor::fromRgba(0xFF9E9E9E));
+    QCOMPARE(password.textMargins().left(), 0);
+    // 18 × 1.35 of text, 12 above and below, the border of 1.
+    QCOMPARE(password.sizeHint().height(), 25 + 24 + 2);
+    password.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&password));
+    QTest::keyClicks(&password, QStringLiteral("secret"));
+    QTest::keyClick(&password, Qt::Key_Return);
+    QCOMPARE(submitted, QStringList{QStringLiteral("secret")});
+    QCOMPARE(password.displayText(), QString(6, QChar(0x2022)));
+
+    // With a prefix icon the text starts after the icon's 40.
+    InputField search({.hint = S::search_hint(), .prefixIcon = KitIcon::glyph(0xE808)});
+    QCOMPARE(search.textMargins().left(), 40);
+    QCOMPARE(search.echoMode(), QLineEdit::Normal);
 }
 
 QTEST_MAIN(TstKitButtons)

@@ -13,6 +13,7 @@
 #include "widgets/full_width_selection_widget.h"
 #include "widgets/input_field.h"
 #include "widgets/modal_overlay.h"
+#include "widgets/multi_select_dialog.h"
 #include "widgets/multi_select_columns.h"
 #include "widgets/multi_select_form.h"
 #include "widgets/number_input_dialog.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void shipToWithoutSelection();
     void shipToClosedWhileApplying();
     void shipToRendering();
+    void narrowDialog();
 };
 
 void TstKitDialogs::initTestCase()
@@ -425,6 +427,24 @@ void TstKitDialogs::shipToRendering()
 
     // The close picture closes the dialog without applying.
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    QTRY_COMPARE(window.host.dialogCount(), 0);
+}
+
+void TstKitDialogs::narrowDialog()
+{
+    // Small layout: the dialog takes the window's width less 16 on each side, corners of 16,
+    // and the apply button fills the width.
+    Window window(QSize(500, 700));
+    auto *dialog = new MultiSelectDialog({{QStringLiteral("1"), QStringLiteral("1"), false}}, QStringLiteral("Filter"),
+                                         [](const QList<SelectionOption> &) {}, QStringLiteral("Apply"));
+    auto result = DefaultDialog::show(window.page, dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QTRY_COMPARE(dialog->width(), 500 - 2 * 16);
+    QCOMPARE(dialog->x(), 16);
+    QCOMPARE(dialog->frame()->radius(), 16.0);
+    QTRY_COMPARE(dialog->form()->applyButton()->width(), dialog->form()->width());
+    // Escape closes it without a result.
+    QTest::keyClick(window.overlay(), Qt::Key_Escape);
     QTRY_COMPARE(window.host.dialogCount(), 0);
 }
 
