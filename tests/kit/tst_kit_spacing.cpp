@@ -7,6 +7,8 @@
 #include "widgets/blocking_progress_indicator.h"
 #include "widgets/bottle_status_with_label.h"
 #include "widgets/default_action_row.h"
+#include "widgets/default_action_row_painter.h"
+#include "widgets/default_card_painter.h"
 #include "widgets/elided_label.h"
 #include "widgets/header_widget.h"
 #include "widgets/tinted_svg_widget.h"
@@ -19,6 +21,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -57,6 +60,9 @@ private Q_SLOTS:
     void actionRow_data();
     void actionRow();
     void headers();
+    void paintersMatchWidgets();
+    void elidedLines_data();
+    void elidedLines();
 };
 
 void TstKitSpacing::initTestCase()
@@ -424,6 +430,63 @@ void TstKitSpacing::headers()
     QCOMPARE(secondary.font().pixelSize(), 23);
     QCOMPARE(secondary.font().weight(), QFont::Bold);
     QCOMPARE(secondary.palette().color(QPalette::WindowText), QColor::fromRgba(0xFFE3312A));
+}
+
+void TstKitSpacing::paintersMatchWidgets()
+{
+    // A delegate painting a striped card draws what the widget draws.
+    const DefaultCardPainter::Look look{QColor::fromRgba(0xFF056FCB), false, true};
+    QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        DefaultCardPainter::paint(p, QRectF(0, 0, 200, 50), look);
+    }
+    QCOMPARE(image.pixelColor(4, 25), look.stripeColor);
+    QCOMPARE(image.pixelColor(9, 25), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(0, 0), look.stripeColor); // square
+    QCOMPARE(DefaultCardPainter::childContentRect(QRectF(0, 0, 200, 50), look), QRectF(16, 0, 200 - 16 - 16, 50));
+
+    // The row's parts sit where the row widget puts them.
+    auto *content = new QWidget;
+    content->setMinimumHeight(30);
+    DefaultActionRow row({.leading = new FixedSpace({.height = 20, .width = 20}),
+                          .trailing = new FixedSpace({.height = 10, .width = 10}),
+                          .content = content},
+                         {}, true, true);
+    row.resize(400, 60);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const QRectF painted = DefaultActionRowPainter::contentRect(QRectF(row.rect()), 20, 10, true);
+    QTRY_COMPARE(content->geometry().left(), qRound(painted.left()));
+    QCOMPARE(content->geometry().width(), qRound(painted.width()));
+    QCOMPARE(row.endIcon()->geometry().right() + 1, qRound(DefaultActionRowPainter::endIconRect(QRectF(row.rect()), true).right()));
+}
+
+void TstKitSpacing::elidedLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << QStringLiteral("Full") << 2 << 1 << false;
+    QTest::newRow("two lines, cut") << QStringLiteral("a very long status label that does not fit at all") << 2 << 2
+                                    << true;
+    QTest::newRow("one line, cut") << QStringLiteral("a very long status label that does not fit") << 1 << 1 << true;
+    QTest::newRow("explicit break") << QStringLiteral("more\n(30)") << 0 << 2 << false;
+}
+
+void TstKitSpacing::elidedLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLines);
+    QFETCH(int, lineCount);
+    QFETCH(bool, cut);
+    QFont font;
+    font.setPixelSize(14);
+    const QStringList lines = ElidedLabel::lines(text, font, maxLines, 80);
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines.last().endsWith(QChar(0x2026)), cut);
 }
 
 QTEST_MAIN(TstKitSpacing)
