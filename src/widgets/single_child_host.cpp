@@ -25,6 +25,8 @@ void SingleChildHost::setContent(QWidget *content)
     m_content = content;
     if (content) {
         m_layout->addWidget(content);
+        // Below whatever the host shows over its content (a dialog, a barrier, a snack bar).
+        content->lower();
         content->show();
     }
 }

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void stackedDialogs();
     void closingHostAnswersWaiters();
     void listenerTakingTheHostAwayKeepsTheResult();
+    void newContentStaysBelowAnOpenDialog();
     void rootHostIsTheOutermost();
     void frameWrapsContent();
 
@@ -268,6 +269,20 @@ void TstDialog::listenerTakingTheHostAwayKeepsTheResult()
     overlay->dismiss(7);
     QTRY_VERIFY(probe.done);
     QCOMPARE(probe.value, QVariant(7));
+}
+
+void TstDialog::newContentStaysBelowAnOpenDialog()
+{
+    // The pages change below an open dialog (a log-out, a start-up decision).
+    auto *dialog = new TextDialog;
+    ModalOverlay *overlay = host->openDialog(dialog);
+    auto *newPage = new QPushButton(QStringLiteral("new page"));
+    host->setContent(newPage);
+    const QPoint centre = dialog->geometry().center();
+    QWidget *hit = host->childAt(centre);
+    QVERIFY(hit != nullptr);
+    QVERIFY(hit == overlay || overlay->isAncestorOf(hit));
+    QCOMPARE(host->childAt(QPoint(5, 5)), overlay);
 }
 
 void TstDialog::rootHostIsTheOutermost()

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void showAndDismiss();
+    void newContentStaysBelowTheBarrier();
     void swallowsMouse();
     void swallowsKeysAndFocus();
     void swallowsShortcuts();
@@ -68,6 +69,20 @@ void TstOverlay::showAndDismiss()
     QVERIFY(!overlay->isShowing());
     overlay->dismiss(); // twice is harmless
     QVERIFY(!overlay->isShowing());
+}
+
+void TstOverlay::newContentStaysBelowTheBarrier()
+{
+    overlay->showProgress(QStringLiteral("Sending Order..."));
+    auto *newPage = new QPushButton(QStringLiteral("new page"));
+    overlay->setContent(newPage);
+    QCoreApplication::processEvents();
+    const QPoint onThePage = newPage->geometry().center();
+    QWidget *hit = overlay->childAt(onThePage);
+    QVERIFY(hit != nullptr);
+    QVERIFY(hit != newPage && !newPage->isAncestorOf(hit));
+    overlay->dismiss();
+    QCOMPARE(overlay->childAt(onThePage), newPage);
 }
 
 void TstOverlay::swallowsMouse()

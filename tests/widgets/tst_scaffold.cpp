@@ -25,6 +25,7 @@ private Q_SLOTS:
     void autoHidesAfterItsDuration();
     void timeCountsFromWhenTheWindowShows();
     void listenerTakingTheMessengerAway();
+    void newContentStaysBelowTheBar();
     void contentWidgetIsTakenOver();
     void foundThroughParents();
 
@@ -200,6 +201,17 @@ void TstScaffold::listenerTakingTheMessengerAway()
     QCOMPARE(closings, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(messenger == nullptr);
+}
+
+void TstScaffold::newContentStaysBelowTheBar()
+{
+    SnackBar snackBar;
+    snackBar.text = QStringLiteral("x");
+    SnackBarView *bar = messenger->showSnackBar(snackBar);
+    messenger->setContent(new QLabel(QStringLiteral("new page")));
+    QWidget *hit = messenger->childAt(bar->geometry().center());
+    QVERIFY(hit != nullptr);
+    QVERIFY(hit == bar || bar->isAncestorOf(hit));
 }
 
 void TstScaffold::contentWidgetIsTakenOver()
