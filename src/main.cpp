@@ -1,6 +1,7 @@
 #include "app/licence_registry.h"
 #include "app/ostrel_app.h"
 #include "generated/l10n/locale_change_watcher.h"
+#include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
 
     // The one container of the run; it outlives the window.
     kestrio::ProviderContainer container;
+    // Starts loading the links configuration before the first page is shown.
+    container.read(kestrio::linkServiceProvider);
 
     kestrio::LicenceRegistry::instance().addCollector(&kestrio::LicenceRegistry::sourceSansLicence);
 

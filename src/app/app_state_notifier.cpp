@@ -1,5 +1,7 @@
 #include "app/app_state_notifier.h"
 
+#include "login/startup_decision.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
@@ -33,8 +35,7 @@ QCoro::Task<void> AppStateNotifier::decide(Decision decision)
 
 const Provider<std::shared_ptr<AppStateNotifier>> appStateProvider(
     QStringLiteral("appStateProvider"), [](ProviderRef &ref) {
-        Q_UNUSED(ref);
-        return std::make_shared<AppStateNotifier>([]() -> QCoro::Task<AppState> { co_return AppState::loggedOut; });
+        return std::make_shared<AppStateNotifier>(StartupDecision::fromProviders(ref));
     });
 
 } // namespace kestrio

@@ -3,13 +3,16 @@
 #include "app/app_state_notifier.h"
 #include "app/loading_page.h"
 #include "app/state_switch_widget.h"
-#include "app/widgets/app_gradient.h"
+#include "app/widgets/main_tab_navigation.h"
 #include "app/widgets/layout_state.h"
 #include "app/widgets/storage_error_page.h"
+#include "common/user_notifications_handler.h"
+#include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "widgets/dialog_host.h"
 #include "widgets/progress_overlay.h"
 #include "widgets/scaffold_messenger.h"
+#include "widgets/user_notifications_toaster.h"
 
 #include <QVBoxLayout>
 
@@ -47,7 +50,10 @@ OstrelApp::OstrelApp(ProviderContainer &container, QWidget *parent)
     m_switcher = new StateSwitchWidget(builders);
 
     layoutState->setContent(m_switcher);
-    m_progressOverlay->setContent(layoutState);
+    // The toasters sit above the page switcher, so their subscriptions outlive page changes.
+    auto *notificationsToaster =
+        new UserNotificationsToaster(m_container.read(userNotificationsHandlerProvider), layoutState);
+    m_progressOverlay->setContent(notificationsToaster);
     messenger->setContent(m_progressOverlay);
     dialogs->setContent(messenger);
     fill(this, dialogs);
@@ -72,9 +78,9 @@ QWidget *OstrelApp::buildPage(AppState state, QWidget *parent)
     case AppState::loading:
         return new LoadingPage(parent);
     case AppState::loggedIn:
-        return new AppGradient(new QWidget, parent);
+        return new MainTabNavigation(m_container, parent);
     case AppState::loggedOut:
-        return new AppGradient(new QWidget, parent);
+        return new StatefulLoginPage(m_container, parent);
     case AppState::storageError:
         return new StorageErrorPage(parent);
     }
