@@ -14,6 +14,7 @@ class TstTheme : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void materialColorShades_data();
     void materialColorShades();
     void materialColorKeysInOrder();
@@ -24,6 +25,10 @@ private Q_SLOTS:
     void displayStylesUseDisplayFamilies();
     void componentColours();
     void extrasValues();
+    void extrasColours_data();
+    void extrasColours();
+    void extrasTextStyles_data();
+    void extrasTextStyles();
     void lerpEnds();
     void lerpMidpointAndOtherType();
     void textStyleFont();
@@ -93,6 +98,7 @@ void TstTheme::textStyles_data()
     QTest::addColumn<int>("weight");
     QTest::addColumn<QRgb>("color");
     QTest::newRow("labelLarge") << "labelLarge" << 16.0 << 500 << QRgb(0xFF626262);
+    QTest::newRow("labelMedium") << "labelMedium" << 14.0 << 500 << QRgb(0xFF626262);
     QTest::newRow("labelSmall") << "labelSmall" << 12.0 << 500 << QRgb(0xFF626262);
     QTest::newRow("bodyLarge") << "bodyLarge" << 18.0 << 500 << QRgb(0xFF626262);
     QTest::newRow("bodyMedium") << "bodyMedium" << 14.0 << 500 << QRgb(0xFF626262);
@@ -110,7 +116,7 @@ void TstTheme::textStyles()
     QFETCH(QRgb, color);
     const TextTheme tt = ThemeProviderImpl().baseTheme().textTheme;
     const QHash<QString, TextStyle> byName{
-        {"labelLarge", tt.labelLarge},       {"labelSmall", tt.labelSmall},   {"bodyLarge", tt.bodyLarge},
+        {"labelLarge", tt.labelLarge},       {"labelMedium", tt.labelMedium}, {"labelSmall", tt.labelSmall},   {"bodyLarge", tt.bodyLarge},
         {"bodyMedium", tt.bodyMedium},       {"titleLarge", tt.titleLarge},   {"titleMedium", tt.titleMedium},
         {"displayLarge", tt.displayLarge}, {"displayMedium", tt.displayMedium}};
     const TextStyle s = byName.value(name);
@@ -179,6 +185,123 @@ void TstTheme::extrasValues()
     QCOMPARE(e.radiusBig, 32.0);
     // A fresh theme on each call, with equal values.
     QVERIFY(ThemeProviderImpl().baseTheme() == t);
+}
+
+void TstTheme::extrasColours_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("bandBackgroundColor") << "bandBackgroundColor" << QRgb(0xFFE1EBF6);
+    QTest::newRow("greenColor") << "greenColor" << QRgb(0xFF028801);
+    QTest::newRow("redColor") << "redColor" << QRgb(0xFFE3312A);
+    QTest::newRow("blueColor") << "blueColor" << QRgb(0xFF056FCB);
+    QTest::newRow("greyColor") << "greyColor" << QRgb(0xFF626262);
+    QTest::newRow("lightGreyColor") << "lightGreyColor" << QRgb(0xFFBBBCBC);
+    QTest::newRow("outlineColor") << "outlineColor" << QRgb(0x80013C88);
+    QTest::newRow("blueTintColor") << "blueTintColor" << QRgb(0x1A056FCB);
+    QTest::newRow("greenTintColor") << "greenTintColor" << QRgb(0x1A028801);
+    QTest::newRow("gradientBottomColor") << "gradientBottomColor" << QRgb(0xFFFFFFFF);
+    QTest::newRow("gradientTopColor") << "gradientTopColor" << QRgb(0xFFE1EBF6);
+    QTest::newRow("lightButtonBackgroundColor") << "lightButtonBackgroundColor" << QRgb(0xFFF6F6F6);
+    QTest::newRow("cardHeaderOverlayColor") << "cardHeaderOverlayColor" << QRgb(0x58013C88);
+}
+
+void TstTheme::extrasColours()
+{
+    QFETCH(QString, slot);
+    QFETCH(QRgb, colour);
+    const ThemeExtras e = *ThemeProviderImpl().baseTheme().extras;
+    const QHash<QString, QColor> bySlot{
+        {"bandBackgroundColor", e.bandBackgroundColor},
+        {"greenColor", e.greenColor},
+        {"redColor", e.redColor},
+        {"blueColor", e.blueColor},
+        {"greyColor", e.greyColor},
+        {"lightGreyColor", e.lightGreyColor},
+        {"outlineColor", e.outlineColor},
+        {"blueTintColor", e.blueTintColor},
+        {"greenTintColor", e.greenTintColor},
+        {"gradientBottomColor", e.gradientBottomColor},
+        {"gradientTopColor", e.gradientTopColor},
+        {"lightButtonBackgroundColor", e.lightButtonBackgroundColor},
+        {"cardHeaderOverlayColor", e.cardHeaderOverlayColor},
+    };
+    QVERIFY(bySlot.contains(slot));
+    QCOMPARE(bySlot.value(slot).rgba(), colour);
+}
+
+void TstTheme::extrasTextStyles_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<bool>("italic");
+    constexpr QRgb primary = 0xFF013C88;
+    constexpr QRgb grey = 0xFF626262;
+    const auto row = [](const char *slot, double size, int weight, QRgb colour, bool italic) {
+        QTest::newRow(slot) << QString::fromLatin1(slot) << size << weight << colour << italic;
+    };
+    row("plainTextStyle", 14, 500, 0xFF000000, false);
+    row("productCompositionStyle", 12, 400, primary, false);
+    row("productNameStyle", 14, 700, primary, false);
+    row("productNumberStyle", 14, 400, grey, false);
+    row("productDetailStyle", 12, 400, grey, false);
+    row("productRemarkStyle", 14, 400, 0xFF056FCB, true);
+    row("productCardTitleStyle", 22, 700, primary, false);
+    row("infoLabelStyle", 16, 400, grey, true);
+    row("infoValueStyle", 16, 400, grey, false);
+    row("infoSmallLabelStyle", 14, 400, grey, true);
+    row("infoSmallValueStyle", 14, 400, grey, false);
+    row("cardHeaderLabelStyle", 16, 400, 0xFFF6F6F6, true);
+    row("cardHeaderValueStyle", 23, 600, 0xFFF6F6F6, false);
+    row("productCardSubtitleStyle", 18, 300, grey, false);
+    row("toastTitleStyle", 12, 700, primary, false);
+    row("toastBodyStyle", 14, 400, grey, false);
+    row("dialogTitleStyle", 18, 700, primary, false);
+    row("dialogMessageStyle", 24, 600, grey, false);
+    row("dialogSecondaryMessageStyle", 24, 300, grey, false);
+    row("statusLabelStyle", 14, 700, primary, false);
+}
+
+void TstTheme::extrasTextStyles()
+{
+    QFETCH(QString, slot);
+    QFETCH(double, size);
+    QFETCH(int, weight);
+    QFETCH(QRgb, colour);
+    QFETCH(bool, italic);
+    const ThemeExtras e = *ThemeProviderImpl().baseTheme().extras;
+    const QHash<QString, TextStyle> bySlot{
+        {"plainTextStyle", e.plainTextStyle},
+        {"productCompositionStyle", e.productCompositionStyle},
+        {"productNameStyle", e.productNameStyle},
+        {"productNumberStyle", e.productNumberStyle},
+        {"productDetailStyle", e.productDetailStyle},
+        {"productRemarkStyle", e.productRemarkStyle},
+        {"productCardTitleStyle", e.productCardTitleStyle},
+        {"infoLabelStyle", e.infoLabelStyle},
+        {"infoValueStyle", e.infoValueStyle},
+        {"infoSmallLabelStyle", e.infoSmallLabelStyle},
+        {"infoSmallValueStyle", e.infoSmallValueStyle},
+        {"cardHeaderLabelStyle", e.cardHeaderLabelStyle},
+        {"cardHeaderValueStyle", e.cardHeaderValueStyle},
+        {"productCardSubtitleStyle", e.productCardSubtitleStyle},
+        {"toastTitleStyle", e.toastTitleStyle},
+        {"toastBodyStyle", e.toastBodyStyle},
+        {"dialogTitleStyle", e.dialogTitleStyle},
+        {"dialogMessageStyle", e.dialogMessageStyle},
+        {"dialogSecondaryMessageStyle", e.dialogSecondaryMessageStyle},
+        {"statusLabelStyle", e.statusLabelStyle},
+    };
+    QVERIFY(bySlot.contains(slot));
+    const TextStyle s = bySlot.value(slot);
+    QCOMPARE(s.pixelSize, size);
+    QCOMPARE(s.weight, weight);
+    QCOMPARE(s.color.rgba(), colour);
+    QCOMPARE(s.italic, italic);
+    QCOMPARE(s.families, font_families::text());
+    QCOMPARE(s.letterSpacing, 0.0);
 }
 
 void TstTheme::lerpEnds()
