@@ -58,6 +58,7 @@ private Q_SLOTS:
     void closingHostAnswersWaiters();
     void listenerTakingTheHostAwayKeepsTheResult();
     void newContentStaysBelowAnOpenDialog();
+    void dialogOpenedWhileAnotherCloses();
     void rootHostIsTheOutermost();
     void frameWrapsContent();
 
@@ -283,6 +284,37 @@ void TstDialog::newContentStaysBelowAnOpenDialog()
     QVERIFY(hit != nullptr);
     QVERIFY(hit == overlay || overlay->isAncestorOf(hit));
     QCOMPARE(host->childAt(QPoint(5, 5)), overlay);
+}
+
+void TstDialog::dialogOpenedWhileAnotherCloses()
+{
+    belowEdit->setFocus();
+    QTRY_VERIFY(belowEdit->hasFocus());
+    auto *first = new TextDialog;
+    ModalOverlay *firstOverlay = host->openDialog(first);
+    TextDialog *second = nullptr;
+    ResultProbe probe;
+    connect(firstOverlay, &ModalOverlay::finished, this, [&] {
+        second = new TextDialog;
+        watch(host->showDialog(second), &probe);
+    });
+    firstOverlay->dismiss(1);
+    QVERIFY(second);
+    QCOMPARE(host->dialogCount(), 1);
+    QCOMPARE(host->topOverlay()->dialog(), second);
+
+    // Only the new dialog takes input, also once the first one is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClicks(belowEdit, QStringLiteral("x"));
+    QCOMPARE(belowEdit->text(), QString());
+    second->edit->setFocus();
+    QTest::keyClicks(second->edit, QStringLiteral("y"));
+    QCOMPARE(second->edit->text(), QStringLiteral("y"));
+
+    QTest::mouseClick(second->ok, Qt::LeftButton);
+    QTRY_VERIFY(probe.done);
+    QCOMPARE(probe.value, QVariant(QStringLiteral("y")));
+    QTRY_VERIFY(belowEdit->hasFocus());
 }
 
 void TstDialog::rootHostIsTheOutermost()
