@@ -76,6 +76,7 @@ LocalHttpServer::Reply silentReply()
 class HttpClientTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
     void acceptedStatusesReturnTheResponse_data();

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 class JsonTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void roundTripsCompactText_data();
     void roundTripsCompactText();
     void keepsKeyOrder();

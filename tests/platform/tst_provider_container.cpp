@@ -71,6 +71,7 @@ const Provider<std::shared_ptr<Notifier<int>>> productProvider(
 class ProviderContainerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { counters = Counters(); }
     void notifierSignalsOnlyRealChanges();
     void disposedNotifierIgnoresNewState();

@@ -155,6 +155,7 @@ class TestRecordCore : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void readAndWriteBack_data();
     void readAndWriteBack();
     void readFailures_data();

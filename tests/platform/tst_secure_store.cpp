@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 class SecureStoreTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void memoryStoreKeepsAndRemoves();
     void memoryStoreFails_data();
     void memoryStoreFails();

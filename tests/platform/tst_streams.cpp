@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 class StreamsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void replaySubjectHandsTheLastValueToNewSubscribers();
     void replaySubjectWithoutValueWaits();
     void subscriptionEndsWithCancelOrContext();

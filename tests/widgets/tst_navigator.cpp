@@ -12,6 +12,7 @@ class TstNavigator : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { AnimationSettings::setEnabled(false); }
     void pushShowsTopAndHidesBelow();
     void popReturnsResult_data();
