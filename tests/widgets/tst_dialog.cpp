@@ -2,6 +2,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/dialog_host.h"
 #include "widgets/modal_overlay.h"
+#include "result_probe.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,19 +11,6 @@
 #include <QtTest>
 
 using namespace kestrio;
-
-struct ResultProbe : QObject {
-    bool done = false;
-    QVariant value;
-};
-
-static void watch(QCoro::Task<QVariant> &&task, ResultProbe *probe)
-{
-    QCoro::connect(std::move(task), probe, [probe](const QVariant &v) {
-        probe->done = true;
-        probe->value = v;
-    });
-}
 
 // A small dialog with a text field and an OK button that answers with the text.
 class TextDialog : public QWidget {

@@ -1,8 +1,10 @@
 #include "widgets/animation_settings.h"
 #include "widgets/navigator.h"
+#include "result_probe.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,20 +30,6 @@ private Q_SLOTS:
 private:
     static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
 };
-
-// Collects a task's result; a probe that went away first receives nothing.
-struct ResultProbe : QObject {
-    bool done = false;
-    QVariant value;
-};
-
-static void watch(QCoro::Task<QVariant> &&task, ResultProbe *probe)
-{
-    QCoro::connect(std::move(task), probe, [probe](const QVariant &v) {
-        probe->done = true;
-        probe->value = v;
-    });
-}
 
 void TstNavigator::pushShowsTopAndHidesBelow()
 {
@@ -186,6 +174,14 @@ void TstNavigator::transitionSlidesAndFades()
     QVERIFY(second->x() > 0);
     QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(second->graphicsEffect()) != nullptr);
     QVERIFY(first->isVisible());
+    // Linear over 200 ms: half-way the page is half across and half opaque.
+    auto *animation = nav.findChild<QPropertyAnimation *>();
+    QVERIFY(animation);
+    QCOMPARE(animation->duration(), 200);
+    QCOMPARE(animation->easingCurve().type(), QEasingCurve::Linear);
+    animation->setCurrentTime(100);
+    QCOMPARE(second->x(), 200);
+    QCOMPARE(qobject_cast<QGraphicsOpacityEffect *>(second->graphicsEffect())->opacity(), 0.5);
     QTRY_COMPARE(second->x(), 0);
     QTRY_VERIFY(!first->isVisible());
     QVERIFY(second->graphicsEffect() == nullptr);
