@@ -102,6 +102,13 @@ bool Navigator::pop(const QVariant &result)
     }
     if (page) {
         if (AnimationSettings::enabled() && isVisible()) {
+            // The page on its way out takes no more input: a second click or key press
+            // would run its action again.
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && page->isAncestorOf(focus)) {
+                focus->clearFocus();
+            }
+            page->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_uncovered = currentPage();
             page->raise();
             startTransition(page, false);

@@ -4,6 +4,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPushButton>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void findsNavigatorThroughParents();
     void transitionSlidesAndFades();
     void pushDuringTransitionFinishesIt();
+    void pageOnItsWayOutTakesNoInput();
 
 private:
     static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
@@ -215,6 +217,31 @@ void TstNavigator::pushDuringTransitionFinishesIt()
     QTRY_VERIFY(!second->isVisible());
     nav.popUntilFirst();
     QTRY_VERIFY(p2.done && p3.done);
+}
+
+void TstNavigator::pageOnItsWayOutTakesNoInput()
+{
+    AnimationSettings::setEnabled(true);
+    Navigator nav(page("first"));
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    nav.activateWindow();
+
+    auto *second = new QPushButton(QStringLiteral("back"));
+    QSignalSpy clicked(second, &QPushButton::clicked);
+    ResultProbe probe;
+    watch(nav.push(second), &probe);
+    QTRY_COMPARE(second->x(), 0);
+    second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
+
+    QVERIFY(nav.pop());
+    QVERIFY(second->isVisible()); // still sliding out
+    QVERIFY(!second->hasFocus());
+    QTest::keyClick(nav.windowHandle(), Qt::Key_Space);
+    QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, second->geometry().center());
+    QCOMPARE(clicked.count(), 0);
 }
 
 QTEST_MAIN(TstNavigator)
