@@ -69,6 +69,8 @@ AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
     page->raise();
     if (previous) {
         if (AnimationSettings::enabled() && isVisible()) {
+            // Nor clicks: a double click must not run the covered page's action twice.
+            previous->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_uncovered = previous;
             startTransition(page, true);
         } else {
@@ -226,6 +228,9 @@ void Navigator::onTransitionFinished()
         moving->setGraphicsEffect(nullptr);
         if (m_forward) {
             moving->setGeometry(rect());
+            if (uncovered) {
+                uncovered->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            }
             if (uncovered && uncovered != currentPage()) {
                 uncovered->hide();
             }

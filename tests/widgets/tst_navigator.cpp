@@ -28,6 +28,7 @@ private Q_SLOTS:
     void transitionSlidesAndFades();
     void pushDuringTransitionFinishesIt();
     void pageOnItsWayOutTakesNoInput();
+    void coveredPageTakesNoClicksDuringThePush();
 
 private:
     static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
@@ -242,6 +243,30 @@ void TstNavigator::pageOnItsWayOutTakesNoInput()
     QTest::keyClick(nav.windowHandle(), Qt::Key_Space);
     QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, second->geometry().center());
     QCOMPARE(clicked.count(), 0);
+}
+
+void TstNavigator::coveredPageTakesNoClicksDuringThePush()
+{
+    AnimationSettings::setEnabled(true);
+    auto *first = new QPushButton(QStringLiteral("open"));
+    QSignalSpy clicked(first, &QPushButton::clicked);
+    Navigator nav(first);
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+
+    ResultProbe probe;
+    watch(nav.push(page("second")), &probe);
+    // The second click of a double click lands while the new page slides in.
+    QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, QPoint(10, 150));
+    QCOMPARE(clicked.count(), 0);
+
+    // Back on top, the first page takes clicks again.
+    QTRY_VERIFY(!first->isVisible());
+    AnimationSettings::setEnabled(false);
+    QVERIFY(nav.pop());
+    QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, QPoint(10, 150));
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TstNavigator)
