@@ -2,10 +2,13 @@
 
 #include "api/model/error_description.h"
 #include "common/user_notifications_handler.h"
+#include "generated/l10n/s.h"
+#include "links/widgets/link_widget.h"
 #include "login/notifier/login_notifier.h"
 #include "login/widgets/login_form_field.h"
 #include "login/widgets/login_page.h"
 #include "platform/state/provider_container.h"
+#include "widgets/information_widget.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -30,7 +33,19 @@ StatefulLoginPage::StatefulLoginPage(ProviderContainer &container, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
+    placeLinks(container);
     bind();
+}
+
+void StatefulLoginPage::placeLinks(ProviderContainer &container)
+{
+    // Right-aligned under the password field: the slot's stretch comes first.
+    m_page->forgotPasswordSlot()->layout()->addWidget(
+        new LinkWidget(container, S::login_forgot_password(), LinkedAction::forgotPassword));
+
+    QLayout *information = m_page->informationSlot()->layout();
+    delete information->takeAt(0);
+    information->addWidget(new InformationWidget(container));
 }
 
 void StatefulLoginPage::bind()

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] LoginPage *page() const { return m_page; }
 
 private:
+    void placeLinks(ProviderContainer &container);
     void bind();
     void signIn();
     QCoro::Task<void> runSignIn();
