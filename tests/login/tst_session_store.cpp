@@ -300,6 +300,18 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(f.repository->logout()).has_value());
     }
 
+    void logoutRemovesTheSessionFileWhenTheIdentifierStays()
+    {
+        SessionFixture f;
+        QVERIFY(QCoro::waitFor(f.repository->login(QStringLiteral("4711"), QStringLiteral("a@b.c"),
+                                                   QStringLiteral("secret")))
+                    .isSuccess());
+        f.store->setFailure(MemorySecureStore::Failure::writes);
+        QVERIFY(QCoro::waitFor(f.repository->logout()).has_value());
+        // The next start finds no session file and so no session.
+        QVERIFY(!f.sessionExists());
+    }
+
     void userDataNotifierSavesItsChanges()
     {
         SessionFixture f;

@@ -136,12 +136,15 @@ QCoro::Task<LoginOutcome> LoginRepository::login(QString customerNumber, QString
 
 QCoro::Task<std::optional<QString>> LoginRepository::logout()
 {
+    // Both are removed even when one fails: a session file left behind would log the
+    // user in again at the next start.
+    std::optional<QString> failure;
     if (const std::optional<SecureStoreError> error = co_await m_secureStorage->remove(didKey))
-        co_return u"access identifier cannot be removed: " % error->message;
+        failure = u"access identifier cannot be removed: " % error->message;
     const std::optional<QString> path = m_sessionFile();
-    if (!path)
-        co_return QStringLiteral("application-support folder not found");
-    co_return WholeFile::remove(*path);
+    std::optional<QString> fileError =
+        path ? WholeFile::remove(*path) : std::optional<QString>(QStringLiteral("application-support folder not found"));
+    co_return failure ? failure : fileError;
 }
 
 QCoro::Task<void> LoginRepository::discardUnreadableSession()
