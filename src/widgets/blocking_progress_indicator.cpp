@@ -1,6 +1,7 @@
 #include "widgets/blocking_progress_indicator.h"
 
 #include "widgets/circular_progress_indicator.h"
+#include "widgets/input_blocker.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,34 +17,11 @@ constexpr int kOverflow = 2;
 // A Gaussian blur of 2 in both directions.
 constexpr qreal kBlurRadius = 4;
 
+// What the child must not get while blocked: user input, and hovering that would
+// highlight it.
 bool isInputEvent(QEvent::Type t)
 {
-    switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        return true;
-    default:
-        return false;
-    }
+    return isUserInputEvent(t) || t == QEvent::HoverEnter || t == QEvent::HoverMove;
 }
 
 // Takes every pointer event over the child.
