@@ -9,6 +9,7 @@ using namespace kestrio;
 using namespace std::chrono_literals;
 using kestrio::test::await;
 using kestrio::test::Fixture;
+using kestrio::test::RecordingStrategy;
 
 namespace {
 
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void demoModeSkipsTheChecks();
     void userWithoutSalesOrganisation();
     void identifierAndSalesOrganisationAreAdded();
+    void callsLeaveTheUserDataIntact_data();
+    void callsLeaveTheUserDataIntact();
 };
 
 void TestApiFacade::initTestCase()
@@ -114,6 +117,38 @@ void TestApiFacade::identifierAndSalesOrganisationAreAdded()
     QVERIFY(await(api.order(order)).success);
     QCOMPARE(f.live->lastOrder->vkorg, QStringLiteral("0001"));
     QCOMPARE(f.live->lastOrder->reference, QStringLiteral("r"));
+}
+
+void TestApiFacade::callsLeaveTheUserDataIntact_data()
+{
+    QTest::addColumn<bool>("demoMode");
+    QTest::newRow("live") << false;
+    QTest::newRow("demonstration") << true;
+}
+
+void TestApiFacade::callsLeaveTheUserDataIntact()
+{
+    // Texts made at run time (not literals), so that each is shared by
+    // counting: a call must neither keep nor drop a reference of them.
+    QFETCH(bool, demoMode);
+    Fixture f;
+    if (demoMode)
+        f.notifier->enableDemoMode();
+    const QString customerNumber = QString::number(4711);
+    const QString vkorg = QString::number(1).rightJustified(4, u'0');
+    {
+        Api api(f.notifier, ApiUserData{customerNumber, vkorg}, std::make_shared<FixedIdentifier>(QStringLiteral("did")));
+        QVERIFY(!vkorg.isDetached());
+        for (int round = 0; round < 3; ++round)
+            QCOMPARE(runAll(api), QList<ApiErrorType>(7, ApiErrorType::none));
+        // The api still holds the sales organisation.
+        QVERIFY(!vkorg.isDetached());
+        QVERIFY(!customerNumber.isDetached());
+        QCOMPARE(api.userData()->vkorg, QStringLiteral("0001"));
+    }
+    const RecordingStrategy &strategy = demoMode ? *f.demo : *f.live;
+    QCOMPARE(strategy.lastVkorg, QStringLiteral("0001"));
+    QCOMPARE(strategy.lastOrder->vkorg, QStringLiteral("0001"));
 }
 
 QTEST_GUILESS_MAIN(TestApiFacade)

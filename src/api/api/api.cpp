@@ -4,6 +4,9 @@ namespace kestrio {
 
 // Every operation copies what it needs into its frame before the first
 // co_await: the Api may be replaced (log-in, log-out) while a call runs.
+// The arguments of a forwarded call are named locals, never temporaries made
+// inside the co_await expression: GCC 12 loses the reference count of a
+// conditional's temporary there and releases shared texts twice.
 
 Api::Api(std::shared_ptr<ApiNotifier> notifier, std::optional<ApiUserData> userData,
          std::shared_ptr<AccessIdentifierSource> loginRepository)
@@ -21,8 +24,9 @@ QCoro::Task<DeliveryResult> Api::deliveries()
     const std::optional<QString> did = co_await repository->getDID();
     if (!notifier->demoMode() && (!did || !userData))
         co_return DeliveryResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->deliveries(did.value_or(QString()), std::nullopt, std::nullopt,
-                                            userData ? userData->vkorg : QString());
+    const QString identifier = did.value_or(QString());
+    const QString vkorg = userData ? userData->vkorg : QString();
+    co_return co_await notifier->deliveries(identifier, std::nullopt, std::nullopt, vkorg);
 }
 
 QCoro::Task<BarcodeStatusResult> Api::updateBarcodeStatus(QString barcode, int fillingStatus, int inUseStatus,
@@ -34,9 +38,10 @@ QCoro::Task<BarcodeStatusResult> Api::updateBarcodeStatus(QString barcode, int f
     const std::optional<QString> did = co_await repository->getDID();
     if (!notifier->demoMode() && (!did || !userData))
         co_return BarcodeStatusResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->updateBarcodeStatus(std::move(barcode), fillingStatus, did.value_or(QString()),
-                                                     inUseStatus, std::move(shipTo),
-                                                     userData ? userData->vkorg : QString());
+    const QString identifier = did.value_or(QString());
+    const QString vkorg = userData ? userData->vkorg : QString();
+    co_return co_await notifier->updateBarcodeStatus(std::move(barcode), fillingStatus, identifier, inUseStatus,
+                                                     std::move(shipTo), vkorg);
 }
 
 QCoro::Task<QelvoDocsResult> Api::qelvoDocs(QString materialNumber, QString sgUnique)
@@ -46,7 +51,8 @@ QCoro::Task<QelvoDocsResult> Api::qelvoDocs(QString materialNumber, QString sgUn
     const std::optional<QString> did = co_await repository->getDID();
     if (!notifier->demoMode() && !did)
         co_return QelvoDocsResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->qelvoDocs(std::move(materialNumber), std::move(sgUnique), did.value_or(QString()));
+    const QString identifier = did.value_or(QString());
+    co_return co_await notifier->qelvoDocs(std::move(materialNumber), std::move(sgUnique), identifier);
 }
 
 QCoro::Task<QelvoDocsBatchResult> Api::qelvoDocsBatch(QList<QelvoDocsIdentifier> identifiers)
@@ -56,7 +62,8 @@ QCoro::Task<QelvoDocsBatchResult> Api::qelvoDocsBatch(QList<QelvoDocsIdentifier>
     const std::optional<QString> did = co_await repository->getDID();
     if (!notifier->demoMode() && !did)
         co_return QelvoDocsBatchResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->qelvoDocsBatch(did.value_or(QString()), std::move(identifiers));
+    const QString identifier = did.value_or(QString());
+    co_return co_await notifier->qelvoDocsBatch(identifier, std::move(identifiers));
 }
 
 QCoro::Task<PdfDownloadResult> Api::downloadPdf(QString file, QString localPath)
@@ -66,7 +73,8 @@ QCoro::Task<PdfDownloadResult> Api::downloadPdf(QString file, QString localPath)
     const std::optional<QString> did = co_await repository->getDID();
     if (!notifier->demoMode() && !did)
         co_return PdfDownloadResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->downloadPdf(did.value_or(QString()), std::move(file), std::move(localPath));
+    const QString identifier = did.value_or(QString());
+    co_return co_await notifier->downloadPdf(identifier, std::move(file), std::move(localPath));
 }
 
 QCoro::Task<EOrderResult> Api::order(EOrder order)
@@ -79,8 +87,9 @@ QCoro::Task<EOrderResult> Api::order(EOrder order)
     // one goes out with "".
     if (!notifier->demoMode() && !did)
         co_return EOrderResult::failure(ApiErrorType::missingAuthData);
-    co_return co_await notifier->order(did.value_or(QString()),
-                                       order.copyWith(userData ? userData->vkorg : QString()));
+    const QString identifier = did.value_or(QString());
+    const EOrder completed = order.copyWith(userData ? userData->vkorg : QString());
+    co_return co_await notifier->order(identifier, completed);
 }
 
 QCoro::Task<RequestResult> Api::request(QString email, RequestRequest request)
