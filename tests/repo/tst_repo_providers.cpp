@@ -78,6 +78,10 @@ public:
     [[nodiscard]] QDateTime wallNow() const override { return QDateTime::currentDateTime(); }
 };
 
+// A heap fault must end the run at once: the crash handler's stack trace
+// would wait forever for the allocator's lock.
+const bool crashHandlerOff = qputenv("QTEST_DISABLE_CRASH_HANDLER", "1");
+
 // Stands for the logged-in customer: each log-in or log-out changes it.
 const Provider<std::shared_ptr<Notifier<int>>> sessionProvider(
     QStringLiteral("sessionProvider"), [](ProviderRef &) { return std::make_shared<Notifier<int>>(0); });
