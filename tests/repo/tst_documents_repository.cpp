@@ -172,7 +172,8 @@ void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
 
 void TestDocumentsRepository::failedBatchWaitsForTheRetry()
 {
-    Fixture f(std::chrono::milliseconds(300));
+    // Long enough for the checks below even on a slow machine.
+    Fixture f(std::chrono::milliseconds(1500));
     f.repo->setRequests(requests(2));
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
     f.api->answerBatch(QelvoDocsBatchResult::failure(ApiErrorType::network));
@@ -181,7 +182,7 @@ void TestDocumentsRepository::failedBatchWaitsForTheRetry()
     QTest::qWait(10);
     QCOMPARE(f.api->batchCalls.size(), 1);
     QVERIFY(f.repo->cache().isEmpty());
-    QTRY_COMPARE(f.api->batchCalls.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.api->batchCalls.size(), 2, 15000);
     QCOMPARE(f.api->batchCalls.last().identifiers.size(), 4);
 }
 

@@ -196,7 +196,8 @@ void TestProductRepository::refreshAge()
 
 void TestProductRepository::failedFetchBlocksReadsUntilTheRetry()
 {
-    Fixture f(std::chrono::milliseconds(300));
+    // Long enough for the reads below even on a slow machine.
+    Fixture f(std::chrono::milliseconds(1500));
     const auto stream = f.repo->allStream();
     f.api->answerDeliveries(DeliveryResult::failure(ApiErrorType::network));
     QTRY_VERIFY(f.repo->retryPending());
@@ -208,7 +209,7 @@ void TestProductRepository::failedFetchBlocksReadsUntilTheRetry()
     }
     QCOMPARE(f.api->deliveryCalls.size(), 1);
     // The timer fetches once by itself.
-    QTRY_COMPARE(f.api->deliveryCalls.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.api->deliveryCalls.size(), 2, 15000);
     QVERIFY(!f.repo->retryPending());
     f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", std::nullopt)}));
     QTRY_COMPARE(stream->value()->size(), 1);

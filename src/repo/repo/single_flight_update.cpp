@@ -44,7 +44,9 @@ QCoro::Task<void> SingleFlightUpdate::runIfNeeded()
     if (m_stopped || m_retryTimer.isActive() || !m_isDue())
         co_return;
     std::shared_ptr<PendingUpdate> pending = m_pending;
-    if (!pending) {
+    // A finished update whose waiters have not resumed yet is not joined:
+    // its answer is already in, and this check is due again.
+    if (!pending || pending->isDone()) {
         pending = std::make_shared<PendingUpdate>(m_generation);
         m_pending = pending;
         // Runs to its first await; the frame lives until the update ends.
