@@ -57,6 +57,13 @@ void choose(AmountButtonRow &row, int value)
 
 } // namespace
 
+// Holds an apply handler until the test lets it finish.
+class Gate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
 class TstKitDialogs : public QObject {
     Q_OBJECT
 
@@ -367,14 +374,14 @@ void TstKitDialogs::shipToWithoutSelection()
 void TstKitDialogs::shipToClosedWhileApplying()
 {
     Window window;
-    QTimer gate;
-    gate.setSingleShot(true);
+    // Not QTimer::timeout: awaiting a private signal binds a null reference.
+    Gate gate;
     int started = 0;
     int finished = 0;
     auto *dialog = new ShipByPartyFilterDialog(
         [&](QStringList) -> QCoro::Task<> {
             ++started;
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await qCoro(&gate, &Gate::opened);
             ++finished;
         },
         {QStringLiteral("1")}, std::nullopt, QStringLiteral("Filter"), QStringLiteral("Apply"));
@@ -387,7 +394,7 @@ void TstKitDialogs::shipToClosedWhileApplying()
     QCOMPARE(window.host.dialogCount(), 1);
     window.overlay()->dismiss();
     QTRY_VERIFY(guard.isNull());
-    gate.start(0);
+    Q_EMIT gate.opened();
     QTRY_COMPARE(finished, 1);
     QCOMPARE(window.host.dialogCount(), 0);
 }
