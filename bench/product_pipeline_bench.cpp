@@ -5,6 +5,7 @@
 
 #include "delivery_data_generator.h"
 
+#include "api/apis/delivery_keys.h"
 #include "ostrel_api/serializers.h"
 #include "platform/json/json_reader.h"
 #include "repo/model/product_documentation.h"
@@ -31,7 +32,7 @@ const QByteArray &bodyOf(int count)
     return it.value();
 }
 
-// As the live strategy decodes the deliveries answer.
+// As the live strategy decodes the deliveries answer, with its mapping.
 QList<DeliveryElement> decode(const QByteArray &body)
 {
     using namespace ostrel_api;
@@ -44,33 +45,7 @@ QList<DeliveryElement> decode(const QByteArray &body)
     for (const auto &d : container) {
         if (!(d->SHIPTO && d->ORDERNUMBER && d->MAT && d->DELNUMBER && d->DELDATE && d->CYLNUM))
             continue;
-        DeliveryElement e;
-        e.materialNumber = *d->MAT;
-        e.cylinderFillingStatus = d->CYLSTATUS;
-        e.cylinderInUseStatus = d->INUSE_STATUS;
-        e.materialName = d->MATNAME;
-        e.direction = d->DIRECTION;
-        e.cylinderVolume = d->VOLUME;
-        e.cylinderValve = d->VALVE;
-        e.orderItemNumber = d->ORDERITEM;
-        e.shipTo = *d->SHIPTO;
-        e.deliveryDate = *d->DELDATE;
-        e.cylinderNumber = *d->CYLNUM;
-        e.carrierGas = d->CARRIER;
-        e.SG_UNIQUE = d->SG_UNIQUE;
-        e.orderNumber = *d->ORDERNUMBER;
-        e.deliverNoteNumber = *d->DELNUMBER;
-        e.customerOrderNumber = d->CUST_ORDER;
-        e.lablineMixtureName = d->SG_NAME;
-        e.barCode = d->BARCODE;
-        e.testDate = d->TESTDATE;
-        e.VALDATE = d->VALDATE;
-        e.expirationDate = d->SG_VALDATE;
-        e.productionDate = d->PRODDATE;
-        e.CUSTBARCODE = d->CUSTBARCODE;
-        e.orderDate = d->ORDERDATE;
-        e.remark = d->REMARK;
-        elements.append(std::move(e));
+        elements.append(deliveryElementOf(*d));
     }
     return elements;
 }

@@ -17,6 +17,10 @@ private Q_SLOTS:
     void roundTripsCompactText();
     void keepsKeyOrder();
     void duplicateKeyKeepsFirstPlaceLastValue();
+    void readsKeysAndTexts_data();
+    void readsKeysAndTexts();
+    void reportsWhereTextIsBad_data();
+    void reportsWhereTextIsBad();
     void integersAndDoublesStayDistinct_data();
     void integersAndDoublesStayDistinct();
     void writesDoublesRecognisably_data();
@@ -81,6 +85,76 @@ void JsonTest::duplicateKeyKeepsFirstPlaceLastValue()
     const JsonParseResult parsed = JsonReader::parse(R"({"a":1,"b":2,"a":3})");
     QVERIFY(parsed.ok());
     QCOMPARE(JsonWriter::write(*parsed.value), QByteArray(R"({"a":3,"b":2})"));
+}
+
+// Keys and texts however written: escaped or not, repeated, long or short.
+void JsonTest::readsKeysAndTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("escaped duplicate key") << QByteArray(R"({"a":1,"b":2,"\u0061":3})")
+                                           << QByteArray(R"({"a":3,"b":2})");
+    QTest::newRow("escaped key first") << QByteArray(R"({"\u0061":1,"a":2})") << QByteArray(R"({"a":2})");
+    QTest::newRow("non-ASCII duplicate key") << QByteArray("{\"\xC3\xA9\":1,\"b\":2,\"\xC3\xA9\":3}")
+                                             << QByteArray("{\"\xC3\xA9\":3,\"b\":2}");
+    QTest::newRow("raw and escaped non-ASCII key") << QByteArray("{\"\xC3\xA9\":1,\"\\u00e9\":2}")
+                                                   << QByteArray("{\"\xC3\xA9\":2}");
+    QTest::newRow("surrogate pair key and raw key")
+        << QByteArray("{\"\\ud83d\\ude00\":1,\"\xF0\x9F\x98\x80\":2}") << QByteArray("{\"\xF0\x9F\x98\x80\":2}");
+    QTest::newRow("empty key twice") << QByteArray(R"({"":1,"x":2,"":3})") << QByteArray(R"({"":3,"x":2})");
+    QTest::newRow("same keys in sibling and nested objects")
+        << QByteArray(R"({"a":{"a":1,"b":2},"b":[{"a":3,"a":4},{"b":5}]})")
+        << QByteArray(R"({"a":{"a":1,"b":2},"b":[{"a":4},{"b":5}]})");
+    QTest::newRow("repeated texts") << QByteArray(R"(["x","x",{"x":"x"},"x\n","x"])")
+                                    << QByteArray(R"(["x","x",{"x":"x"},"x\n","x"])");
+    QTest::newRow("key and value of the same text") << QByteArray(R"({"k":"k","v":"k"})")
+                                                    << QByteArray(R"({"k":"k","v":"k"})");
+    QTest::newRow("texts around 64 bytes")
+        << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\"" + QByteArray(64, 'a')
+                      + "\\t\",\"" + QByteArray(64, 'a') + "\"]")
+        << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\"" + QByteArray(64, 'a')
+                      + "\\t\",\"" + QByteArray(64, 'a') + "\"]");
+    QByteArray many = "{";
+    QByteArray manyWritten = "{";
+    for (int i = 0; i < 40; ++i) {
+        many += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+        manyWritten += "\"k" + QByteArray::number(i) + "\":" + (i == 3 ? QByteArray("99") : QByteArray::number(i))
+            + (i < 39 ? "," : "}");
+    }
+    QTest::newRow("duplicate key in a large object") << many + "\"k3\":99}" << manyWritten;
+}
+
+void JsonTest::readsKeysAndTexts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+    const JsonParseResult parsed = JsonReader::parse(text);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(JsonWriter::write(*parsed.value), written);
+}
+
+void JsonTest::reportsWhereTextIsBad_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qsizetype>("offset");
+    QTest::newRow("invalid UTF-8 in a key") << QByteArray("{\"a\xFF\":1}") << qsizetype(3);
+    QTest::newRow("invalid UTF-8 in a text") << QByteArray("[\"ok\",\"\xC0\x80\"]") << qsizetype(7);
+    QTest::newRow("encoded surrogate, then escape") << QByteArray("[\"x\xED\xA0\x80\\n\"]") << qsizetype(3);
+    QTest::newRow("control character") << QByteArray("[\"ab\x01\"]") << qsizetype(4);
+    QTest::newRow("control character in a key") << QByteArray("{\"a\x1F\":1}") << qsizetype(3);
+    QTest::newRow("unterminated text") << QByteArray("[\"abc") << qsizetype(5);
+    QTest::newRow("unterminated key") << QByteArray("{\"abc") << qsizetype(5);
+    QTest::newRow("invalid UTF-8 after 64 bytes")
+        << QByteArray("[\"" + QByteArray(70, 'a') + "\xFF\"]") << qsizetype(72);
+}
+
+void JsonTest::reportsWhereTextIsBad()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qsizetype, offset);
+    const JsonParseResult parsed = JsonReader::parse(text);
+    QVERIFY(!parsed.ok());
+    QCOMPARE(parsed.errorOffset, offset);
 }
 
 void JsonTest::integersAndDoublesStayDistinct_data()

@@ -186,6 +186,15 @@ void TestRecordCore::readAndWriteBack_data()
         << QByteArray(R"({"total":1,"items":[{"id":"7"}],"labels":{},"flag":false})");
     QTest::newRow("key twice: the later wins") << QByteArray(R"({"total":1,"total":5})")
                                                << QByteArray(R"({"total":5,"items":[],"labels":{}})");
+    QTest::newRow("keys backwards, unknown keys between")
+        << QByteArray(R"({"tags":["t"],"u":1,"day":"2024-03-07","flag":true,"v":null,"operator":"EQ","total":4})")
+        << QByteArray(R"({"total":4,"items":[],"labels":{},"flag":true,"operator":"EQ","day":"2024-03-07","tags":["t"]})");
+    QTest::newRow("key twice around another: the later wins")
+        << QByteArray(R"({"flag":true,"total":1,"flag":false})")
+        << QByteArray(R"({"total":1,"items":[],"labels":{},"flag":false})");
+    QTest::newRow("same keys in nested records")
+        << QByteArray(R"({"items":[{"link":"a","id":"1"},{"id":"2"},{"link":"c","id":"3"}],"total":0})")
+        << QByteArray(R"({"total":0,"items":[{"id":"1","link":"a"},{"id":"2"},{"id":"3","link":"c"}],"labels":{}})");
     QTest::newRow("map keeps insertion order")
         << QByteArray(R"({"total":0,"labels":{"z":"1","a":"2"}})")
         << QByteArray(R"({"total":0,"items":[],"labels":{"z":"1","a":"2"}})");
@@ -310,6 +319,14 @@ void TestRecordCore::buildErrors()
     QCOMPARE(holder.build().error().field(), QStringLiteral("message"));
     holder->message = QStringLiteral("m");
     QVERIFY(holder.build().ok());
+
+    // Fields edited after a build start from the value built.
+    holder->message = QStringLiteral("n");
+    built = holder.build();
+    QVERIFY(built.ok());
+    QCOMPARE(*built.value()->status, QStringLiteral("ok"));
+    QCOMPARE(*built.value()->leaf.value()->id, QStringLiteral("1"));
+    QCOMPARE(*built.value()->message, QStringLiteral("n"));
 
     // An unset required record is built from an empty builder when it can be.
     Result<Record<WrapFields<PackageA>>> wrap = Builder<WrapFields<PackageA>>().build();

@@ -32,6 +32,8 @@ JsonObject::JsonObject(std::vector<Member> members)
     }
 }
 
+JsonObject::JsonObject(std::vector<Member> members, DistinctKeys) : m_members(std::move(members)) {}
+
 JsonObject::JsonObject(const JsonObject &other) = default;
 JsonObject::JsonObject(JsonObject &&other) noexcept = default;
 JsonObject &JsonObject::operator=(const JsonObject &other) = default;

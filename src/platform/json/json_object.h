@@ -23,6 +23,9 @@ public:
     JsonObject(std::initializer_list<Member> members);
     // Of duplicate keys the last value wins, at the first key's place.
     explicit JsonObject(std::vector<Member> members);
+    // For a reader that has checked already that no key repeats.
+    struct DistinctKeys {};
+    JsonObject(std::vector<Member> members, DistinctKeys);
     JsonObject(const JsonObject &other);
     JsonObject(JsonObject &&other) noexcept;
     JsonObject &operator=(const JsonObject &other);

@@ -1,5 +1,7 @@
 #include "platform/json/json_reader.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace kestrio {
@@ -7,7 +9,10 @@ namespace {
 
 class Parser {
 public:
-    Parser(QByteArrayView input, int maxDepth) : m_input(input), m_maxDepth(maxDepth) {}
+    Parser(QByteArrayView input, int maxDepth) : m_input(input), m_maxDepth(maxDepth)
+    {
+        m_shared.reserve(input.size() / 64);
+    }
 
     JsonParseResult run()
     {
@@ -36,7 +41,9 @@ private:
         case '[':
             return parseArray(depth + 1);
         case '"': {
-            std::optional<QString> text = parseString();
+            std::optional<QString> text = sharedString();
+            if (!text)
+                text = parseString();
             if (!text)
                 return std::nullopt;
             return JsonValue(std::move(*text));
@@ -66,15 +73,23 @@ private:
         skipWhitespace();
         if (consume('}'))
             return JsonValue(JsonObject());
+        members.reserve(m_lastObjectSize);
+        // Whether every key is a shared one of m_shared, so that equal keys are
+        // the same text and a repeated key shows by its data pointer.
+        bool keysShared = true;
         for (;;) {
             skipWhitespace();
             if (atEnd() || peek() != '"') {
                 fail(QStringLiteral("expected a key in double quotes"));
                 return std::nullopt;
             }
-            std::optional<QString> key = parseString();
-            if (!key)
-                return std::nullopt;
+            std::optional<QString> key = sharedString();
+            if (!key) {
+                keysShared = false;
+                key = parseString();
+                if (!key)
+                    return std::nullopt;
+            }
             skipWhitespace();
             if (!consume(':')) {
                 fail(QStringLiteral("expected ':' after a key"));
@@ -88,8 +103,12 @@ private:
             skipWhitespace();
             if (consume(','))
                 continue;
-            if (consume('}'))
+            if (consume('}')) {
+                m_lastObjectSize = std::min<size_t>(members.size(), 64);
+                if (keysShared && members.size() <= 32 && distinctShared(members))
+                    return JsonValue(JsonObject(std::move(members), JsonObject::DistinctKeys{}));
                 return JsonValue(JsonObject(std::move(members)));
+            }
             fail(QStringLiteral("expected ',' or '}' in an object"));
             return std::nullopt;
         }
@@ -218,6 +237,54 @@ private:
             magnitude += exponent;
         }
         return magnitude < 0;
+    }
+
+    // A string without escapes, of well-formed UTF-8 and at most
+    // kMaxSharedBytes long, read as the one shared text of those bytes:
+    // the answers repeat keys and many values. None (with m_pos unchanged)
+    // for any other string, which parseString then reads and judges.
+    std::optional<QString> sharedString()
+    {
+        const qsizetype start = m_pos + 1;
+        const qsizetype limit = std::min(m_input.size(), start + kMaxSharedBytes + 1);
+        bool ascii = true;
+        qsizetype end = start;
+        for (;; ++end) {
+            if (end >= limit)
+                return std::nullopt;
+            const auto c = static_cast<unsigned char>(m_input[end]);
+            if (c == '"')
+                break;
+            if (c < 0x20 || c == '\\')
+                return std::nullopt;
+            if (c >= 0x80)
+                ascii = false;
+        }
+        const QByteArrayView raw = m_input.sliced(start, end - start);
+        auto it = m_shared.constFind(raw);
+        if (it == m_shared.constEnd()) {
+            if (!ascii && firstInvalidUtf8(raw) >= 0)
+                return std::nullopt;
+            QString text;
+            if (!raw.isEmpty())
+                text = ascii ? QString::fromLatin1(raw) : QString::fromUtf8(raw);
+            it = m_shared.insert(raw, std::move(text));
+        }
+        m_pos = end + 1;
+        return it.value();
+    }
+
+    // Whether no two members share a key, all keys being shared texts.
+    static bool distinctShared(const std::vector<JsonObject::Member> &members)
+    {
+        for (size_t i = 1; i < members.size(); ++i) {
+            const QChar *key = members[i].first.constData();
+            for (size_t j = 0; j < i; ++j) {
+                if (members[j].first.constData() == key)
+                    return false;
+            }
+        }
+        return true;
     }
 
     std::optional<QString> parseString()
@@ -421,6 +488,10 @@ private:
 
     QByteArrayView m_input;
     int m_maxDepth;
+    // Strings read by sharedString so far, by their bytes in the input.
+    static constexpr qsizetype kMaxSharedBytes = 64;
+    QHash<QByteArrayView, QString> m_shared;
+    size_t m_lastObjectSize = 0;
     qsizetype m_pos = 0;
     QString m_error;
     qsizetype m_errorOffset = -1;

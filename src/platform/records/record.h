@@ -4,6 +4,7 @@
 #include "platform/records/field.h"
 #include "platform/records/value_traits.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -114,6 +115,72 @@ bool forEachFieldUntil(Fn &&fn)
 }
 
 
+// F's field table for reading: the JSON keys and one reader per row, by row.
+template<class F>
+struct FieldReaders {
+    using Reader = bool (*)(F &, const JsonValue &, std::optional<RecordError> &);
+    static constexpr size_t count = std::tuple_size_v<decltype(F::fields())>;
+
+    std::array<QLatin1StringView, count> keys;
+    std::array<Reader, count> readers;
+    bool distinctKeys = true;
+
+    static const FieldReaders &table()
+    {
+        static const FieldReaders readers = make(std::make_index_sequence<count>{});
+        return readers;
+    }
+
+    // The row whose key is key, searched from row `from` on and round;
+    // count when none is. Of rows sharing a key the first one counts.
+    [[nodiscard]] size_t find(const QString &key, size_t from) const
+    {
+        if (!distinctKeys)
+            from = 0;
+        for (size_t k = 0; k < count; ++k) {
+            size_t i = from + k;
+            if (i >= count)
+                i -= count;
+            if (key == keys[i])
+                return i;
+        }
+        return count;
+    }
+
+private:
+    template<size_t... I>
+    static FieldReaders make(std::index_sequence<I...>)
+    {
+        FieldReaders out;
+        const auto fields = F::fields();
+        ((out.keys[I] = QLatin1StringView(std::get<I>(fields).key)), ...);
+        ((out.readers[I] = &readOne<I>), ...);
+        for (size_t i = 0; i < count; ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (out.keys[i] == out.keys[j])
+                    out.distinctKeys = false;
+            }
+        }
+        return out;
+    }
+
+    template<size_t I>
+    static bool readOne(F &fields, const JsonValue &value, std::optional<RecordError> &error)
+    {
+        const auto field = std::get<I>(F::fields());
+        auto &x = fields.*(field.member);
+        using M = std::remove_cvref_t<decltype(x)>;
+        using Value = typename MemberTraits<M>::Value;
+        Result<Value> v = ValueTraits<Value>::read(value, ReadOptions{field.nullMapValuesAbsent});
+        if (!v) {
+            error = v.error();
+            return false;
+        }
+        x = std::move(v).value();
+        return true;
+    }
+};
+
 } // namespace detail
 
 template<class F>
@@ -189,12 +256,13 @@ Result<Record<F>> Builder<F>::build()
     if (m_held)
         return *m_held;
 
-    F data = m_fields;
     std::optional<RecordError> error;
     // Nested records first: an unset required one is built from an empty
     // builder, and its failure is reported before any unset field of ours.
+    // The fields are checked where they are and moved only once they pass
+    // (a held value then stands for them).
     detail::forEachFieldUntil<F>([&](const auto &field) {
-        auto &x = data.*(field.member);
+        const auto &x = m_fields.*(field.member);
         using M = std::remove_cvref_t<decltype(x)>;
         using Value = typename detail::MemberTraits<M>::Value;
         if constexpr (detail::MemberTraits<M>::isOptional && detail::isRecord<Value>) {
@@ -205,16 +273,18 @@ Result<Record<F>> Builder<F>::build()
                                                      nested.error());
                     return true;
                 }
-                x = nested.value();
             }
         }
         return false;
     });
     if (!error) {
         detail::forEachFieldUntil<F>([&](const auto &field) {
-            const auto &x = data.*(field.member);
+            const auto &x = m_fields.*(field.member);
             using M = std::remove_cvref_t<decltype(x)>;
-            if constexpr (detail::MemberTraits<M>::isOptional) {
+            using Value = typename detail::MemberTraits<M>::Value;
+            if constexpr (detail::MemberTraits<M>::isOptional && detail::isRecord<Value>) {
+                // Filled in below from an empty builder, which built above.
+            } else if constexpr (detail::MemberTraits<M>::isOptional) {
                 if (field.presence == Presence::Required && !x) {
                     error = RecordError::nullField(Record<F>::modelName(), QString::fromLatin1(field.name));
                     return true;
@@ -228,6 +298,17 @@ Result<Record<F>> Builder<F>::build()
     if (error)
         return *error;
 
+    F data = std::move(m_fields);
+    detail::forEachFieldUntil<F>([&](const auto &field) {
+        auto &x = data.*(field.member);
+        using M = std::remove_cvref_t<decltype(x)>;
+        using Value = typename detail::MemberTraits<M>::Value;
+        if constexpr (detail::MemberTraits<M>::isOptional && detail::isRecord<Value>) {
+            if (field.presence == Presence::Required && !x)
+                x = Builder<typename Value::Fields>().build().value();
+        }
+        return false;
+    });
     Record<F> built(std::make_shared<const F>(std::move(data)));
     m_held = built;
     return built;
@@ -275,24 +356,19 @@ struct ValueTraits<Record<F>> {
             return detail::wrongType(typeName(), json, JsonValue::Type::Object);
         Builder<F> builder;
         F &fields = *builder;
+        using Readers = detail::FieldReaders<F>;
+        const Readers &readers = Readers::table();
+        // Keys mostly come in table order: each search starts after the last match.
+        size_t next = 0;
         for (const auto &[key, value] : *object) {
             if (value.isNull())
                 continue;
+            const size_t row = readers.find(key, next);
+            if (row == Readers::count)
+                continue;
+            next = row + 1;
             std::optional<RecordError> error;
-            detail::forEachFieldUntil<F>([&](const auto &field) {
-                if (key != QLatin1StringView(field.key))
-                    return false;
-                auto &x = fields.*(field.member);
-                using M = std::remove_cvref_t<decltype(x)>;
-                using Value = typename detail::MemberTraits<M>::Value;
-                Result<Value> v = ValueTraits<Value>::read(value, ReadOptions{field.nullMapValuesAbsent});
-                if (v)
-                    x = std::move(v).value();
-                else
-                    error = v.error();
-                return true;
-            });
-            if (error)
+            if (!readers.readers[row](fields, value, error))
                 return detail::wrap(typeName(), json, *error);
         }
         Result<Record<F>> built = builder.build();

@@ -11,11 +11,29 @@ namespace {
 
 class StringPool {
 public:
-    explicit StringPool(qsizetype expected) { m_strings.reserve(expected); }
+    explicit StringPool(qsizetype expected)
+    {
+        m_strings.reserve(expected);
+        m_byData.reserve(expected);
+    }
 
+    // A text whose characters were met before (the reader shares repeated
+    // texts already) is found by their address, without hashing the text.
     void intern(QString &text)
     {
-        text = *m_strings.insert(text);
+        const QChar *data = text.constData();
+        if (const auto it = m_byData.constFind(data); it != m_byData.constEnd()) {
+            // Texts made from raw data may share an address at other lengths.
+            if (it->original.size() == text.size())
+                text = it->pooled;
+            else
+                text = *m_strings.insert(text);
+            return;
+        }
+        // The seen text is kept so that its address is not reused meanwhile.
+        Seen seen{text, *m_strings.insert(text)};
+        text = seen.pooled;
+        m_byData.insert(data, std::move(seen));
     }
     void intern(std::optional<QString> &text)
     {
@@ -24,7 +42,12 @@ public:
     }
 
 private:
+    struct Seen {
+        QString original;
+        QString pooled;
+    };
     QSet<QString> m_strings;
+    QHash<const QChar *, Seen> m_byData;
 };
 
 } // namespace
@@ -125,6 +148,7 @@ FullProductGroups ProductLists::groupBy(const FullProductList &products,
 {
     FullProductGroups groups;
     QHash<QString, qsizetype> indexOfKey;
+    indexOfKey.reserve(std::min<qsizetype>(products.size(), 1024));
     for (const FullProduct &product : products) {
         if (filter && !filter(product))
             continue;
