@@ -114,6 +114,12 @@ void JsonTest::readsKeysAndTexts_data()
                       + "\\t\",\"" + QByteArray(64, 'a') + "\"]")
         << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\"" + QByteArray(64, 'a')
                       + "\\t\",\"" + QByteArray(64, 'a') + "\"]");
+    QTest::newRow("keys at one place that start alike")
+        << QByteArray(R"([{"ab":1},{"a":2},{"abc":3},{"a\"":4},{"ab":5}])")
+        << QByteArray(R"([{"ab":1},{"a":2},{"abc":3},{"a\"":4},{"ab":5}])");
+    QTest::newRow("keys at one place in other objects")
+        << QByteArray(R"([{"a":1,"b":2},{"b":3,"a":4},{"a":5,"a":6},{"b":{"b":{"a":7}}}])")
+        << QByteArray(R"([{"a":1,"b":2},{"b":3,"a":4},{"a":6},{"b":{"b":{"a":7}}}])");
     QByteArray many = "{";
     QByteArray manyWritten = "{";
     for (int i = 0; i < 40; ++i) {
@@ -122,6 +128,10 @@ void JsonTest::readsKeysAndTexts_data()
             + (i < 39 ? "," : "}");
     }
     QTest::newRow("duplicate key in a large object") << many + "\"k3\":99}" << manyWritten;
+    QByteArray wide = "{";
+    for (int i = 0; i < 70; ++i)
+        wide += "\"w" + QByteArray::number(i) + "\":" + QByteArray::number(i) + (i < 69 ? "," : "}");
+    QTest::newRow("more members than remembered keys") << "[" + wide + "," + wide + "]" << "[" + wide + "," + wide + "]";
 }
 
 void JsonTest::readsKeysAndTexts()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cmath>
 
 namespace kestrio {
@@ -83,7 +84,7 @@ private:
                 fail(QStringLiteral("expected a key in double quotes"));
                 return std::nullopt;
             }
-            std::optional<QString> key = sharedString();
+            std::optional<QString> key = sharedKey(members.size());
             if (!key) {
                 keysShared = false;
                 key = parseString();
@@ -243,6 +244,27 @@ private:
     // kMaxSharedBytes long, read as the one shared text of those bytes:
     // the answers repeat keys and many values. None (with m_pos unchanged)
     // for any other string, which parseString then reads and judges.
+    // sharedString for the key of an object's member at index: objects of
+    // one kind repeat their keys in the same order, so the key last read at
+    // that index is tried first, without hashing.
+    std::optional<QString> sharedKey(size_t index)
+    {
+        if (index >= kKeySlots)
+            return sharedString();
+        KeySlot &slot = m_keySlots[index];
+        const qsizetype start = m_pos + 1;
+        const qsizetype length = slot.raw.size();
+        if (!slot.text.isNull() && m_input.size() - start > length && m_input[start + length] == '"'
+            && m_input.sliced(start, length) == slot.raw) {
+            m_pos = start + length + 1;
+            return slot.text;
+        }
+        std::optional<QString> key = sharedString();
+        if (key && !key->isEmpty())
+            slot = KeySlot{m_input.sliced(start, m_pos - 1 - start), *key};
+        return key;
+    }
+
     std::optional<QString> sharedString()
     {
         const qsizetype start = m_pos + 1;
@@ -491,6 +513,13 @@ private:
     // Strings read by sharedString so far, by their bytes in the input.
     static constexpr qsizetype kMaxSharedBytes = 64;
     QHash<QByteArrayView, QString> m_shared;
+    // The key last read at each member index (a shared text of m_shared).
+    struct KeySlot {
+        QByteArrayView raw;
+        QString text;
+    };
+    static constexpr size_t kKeySlots = 64;
+    std::array<KeySlot, kKeySlots> m_keySlots;
     size_t m_lastObjectSize = 0;
     qsizetype m_pos = 0;
     QString m_error;
