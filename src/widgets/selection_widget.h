@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QWidget>
-#include <functional>
+#include "widgets/selection_widget_base.h"
 
 namespace kestrio {
 
 // One option of the multi-select form: a check box and its label, which is at least the
 // minimum label width (and wraps beyond it when `wrapLabel` is set); padded 8 left and
 // right and 4 top and bottom. A tap anywhere reports the opposite of the selected flag.
-class SelectionWidget : public QWidget {
+class SelectionWidget : public SelectionWidgetBase {
     Q_OBJECT
 
 public:
@@ -18,8 +15,6 @@ public:
                     const QFont &labelFont, const QColor &labelColor, QWidget *parent = nullptr);
 
     QString label() const { return m_label; }
-    bool isSelected() const { return m_selected; }
-    void setSelected(bool selected);
     int minLabelWidth() const { return m_minLabelWidth; }
     // The label width of the cell and whether its label wraps within it.
     void setLabelWidth(int minLabelWidth, bool wrapLabel);
@@ -35,22 +30,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     int labelWidth() const;
-    void toggle();
 
     QString m_label;
-    bool m_selected;
-    std::function<void(bool)> m_onChanged;
     int m_minLabelWidth;
     bool m_wrap = false;
-    QFont m_font;
-    QColor m_color;
-    bool m_pressed = false;
 };
 
 } // namespace kestrio
