@@ -24,7 +24,7 @@ InformationWidget::InformationWidget(ProviderContainer &container, QWidget *pare
       m_dataPolicy(new LinkWidget(container, S::link_data_policy(), LinkedAction::dataPrivacy, this))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    watchLayoutState();
+    m_layoutWatch.watch();
 }
 
 QList<LinkWidget *> InformationWidget::links() const
@@ -36,22 +36,8 @@ QList<LinkWidget *> InformationWidget::links() const
 
 bool InformationWidget::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-        watchLayoutState();
+    m_layoutWatch.handle(e);
     return QWidget::event(e);
-}
-
-void InformationWidget::watchLayoutState()
-{
-    LayoutState *state = LayoutState::find(this);
-    if (state != m_state) {
-        if (m_state)
-            disconnect(m_state, nullptr, this, nullptr);
-        m_state = state;
-        if (m_state)
-            connect(m_state, &LayoutState::variantChanged, this, &InformationWidget::arrange);
-    }
-    arrange(m_state ? m_state->variant() : LayoutVariant::small);
 }
 
 void InformationWidget::arrange(LayoutVariant variant)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/widgets/layout_state.h"
+#include "widgets/layout_state_watch.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace kestrio {
@@ -27,7 +26,6 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    void watchLayoutState();
     void arrange(LayoutVariant variant);
 
     LinkWidget *m_about;
@@ -36,7 +34,7 @@ private:
     LinkWidget *m_dataPolicy;
     LayoutVariant m_variant = LayoutVariant::small;
     bool m_arranged = false;
-    QPointer<LayoutState> m_state;
+    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { arrange(variant); }};
 };
 
 } // namespace kestrio

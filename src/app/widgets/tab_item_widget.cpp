@@ -68,8 +68,7 @@ QColor TabItemWidget::titleColor() const
 
 bool TabItemWidget::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-        watchLayoutState();
+    m_layoutWatch.handle(e);
     return QWidget::event(e);
 }
 
@@ -80,19 +79,6 @@ void TabItemWidget::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QWidget::mouseReleaseEvent(e);
-}
-
-void TabItemWidget::watchLayoutState()
-{
-    LayoutState *state = LayoutState::find(this);
-    if (state != m_state) {
-        if (m_state)
-            disconnect(m_state, nullptr, this, nullptr);
-        m_state = state;
-        if (m_state)
-            connect(m_state, &LayoutState::variantChanged, this, &TabItemWidget::applyVariant);
-    }
-    applyVariant(m_state ? m_state->variant() : LayoutVariant::small);
 }
 
 void TabItemWidget::applyVariant(LayoutVariant variant)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/widgets/layout_state.h"
+#include "widgets/layout_state_watch.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -48,7 +47,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    void watchLayoutState();
     void applyVariant(LayoutVariant variant);
     void applyColors();
 
@@ -59,7 +57,7 @@ private:
     QBoxLayout *m_layout;
     QLabel *m_iconLabel;
     ElidedLabel *m_titleLabel;
-    QPointer<LayoutState> m_state;
+    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { applyVariant(variant); }};
 };
 
 } // namespace kestrio

@@ -59,7 +59,7 @@ SettingsPage::SettingsPage(ProviderContainer &container, const SettingsNotifierS
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    watchLayoutState();
+    m_layoutWatch.watch();
 }
 
 void SettingsPage::setValues(const SettingsNotifierState &values)
@@ -73,22 +73,8 @@ void SettingsPage::setValues(const SettingsNotifierState &values)
 
 bool SettingsPage::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-        watchLayoutState();
+    m_layoutWatch.handle(e);
     return QWidget::event(e);
-}
-
-void SettingsPage::watchLayoutState()
-{
-    LayoutState *state = LayoutState::find(this);
-    if (state != m_state) {
-        if (m_state)
-            disconnect(m_state, nullptr, this, nullptr);
-        m_state = state;
-        if (m_state)
-            connect(m_state, &LayoutState::variantChanged, this, &SettingsPage::build);
-    }
-    build(m_state ? m_state->variant() : LayoutVariant::small);
 }
 
 void SettingsPage::build(LayoutVariant variant)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/widgets/layout_state.h"
 #include "settings/model/settings_notifier_state.h"
 #include "settings/pages/settings_page_actions.h"
+#include "widgets/layout_state_watch.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,7 +42,6 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    void watchLayoutState();
     void build(LayoutVariant variant);
 
     ProviderContainer &m_container;
@@ -50,7 +49,7 @@ private:
     SettingsPageActions m_actions;
     LayoutVariant m_variant = LayoutVariant::small;
     bool m_built = false;
-    QPointer<LayoutState> m_state;
+    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { build(variant); }};
     QPointer<QWidget> m_body;
     DefaultButton *m_switchCustomer = nullptr;
     DefaultButton *m_logout = nullptr;
