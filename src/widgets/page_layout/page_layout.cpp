@@ -1,6 +1,5 @@
 #include "widgets/page_layout/page_layout.h"
 
-#include "app/widgets/layout_state.h"
 #include "theme/apply_theme.h"
 #include "widgets/page_layout/page_layout_params.h"
 
@@ -14,7 +13,7 @@ PageLayout::PageLayout(QWidget *child, QWidget *parent)
     if (child) {
         setContent(child);
     }
-    watchLayoutState();
+    m_layoutWatch.watch();
 }
 
 bool PageLayout::event(QEvent *e)
@@ -22,7 +21,7 @@ bool PageLayout::event(QEvent *e)
     switch (e->type()) {
     case QEvent::ParentChange:
     case QEvent::Show:
-        watchLayoutState();
+        m_layoutWatch.watch();
         break;
     case QEvent::Resize:
         recompute();
@@ -33,26 +32,10 @@ bool PageLayout::event(QEvent *e)
     return LayoutData::event(e);
 }
 
-void PageLayout::watchLayoutState()
-{
-    LayoutState *state = LayoutState::find(parentWidget());
-    if (state != m_state) {
-        if (m_state) {
-            disconnect(m_state, nullptr, this, nullptr);
-        }
-        m_state = state;
-        if (state) {
-            connect(state, &LayoutState::variantChanged, this, &PageLayout::recompute);
-        }
-    }
-    recompute();
-}
-
 void PageLayout::recompute()
 {
     // A page not (yet) placed under a LayoutState is laid out as narrow.
-    const LayoutVariant variant = m_state ? m_state->variant() : LayoutVariant::small;
-    setData(PageLayoutParams::fromExtras(currentTheme().extras).compute(width(), variant));
+    setData(PageLayoutParams::fromExtras(currentTheme().extras).compute(width(), m_layoutWatch.variant()));
 }
 
 } // namespace kestrio

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "widgets/layout_state_watch.h"
 #include "widgets/page_layout/layout_data.h"
 
-#include <QPointer>
-
 namespace kestrio {
-
-class LayoutState;
 
 // Wraps a page and works out its geometry from its own width on every resize, and again
 // when the window's layout class changes.
@@ -20,10 +17,9 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    void watchLayoutState();
     void recompute();
 
-    QPointer<LayoutState> m_state;
+    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant) { recompute(); }};
 };
 
 } // namespace kestrio
