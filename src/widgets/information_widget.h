@@ -28,13 +28,14 @@ protected:
 private:
     void arrange(LayoutVariant variant);
 
+    // First, so that it is there for the events the links' construction sends.
+    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { arrange(variant); }};
     LinkWidget *m_about;
     LinkWidget *m_legal;
     LinkWidget *m_contact;
     LinkWidget *m_dataPolicy;
     LayoutVariant m_variant = LayoutVariant::small;
     bool m_arranged = false;
-    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { arrange(variant); }};
 };
 
 } // namespace kestrio

@@ -50,6 +50,8 @@ private:
     void applyVariant(LayoutVariant variant);
     void applyColors();
 
+    // First, so that it is there for the events the layout's construction sends.
+    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { applyVariant(variant); }};
     bool m_selected;
     char32_t m_icon;
     QString m_title;
@@ -57,7 +59,6 @@ private:
     QBoxLayout *m_layout;
     QLabel *m_iconLabel;
     ElidedLabel *m_titleLabel;
-    LayoutStateWatch m_layoutWatch{this, [this](LayoutVariant variant) { applyVariant(variant); }};
 };
 
 } // namespace kestrio
