@@ -1,6 +1,7 @@
 #include "widgets/default_outlined_button.h"
 
 #include "widgets/elided_label.h"
+#include "widgets/icon_label_row.h"
 #include "widgets/kit_style.h"
 
 #include <QFontMetricsF>
@@ -80,14 +81,9 @@ void DefaultOutlinedButton::paintEvent(QPaintEvent *)
     const QFontMetricsF fm(font);
     const double gap = kit::extras().spacingSmall;
     const double iconSize = m_params.iconSize;
-    const double labelRoom = std::max(0.0, inner.width() - iconSize - gap);
-    const double labelWidth = std::min(labelRoom, fm.horizontalAdvance(m_params.label));
-    const double rowWidth = iconSize + gap + labelWidth;
-    const double x = inner.left() + std::max(0.0, (inner.width() - rowWidth) / 2);
-    const QRectF iconBox(x, inner.center().y() - iconSize / 2, iconSize, iconSize);
-    m_params.icon.paint(p, iconBox, iconSize, isEnabled() ? t.colorScheme.primary : fg);
-    const QRectF labelBox(iconBox.right() + gap, inner.top(), labelWidth + 1, inner.height());
-    ElidedLabel::paint(p, labelBox, m_params.label, font, fg.isValid() ? fg : t.colorScheme.primary, 1,
+    const IconLabelRow row = IconLabelRow::centred(inner, iconSize, gap, fm.horizontalAdvance(m_params.label));
+    m_params.icon.paint(p, row.icon, iconSize, isEnabled() ? t.colorScheme.primary : fg);
+    ElidedLabel::paint(p, row.label, m_params.label, font, fg.isValid() ? fg : t.colorScheme.primary, 1,
                        Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/elided_label.h"
 #include "widgets/half_rounded_rect.h"
+#include "widgets/icon_label_row.h"
 #include "widgets/kit_style.h"
 
 #include <QFontMetricsF>
@@ -67,14 +68,10 @@ void DisplaySwitchButtonSingle::paintEvent(QPaintEvent *)
     p.fillPath(halfRoundedRect(r, kRadius, m_left), boxColor());
     const QRectF inner = r.adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
     const QFont font = labelFont();
-    const double labelWidth =
-        std::min(std::max(0.0, inner.width() - kIconSize - kGap), QFontMetricsF(font).horizontalAdvance(m_label));
-    const double rowWidth = kIconSize + kGap + labelWidth;
-    const double x = inner.left() + std::max(0.0, (inner.width() - rowWidth) / 2);
-    const QRectF iconBox(x, inner.center().y() - kIconSize / 2, kIconSize, kIconSize);
-    m_icon.paint(p, iconBox, kIconSize, contentColor());
-    ElidedLabel::paint(p, QRectF(iconBox.right() + kGap, inner.top(), labelWidth + 1, inner.height()), m_label, font,
-                       contentColor(), 1, Qt::AlignLeft | Qt::AlignVCenter);
+    const IconLabelRow row =
+        IconLabelRow::centred(inner, kIconSize, kGap, QFontMetricsF(font).horizontalAdvance(m_label));
+    m_icon.paint(p, row.icon, kIconSize, contentColor());
+    ElidedLabel::paint(p, row.label, m_label, font, contentColor(), 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace kestrio
