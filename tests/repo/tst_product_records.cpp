@@ -10,6 +10,8 @@
 
 using namespace kestrio;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 DeliveryElement element(QString cylinder, QString date, std::optional<QString> barcode = std::nullopt)
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void joinWithoutDocumentationLeavesDocumentsNone();
     void copyWithReplacesOnlyTheStatuses();
     void documentationRequestsCollapseInASet();
+    void mappingKeepsEveryTextOfSharedCharacters();
     void textForms();
 };
 
@@ -223,6 +226,32 @@ void TestProductRecords::documentationRequestsCollapseInASet()
     c.SG_UNIQUE = QStringLiteral("SG");
     const auto requests = ProductLists::documentationRequests({item(a), item(b), item(c)});
     QCOMPARE(requests, (QList<DocumentationRequest>{{"102532101", ""}, {"102532101", "SG"}}));
+}
+
+// Texts that share their characters (copies of one text, or raw data viewed
+// at other lengths) keep their own contents through the mapping's pooling.
+void TestProductRecords::mappingKeepsEveryTextOfSharedCharacters()
+{
+    static const QChar raw[] = {u'2', u'0', u'2', u'4', u'0', u'1', u'0', u'2', u'9'};
+    const QString longName = QString::fromRawData(raw, 9);
+    const QString shortName = QString::fromRawData(raw, 4);
+    const QString shared = QStringLiteral("shared name");
+    QList<DeliveryElement> elements;
+    for (int i = 0; i < 4; ++i) {
+        DeliveryElement e = element(QString::number(i), QStringLiteral("2023010") + QString::number(i));
+        e.materialName = i % 2 ? shortName : longName;
+        e.remark = i < 2 ? shared : QString(shared).append(QString::number(i));
+        e.orderNumber = i % 2 ? QString::fromRawData(raw, 2) : QString::fromRawData(raw, 3);
+        elements.append(std::move(e));
+    }
+    const RepoProductList products = ProductLists::fromDeliveries(elements);
+    QCOMPARE(products.size(), 4);
+    for (const RepoProduct &p : products) {
+        const int i = p.cylinderNumber().toInt();
+        QCOMPARE(*p.materialName(), i % 2 ? u"2024"_s : u"202401029"_s);
+        QCOMPARE(*p.remark(), i < 2 ? u"shared name"_s : u"shared name"_s + QString::number(i));
+        QCOMPARE(p.orderNumber(), i % 2 ? u"20"_s : u"202"_s);
+    }
 }
 
 void TestProductRecords::textForms()

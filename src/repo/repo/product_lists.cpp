@@ -14,13 +14,18 @@ public:
     explicit StringPool(qsizetype expected)
     {
         m_strings.reserve(expected);
-        m_byData.reserve(expected);
     }
 
     // A text whose characters were met before (the reader shares repeated
     // texts already) is found by their address, without hashing the text.
     void intern(QString &text)
     {
+        // A text held by nobody else is freed here if pooled before; keeping
+        // it for its address would only scatter the products made meanwhile.
+        if (text.isDetached()) {
+            text = *m_strings.insert(text);
+            return;
+        }
         const QChar *data = text.constData();
         if (const auto it = m_byData.constFind(data); it != m_byData.constEnd()) {
             // Texts made from raw data may share an address at other lengths.
