@@ -89,4 +89,21 @@ public:
     void answerBatch(QelvoDocsBatchResult result) { batchCalls.last().held->release(std::move(result)); }
 };
 
+// Documents with only the certificate of analysis, or only the safety data sheet.
+inline QelvoDocsData coaDocs(const QString &name, const QString &url)
+{
+    QelvoDocsData data;
+    data.coaName = name;
+    data.coa = url;
+    return data;
+}
+
+inline QelvoDocsData sdsDocs(const QString &name, const QString &url)
+{
+    QelvoDocsData data;
+    data.sdsName = name;
+    data.sds = url;
+    return data;
+}
+
 } // namespace kestrio::test

@@ -11,22 +11,6 @@ using namespace kestrio::test;
 
 namespace {
 
-QelvoDocsData coaDocs(const QString &name, const QString &url)
-{
-    QelvoDocsData data;
-    data.coaName = name;
-    data.coa = url;
-    return data;
-}
-
-QelvoDocsData sdsDocs(const QString &name, const QString &url)
-{
-    QelvoDocsData data;
-    data.sdsName = name;
-    data.sds = url;
-    return data;
-}
-
 constexpr qint64 second = 1000;
 
 QList<DocumentationRequest> requests(int count, int from = 0)

@@ -13,22 +13,6 @@ using namespace kestrio::test;
 
 namespace {
 
-QelvoDocsData coaDocs(const QString &name, const QString &url)
-{
-    QelvoDocsData data;
-    data.coaName = name;
-    data.coa = url;
-    return data;
-}
-
-QelvoDocsData sdsDocs(const QString &name, const QString &url)
-{
-    QelvoDocsData data;
-    data.sdsName = name;
-    data.sds = url;
-    return data;
-}
-
 struct Notice {
     QString message;
     UserTaskType task;
