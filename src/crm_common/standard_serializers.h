@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crm_common/model/associated_id.h"
-#include "crm_common/model/association_spec.h"
+#include "crm_common/model/association_definition.h"
 #include "crm_common/model/batch_input_simple_public_object_batch_input.h"
 #include "crm_common/model/batch_input_simple_public_object_id.h"
 #include "crm_common/model/batch_input_simple_public_object_input_for_create.h"

@@ -4,7 +4,7 @@
 #include "crm_contacts_api/model/filter.h"
 #include "crm_contacts_api/model/filter_group.h"
 #include "crm_deals_api/crm_deals_api.h"
-#include "crm_deals_api/model/association_spec.h"
+#include "crm_deals_api/model/association_definition.h"
 #include "crm_deals_api/model/public_associations_for_object.h"
 #include "crm_deals_api/model/public_object_id.h"
 #include "platform/http/http_client.h"

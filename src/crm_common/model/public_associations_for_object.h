@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/records/record.h"
-#include "crm_common/model/association_spec.h"
+#include "crm_common/model/association_definition.h"
 #include "crm_common/model/public_object_id.h"
 
 #include <QList>

@@ -10,6 +10,8 @@
 
 namespace crm_common {
 
+// The CRM's AssociationSpec: the category and type id that define one association.
+
 // AssociationSpecAssociationCategoryEnum: who defined an association kind; each value's wire name is its name.
 template<class P>
 struct AssociationSpecAssociationCategoryEnumOf {
