@@ -13,8 +13,8 @@ struct MissingDeliveryKeys {
     std::optional<bool> direction; // "DIRECTION"
 };
 
-// A delivery object as a DeliveryElement, the one key mapping of both
-// strategies. The object names its 25 values after the backend's keys
+// A delivery object as a DeliveryElement: the demonstration's mapping, and
+// the one the live strategy's answer reader must agree with. The object names its 25 values after the backend's keys
 // (std::optional texts, "DIRECTION" a std::optional<bool>). The six texts a
 // DeliveryElement always has are "" when missing; "SG_NAME" and "REMARK"
 // stay none.

@@ -1,6 +1,6 @@
 #include "api/apis/live_strategy.h"
 
-#include "api/apis/delivery_keys.h"
+#include "api/apis/deliveries_answer_reader.h"
 #include "api/apis/document_file.h"
 #include "api/apis/live_error_mapping.h"
 #include "api/apis/pdf_direct_download.h"
@@ -8,6 +8,7 @@
 #include "platform/http/http_client.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
+#include "platform/records/client/record_operation.h"
 
 #include <QHostAddress>
 
@@ -125,17 +126,20 @@ QCoro::Task<DeliveryResult> LiveStrategy::deliveries(QString did, std::optional<
         b->VKORG = vkorg;
         b->SHIPTO = shipTo;
     });
-    const auto result = co_await m_api.oEOrderPortletBarcodesMobPost(request.value());
+    // Read in one pass straight into elements: a large customer's answer
+    // holds tens of thousands of deliveries.
+    const HttpResult result = co_await m_api.oEOrderPortletBarcodesMobPostAnswer(request.value());
     if (!result.isOk())
         co_return DeliveryResult::failure(LiveErrorMapping::forOperation(result.error()));
-    DeliveryData data;
-    const auto container = result.value().data->container.value_or(
-        QList<OEOrderPortletBarcodesMobPost200ResponseContainerInner>());
-    for (const auto &item : container) {
-        if (item->SHIPTO && item->ORDERNUMBER && item->MAT && item->DELNUMBER && item->DELDATE
-            && item->CYLNUM)
-            data.elements.append(deliveryElementOf(*item));
+    DeliveriesAnswer answer = DeliveriesAnswerReader::read(result.response().data);
+    if (!answer.elements) {
+        const QString message = answer.notJson ? QStringLiteral("the answer is no JSON: ")
+                                               : QStringLiteral("the answer could not be read: ");
+        co_return DeliveryResult::failure(LiveErrorMapping::forOperation(
+            records::unusableAnswer(result.response(), message % answer.error)));
     }
+    DeliveryData data;
+    data.elements = std::move(*answer.elements);
     co_return DeliveryResult::ok(data);
 }
 

@@ -10,6 +10,7 @@ namespace ostrel_api {
 namespace {
 
 using kestrio::HttpClient;
+using kestrio::HttpResult;
 using kestrio::RequestOptions;
 
 // The client and registry are copied into the frame: the call completes even
@@ -52,6 +53,12 @@ DefaultApi::oEOrderPortletBarcodesMobPost(OEOrderPortletBarcodesMobPostRequest r
 {
     return post<OEOrderPortletBarcodesMobPost200Response>(
         m_client, m_serializers, QStringLiteral("/o/EOrder-portlet/barcodes.mob"), std::move(request));
+}
+
+QCoro::Task<HttpResult> DefaultApi::oEOrderPortletBarcodesMobPostAnswer(OEOrderPortletBarcodesMobPostRequest request) const
+{
+    return kestrio::records::postRecordForAnswer(m_client, *m_serializers, QStringLiteral("/o/EOrder-portlet/barcodes.mob"),
+                                                 QMap<QString, QString>(), QVariantList(), std::move(request));
 }
 
 QCoro::Task<TypedResult<OEOrderPortletChangeBarcodeMobPost200Response>>

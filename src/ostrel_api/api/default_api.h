@@ -2,6 +2,7 @@
 
 #include "ostrel_api/api/typed_result.h"
 #include "ostrel_api/serializers.h"
+#include "platform/http/http_result.h"
 
 #include <QCoroTask>
 
@@ -24,6 +25,10 @@ public:
     oEOrderPortletLoginMobPost(OEOrderPortletLoginMobPostRequest request) const;
     [[nodiscard]] QCoro::Task<TypedResult<OEOrderPortletBarcodesMobPost200Response>>
     oEOrderPortletBarcodesMobPost(OEOrderPortletBarcodesMobPostRequest request) const;
+    // The same operation's answer as received, for a caller that reads the
+    // (possibly very large) body in its own way.
+    [[nodiscard]] QCoro::Task<kestrio::HttpResult>
+    oEOrderPortletBarcodesMobPostAnswer(OEOrderPortletBarcodesMobPostRequest request) const;
     [[nodiscard]] QCoro::Task<TypedResult<OEOrderPortletChangeBarcodeMobPost200Response>>
     oEOrderPortletChangeBarcodeMobPost(OEOrderPortletChangeBarcodeMobPostRequest request) const;
     [[nodiscard]] QCoro::Task<TypedResult<OEOrderPortletCreateMobPost200Response>>

@@ -1,0 +1,241 @@
+#include "api/apis/deliveries_answer_reader.h"
+#include "api/apis/delivery_keys.h"
+#include "ostrel_api/serializers.h"
+#include "platform/json/json_reader.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the generated client's reader and the live strategy's filter make of
+// a body: the reference the one-pass reader must agree with.
+DeliveriesAnswer throughRecords(const QByteArray &body)
+{
+    using namespace ostrel_api;
+    DeliveriesAnswer answer;
+    const JsonParseResult parsed = JsonReader::parse(body);
+    if (!parsed.ok()) {
+        answer.notJson = true;
+        answer.error = parsed.error;
+        return answer;
+    }
+    const auto decoded =
+        standardSerializers().deserialize<OEOrderPortletBarcodesMobPost200Response>(*parsed.value);
+    if (!decoded) {
+        answer.error = decoded.error().toString();
+        return answer;
+    }
+    QList<DeliveryElement> elements;
+    for (const auto &d : decoded.value()->container.value_or(
+             QList<OEOrderPortletBarcodesMobPost200ResponseContainerInner>())) {
+        if (d->SHIPTO && d->ORDERNUMBER && d->MAT && d->DELNUMBER && d->DELDATE && d->CYLNUM)
+            elements.append(deliveryElementOf(*d));
+    }
+    answer.elements = std::move(elements);
+    return answer;
+}
+
+QByteArray item(int i, const QByteArray &extra = {})
+{
+    const QByteArray n = QByteArray::number(i);
+    return R"({"SHIPTO":"0040001","MAT":"102532101","MATNAME":"Argon 4.6","SG_UNIQUE":"SG7","SG_NAME":"mix",)"
+           R"("BARCODE":"5400)"
+           + n
+           + R"(","TESTDATE":"20190101","VALDATE":"20290101","SG_VALDATE":"20250101",)"
+             R"("PRODDATE":"20230101","DELDATE":"2023010)"
+           + QByteArray::number(i % 9 + 1) + R"(","DELNUMBER":"80)" + n
+           + R"(","ORDERNUMBER":"30001","DIRECTION":true,"CUSTBARCODE":"CB)" + n
+           + R"(","ORDERITEM":"000010","ORDERDATE":"20221230","CYLSTATUS":"1","INUSE_STATUS":"0","REMARK":"r",)"
+             R"("CYLNUM":"D)"
+           + n + R"(","VALVE":"DIN 477 No. 6","VOLUME":"50","CARRIER":"N2","CUST_ORDER":"PO-1")" + extra
+           + "}";
+}
+
+QByteArray answerOf(const QList<QByteArray> &items)
+{
+    QByteArray body = R"({"container":[)";
+    for (qsizetype i = 0; i < items.size(); ++i)
+        body += (i ? "," : "") + items.at(i);
+    return body + "]}";
+}
+
+} // namespace
+
+class DeliveriesAnswerReaderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void agreesWithTheRecordReader_data();
+    void agreesWithTheRecordReader();
+    void agreesOnDamagedAnswers();
+    void sharesRepeatedTexts();
+};
+
+void DeliveriesAnswerReaderTest::agreesWithTheRecordReader_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("items"); // -1: refused
+
+    const QByteArray required =
+        R"("SHIPTO":"1","ORDERNUMBER":"o","MAT":"m","DELNUMBER":"d","DELDATE":"20230101","CYLNUM":"c")";
+    const auto one = [&](const QByteArray &members) { return answerOf({"{" + members + "}"}); };
+
+    QTest::newRow("full items") << answerOf({item(1), item(2), item(3)}) << 3;
+    QTest::newRow("only the required keys") << one(required) << 1;
+    QTest::newRow("empty list") << QByteArray(R"({"container":[]})") << 0;
+    QTest::newRow("no list") << QByteArray("{}") << 0;
+    QTest::newRow("null list") << QByteArray(R"({"container":null})") << 0;
+    QTest::newRow("whitespace everywhere") << QByteArray(" {\n \"container\" : [ { \"SHIPTO\" : \"1\" , "
+                                                         "\"ORDERNUMBER\":\"o\",\"MAT\":\"m\",\"DELNUMBER\":"
+                                                         "\"d\",\"DELDATE\":\"x\",\"CYLNUM\":\"c\" } ] }\n")
+                                           << 1;
+    for (const char *key : {"SHIPTO", "ORDERNUMBER", "MAT", "DELNUMBER", "DELDATE", "CYLNUM"}) {
+        QByteArray without = required;
+        without.replace(QByteArray("\"" + QByteArray(key) + "\":\""),
+                        QByteArray("\"other_" + QByteArray(key) + "\":\""));
+        QTest::addRow("item without %s is left out", key) << answerOf({item(1), "{" + without + "}"}) << 1;
+        QByteArray nulled = required;
+        nulled.replace(QByteArray("\"" + QByteArray(key) + "\":"),
+                       QByteArray("\"" + QByteArray(key) + "\":null,\"x_" + QByteArray(key) + "\":"));
+        QTest::addRow("null %s is left out", key) << one(nulled) << 0;
+    }
+    QTest::newRow("null optional values")
+        << one(required + R"(,"MATNAME":null,"DIRECTION":null,"REMARK":null)") << 1;
+    QTest::newRow("empty texts") << one(required + R"(,"MATNAME":"","CARRIER":"","BARCODE":"")") << 1;
+    QTest::newRow("unknown keys of every kind")
+        << one(required + R"(,"X":[1,{"a":[true,null]}],"Y":-2.5e3,"Z":{"MAT":5},"W":"w")") << 1;
+    QTest::newRow("escaped key names a field") << one(required + R"(,"M\u0041TNAME":"Argon")") << 1;
+    QTest::newRow("escaped and long texts")
+        << one(required + R"(,"MATNAME":"Line\nbreak \"quoted\" \u00e9\ud83d\ude00","SG_NAME":")"
+               + QByteArray(90, 'n')
+               + R"(","REMARK":"caf)"
+                 "\xC3\xA9"
+                 R"(")")
+        << 1;
+    QTest::newRow("repeated key: last value counts")
+        << one(required + R"(,"MATNAME":"a","MATNAME":"b")") << 1;
+    QTest::newRow("repeated key: null after a value")
+        << one(required + R"(,"MATNAME":"a","MATNAME":null)") << 1;
+    QTest::newRow("repeated required key: null last") << one(required + R"(,"MAT":null)") << 0;
+    QTest::newRow("repeated key: wrong type first") << one(R"("MAT":5,)" + required) << 1;
+    QTest::newRow("repeated key: wrong type last") << one(required + R"(,"MAT":5)") << -1;
+    QTest::newRow("repeated direction: text then flag")
+        << one(required + R"(,"DIRECTION":"x","DIRECTION":false)") << 1;
+    QTest::newRow("repeated list: last counts")
+        << QByteArray(R"({"container":[{"MAT":1}],"container":[]})") << 0;
+    QTest::newRow("repeated list: spoilt last")
+        << QByteArray(R"({"container":[],"container":[{"MAT":1}]})") << -1;
+    QTest::newRow("repeated list: null last")
+        << QByteArray(R"({"container":[{"MAT":1}],"container":null})") << 0;
+    QTest::newRow("text where a flag belongs") << one(required + R"(,"DIRECTION":"true")") << -1;
+    QTest::newRow("number where a text belongs") << one(required + R"(,"VOLUME":50)") << -1;
+    QTest::newRow("object where a text belongs") << one(required + R"(,"REMARK":{})") << -1;
+    QTest::newRow("wrong type in an item left out") << one(R"("MAT":"m","VOLUME":50)") << -1;
+    QTest::newRow("null in the list") << QByteArray(R"({"container":[null]})") << -1;
+    QTest::newRow("text in the list") << QByteArray(R"({"container":["x"]})") << -1;
+    QTest::newRow("list is an object") << QByteArray(R"({"container":{}})") << -1;
+    QTest::newRow("answer is a list") << QByteArray("[]") << -1;
+    QTest::newRow("answer is a text") << QByteArray(R"("ok")") << -1;
+    QTest::newRow("other keys around the list")
+        << QByteArray(R"({"a":1,"container":[{)" + required + R"(}],"b":[null]})") << 1;
+    QTest::newRow("not JSON after a wrong type")
+        << QByteArray(R"({"container":[{"MAT":5},{"MAT":"m"},]})") << -1;
+    QTest::newRow("number out of range in an unknown key") << one(required + R"(,"N":1e999)") << -1;
+    QTest::newRow("invalid UTF-8 in a value") << one(required + ",\"MATNAME\":\"a\xFF\"") << -1;
+    QTest::newRow("invalid UTF-8 in a key") << one(required + ",\"MAT\xFF\":\"a\"") << -1;
+    QTest::newRow("deep unknown value")
+        << one(required + R"(,"D":)" + QByteArray(250, '[') + QByteArray(250, ']')) << 1;
+    QTest::newRow("too deep unknown value")
+        << one(required + R"(,"D":)" + QByteArray(260, '[') + QByteArray(260, ']')) << -1;
+    QTest::newRow("text after the answer") << QByteArray(R"({"container":[]} x)") << -1;
+    QTest::newRow("truncated") << answerOf({item(1), item(2)}).chopped(3) << -1;
+    QTest::newRow("HTML") << QByteArray("<html>502 Bad Gateway</html>") << -1;
+}
+
+void DeliveriesAnswerReaderTest::agreesWithTheRecordReader()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, items);
+    const DeliveriesAnswer expected = throughRecords(body);
+    const DeliveriesAnswer answer = DeliveriesAnswerReader::read(body);
+    QCOMPARE(expected.elements ? int(expected.elements->size()) : -1, items);
+    QCOMPARE(answer.notJson, expected.notJson);
+    QCOMPARE(answer.elements.has_value(), expected.elements.has_value());
+    QCOMPARE(answer.error.isEmpty(), answer.elements.has_value());
+    if (expected.elements) {
+        for (qsizetype i = 0; i < expected.elements->size(); ++i)
+            QCOMPARE(answer.elements->at(i).toString(), expected.elements->at(i).toString());
+        QVERIFY(*answer.elements == *expected.elements);
+    }
+}
+
+// Bytes dropped, doubled or replaced at random places of a valid answer: both
+// readers must still agree on every one.
+void DeliveriesAnswerReaderTest::agreesOnDamagedAnswers()
+{
+    const QByteArray base = answerOf(
+        {item(1), item(2, R"(,"EXTRA":[1,2.5,null],"MAT":"9")"),
+         R"({"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m","DELNUMBER":"d","DELDATE":"x","CYLNUM":"c","DIRECTION":false})",
+         item(3, R"(,"REMARK":"a\"b\u00e9")")});
+    const QByteArray alphabet = R"({}[]":,\ 0-1e.tfnul)"
+                                "\xC3\xA9\xFF";
+    QRandomGenerator random(20261214);
+    int refused = 0;
+    int accepted = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray body = base;
+        const int edits = 1 + int(random.bounded(3));
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = random.bounded(body.size());
+            switch (random.bounded(4)) {
+            case 0:
+                body.remove(at, 1 + random.bounded(8));
+                break;
+            case 1:
+                body.insert(at, alphabet.at(random.bounded(alphabet.size())));
+                break;
+            case 2:
+                body[at] = alphabet.at(random.bounded(alphabet.size()));
+                break;
+            default: {
+                const qsizetype length = std::min<qsizetype>(1 + random.bounded(30), body.size() - at);
+                body.insert(at, body.mid(at, length));
+                break;
+            }
+            }
+        }
+        const DeliveriesAnswer expected = throughRecords(body);
+        const DeliveriesAnswer answer = DeliveriesAnswerReader::read(body);
+        const QByteArray context = "round " + QByteArray::number(round) + ": " + body;
+        QVERIFY2(answer.notJson == expected.notJson, context.constData());
+        QVERIFY2(answer.elements.has_value() == expected.elements.has_value(), context.constData());
+        if (expected.elements) {
+            QVERIFY2(*answer.elements == *expected.elements, context.constData());
+            ++accepted;
+        } else {
+            ++refused;
+        }
+    }
+    // The damage must reach both outcomes often enough to mean something.
+    QVERIFY(accepted > 200);
+    QVERIFY(refused > 200);
+}
+
+void DeliveriesAnswerReaderTest::sharesRepeatedTexts()
+{
+    const DeliveriesAnswer answer = DeliveriesAnswerReader::read(answerOf({item(1), item(2), item(3)}));
+    QVERIFY(answer.elements);
+    const QList<DeliveryElement> &e = *answer.elements;
+    QCOMPARE(e.size(), 3);
+    QCOMPARE(e.at(1).materialName->constData(), e.at(0).materialName->constData());
+    QCOMPARE(e.at(2).shipTo.constData(), e.at(0).shipTo.constData());
+    QCOMPARE(e.at(2).VALDATE->constData(), e.at(0).VALDATE->constData());
+    QCOMPARE(e.at(1).cylinderNumber, u"D2"_s);
+    QCOMPARE(e.at(2).barCode, u"54003"_s);
+}
+
+QTEST_GUILESS_MAIN(DeliveriesAnswerReaderTest)
+#include "tst_deliveries_answer_reader.moc"
