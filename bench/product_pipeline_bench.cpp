@@ -1,13 +1,11 @@
-// The deliveries pipeline after the answer body has arrived: decoding (the
-// backend client's reader and records), mapping, sorting, joining with the
+// The deliveries pipeline after the answer body has arrived: reading the
+// answer into delivery elements, mapping, sorting, joining with the
 // documents and the three groupings the views read, against
 // QJsonDocument::fromJson alone on the same body.
 
 #include "delivery_data_generator.h"
 
-#include "api/apis/delivery_keys.h"
-#include "ostrel_api/serializers.h"
-#include "platform/json/json_reader.h"
+#include "api/apis/deliveries_answer_reader.h"
 #include "repo/model/product_documentation.h"
 #include "repo/repo/product_lists.h"
 
@@ -32,22 +30,10 @@ const QByteArray &bodyOf(int count)
     return it.value();
 }
 
-// As the live strategy decodes the deliveries answer, with its mapping.
+// As the live strategy reads the deliveries answer.
 QList<DeliveryElement> decode(const QByteArray &body)
 {
-    using namespace ostrel_api;
-    const JsonParseResult parsed = JsonReader::parse(body);
-    auto decoded = standardSerializers().deserialize<OEOrderPortletBarcodesMobPost200Response>(*parsed.value);
-    QList<DeliveryElement> elements;
-    const auto container = decoded.value()->container.value_or(
-        QList<OEOrderPortletBarcodesMobPost200ResponseContainerInner>());
-    elements.reserve(container.size());
-    for (const auto &d : container) {
-        if (!(d->SHIPTO && d->ORDERNUMBER && d->MAT && d->DELNUMBER && d->DELDATE && d->CYLNUM))
-            continue;
-        elements.append(deliveryElementOf(*d));
-    }
-    return elements;
+    return *DeliveriesAnswerReader::read(body).elements;
 }
 
 ProductDocumentationList documentsOf(int count)
@@ -66,6 +52,7 @@ bool stocked(const FullProduct &product)
 
 void setItems(benchmark::State &state)
 {
+    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * bodyOf(int(state.range(0))).size());
 }
@@ -160,12 +147,21 @@ void BM_MemoryOfProducts(benchmark::State &state)
     state.counters["bytes_per_item"] = bytes / count;
 }
 
-BENCHMARK(BM_QJsonDocumentFromJson)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decode)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapAndSort)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JoinWithDocuments)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GroupThreeWays)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholePipeline)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+// 10,000 to 100,000 items; Google Benchmark fits each step's growth
+// (the "_BigO" and "_RMS" rows).
+void sizes(benchmark::internal::Benchmark *b)
+{
+    for (const int n : {10000, 20000, 50000, 100000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
+}
+
+BENCHMARK(BM_QJsonDocumentFromJson)->Apply(sizes);
+BENCHMARK(BM_Decode)->Apply(sizes);
+BENCHMARK(BM_MapAndSort)->Apply(sizes);
+BENCHMARK(BM_JoinWithDocuments)->Apply(sizes);
+BENCHMARK(BM_GroupThreeWays)->Apply(sizes);
+BENCHMARK(BM_WholePipeline)->Apply(sizes);
 BENCHMARK(BM_MemoryOfProducts)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

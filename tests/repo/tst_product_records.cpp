@@ -59,6 +59,9 @@ private Q_SLOTS:
     void copyWithReplacesOnlyTheStatuses();
     void documentationRequestsCollapseInASet();
     void mappingKeepsEveryTextOfSharedCharacters();
+    void groupsByContentsNotAddresses();
+    void newestFirstByCodeUnit_data();
+    void newestFirstByCodeUnit();
     void textForms();
 };
 
@@ -229,7 +232,7 @@ void TestProductRecords::documentationRequestsCollapseInASet()
 }
 
 // Texts that share their characters (copies of one text, or raw data viewed
-// at other lengths) keep their own contents through the mapping's pooling.
+// at other lengths) keep their own contents through the mapping.
 void TestProductRecords::mappingKeepsEveryTextOfSharedCharacters()
 {
     static const QChar raw[] = {u'2', u'0', u'2', u'4', u'0', u'1', u'0', u'2', u'9'};
@@ -252,6 +255,95 @@ void TestProductRecords::mappingKeepsEveryTextOfSharedCharacters()
         QCOMPARE(*p.remark(), i < 2 ? u"shared name"_s : u"shared name"_s + QString::number(i));
         QCOMPARE(p.orderNumber(), i % 2 ? u"20"_s : u"202"_s);
     }
+}
+
+// Group keys are found by their characters' address first: views of one
+// buffer at other lengths must not share a group, equal separate texts must.
+void TestProductRecords::groupsByContentsNotAddresses()
+{
+    static const QChar raw[] = {u'2', u'0', u'2', u'4'};
+    const QList<QString> orders{QString::fromRawData(raw, 2), QString::fromRawData(raw, 3), QStringLiteral("20"),
+                                QString::fromRawData(raw, 3), QString(), QString(u""_s)};
+    FullProductList full;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        DeliveryElement e = element(QString::number(i), QStringLiteral("20240101"));
+        e.orderNumber = orders.at(i);
+        if (i >= 4)
+            e.customerOrderNumber = orders.at(i);
+        full.append(FullProduct::fromRepoProductAndProductDocumentation(item(std::move(e)), std::nullopt));
+    }
+    const auto cylinders = [](const FullProductGroups &groups) {
+        QList<QStringList> out;
+        for (const FullProductList &group : groups) {
+            QStringList names;
+            for (const FullProduct &p : group)
+                names << p.cylinderNumber();
+            out << names;
+        }
+        return out;
+    };
+    QCOMPARE(cylinders(ProductLists::groupByOrderNumber(full)),
+             (QList<QStringList>{{u"0"_s, u"2"_s}, {u"1"_s, u"3"_s}, {u"4"_s, u"5"_s}}));
+    // None, a null text and "" are one group.
+    QCOMPARE(cylinders(ProductLists::groupByCustomerOrderNumber(full)),
+             (QList<QStringList>{{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}}));
+}
+
+void TestProductRecords::newestFirstByCodeUnit_data()
+{
+    // Dates by item (cylinder numbers "0", "1", ...), and the cylinder
+    // numbers in the order expected: descending by code unit, equal dates
+    // in their order.
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("in order already") << QStringList{u"20240102"_s, u"20240101"_s, u"20231231"_s}
+                                      << QStringList{u"0"_s, u"1"_s, u"2"_s};
+    QTest::newRow("oldest first") << QStringList{u"20231231"_s, u"20240101"_s, u"20240102"_s}
+                                  << QStringList{u"2"_s, u"1"_s, u"0"_s};
+    QTest::newRow("equal dates keep their order")
+        << QStringList{u"20240101"_s, u"20240105"_s, u"20240101"_s, u"20240105"_s, u"20240101"_s}
+        << QStringList{u"1"_s, u"3"_s, u"0"_s, u"2"_s, u"4"_s};
+    QTest::newRow("texts of other lengths")
+        << QStringList{u"2024"_s, u"20240101"_s, u""_s, u"202401019"_s, u"2024010"_s, u"20240101"_s}
+        << QStringList{u"3"_s, u"1"_s, u"5"_s, u"4"_s, u"0"_s, u"2"_s};
+    QTest::newRow("beyond eight characters")
+        << QStringList{u"2024-01-01T10:00"_s, u"2024-01-01T09:00"_s, u"2024-01-01T11:00"_s}
+        << QStringList{u"2"_s, u"0"_s, u"1"_s};
+    QTest::newRow("letters and a zero character")
+        << QStringList{u"a"_s, u"Z"_s, QString(u"a\0"_s), u"\u00e9"_s}
+        << QStringList{u"3"_s, u"2"_s, u"0"_s, u"1"_s};
+}
+
+// The mapping and the re-sort of a list must both order this way, also for
+// equal dates that are separate strings, or views of one buffer at other
+// lengths.
+void TestProductRecords::newestFirstByCodeUnit()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QStringList, expected);
+    static const QChar raw[] = {u'2', u'0', u'2', u'4', u'0', u'1', u'0', u'1', u'9'};
+    QList<DeliveryElement> elements;
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        QString date = dates.at(i);
+        // Every other date as a text of its own, or a view of the shared buffer.
+        if (i % 2)
+            date = QString(date.constData(), date.size());
+        else if (QStringView(raw, date.size()) == date && date.size() <= 9)
+            date = QString::fromRawData(raw, date.size());
+        elements.append(element(QString::number(i), date));
+    }
+    const auto cylinders = [](const RepoProductList &products) {
+        QStringList out;
+        for (const RepoProduct &p : products)
+            out << p.cylinderNumber();
+        return out;
+    };
+    QCOMPARE(cylinders(ProductLists::fromDeliveries(elements)), expected);
+    RepoProductList unsorted;
+    for (const DeliveryElement &e : elements)
+        unsorted.append(item(e));
+    ProductLists::sortNewestFirst(unsorted);
+    QCOMPARE(cylinders(unsorted), expected);
 }
 
 void TestProductRecords::textForms()

@@ -9,112 +9,172 @@ namespace kestrio {
 
 namespace {
 
-class StringPool {
+// Where a text was met, by the address and length of its characters: keys
+// are mostly shared strings, and a flat table of a few words per entry stays
+// in the cache where a hash of the texts' contents would not.
+class TextPositions {
 public:
-    explicit StringPool(qsizetype expected)
+    static constexpr qsizetype none = -1;
+
+    TextPositions() : m_slots(64) {}
+
+    [[nodiscard]] qsizetype find(const QString &text) const
     {
-        m_strings.reserve(expected);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = slotOf(text.constData()) & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (!slot.data)
+                return none;
+            if (slot.data == text.constData() && slot.size == text.size())
+                return slot.position;
+        }
     }
 
-    // A text whose characters were met before (the reader shares repeated
-    // texts already) is found by their address, without hashing the text.
-    void intern(QString &text)
+    void insert(const QString &text, qsizetype position)
     {
-        // A text held by nobody else is freed here if pooled before; keeping
-        // it for its address would only scatter the products made meanwhile.
-        if (text.isDetached()) {
-            text = *m_strings.insert(text);
-            return;
-        }
-        const QChar *data = text.constData();
-        if (const auto it = m_byData.constFind(data); it != m_byData.constEnd()) {
-            // Texts made from raw data may share an address at other lengths.
-            if (it->original.size() == text.size())
-                text = it->pooled;
-            else
-                text = *m_strings.insert(text);
-            return;
-        }
-        // The seen text is kept so that its address is not reused meanwhile.
-        Seen seen{text, *m_strings.insert(text)};
-        text = seen.pooled;
-        m_byData.insert(data, std::move(seen));
-    }
-    void intern(std::optional<QString> &text)
-    {
-        if (text)
-            intern(*text);
+        if (2 * (m_used + 1) > qsizetype(m_slots.size()))
+            grow();
+        place(Slot{text.constData(), text.size(), position});
+        ++m_used;
     }
 
 private:
-    struct Seen {
-        QString original;
-        QString pooled;
+    struct Slot {
+        const QChar *data = nullptr;
+        qsizetype size = 0;
+        qsizetype position = none;
     };
-    QSet<QString> m_strings;
-    QHash<const QChar *, Seen> m_byData;
+
+    static size_t slotOf(const QChar *data)
+    {
+        return size_t((quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20);
+    }
+
+    void place(const Slot &slot)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = slotOf(slot.data) & mask;
+        while (m_slots[i].data)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (slot.data)
+                place(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    qsizetype m_used = 0;
 };
+
+// The positions of n items by delivery date descending (greater by code
+// unit first), equal dates in their order; empty when the items are in that
+// order already. An answer holds few distinct dates (mostly one shared
+// string each), so the items are counted into one bucket per date and only
+// the distinct dates are sorted: linear in the items.
+template<class DateOf>
+std::vector<qsizetype> newestFirstOrder(qsizetype n, DateOf dateOf)
+{
+    std::vector<qsizetype> dateOfItem(static_cast<size_t>(n));
+    std::vector<QStringView> dates;
+    TextPositions byAddress;
+    QHash<QStringView, qsizetype> byText;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString &date = dateOf(i);
+        qsizetype d = byAddress.find(date);
+        if (d == TextPositions::none) {
+            const auto it = byText.constFind(QStringView(date));
+            if (it != byText.constEnd()) {
+                d = it.value();
+            } else {
+                d = qsizetype(dates.size());
+                dates.push_back(QStringView(date));
+                byText.insert(QStringView(date), d);
+            }
+            byAddress.insert(date, d);
+        }
+        dateOfItem[size_t(i)] = d;
+    }
+
+    // Rank of each distinct date, 0 for the newest.
+    std::vector<qsizetype> byRank(dates.size());
+    for (size_t d = 0; d < dates.size(); ++d)
+        byRank[d] = qsizetype(d);
+    std::sort(byRank.begin(), byRank.end(), [&dates](qsizetype a, qsizetype b) { return dates[size_t(b)] < dates[size_t(a)]; });
+    std::vector<qsizetype> rankOf(dates.size());
+    for (size_t r = 0; r < byRank.size(); ++r)
+        rankOf[size_t(byRank[r])] = qsizetype(r);
+
+    bool inOrder = true;
+    for (qsizetype i = 1; i < n && inOrder; ++i)
+        inOrder = rankOf[size_t(dateOfItem[size_t(i - 1)])] <= rankOf[size_t(dateOfItem[size_t(i)])];
+    if (inOrder)
+        return {};
+
+    // Where each rank's bucket starts, then every item into its bucket in turn.
+    std::vector<qsizetype> start(dates.size() + 1, 0);
+    for (qsizetype i = 0; i < n; ++i)
+        ++start[size_t(rankOf[size_t(dateOfItem[size_t(i)])]) + 1];
+    for (size_t r = 1; r < start.size(); ++r)
+        start[r] += start[r - 1];
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        order[size_t(start[size_t(rankOf[size_t(dateOfItem[size_t(i)])])]++)] = i;
+    return order;
+}
 
 } // namespace
 
 RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
 {
+    // Made in their final order, so that the items lie in memory in the
+    // order every later pass over the list reads them.
+    DeliveryElement *data = elements.data();
+    const std::vector<qsizetype> order =
+        newestFirstOrder(elements.size(), [data](qsizetype i) -> const QString & { return data[i].deliveryDate; });
     RepoProductList products;
     products.reserve(elements.size());
-    // Cylinder numbers and barcodes are unique per item; pooling them would
-    // only cost time.
-    StringPool pool(elements.size());
-    for (DeliveryElement &element : elements) {
-        pool.intern(element.materialNumber);
-        pool.intern(element.cylinderFillingStatus);
-        pool.intern(element.cylinderInUseStatus);
-        pool.intern(element.materialName);
-        pool.intern(element.cylinderVolume);
-        pool.intern(element.cylinderValve);
-        pool.intern(element.orderItemNumber);
-        pool.intern(element.shipTo);
-        pool.intern(element.deliveryDate);
-        pool.intern(element.carrierGas);
-        pool.intern(element.SG_UNIQUE);
-        pool.intern(element.orderNumber);
-        pool.intern(element.deliverNoteNumber);
-        pool.intern(element.customerOrderNumber);
-        pool.intern(element.lablineMixtureName);
-        pool.intern(element.testDate);
-        pool.intern(element.VALDATE);
-        pool.intern(element.expirationDate);
-        pool.intern(element.productionDate);
-        pool.intern(element.orderDate);
-        pool.intern(element.remark);
+    const auto add = [&products](DeliveryElement &element) {
         QString id = RepoProduct::generateOrderID(element);
         products.append(RepoProduct(std::move(element), std::move(id)));
+    };
+    if (order.empty()) {
+        for (DeliveryElement &element : elements)
+            add(element);
+    } else {
+        // The elements are read out of order: the next ones are fetched
+        // into the cache while this one is mapped.
+        constexpr size_t ahead = 4;
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (k + ahead < order.size()) {
+                const char *next = reinterpret_cast<const char *>(&data[order[k + ahead]]);
+                for (size_t line = 0; line < sizeof(DeliveryElement); line += 64)
+                    __builtin_prefetch(next + line);
+            }
+            add(data[order[k]]);
+        }
     }
-    sortNewestFirst(products);
     return products;
 }
 
 void ProductLists::sortNewestFirst(RepoProductList &products)
 {
-    // The keys are read once, next to each other, instead of through every
-    // item inside the comparator.
-    struct Keyed {
-        QStringView date;
-        qsizetype index;
-    };
     const RepoProductList &view = products;
-    std::vector<Keyed> keys;
-    keys.reserve(size_t(view.size()));
-    for (qsizetype i = 0; i < view.size(); ++i)
-        keys.push_back(Keyed{view.at(i).deliveryDate(), i});
-    const auto newerFirst = [](const Keyed &a, const Keyed &b) { return b.date < a.date; };
+    const std::vector<qsizetype> order =
+        newestFirstOrder(view.size(), [&view](qsizetype i) -> const QString & { return view.at(i).deliveryDate(); });
     // A list already in order is left untouched (and not detached).
-    if (std::is_sorted(keys.cbegin(), keys.cend(), newerFirst))
+    if (order.empty())
         return;
-    std::stable_sort(keys.begin(), keys.end(), newerFirst);
     RepoProductList sorted;
     sorted.reserve(view.size());
-    for (const Keyed &key : keys)
-        sorted.append(view.at(key.index));
+    for (const qsizetype i : order)
+        sorted.append(view.at(i));
     products = std::move(sorted);
 }
 
@@ -147,23 +207,56 @@ FullProductList ProductLists::join(const RepoProductList &products, const Produc
     return full;
 }
 
-FullProductGroups ProductLists::groupBy(const FullProductList &products,
-                                        const std::function<QString(const FullProduct &)> &key,
+const QString &ProductLists::customerOrderNumberKey(const FullProduct &product)
+{
+    static const QString none;
+    const std::optional<QString> &number = product.customerOrderNumber();
+    return number ? *number : none;
+}
+
+FullProductGroups ProductLists::groupBy(const FullProductList &products, GroupKey key,
                                         const std::function<bool(const FullProduct &)> &filter)
 {
-    FullProductGroups groups;
+    // First each item's group, then the groups filled at their final sizes.
+    constexpr qsizetype left = -1;
+    std::vector<qsizetype> groupOf(size_t(products.size()), left);
+    std::vector<qsizetype> sizes;
     QHash<QString, qsizetype> indexOfKey;
-    indexOfKey.reserve(std::min<qsizetype>(products.size(), 1024));
-    for (const FullProduct &product : products) {
+    // Equal keys are mostly one shared string: the address of its
+    // characters (with its length) finds the group without reading them.
+    TextPositions indexOfText;
+    std::pair<const QChar *, qsizetype> lastText{nullptr, -1};
+    qsizetype lastGroup = left;
+    const qsizetype n = products.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const FullProduct &product = products.at(i);
         if (filter && !filter(product))
             continue;
-        const QString k = key(product);
-        auto it = indexOfKey.constFind(k);
-        if (it == indexOfKey.constEnd()) {
-            it = indexOfKey.insert(k, groups.size());
-            groups.append(FullProductList());
+        const QString &k = key(product);
+        const std::pair<const QChar *, qsizetype> text{k.constData(), k.size()};
+        qsizetype group = left;
+        if (text == lastText) {
+            group = lastGroup;
+        } else if (group = indexOfText.find(k); group == TextPositions::none) {
+            auto it = indexOfKey.constFind(k);
+            if (it == indexOfKey.constEnd()) {
+                it = indexOfKey.insert(k, qsizetype(sizes.size()));
+                sizes.push_back(0);
+            }
+            group = it.value();
+            indexOfText.insert(k, group);
         }
-        groups[it.value()].append(product);
+        lastText = text;
+        lastGroup = group;
+        groupOf[size_t(i)] = group;
+        ++sizes[size_t(group)];
+    }
+    FullProductGroups groups(qsizetype(sizes.size()));
+    for (size_t g = 0; g < sizes.size(); ++g)
+        groups[qsizetype(g)].reserve(sizes[g]);
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        if (groupOf[size_t(i)] != left)
+            groups[groupOf[size_t(i)]].append(products.at(i));
     }
     return groups;
 }
@@ -185,7 +278,7 @@ FullProductGroups ProductLists::groupByMaterialNumber(const FullProductList &pro
 }
 
 bool ProductLists::replaceInGroups(FullProductGroups &groups, const FullProduct &before, const FullProduct &after,
-                                   const std::function<QString(const FullProduct &)> &key,
+                                   GroupKey key,
                                    const std::function<bool(const FullProduct &)> &filter)
 {
     const bool wasIn = !filter || filter(before);
@@ -225,8 +318,20 @@ QList<DocumentationRequest> ProductLists::documentationRequests(const RepoProduc
 {
     QList<DocumentationRequest> requests;
     QSet<DocumentationRequest> seen;
+    // The texts are mostly shared strings: a pair met before shows by the
+    // addresses (and lengths) of its characters, without hashing them.
+    using Text = std::pair<const QChar *, qsizetype>;
+    QSet<std::pair<Text, Text>> seenTexts;
+    static const QString none;
     for (const RepoProduct &product : products) {
-        DocumentationRequest request{product.materialNumber(), product.sgUniqueOrEmpty()};
+        const QString &material = product.materialNumber();
+        const QString &sgUnique = product.SG_UNIQUE() ? *product.SG_UNIQUE() : none;
+        const std::pair<Text, Text> texts{{material.constData(), material.size()},
+                                          {sgUnique.constData(), sgUnique.size()}};
+        if (seenTexts.contains(texts))
+            continue;
+        seenTexts.insert(texts);
+        DocumentationRequest request{material, sgUnique};
         if (seen.contains(request))
             continue;
         seen.insert(request);

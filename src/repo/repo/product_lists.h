@@ -23,9 +23,10 @@ using ProductDocumentationList = QList<std::shared_ptr<const ProductDocumentatio
 // can be measured on their own. Each runs in linear or n log n time.
 class ProductLists {
 public:
-    // Every element as a RepoProduct, newest delivery first. Repeated texts
-    // (material names, dates, ship-to numbers...) end up sharing one string,
-    // which is most of the memory of a large list.
+    // Every element as a RepoProduct, newest delivery first. The texts are
+    // kept as they come: the deliveries answer's reader already shares
+    // repeated ones (material names, dates, ship-to numbers...), which is
+    // most of the memory of a large list.
     [[nodiscard]] static RepoProductList fromDeliveries(QList<DeliveryElement> elements);
     // By delivery date descending, comparing the raw texts by code unit; a
     // list already in that order is left untouched.
@@ -36,16 +37,20 @@ public:
     [[nodiscard]] static FullProductList join(const RepoProductList &products,
                                               const ProductDocumentationList &documentation);
 
+    // What items are grouped by: a text the item holds (so that no text is
+    // made per item).
+    using GroupKey = const QString &(*)(const FullProduct &);
+
     // Groups in the order their key first occurs, each in the list's order.
-    [[nodiscard]] static FullProductGroups groupBy(const FullProductList &products,
-                                                   const std::function<QString(const FullProduct &)> &key,
+    [[nodiscard]] static FullProductGroups groupBy(const FullProductList &products, GroupKey key,
                                                    const std::function<bool(const FullProduct &)> &filter = {});
-    [[nodiscard]] static QString orderNumberKey(const FullProduct &product) { return product.orderNumber(); }
-    [[nodiscard]] static QString customerOrderNumberKey(const FullProduct &product)
+    [[nodiscard]] static const QString &orderNumberKey(const FullProduct &product) { return product.orderNumber(); }
+    // Items without a customer order number share the key "".
+    [[nodiscard]] static const QString &customerOrderNumberKey(const FullProduct &product);
+    [[nodiscard]] static const QString &materialNumberKey(const FullProduct &product)
     {
-        return product.customerOrderNumber().value_or(QString());
+        return product.materialNumber();
     }
-    [[nodiscard]] static QString materialNumberKey(const FullProduct &product) { return product.materialNumber(); }
 
     [[nodiscard]] static FullProductGroups groupByOrderNumber(const FullProductList &products);
     // Items without a customer order number form one group under "".
@@ -58,8 +63,7 @@ public:
     // when that cannot be done in place (its key or its filtering changed,
     // or it is not there), and the caller must group the list anew.
     [[nodiscard]] static bool replaceInGroups(FullProductGroups &groups, const FullProduct &before,
-                                              const FullProduct &after,
-                                              const std::function<QString(const FullProduct &)> &key,
+                                              const FullProduct &after, GroupKey key,
                                               const std::function<bool(const FullProduct &)> &filter = {});
     // Replaces before by after where it stands; false when it is not there.
     [[nodiscard]] static bool replaceInList(FullProductList &products, const FullProduct &before,

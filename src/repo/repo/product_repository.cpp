@@ -122,11 +122,11 @@ std::shared_ptr<RepoStream<T>> ProductRepository::mappedStream(std::function<T(c
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>>
-ProductRepository::groupedStream(std::function<QString(const FullProduct &)> key, Filter filter)
+ProductRepository::groupedStream(ProductLists::GroupKey key, Filter filter)
 {
     auto stream = std::make_shared<RepoStream<FullProductGroups>>();
     [](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
-       std::function<QString(const FullProduct &)> key, Filter filter) -> QCoro::Task<void> {
+       ProductLists::GroupKey key, Filter filter) -> QCoro::Task<void> {
         try {
             if (!self)
                 co_return;
@@ -153,7 +153,7 @@ ProductRepository::groupedStream(std::function<QString(const FullProduct &)> key
         } catch (...) {
             qWarning() << "grouped product stream failed unexpectedly";
         }
-    }(this, stream, std::move(key), std::move(filter));
+    }(this, stream, key, std::move(filter));
     return stream;
 }
 

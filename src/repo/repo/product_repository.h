@@ -105,7 +105,7 @@ private:
     void rejoin();
     void replaceItem(qsizetype index, const RepoProduct &item);
     [[nodiscard]] bool isStale() const;
-    std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(std::function<QString(const FullProduct &)> key,
+    std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(ProductLists::GroupKey key,
                                                                  Filter filter);
     template<typename T>
     std::shared_ptr<RepoStream<T>> mappedStream(std::function<T(const FullProductList &)> map, Update<T> update);
