@@ -252,7 +252,8 @@ void TestDemoStrategy::orderWaitsAndChecksIdentifier()
     QElapsedTimer timer;
     timer.start();
     const EOrderResult ok = await(demo->order(did, EOrder{}));
-    QVERIFY(timer.elapsed() >= 190);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(ok.success);
     QCOMPARE(ok.data->message, std::optional<QString>(QStringLiteral("Order received")));
 
@@ -268,7 +269,8 @@ void TestDemoStrategy::requestWaitsAndSucceeds()
     QElapsedTimer timer;
     timer.start();
     const RequestResult result = await(demo->request(QStringLiteral("e"), RequestRequest{}));
-    QVERIFY(timer.elapsed() >= 190);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(result, RequestResult::ok());
 }
 
