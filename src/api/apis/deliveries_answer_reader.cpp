@@ -136,9 +136,11 @@ private:
         while (m_cursor.nextElement()) {
             if (!estimated && !m_elements.isEmpty()) {
                 // The first delivery's length tells about how many follow;
-                // room for them all at once spares moving a large list.
+                // room for them all at once spares moving a large list. An
+                // unusually short first one must not claim room for far more
+                // than the rest of the answer can hold.
                 estimated = true;
-                const qsizetype itemBytes = std::max<qsizetype>(m_cursor.position() - m_firstItemStart, 64);
+                const qsizetype itemBytes = std::max<qsizetype>(m_cursor.position() - m_firstItemStart, 256);
                 m_elements.reserve(1 + (m_cursor.size() - m_cursor.position()) * 9 / (itemBytes * 8));
             }
             if (!estimated)
