@@ -1,6 +1,5 @@
 #include "widgets/dialog_frame.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -14,11 +13,6 @@ DialogFrame::DialogFrame(QWidget *content, double radius, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(content);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 8);
-    shadow->setColor(QColor::fromRgba(0x66000000));
-    setGraphicsEffect(shadow);
 }
 
 void DialogFrame::setRadius(double radius)

@@ -4,7 +4,9 @@
 
 namespace kestrio {
 
-// The surface of a dialog: a white rounded panel with a shadow around its content.
+// The surface of a dialog: a white rounded panel around its content. The
+// overlay that shows the dialog casts its shadow (an effect on the panel
+// would be cut off at the edges of the widgets the panel sits in).
 class DialogFrame : public QWidget {
     Q_OBJECT
 

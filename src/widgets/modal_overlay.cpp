@@ -4,6 +4,7 @@
 #include "widgets/input_blocker.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,13 @@ ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoMousePropagation);
     dialog->setParent(this);
+    // The dialog's shadow falls on the overlay, around the widget it places:
+    // only there is it not cut off at the dialog's own edges.
+    auto *shadow = new QGraphicsDropShadowEffect(dialog);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor::fromRgba(0x66000000));
+    dialog->setGraphicsEffect(shadow);
     dialog->installEventFilter(this);
     dialog->show();
     new InputBlocker(this);
