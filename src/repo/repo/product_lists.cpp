@@ -106,7 +106,8 @@ std::vector<qsizetype> newestFirstOrder(qsizetype n, DateOf dateOf)
     std::vector<qsizetype> byRank(dates.size());
     for (size_t d = 0; d < dates.size(); ++d)
         byRank[d] = qsizetype(d);
-    std::sort(byRank.begin(), byRank.end(), [&dates](qsizetype a, qsizetype b) { return dates[size_t(b)] < dates[size_t(a)]; });
+    std::sort(byRank.begin(), byRank.end(),
+              [&dates](qsizetype a, qsizetype b) { return dates[size_t(b)] < dates[size_t(a)]; });
     std::vector<qsizetype> rankOf(dates.size());
     for (size_t r = 0; r < byRank.size(); ++r)
         rankOf[size_t(byRank[r])] = qsizetype(r);
