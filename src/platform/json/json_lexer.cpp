@@ -27,20 +27,10 @@ std::optional<QString> JsonLexer::sharedString()
             ascii = false;
     }
     const QByteArrayView raw = m_input.sliced(start, end - start);
-    // Room for about one text per 64 bytes, made when first needed.
-    if (m_shared.capacity() == 0)
-        m_shared.reserve(m_input.size() / 64);
-    auto it = m_shared.constFind(raw);
-    if (it == m_shared.constEnd()) {
-        if (!ascii && firstInvalidUtf8(raw) >= 0)
-            return std::nullopt;
-        QString text;
-        if (!raw.isEmpty())
-            text = ascii ? QString::fromLatin1(raw) : QString::fromUtf8(raw);
-        it = m_shared.insert(raw, std::move(text));
-    }
+    if (!ascii && firstInvalidUtf8(raw) >= 0)
+        return std::nullopt;
     m_pos = end + 1;
-    return it.value();
+    return m_shared.text(raw);
 }
 
 std::optional<QString> JsonLexer::parseString()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/json/json_value.h"
+#include "platform/json/shared_text_pool.h"
 
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -64,7 +64,7 @@ protected:
     QByteArrayView m_input;
     qsizetype m_pos = 0;
     // Strings read by sharedString so far, by their bytes in the input.
-    QHash<QByteArrayView, QString> m_shared;
+    SharedTextPool m_shared;
 
 private:
     std::optional<char16_t> parseHex4();
