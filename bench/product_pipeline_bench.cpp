@@ -5,9 +5,9 @@
 
 #include "delivery_data_generator.h"
 
-#include "api/apis/deliveries_answer_reader.h"
+#include "api/strategies/live/deliveries_answer_reader.h"
 #include "repo/model/product_documentation.h"
-#include "repo/repo/product_lists.h"
+#include "repo/repositories/product_lists.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

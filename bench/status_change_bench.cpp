@@ -3,8 +3,8 @@
 
 #include "delivery_data_generator.h"
 
-#include "repo/repo/documents_repository.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <QCoreApplication>
 

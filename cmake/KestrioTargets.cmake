@@ -1,12 +1,30 @@
+# The feature folders. Inside each, code under a `widgets/` or `pages/` folder (at any
+# depth) is visual and builds into the views; everything else builds into the core.
+set(KESTRIO_FEATURE_DIRS
+  app login settings links common api repo stock_management scan product_information cart order_history)
+set(KESTRIO_VISUAL_PATH_REGEX "/(widgets|pages)/")
+
 # Each library takes every source below its folders, so a new file needs no
-# build-file edit: re-running the build picks it up.
+# build-file edit: re-running the build picks it up. VISUAL keeps only the visual
+# sources of the folders, NON_VISUAL only the others.
 function(kestrio_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "VISUAL;NON_VISUAL" "" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/src/${dir}/*.h)
-    list(APPEND sources ${found})
+    foreach(source IN LISTS found)
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src/${dir} ${source})
+      if("/${relative}" MATCHES "${KESTRIO_VISUAL_PATH_REGEX}")
+        set(visual TRUE)
+      else()
+        set(visual FALSE)
+      endif()
+      if((ARG_VISUAL AND NOT visual) OR (ARG_NON_VISUAL AND visual))
+        continue()
+      endif()
+      list(APPEND sources ${source})
+    endforeach()
   endforeach()
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)

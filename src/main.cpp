@@ -1,5 +1,5 @@
 #include "app/licence_registry.h"
-#include "app/ostrel_app.h"
+#include "app/widgets/ostrel_app.h"
 #include "generated/l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"

@@ -1,4 +1,4 @@
-#include "api/api/api.h"
+#include "api/facade/api.h"
 #include "recording_strategy.h"
 
 #include <QCoroTask>

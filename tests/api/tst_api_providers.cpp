@@ -1,5 +1,5 @@
-#include "api/api/api.h"
-#include "api/apis/demo_strategy.h"
+#include "api/facade/api.h"
+#include "api/strategies/demo/demo_strategy.h"
 #include "api/provider/provider.h"
 #include "common/user_data_notifier.h"
 #include "login/repository/login_repository.h"

@@ -1,4 +1,4 @@
-#include "api/apis/crm_request_sender.h"
+#include "api/strategies/live/crm_request_sender.h"
 #include "platform/settings/app_settings.h"
 #include "support/fake_crm.h"
 

@@ -1,5 +1,5 @@
-#include "api/apis/deliveries_answer_reader.h"
-#include "api/apis/delivery_keys.h"
+#include "api/strategies/live/deliveries_answer_reader.h"
+#include "api/strategies/delivery_keys.h"
 #include "ostrel_api/serializers.h"
 #include "platform/json/json_reader.h"
 

@@ -1,4 +1,4 @@
-#include "api/apis/demo_strategy.h"
+#include "api/strategies/demo/demo_strategy.h"
 #include "api/notifier/api_notifier.h"
 #include "support/fake_backend.h"
 

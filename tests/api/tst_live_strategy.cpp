@@ -1,5 +1,5 @@
-#include "api/apis/document_file.h"
-#include "api/apis/live_strategy.h"
+#include "api/strategies/live/document_file.h"
+#include "api/strategies/live/live_strategy.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
 #include "platform/json/json_reader.h"

@@ -3,10 +3,10 @@
 #include "generated/l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
-#include "widgets/animation_settings.h"
-#include "widgets/scaffold_messenger.h"
-#include "widgets/snack_bar_view.h"
-#include "widgets/user_notifications_toaster.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar_view.h"
+#include "common/widgets/user_notifications_toaster.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api/apis/demo_strategy.h"
-#include "api/apis/live_strategy.h"
+#include "api/strategies/demo/demo_strategy.h"
+#include "api/strategies/live/live_strategy.h"
 #include "api/notifier/api_notifier.h"
 #include "login/repository/login_repository.h"
 #include "platform/storage/memory_secure_store.h"

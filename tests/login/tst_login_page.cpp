@@ -13,11 +13,11 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
 #include "theme/apply_theme.h"
-#include "widgets/animation_settings.h"
-#include "widgets/input_field.h"
-#include "widgets/scaffold_messenger.h"
-#include "widgets/snack_bar_view.h"
-#include "widgets/user_notifications_toaster.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar_view.h"
+#include "common/widgets/user_notifications_toaster.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "repo/repo/pending_update.h"
-#include "repo/repo/repository_api.h"
+#include "repo/repositories/pending_update.h"
+#include "repo/repositories/repository_api.h"
 
 #include <QCoroSignal>
 

@@ -1,6 +1,6 @@
 #include "fake_repository_api.h"
 
-#include "repo/repo/documents_repository.h"
+#include "repo/repositories/documents_repository.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "common/product_display/widget/simple_product_column.h"
+#include "common/product_display/widgets/simple_product_column.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "common/product_display/model/simple_product.h"
 #include "repo/model/documentation_request.h"
 #include "repo/model/full_product.h"
-#include "repo/repo/product_lists.h"
+#include "repo/repositories/product_lists.h"
 
 #include <QSet>
 #include <QStandardPaths>

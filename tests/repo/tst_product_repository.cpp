@@ -1,7 +1,7 @@
 #include "fake_repository_api.h"
 
-#include "repo/repo/documents_repository.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>

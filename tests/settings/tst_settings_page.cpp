@@ -1,6 +1,6 @@
 #include "settings_fixture.h"
 
-#include "app/widgets/layout_state.h"
+#include "widgets/foundation/layout_state.h"
 #include "generated/l10n/s.h"
 #include "links/provider/link_service_provider.h"
 #include "links/repository/default_link_collection.h"
@@ -12,15 +12,15 @@
 #include "settings/widgets/settings_switch.h"
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
-#include "widgets/animation_settings.h"
-#include "widgets/default_button.h"
-#include "widgets/dialog_host.h"
-#include "widgets/information_widget.h"
-#include "widgets/line_divider.h"
-#include "widgets/multi_select_form.h"
-#include "widgets/selection_widget.h"
-#include "widgets/ship_by_party_filter_dialog.h"
-#include "widgets/header_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/foundation/dialog_host.h"
+#include "links/widgets/information_widget.h"
+#include "widgets/controls/line_divider.h"
+#include "widgets/controls/multi_select_form.h"
+#include "widgets/controls/selection_widget.h"
+#include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/controls/header_widget.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

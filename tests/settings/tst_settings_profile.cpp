@@ -1,17 +1,17 @@
 #include "settings_fixture.h"
 
-#include "app/widgets/layout_state.h"
+#include "widgets/foundation/layout_state.h"
 #include "settings/pages/settings_dialog.h"
 #include "settings/pages/settings_page.h"
 #include "settings/pages/stateful_settings_page.h"
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
-#include "widgets/animation_settings.h"
-#include "widgets/dialog_host.h"
-#include "widgets/elided_label.h"
-#include "widgets/header_widget.h"
-#include "widgets/profile_information_widget.h"
-#include "widgets/stateful_profile_information_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/controls/elided_label.h"
+#include "widgets/controls/header_widget.h"
+#include "widgets/controls/profile_information_widget.h"
+#include "settings/widgets/stateful_profile_information_widget.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "widgets/animation_settings.h"
-#include "widgets/dialog_frame.h"
-#include "widgets/dialog_host.h"
-#include "widgets/modal_overlay.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/modal_overlay.h"
 #include "result_probe.h"
 
 #include <QLineEdit>

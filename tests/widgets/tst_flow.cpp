@@ -1,5 +1,5 @@
-#include "widgets/animation_settings.h"
-#include "widgets/flow_layout.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/flow_layout.h"
 
 #include <QtTest>
 

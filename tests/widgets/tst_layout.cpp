@@ -1,11 +1,11 @@
-#include "app/widgets/layout_state.h"
+#include "widgets/foundation/layout_state.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/animation_settings.h"
-#include "widgets/page_layout/layout_data.h"
-#include "widgets/page_layout/page_layout.h"
-#include "widgets/page_layout/page_layout_builder.h"
-#include "widgets/page_layout/page_layout_params.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/page_layout/layout_data.h"
+#include "widgets/foundation/page_layout/page_layout.h"
+#include "widgets/foundation/page_layout/page_layout_builder.h"
+#include "widgets/foundation/page_layout/page_layout_params.h"
 
 #include <QApplication>
 #include <QLabel>

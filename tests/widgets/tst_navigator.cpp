@@ -1,5 +1,5 @@
-#include "widgets/animation_settings.h"
-#include "widgets/navigator.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/navigator.h"
 #include "result_probe.h"
 
 #include <QGraphicsOpacityEffect>

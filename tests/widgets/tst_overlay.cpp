@@ -1,6 +1,6 @@
-#include "widgets/animation_settings.h"
-#include "widgets/circular_progress_indicator.h"
-#include "widgets/progress_overlay.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/foundation/progress_overlay.h"
 
 #include <QLineEdit>
 #include <QPushButton>

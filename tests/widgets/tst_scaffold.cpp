@@ -1,6 +1,6 @@
-#include "widgets/animation_settings.h"
-#include "widgets/scaffold_messenger.h"
-#include "widgets/snack_bar_view.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar_view.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "widgets/animation_settings.h"
-#include "widgets/tinted_svg_cache.h"
-#include "widgets/tinted_svg_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/tinted_svg_cache.h"
+#include "widgets/controls/tinted_svg_widget.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

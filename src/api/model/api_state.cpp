@@ -1,7 +1,7 @@
 #include "api/model/api_state.h"
 
-#include "api/apis/demo_strategy.h"
-#include "api/apis/live_strategy.h"
+#include "api/strategies/demo/demo_strategy.h"
+#include "api/strategies/live/live_strategy.h"
 
 namespace kestrio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/apis/api_strategy.h"
+#include "api/strategies/api_strategy.h"
 
 #include <QHashFunctions>
 #include <QString>

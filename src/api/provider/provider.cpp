@@ -1,9 +1,7 @@
 #include "api/provider/provider.h"
 
-#include "api/apis/demo_strategy.h"
-#include "api/apis/live_strategy.h"
-#include "common/user_data_notifier.h"
-#include "login/repository/login_repository.h"
+#include "api/strategies/demo/demo_strategy.h"
+#include "api/strategies/live/live_strategy.h"
 #include "platform/settings/app_settings.h"
 #include "platform/state/provider_ref.h"
 
@@ -22,14 +20,6 @@ LiveStrategy::Options liveOptions(const AppSettings &settings)
     return options;
 }
 
-std::optional<ApiUserData> apiUserDataOf(const std::shared_ptr<UserDataNotifier> &notifier)
-{
-    const std::optional<UserData> &user = notifier->state();
-    if (!user || !user->organisation || !user->organisation->name)
-        return std::nullopt;
-    return ApiUserData{user->customerNumber, *user->organisation->name};
-}
-
 } // namespace
 
 std::shared_ptr<ApiNotifier> makeApiNotifier(const AppSettings &settings)
@@ -43,13 +33,5 @@ std::shared_ptr<ApiNotifier> makeApiNotifier(const AppSettings &settings)
 
 const Provider<std::shared_ptr<ApiNotifier>> apiNotifierProvider(
     QStringLiteral("apiNotifierProvider"), [](ProviderRef &) { return makeApiNotifier(AppSettings::load()); });
-
-const Provider<std::shared_ptr<Api>> apiProvider(QStringLiteral("apiProvider"), [](ProviderRef &ref) {
-    const std::optional<ApiUserData> userData = ref.watch(userDataNotifierProvider.select(&apiUserDataOf));
-    std::shared_ptr<LoginRepository> loginRepository = ref.read(loginRepositoryProvider);
-    // The notifier object, not its state: a switch of mode rebuilds nothing.
-    ref.watch(apiNotifierProvider.select([](const std::shared_ptr<ApiNotifier> &notifier) { return notifier.get(); }));
-    return std::make_shared<Api>(ref.read(apiNotifierProvider), userData, std::move(loginRepository));
-});
 
 } // namespace kestrio

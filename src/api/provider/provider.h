@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/api/api.h"
+#include "api/facade/api.h"
 #include "api/notifier/api_notifier.h"
 #include "platform/state/provider.h"
 

@@ -1,6 +1,6 @@
 #include "app/widgets/back_request_filter.h"
 
-#include "widgets/dialog_host.h"
+#include "widgets/foundation/dialog_host.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "app/widgets/main_tab_navigation.h"
 
-#include "app/navigator_key_repository.h"
+#include "app/widgets/navigator_key_repository.h"
 #include "app/widgets/app_gradient.h"
 #include "app/widgets/back_button.h"
 #include "app/widgets/back_request_filter.h"
@@ -9,13 +9,13 @@
 #include "app/widgets/main_app_bar.h"
 #include "generated/l10n/s.h"
 #include "platform/state/provider_container.h"
-#include "widgets/header_widget.h"
-#include "widgets/navigator.h"
-#include "widgets/page_layout/page_layout.h"
-#include "widgets/page_padding.h"
-#include "widgets/scaffold_messenger.h"
-#include "widgets/snack_bar_view.h"
-#include "widgets/stateful_profile_information_widget.h"
+#include "widgets/controls/header_widget.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/page_layout.h"
+#include "widgets/controls/page_padding.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar_view.h"
+#include "settings/widgets/stateful_profile_information_widget.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigator_key.h"
+#include "app/widgets/navigator_key.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "app/widgets/tab_item_widget.h"
 
 #include "theme/apply_theme.h"
-#include "widgets/elided_label.h"
-#include "widgets/kit_style.h"
+#include "widgets/controls/elided_label.h"
+#include "widgets/controls/kit_style.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/layout_state_watch.h"
+#include "widgets/foundation/layout_state_watch.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/api/access_identifier_source.h"
+#include "api/facade/access_identifier_source.h"
 #include "api/model/login_data.h"
 #include "login/model/user_data.h"
 #include "login/repository/is_logged_in_result.h"

@@ -1,6 +1,6 @@
 #include "login/widgets/constrained_form.h"
 
-#include "app/widgets/layout_state.h"
+#include "widgets/foundation/layout_state.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #include "login/widgets/login_form_field.h"
 
 #include "theme/apply_theme.h"
-#include "widgets/input_field.h"
+#include "widgets/controls/input_field.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -5,11 +5,11 @@
 #include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
 #include "theme/apply_theme.h"
-#include "widgets/circular_progress_indicator.h"
-#include "widgets/default_button.h"
-#include "widgets/fixed_space.h"
-#include "widgets/header_widget.h"
-#include "widgets/page_padding.h"
+#include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/controls/fixed_space.h"
+#include "widgets/controls/header_widget.h"
+#include "widgets/controls/page_padding.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

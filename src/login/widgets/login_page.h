@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/circular_progress_indicator.h"
-#include "widgets/default_button.h"
+#include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/controls/default_button.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "login/widgets/login_form_field.h"
 #include "login/widgets/login_page.h"
 #include "platform/state/provider_container.h"
-#include "widgets/information_widget.h"
+#include "links/widgets/information_widget.h"
 
 #include <QDebug>
 #include <QVBoxLayout>

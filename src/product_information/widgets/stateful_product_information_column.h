@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/side_description_type.h"
+#include "widgets/controls/side_description_type.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "common/user_notifications_handler.h"
 #include "platform/state/provider_ref.h"
 #include "platform/time/system_clock.h"
-#include "repo/repo/api_repository_api.h"
+#include "repo/repositories/api_repository_api.h"
 
 namespace kestrio {
 

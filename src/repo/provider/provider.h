@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/state/provider.h"
-#include "repo/repo/documents_repository.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "generated/l10n/s.h"
 #include "settings/pages/stateful_settings_page.h"
-#include "widgets/dialog_host.h"
+#include "widgets/foundation/dialog_host.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/default_dialog.h"
+#include "widgets/controls/default_dialog.h"
 
 namespace kestrio {
 

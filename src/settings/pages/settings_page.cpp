@@ -4,11 +4,11 @@
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "theme/apply_theme.h"
-#include "widgets/default_button.h"
-#include "widgets/header_widget.h"
-#include "widgets/information_widget.h"
-#include "widgets/kit_style.h"
-#include "widgets/line_divider.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/controls/header_widget.h"
+#include "links/widgets/information_widget.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/controls/line_divider.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "settings/model/settings_notifier_state.h"
 #include "settings/pages/settings_page_actions.h"
-#include "widgets/layout_state_watch.h"
+#include "widgets/foundation/layout_state_watch.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,8 +6,8 @@
 #include "settings/notifier/settings_notifier.h"
 #include "settings/pages/settings_page.h"
 #include "settings/provider/settings_notifier_provider.h"
-#include "widgets/modal_overlay.h"
-#include "widgets/ship_by_party_filter_dialog.h"
+#include "widgets/foundation/modal_overlay.h"
+#include "widgets/controls/ship_by_party_filter_dialog.h"
 
 #include <QDebug>
 #include <QVBoxLayout>

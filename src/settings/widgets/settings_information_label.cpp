@@ -1,6 +1,6 @@
 #include "settings/widgets/settings_information_label.h"
 
-#include "widgets/kit_style.h"
+#include "widgets/controls/kit_style.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "generated/l10n/s.h"
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
-#include "widgets/kit_style.h"
+#include "widgets/controls/kit_style.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,0 +1,192 @@
+#include "api/strategies/demo/demo_sample_records.h"
+
+#include "platform/json/json_array.h"
+#include "platform/json/json_object_reader.h"
+#include "platform/json/json_writer.h"
+
+namespace kestrio::demo_sample {
+
+namespace {
+
+// Dates are "yyyy-MM-dd" here, not the backend's eight characters; the views
+// show them as received.
+constexpr char kDeliveries[] = R"json([
+{"SHIPTO":"000010001","MAT":"102532101","MATNAME":"Helium 4.6","SG_UNIQUE":"0","SG_NAME":"","BARCODE":"54258781","TESTDATE":"2021-05-01","VALDATE":"1900-00-00","SG_VALDATE":"2000-00-00","PRODDATE":"2022-12-12","DELDATE":"2023-01-01","DELNUMBER":"80000001","ORDERNUMBER":"9xxxxxxxx","DIRECTION":true,"CUSTBARCODE":"CB-0001","ORDERITEM":"000010","ORDERDATE":"2022-12-20","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"D740206","VALVE":"DIN 477 Nr. 6","VOLUME":"50 l","CARRIER":"","CUST_ORDER":"C23-226","REMARK":"Store upright"},
+{"SHIPTO":"000010001","MAT":"200000001","MATNAME":"Cylinder pallet","SG_UNIQUE":"0","SG_NAME":"0","BARCODE":"54258782","TESTDATE":"2021-05-02","VALDATE":"2031-05-02","SG_VALDATE":"2031-05-02","PRODDATE":"2022-12-13","DELDATE":"2023-01-03","DELNUMBER":"80000002","ORDERNUMBER":"9xxxxxxxx","DIRECTION":true,"CUSTBARCODE":"CB-0002","ORDERITEM":"000020","ORDERDATE":"2022-12-21","CYLSTATUS":"1","INUSE_STATUS":"1","CYLNUM":"D740207","VALVE":"","VOLUME":"12 x 50 l","CARRIER":"","CUST_ORDER":"C23-227","REMARK":"Bundle"},
+{"SHIPTO":"000010002","MAT":"102532101","MATNAME":"Helium 4.6","SG_UNIQUE":"0","SG_NAME":"","BARCODE":"54258783","TESTDATE":"2021-06-01","VALDATE":"2031-06-01","SG_VALDATE":"2031-06-01","PRODDATE":"2023-01-15","DELDATE":"2023-02-01","DELNUMBER":"80000003","ORDERNUMBER":"9xxxxxxxx","DIRECTION":true,"CUSTBARCODE":"CB-0003","ORDERITEM":"000010","ORDERDATE":"2023-01-20","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"D740208","VALVE":"DIN 477 Nr. 6","VOLUME":"50 l","CARRIER":"","CUST_ORDER":"C23-229"},
+{"SHIPTO":"000010002","MAT":"200000001","MATNAME":"Cylinder pallet","SG_UNIQUE":"0","SG_NAME":"0","BARCODE":"56096012","TESTDATE":"2021-06-02","VALDATE":"2031-06-02","SG_VALDATE":"2031-06-02","PRODDATE":"2023-05-10","DELDATE":"2023-06-01","DELNUMBER":"80000004","ORDERNUMBER":"9xxxx5xx","DIRECTION":true,"CUSTBARCODE":"CB-0004","ORDERITEM":"000020","ORDERDATE":"2023-05-20","CYLSTATUS":"1","INUSE_STATUS":"1","CYLNUM":"D740209","VALVE":"","VOLUME":"12 x 50 l","CARRIER":"","CUST_ORDER":"C23-226"},
+{"SHIPTO":"000010001","MAT":"102572101","MATNAME":"Acetylene","SG_UNIQUE":"0","SG_NAME":"","BARCODE":"56914878","TESTDATE":"2020-03-03","VALDATE":"2030-03-03","SG_VALDATE":"2030-03-03","PRODDATE":"2022-12-01","DELDATE":"2023-01-01","DELNUMBER":"80000005","ORDERNUMBER":"9xxxx2xx","DIRECTION":true,"CUSTBARCODE":"CB-0005","ORDERITEM":"000030","ORDERDATE":"2022-12-20","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"D740210","VALVE":"DIN 477 Nr. 3","VOLUME":"40 l","CARRIER":"","CUST_ORDER":"C23-229","REMARK":"Keep away from heat"},
+{"SHIPTO":"000010001","MAT":"8940","MATNAME":"Accredited calibration gas","SG_UNIQUE":"6xxxx_1023434_01","SG_NAME":"CO2 5 % in N2","BARCODE":"56914890","TESTDATE":"2022-09-09","VALDATE":"2032-09-09","SG_VALDATE":"2024-12-31","PRODDATE":"2022-11-30","DELDATE":"2023-01-01","DELNUMBER":"80000006","ORDERNUMBER":"9xxxxxxxx","DIRECTION":true,"CUSTBARCODE":"CB-0006","ORDERITEM":"000040","ORDERDATE":"2022-12-20","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"D740211","VALVE":"DIN 477 Nr. 1","VOLUME":"10 l","CARRIER":"N2","CUST_ORDER":"CU23-226","REMARK":"Certificate enclosed"},
+{"SHIPTO":"000010001","MAT":"8940","MATNAME":"Accredited calibration gas","SG_UNIQUE":"6xxxx_1023434_02","SG_NAME":"O2 10 % in N2","BARCODE":"56914891","TESTDATE":"2022-09-10","VALDATE":"2032-09-10","SG_VALDATE":"2025-01-31","PRODDATE":"2022-11-30","DELDATE":"2023-01-01","DELNUMBER":"80000007","ORDERNUMBER":"9xxxxxxxx","DIRECTION":true,"CUSTBARCODE":"CB-0007","ORDERITEM":"000050","ORDERDATE":"2022-12-21","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"D740212","VALVE":"DIN 477 Nr. 1","VOLUME":"10 l","CARRIER":"N2","CUST_ORDER":"CU23-227"},
+{"SHIPTO":"000010002","MAT":"8950","MATNAME":"Laboratory line mixture","SG_UNIQUE":"6xxxx_1023434_01","SG_NAME":"LabLine Standard A","BARCODE":"56930046","TESTDATE":"2021-08-01","VALDATE":"2031-08-01","PRODDATE":"2021-08-20","DELDATE":"2021-09-15","DELNUMBER":"80000008","ORDERNUMBER":"C21-405","DIRECTION":true,"CUSTBARCODE":"CB-0008","ORDERITEM":"000010","ORDERDATE":"2021-09-01","CYLSTATUS":"0","INUSE_STATUS":"0","CYLNUM":"554442","VALVE":"DIN 477 Nr. 14","VOLUME":"2 l","CARRIER":"Ar","CUST_ORDER":"CU21-405","CYLNAME":"LabLine 2 l"},
+{"SHIPTO":"000010003","MAT":"8950","MATNAME":"Laboratory line mixture","SG_UNIQUE":"6xxxx_1023434_03","SG_NAME":"LabLine Standard C","BARCODE":"56930067","TESTDATE":"2021-08-02","VALDATE":"2031-08-02","PRODDATE":"2021-08-21","DELDATE":"2021-09-15","DELNUMBER":"80000009","ORDERNUMBER":"C21-405","DIRECTION":false,"CUSTBARCODE":"CB-0009","ORDERITEM":"000020","ORDERDATE":"2021-09-01","CYLSTATUS":"1","INUSE_STATUS":"1","CYLNUM":"554443","VALVE":"DIN 477 Nr. 14","VOLUME":"2 l","CARRIER":"Ar","CUST_ORDER":"CU21-405","CYLNAME":"LabLine 2 l"},
+{"SHIPTO":"000010003","MAT":"8950","MATNAME":"Laboratory line mixture","SG_UNIQUE":"6xxxx_1023434_03","SG_NAME":"LabLine Standard C","BARCODE":"56930068","TESTDATE":"2021-08-03","VALDATE":"2031-08-03","PRODDATE":"2021-08-22","DELDATE":"2021-09-15","DELNUMBER":"80000010","ORDERNUMBER":"C21-405","DIRECTION":true,"CUSTBARCODE":"CB-0010","ORDERITEM":"000030","ORDERDATE":"2021-09-01","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"554444","VALVE":"DIN 477 Nr. 14","VOLUME":"2 l","CARRIER":"Ar","CUST_ORDER":"CU21-405","CYLNAME":"LabLine 2 l"}
+])json";
+
+constexpr char kDocuments[] = R"json([
+{"MAT_NUM":"102532101","SG_UNIQUE":"0","COA_NAME":null,"COA":null,"SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":null,"ISO":null,"TDS_NAME":"Technical data sheet example","TDS":"https://documents.ostrel.example/demo/technical-data-sheet.pdf"},
+{"MAT_NUM":"102572101","SG_UNIQUE":"0","COA_NAME":null,"COA":null,"SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":null,"ISO":null,"TDS_NAME":"Technical data sheet example","TDS":"https://documents.ostrel.example/demo/technical-data-sheet.pdf"},
+{"MAT_NUM":"200000001","SG_UNIQUE":"0","COA_NAME":null,"COA":null,"SDS_NAME":null,"SDS":null,"ISO_NAME":null,"ISO":null,"TDS_NAME":null,"TDS":null},
+{"MAT_NUM":"8940","SG_UNIQUE":"6xxxx_1023434_01","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null},
+{"MAT_NUM":"8940","SG_UNIQUE":"6xxxx_1023434_02","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null},
+{"MAT_NUM":"8950","SG_UNIQUE":"6xxxx_1023434_01","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null},
+{"MAT_NUM":"8950","SG_UNIQUE":"6xxxx_1023434_03","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null}
+])json";
+
+JsonObject shipToParty(const char *name1, const char *houseNumber, const char *postCode,
+                       const char *city, const char *shipTo)
+{
+    return JsonObject{
+        {QStringLiteral("city"), city},
+        {QStringLiteral("street"), "Customer street"},
+        {QStringLiteral("postCode"), postCode},
+        {QStringLiteral("name2"), ""},
+        {QStringLiteral("name1"), name1},
+        {QStringLiteral("houseNumber"), houseNumber},
+        {QStringLiteral("shipTo"), shipTo},
+    };
+}
+
+JsonObject sampleOrganisation()
+{
+    return JsonObject{
+        {QStringLiteral("name"), "Example Customer"},
+        {QStringLiteral("shipToParties"),
+         JsonArray{
+             shipToParty("Customer location 1", "1", "", "Northbridge", "000010001"),
+             shipToParty("Customer location 2", "2", "1234", "Eastfield", "000010002"),
+             shipToParty("Customer location 3", "3", "1234", "Southport", "000010003"),
+             shipToParty("Customer location 4", "4", "1234", "Westwood", "000010004"),
+         }},
+    };
+}
+
+JsonObject sampleUser(const QString &email, const QString &customerNumber, const char *name,
+                      const char *firstRole, const char *secondRole)
+{
+    return JsonObject{
+        {QStringLiteral("userEmail"), email},
+        {QStringLiteral("customerName"), name},
+        {QStringLiteral("customerNumber"), customerNumber},
+        {QStringLiteral("DID"), sampleAccessIdentifier()},
+        {QStringLiteral("roles"), JsonArray{firstRole, secondRole}},
+        {QStringLiteral("organisation"), sampleOrganisation()},
+    };
+}
+
+// The sample texts are ours: a value of another type reads as missing.
+QString text(const JsonObject &map, const QString &key)
+{
+    return map.value(key).asString().value_or(QString());
+}
+
+std::optional<QString> optionalText(const JsonObject &map, const QString &key)
+{
+    return map.value(key).asString();
+}
+
+} // namespace
+
+QString sampleAccessIdentifier()
+{
+    return QStringLiteral("DMO");
+}
+
+QByteArray deliveriesText()
+{
+    return QByteArray(kDeliveries);
+}
+
+QByteArray documentsText()
+{
+    return QByteArray(kDocuments);
+}
+
+QByteArray usersText(const QString &firstEmail, const QString &firstCustomerNumber,
+                     const QString &secondEmail, const QString &secondCustomerNumber)
+{
+    const JsonArray users{
+        sampleUser(firstEmail, firstCustomerNumber, "Example Qelvo User", "qelvoCustomer",
+                   "qelvoKeyUser"),
+        sampleUser(secondEmail, secondCustomerNumber, "Example eOrder User", "EOrderCustomer",
+                   "EOrderKeyUser"),
+    };
+    return JsonWriter::write(users);
+}
+
+FakeDelivery FakeDelivery::fromMap(const JsonObject &map)
+{
+    FakeDelivery d;
+    d.SHIPTO = optionalText(map, QStringLiteral("SHIPTO"));
+    d.MAT = optionalText(map, QStringLiteral("MAT"));
+    d.MATNAME = optionalText(map, QStringLiteral("MATNAME"));
+    d.SG_UNIQUE = optionalText(map, QStringLiteral("SG_UNIQUE"));
+    d.SG_NAME = optionalText(map, QStringLiteral("SG_NAME"));
+    d.BARCODE = optionalText(map, QStringLiteral("BARCODE"));
+    d.TESTDATE = optionalText(map, QStringLiteral("TESTDATE"));
+    d.VALDATE = optionalText(map, QStringLiteral("VALDATE"));
+    d.SG_VALDATE = optionalText(map, QStringLiteral("SG_VALDATE"));
+    d.PRODDATE = optionalText(map, QStringLiteral("PRODDATE"));
+    d.DELDATE = optionalText(map, QStringLiteral("DELDATE"));
+    d.DELNUMBER = optionalText(map, QStringLiteral("DELNUMBER"));
+    d.ORDERNUMBER = optionalText(map, QStringLiteral("ORDERNUMBER"));
+    d.DIRECTION = map.value(QStringLiteral("DIRECTION")).asBool();
+    d.CUSTBARCODE = optionalText(map, QStringLiteral("CUSTBARCODE"));
+    d.ORDERITEM = optionalText(map, QStringLiteral("ORDERITEM"));
+    d.ORDERDATE = optionalText(map, QStringLiteral("ORDERDATE"));
+    d.CYLSTATUS = optionalText(map, QStringLiteral("CYLSTATUS"));
+    d.INUSE_STATUS = optionalText(map, QStringLiteral("INUSE_STATUS"));
+    d.CYLNUM = optionalText(map, QStringLiteral("CYLNUM"));
+    d.VALVE = optionalText(map, QStringLiteral("VALVE"));
+    d.VOLUME = optionalText(map, QStringLiteral("VOLUME"));
+    d.CARRIER = optionalText(map, QStringLiteral("CARRIER"));
+    d.CUST_ORDER = optionalText(map, QStringLiteral("CUST_ORDER"));
+    d.REMARK = optionalText(map, QStringLiteral("REMARK"));
+    return d;
+}
+
+FakeQelvoDocs FakeQelvoDocs::fromMap(const JsonObject &map)
+{
+    FakeQelvoDocs docs;
+    docs.MAT_NUM = text(map, QStringLiteral("MAT_NUM"));
+    docs.SG_UNIQUE = text(map, QStringLiteral("SG_UNIQUE"));
+    docs.COA_NAME = optionalText(map, QStringLiteral("COA_NAME"));
+    docs.COA = optionalText(map, QStringLiteral("COA"));
+    docs.SDS_NAME = optionalText(map, QStringLiteral("SDS_NAME"));
+    docs.SDS = optionalText(map, QStringLiteral("SDS"));
+    docs.ISO_NAME = optionalText(map, QStringLiteral("ISO_NAME"));
+    docs.ISO = optionalText(map, QStringLiteral("ISO"));
+    docs.TDS_NAME = optionalText(map, QStringLiteral("TDS_NAME"));
+    docs.TDS = optionalText(map, QStringLiteral("TDS"));
+    return docs;
+}
+
+FakeUser userFromMap(const JsonObject &map)
+{
+    FakeUser user;
+    user.userEmail = text(map, QStringLiteral("userEmail"));
+    user.customerNumber = text(map, QStringLiteral("customerNumber"));
+    user.customerName = text(map, QStringLiteral("customerName"));
+    user.DID = text(map, QStringLiteral("DID"));
+    const JsonValue roles = map.value(QStringLiteral("roles"));
+    for (const JsonValue &role : roles.toArray())
+        user.roles.append(role.toString());
+    const JsonObject organisation = map.value(QStringLiteral("organisation")).toObject();
+    user.organisation.name = text(organisation, QStringLiteral("name"));
+    const JsonValue parties = organisation.value(QStringLiteral("shipToParties"));
+    for (const JsonValue &entry : parties.toArray()) {
+        const JsonObject &party = entry.toObject();
+        user.organisation.shipToParties.append(FakeShipToParty{
+            text(party, QStringLiteral("city")),
+            text(party, QStringLiteral("street")),
+            text(party, QStringLiteral("postCode")),
+            text(party, QStringLiteral("name2")),
+            text(party, QStringLiteral("name1")),
+            text(party, QStringLiteral("houseNumber")),
+            text(party, QStringLiteral("shipTo")),
+        });
+    }
+    return user;
+}
+
+} // namespace kestrio::demo_sample

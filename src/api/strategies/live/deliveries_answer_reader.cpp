@@ -1,0 +1,307 @@
+#include "api/strategies/live/deliveries_answer_reader.h"
+
+#include "platform/json/json_cursor.h"
+#include "platform/json/shared_text_pool.h"
+#include "platform/json/short_bytes.h"
+
+#include <QSet>
+#include <QStringBuilder>
+
+#include <array>
+#include <bit>
+
+namespace kestrio {
+
+namespace {
+
+using Kind = JsonCursor::Kind;
+
+// One key of a delivery object and where its value goes.
+struct DeliveryField {
+    const char *key;
+    std::optional<QString> DeliveryElement::*optionalText = nullptr;
+    QString DeliveryElement::*requiredText = nullptr;
+    bool isDirection = false;
+    // Unique per item: sharing would only cost a look-up.
+    bool unique = false;
+};
+
+// The order in which the backend writes them.
+const std::array<DeliveryField, 25> &deliveryFields()
+{
+    static const std::array<DeliveryField, 25> fields{{
+        {"SHIPTO", nullptr, &DeliveryElement::shipTo},
+        {"MAT", nullptr, &DeliveryElement::materialNumber},
+        {"MATNAME", &DeliveryElement::materialName},
+        {"SG_UNIQUE", &DeliveryElement::SG_UNIQUE},
+        {"SG_NAME", &DeliveryElement::lablineMixtureName},
+        {"BARCODE", &DeliveryElement::barCode, nullptr, false, true},
+        {"TESTDATE", &DeliveryElement::testDate},
+        {"VALDATE", &DeliveryElement::VALDATE},
+        {"SG_VALDATE", &DeliveryElement::expirationDate},
+        {"PRODDATE", &DeliveryElement::productionDate},
+        {"DELDATE", nullptr, &DeliveryElement::deliveryDate},
+        {"DELNUMBER", nullptr, &DeliveryElement::deliverNoteNumber},
+        {"ORDERNUMBER", nullptr, &DeliveryElement::orderNumber},
+        {"DIRECTION", nullptr, nullptr, true},
+        {"CUSTBARCODE", &DeliveryElement::CUSTBARCODE, nullptr, false, true},
+        {"ORDERITEM", &DeliveryElement::orderItemNumber},
+        {"ORDERDATE", &DeliveryElement::orderDate},
+        {"CYLSTATUS", &DeliveryElement::cylinderFillingStatus},
+        {"INUSE_STATUS", &DeliveryElement::cylinderInUseStatus},
+        {"REMARK", &DeliveryElement::remark},
+        {"CYLNUM", nullptr, &DeliveryElement::cylinderNumber, false, true},
+        {"VALVE", &DeliveryElement::cylinderValve},
+        {"VOLUME", &DeliveryElement::cylinderVolume},
+        {"CARRIER", &DeliveryElement::carrierGas},
+        {"CUST_ORDER", &DeliveryElement::customerOrderNumber},
+    }};
+    return fields;
+}
+
+constexpr int kNoField = -1;
+
+// The keys as byte views, their lengths worked out once.
+const std::array<QByteArrayView, 25> &deliveryKeys()
+{
+    static const std::array<QByteArrayView, 25> keys = [] {
+        std::array<QByteArrayView, 25> out;
+        for (size_t f = 0; f < out.size(); ++f)
+            out[f] = QByteArrayView(deliveryFields()[f].key);
+        return out;
+    }();
+    return keys;
+}
+
+class Reader {
+public:
+    explicit Reader(QByteArrayView body)
+        : m_cursor(body)
+    {
+    }
+
+    DeliveriesAnswer run()
+    {
+        if (m_cursor.peekKind() == Kind::Object)
+            readAnswer();
+        else if (m_cursor.skipValue())
+            m_error = QStringLiteral("expected a JSON object as the answer");
+        m_cursor.finish();
+
+        DeliveriesAnswer answer;
+        if (m_cursor.failed()) {
+            answer.notJson = true;
+            answer.error =
+                m_cursor.error() % QStringLiteral(" at byte ") % QString::number(m_cursor.errorOffset());
+        } else if (!m_error.isEmpty()) {
+            answer.error = m_error;
+        } else {
+            answer.elements = std::move(m_elements);
+        }
+        return answer;
+    }
+
+private:
+    void readAnswer()
+    {
+        m_cursor.enterObject();
+        JsonCursor::Key key;
+        while (m_cursor.nextKey(key)) {
+            if (!key.is(QLatin1StringView("container"))) {
+                m_cursor.skipValue();
+                continue;
+            }
+            // Of repeated keys the last one counts, with whatever it spoils.
+            m_elements.clear();
+            m_error.clear();
+            switch (m_cursor.peekKind()) {
+            case Kind::Null:
+                m_cursor.skipValue();
+                break;
+            case Kind::Array:
+                readContainer();
+                break;
+            default:
+                if (m_cursor.skipValue())
+                    m_error = QStringLiteral("\"container\" is not a JSON array");
+                break;
+            }
+        }
+    }
+
+    void readContainer()
+    {
+        m_cursor.enterArray();
+        bool estimated = false;
+        while (m_cursor.nextElement()) {
+            if (!estimated && !m_elements.isEmpty()) {
+                // The first delivery's length tells about how many follow;
+                // room for them all at once spares moving a large list. An
+                // unusually short first one must not claim room for far more
+                // than the rest of the answer can hold.
+                estimated = true;
+                const qsizetype itemBytes = std::max<qsizetype>(m_cursor.position() - m_firstItemStart, 256);
+                m_elements.reserve(1 + (m_cursor.size() - m_cursor.position()) * 9 / (itemBytes * 8));
+            }
+            if (!estimated)
+                m_firstItemStart = m_cursor.position();
+            const Kind kind = m_cursor.peekKind();
+            if (kind != Kind::Object || !m_error.isEmpty()) {
+                // The rest is still read: a text that is not JSON says so first.
+                if (m_cursor.skipValue() && m_error.isEmpty())
+                    m_error = kind == Kind::Null
+                                  ? QStringLiteral("a JSON null in \"container\"")
+                                  : QStringLiteral("an item of \"container\" is not a JSON object");
+                continue;
+            }
+            readDelivery();
+        }
+    }
+
+    void readDelivery()
+    {
+        const auto &fields = deliveryFields();
+        DeliveryElement element;
+        quint32 present = 0; // a value was set, by field
+        quint32 wrong = 0;   // the value counting is of the wrong type, by field
+        int index = 0;
+        int previous = kNoField;
+        JsonCursor::Key key;
+        m_cursor.enterObject();
+        while (m_cursor.nextKey(key)) {
+            const int f = fieldOf(key, index++, previous);
+            if (f == kNoField) {
+                m_cursor.skipValue();
+                continue;
+            }
+            previous = f;
+            const DeliveryField &field = fields[size_t(f)];
+            const quint32 bit = 1u << f;
+            const Kind kind = m_cursor.peekKind();
+            wrong &= ~bit;
+            if (kind == Kind::Null) {
+                // Null is as good as absent, also after an earlier value.
+                present &= ~bit;
+                if (field.optionalText)
+                    element.*field.optionalText = std::nullopt;
+                else if (field.isDirection)
+                    element.direction = std::nullopt;
+                m_cursor.skipValue();
+                continue;
+            }
+            if (field.isDirection) {
+                if (kind == Kind::True || kind == Kind::False) {
+                    element.direction = kind == Kind::True;
+                    present |= bit;
+                } else {
+                    wrong |= bit;
+                }
+                m_cursor.skipValue();
+                continue;
+            }
+            if (kind != Kind::String) {
+                wrong |= bit;
+                m_cursor.skipValue();
+                continue;
+            }
+            std::optional<QString> text = readText(f);
+            if (!text)
+                return;
+            present |= bit;
+            if (field.optionalText)
+                element.*field.optionalText = std::move(*text);
+            else
+                element.*field.requiredText = std::move(*text);
+        }
+        if (m_cursor.failed())
+            return;
+        if (wrong) {
+            const int f = std::countr_zero(wrong);
+            m_error = QStringLiteral("a delivery's \"") % QLatin1StringView(fields[size_t(f)].key)
+                      % QStringLiteral("\" is not a JSON ")
+                      % (fields[size_t(f)].isDirection ? u"boolean" : u"string");
+            return;
+        }
+        if ((present & kRequired) == kRequired)
+            m_elements.append(std::move(element));
+    }
+
+    // Keys mostly come in the same order in every delivery: the key read at
+    // this member index last time is tried first, then the field after the
+    // one before (some deliveries lack a key or two), by their bytes.
+    int fieldOf(const JsonCursor::Key &key, int index, int previous)
+    {
+        const auto &keys = deliveryKeys();
+        if (key.escaped) {
+            for (size_t f = 0; f < keys.size(); ++f) {
+                if (key.is(QLatin1StringView(keys[f].data(), keys[f].size())))
+                    return int(f);
+            }
+            return kNoField;
+        }
+        KeySlot *slot = size_t(index) < m_slots.size() ? &m_slots[size_t(index)] : nullptr;
+        if (slot && !slot->raw.isNull() && sameBytes(slot->raw, key.raw))
+            return slot->field;
+        int found = kNoField;
+        if (const size_t next = size_t(previous + 1); next < keys.size() && sameBytes(keys[next], key.raw)) {
+            found = int(next);
+        } else {
+            for (size_t f = 0; f < keys.size(); ++f) {
+                if (sameBytes(keys[f], key.raw)) {
+                    found = int(f);
+                    break;
+                }
+            }
+        }
+        if (slot)
+            *slot = KeySlot{key.raw, found};
+        return found;
+    }
+
+    std::optional<QString> readText(int f)
+    {
+        const bool unique = deliveryFields()[size_t(f)].unique;
+        if (const std::optional<QByteArrayView> raw = m_cursor.readPlainString()) {
+            if (!unique)
+                return m_pools[size_t(f)].text(*raw);
+            if (raw->isEmpty())
+                return QString();
+            bool ascii = true;
+            for (const char c : *raw)
+                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            return ascii ? QString::fromLatin1(*raw) : QString::fromUtf8(*raw);
+        }
+        // Escaped texts: rare, pooled by their contents.
+        std::optional<QString> text = m_cursor.readString(false);
+        if (!text || unique)
+            return text;
+        return *m_escapedTexts.insert(*text);
+    }
+
+    struct KeySlot {
+        QByteArrayView raw;
+        int field = kNoField;
+    };
+
+    // SHIPTO, MAT, DELDATE, DELNUMBER, ORDERNUMBER and CYLNUM.
+    static constexpr quint32 kRequired =
+        (1u << 0) | (1u << 1) | (1u << 10) | (1u << 11) | (1u << 12) | (1u << 20);
+
+    JsonCursor m_cursor;
+    std::array<KeySlot, 32> m_slots;
+    // Per field: the values of one field repeat among themselves.
+    std::array<SharedTextPool, 25> m_pools;
+    QSet<QString> m_escapedTexts;
+    QList<DeliveryElement> m_elements;
+    qsizetype m_firstItemStart = 0;
+    QString m_error;
+};
+
+} // namespace
+
+DeliveriesAnswer DeliveriesAnswerReader::read(QByteArrayView body)
+{
+    return Reader(body).run();
+}
+
+} // namespace kestrio

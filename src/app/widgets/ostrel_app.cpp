@@ -1,0 +1,90 @@
+#include "app/widgets/ostrel_app.h"
+
+#include "app/app_state_notifier.h"
+#include "app/widgets/loading_page.h"
+#include "app/widgets/state_switch_widget.h"
+#include "app/widgets/main_tab_navigation.h"
+#include "widgets/foundation/layout_state.h"
+#include "app/widgets/storage_error_page.h"
+#include "common/user_notifications_handler.h"
+#include "login/widgets/stateful_login_page.h"
+#include "platform/state/provider_container.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/progress_overlay.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "common/widgets/user_notifications_toaster.h"
+
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+void fill(QWidget *host, QWidget *child)
+{
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(child);
+}
+
+} // namespace
+
+OstrelApp::OstrelApp(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent)
+    , m_container(container)
+{
+    setWindowTitle(title());
+    setObjectName(QStringLiteral("ostrelApp"));
+
+    // From the outside in: dialogs of the root navigator, snack bars, the progress
+    // overlay of the cart's sending, the toasters, the layout class, the page switcher.
+    auto *dialogs = new DialogHost;
+    auto *messenger = new ScaffoldMessenger;
+    m_progressOverlay = new ProgressOverlay;
+    auto *layoutState = new LayoutState;
+
+    QList<StateSwitchWidget::PageBuilder> builders;
+    for (AppState state : {AppState::loading, AppState::loggedIn, AppState::loggedOut, AppState::storageError})
+        builders.append([this, state](QWidget *parent) { return buildPage(state, parent); });
+    m_switcher = new StateSwitchWidget(builders);
+
+    layoutState->setContent(m_switcher);
+    // The toasters sit above the page switcher, so their subscriptions outlive page changes.
+    auto *notificationsToaster =
+        new UserNotificationsToaster(m_container.read(userNotificationsHandlerProvider), layoutState);
+    m_progressOverlay->setContent(notificationsToaster);
+    messenger->setContent(m_progressOverlay);
+    dialogs->setContent(messenger);
+    fill(this, dialogs);
+
+    const AppState initial = m_container.watch(appStateProvider.select([](const auto &notifier) {
+        return notifier->state();
+    }), this, [this](const AppState &state) { showState(state); });
+    showState(initial);
+}
+
+OstrelApp::~OstrelApp() = default;
+
+void OstrelApp::showState(AppState state)
+{
+    if (m_switcher)
+        m_switcher->setIndex(appStatePosition(state));
+}
+
+QWidget *OstrelApp::buildPage(AppState state, QWidget *parent)
+{
+    switch (state) {
+    case AppState::loading:
+        return new LoadingPage(parent);
+    case AppState::loggedIn:
+        return new MainTabNavigation(m_container, parent);
+    case AppState::loggedOut:
+        return new StatefulLoginPage(m_container, parent);
+    case AppState::storageError:
+        return new StorageErrorPage(parent);
+    }
+    return new QWidget(parent);
+}
+
+} // namespace kestrio

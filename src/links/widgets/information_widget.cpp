@@ -1,0 +1,73 @@
+#include "links/widgets/information_widget.h"
+
+#include "generated/l10n/s.h"
+#include "links/widgets/link_widget.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+constexpr int kLinkGap = 8;
+constexpr int kColumnGap = 24;
+
+} // namespace
+
+InformationWidget::InformationWidget(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent),
+      m_about(new LinkWidget(container, S::link_about_ostrel(), LinkedAction::about, this)),
+      m_legal(new LinkWidget(container, S::link_legal_informations(), LinkedAction::legalInformation, this)),
+      m_contact(new LinkWidget(container, S::link_contact(), LinkedAction::contact, this)),
+      m_dataPolicy(new LinkWidget(container, S::link_data_policy(), LinkedAction::dataPrivacy, this))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_layoutWatch.watch();
+}
+
+QList<LinkWidget *> InformationWidget::links() const
+{
+    if (m_variant == LayoutVariant::wide)
+        return {m_about, m_legal, m_contact, m_dataPolicy};
+    return {m_legal, m_dataPolicy, m_about, m_contact};
+}
+
+bool InformationWidget::event(QEvent *e)
+{
+    m_layoutWatch.handle(e);
+    return QWidget::event(e);
+}
+
+void InformationWidget::arrange(LayoutVariant variant)
+{
+    if (m_arranged && variant == m_variant)
+        return;
+    m_arranged = true;
+    m_variant = variant;
+    delete layout();
+
+    if (variant == LayoutVariant::wide) {
+        // Two equal columns: the left one leans on the gap from the left, the right
+        // one from the right.
+        auto *grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(kColumnGap);
+        grid->setVerticalSpacing(kLinkGap);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+        grid->addWidget(m_about, 0, 0, Qt::AlignRight);
+        grid->addWidget(m_legal, 1, 0, Qt::AlignRight);
+        grid->addWidget(m_contact, 0, 1, Qt::AlignLeft);
+        grid->addWidget(m_dataPolicy, 1, 1, Qt::AlignLeft);
+    } else {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(kLinkGap);
+        for (LinkWidget *link : links())
+            column->addWidget(link, 0, Qt::AlignHCenter);
+    }
+}
+
+} // namespace kestrio

@@ -1,0 +1,383 @@
+#include "repo/repositories/product_repository.h"
+
+#include "api/model/error_description.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace kestrio {
+
+ProductRepository::ProductRepository(std::shared_ptr<RepositoryApi> api,
+                                     std::shared_ptr<DocumentsRepository> documents, Notify notify, Timing timing,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_api(std::move(api))
+    , m_documents(std::move(documents))
+    , m_notify(std::move(notify))
+    , m_timing(std::move(timing))
+{
+    m_update = new SingleFlightUpdate(
+        m_timing.retryDelay, [this] { return isStale(); },
+        [this](quint64 generation) { return updateDeliveries(generation); }, this);
+    m_documentsConnection =
+        connect(m_documents.get(), &DocumentsRepository::documentationChanged, this, &ProductRepository::rejoin);
+}
+
+ProductRepository::~ProductRepository() = default;
+
+bool ProductRepository::isStale() const
+{
+    return !m_lastUpdate || olderThanSeconds(now(), *m_lastUpdate, m_timing.refreshAfterSeconds);
+}
+
+bool ProductRepository::dataTooOld() const
+{
+    return !m_lastUpdate || olderThanSeconds(now(), *m_lastUpdate, m_timing.tooOldAfterSeconds);
+}
+
+void ProductRepository::showRepoNetworkError()
+{
+    const qint64 at = now();
+    if (m_lastNetworkError && !olderThanSeconds(at, *m_lastNetworkError, m_timing.noticeIntervalSeconds))
+        return;
+    m_lastNetworkError = at;
+    if (m_notify)
+        m_notify(QString(), UserTaskType::none, UserApiErrorType::network);
+}
+
+QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
+{
+    const std::shared_ptr<RepositoryApi> api = m_api;
+    QPointer<ProductRepository> self(this);
+    DeliveryResult result = co_await api->deliveries();
+    // Cleared or disposed meanwhile: the answer belongs to a session that is over.
+    if (!self || m_disposed || m_update->generation() != generation)
+        co_return false;
+    if (!result.success)
+        co_return false;
+    if (!result.data)
+        co_return true;
+    RepoProductList products = ProductLists::fromDeliveries(std::move(result.data->elements));
+    QList<DocumentationRequest> requests = ProductLists::documentationRequests(products);
+    publishRepoProducts(std::move(products));
+    m_lastUpdate = now();
+    m_documents->setRequests(std::move(requests));
+    co_return true;
+}
+
+void ProductRepository::publishRepoProducts(RepoProductList products)
+{
+    if (m_disposed)
+        return;
+    m_repoProducts = std::move(products);
+    rejoin();
+}
+
+void ProductRepository::rejoin()
+{
+    if (m_disposed)
+        return;
+    m_fullProducts = ProductLists::join(m_repoProducts, m_documents->documentation());
+    Q_EMIT fullProductsChanged();
+}
+
+void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
+{
+    // Only this item changed: join it alone instead of the whole list.
+    std::shared_ptr<const ProductDocumentation> documentation;
+    const QString sgUnique = item.sgUniqueOrEmpty();
+    for (const auto &entry : m_documents->documentation()) {
+        if (entry->materialNumber == item.materialNumber() && entry->SG_UNIQUE == sgUnique) {
+            documentation = entry;
+            break;
+        }
+    }
+    const FullProduct before = m_fullProducts.at(index);
+    const FullProduct after = FullProduct::fromRepoProductAndProductDocumentation(item, std::move(documentation));
+    m_repoProducts[index] = item;
+    m_fullProducts[index] = after;
+    m_replacement = Replacement{before, after};
+    Q_EMIT fullProductsChanged();
+    m_replacement.reset();
+}
+
+template<typename T>
+std::shared_ptr<RepoStream<T>> ProductRepository::mappedStream(std::function<T(const FullProductList &)> map,
+                                                              Update<T> update)
+{
+    auto stream = std::make_shared<RepoStream<T>>();
+    RepoStream<T> *target = stream.get();
+    stream->publish(map(m_fullProducts));
+    connect(this, &ProductRepository::fullProductsChanged, target, [this, target, map, update] {
+        if (m_replacement && update && target->value()) {
+            if (std::optional<T> updated = update(*target->value(), *m_replacement)) {
+                target->publish(std::move(*updated));
+                return;
+            }
+        }
+        target->publish(map(m_fullProducts));
+    });
+    m_update->startIfNeeded();
+    return stream;
+}
+
+std::shared_ptr<RepoStream<FullProductGroups>>
+ProductRepository::groupedStream(ProductLists::GroupKey key, Filter filter)
+{
+    auto stream = std::make_shared<RepoStream<FullProductGroups>>();
+    [](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
+       ProductLists::GroupKey key, Filter filter) -> QCoro::Task<void> {
+        try {
+            if (!self)
+                co_return;
+            co_await self->m_update->runIfNeeded();
+            const auto stream = weak.lock();
+            if (!self || !stream || self->m_disposed)
+                co_return;
+            if (self->dataTooOld())
+                self->showRepoNetworkError();
+            RepoStream<FullProductGroups> *target = stream.get();
+            ProductRepository *repository = self.data();
+            target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+            connect(repository, &ProductRepository::fullProductsChanged, target, [repository, target, key, filter] {
+                if (repository->m_replacement && target->value()) {
+                    FullProductGroups groups = *target->value();
+                    if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,
+                                                      repository->m_replacement->after, key, filter)) {
+                        target->publish(std::move(groups));
+                        return;
+                    }
+                }
+                target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+            });
+        } catch (...) {
+            qWarning() << "grouped product stream failed unexpectedly";
+        }
+    }(this, stream, key, std::move(filter));
+    return stream;
+}
+
+std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProductsGroupedByOrderNumberStream()
+{
+    return groupedStream(&ProductLists::orderNumberKey, {});
+}
+
+std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProductsGroupedByCustomerOrderNumberStream()
+{
+    return groupedStream(&ProductLists::customerOrderNumberKey, {});
+}
+
+std::shared_ptr<RepoStream<FullProductGroups>>
+ProductRepository::getAllProductsGroupedByMaterialNumberStream(Filter filter)
+{
+    return groupedStream(&ProductLists::materialNumberKey, std::move(filter));
+}
+
+std::shared_ptr<RepoStream<FullProductList>> ProductRepository::allStream()
+{
+    return mappedStream<FullProductList>([](const FullProductList &products) { return products; }, {});
+}
+
+std::shared_ptr<RepoStream<std::optional<FullProduct>>>
+ProductRepository::getProductByUniqueOrderIDStream(QString uniqueOrderID)
+{
+    return mappedStream<std::optional<FullProduct>>(
+        [uniqueOrderID](const FullProductList &products) -> std::optional<FullProduct> {
+            for (const FullProduct &product : products) {
+                if (product.uniqueOrderID() == uniqueOrderID)
+                    return product;
+            }
+            return std::nullopt;
+        },
+        [uniqueOrderID](const std::optional<FullProduct> &current,
+                        const Replacement &replacement) -> std::optional<std::optional<FullProduct>> {
+            // Identifiers do not change, so only the item with this one matters.
+            if (replacement.after.uniqueOrderID() == uniqueOrderID)
+                return std::optional<FullProduct>(replacement.after);
+            return current;
+        });
+}
+
+std::shared_ptr<RepoStream<FullProductList>>
+ProductRepository::getManyStockedByBarcodeStream(QList<ProductByBarcodeRequest> requests)
+{
+    return mappedStream<FullProductList>(
+        [requests](const FullProductList &products) { return ProductLists::stockedByBarcodes(products, requests); },
+        [](const FullProductList &current, const Replacement &replacement) -> std::optional<FullProductList> {
+            const FullProduct &before = replacement.before;
+            const FullProduct &after = replacement.after;
+            // Matching depends on these three only; a status change keeps them.
+            if (before.direction() != after.direction() || before.barCode() != after.barCode()
+                || before.cylinderNumber() != after.cylinderNumber())
+                return std::nullopt;
+            FullProductList updated = current;
+            if (!ProductLists::replaceInList(updated, before, after))
+                return current;
+            return updated;
+        });
+}
+
+QCoro::Task<std::optional<FullProduct>> ProductRepository::fullProdFromRepoProd(std::optional<RepoProduct> product)
+{
+    if (!product)
+        co_return std::nullopt;
+    if (product->SG_UNIQUE() && !product->SG_UNIQUE()->isEmpty()) {
+        const std::shared_ptr<DocumentsRepository> documents = m_documents;
+        const auto documentation =
+            co_await documents->getByMaterialNumberAndSG_UNIQUE(product->materialNumber(), *product->SG_UNIQUE());
+        co_return FullProduct::fromRepoProductAndProductDocumentation(*product, documentation);
+    }
+    co_return FullProduct::fromRepoProductAndProductDocumentation(*product, nullptr);
+}
+
+QCoro::Task<ProductLookupResult> ProductRepository::getStockedByBarcode(QString code, bool alsoByCylinderNumber)
+{
+    if (code.size() < 4)
+        co_return ProductLookupResult::of(std::nullopt);
+    QPointer<ProductRepository> self(this);
+    co_await m_update->runIfNeeded();
+    if (!self)
+        co_return ProductLookupResult::of(std::nullopt);
+    if (dataTooOld()) {
+        showRepoNetworkError();
+        co_return ProductLookupResult::dataTooOld();
+    }
+    std::optional<RepoProduct> found;
+    for (const RepoProduct &product : std::as_const(m_repoProducts)) {
+        if (product.direction() == true && product.barCode() == code) {
+            found = product;
+            break;
+        }
+    }
+    if (!found && alsoByCylinderNumber) {
+        for (const RepoProduct &product : std::as_const(m_repoProducts)) {
+            if (product.direction() == true && product.cylinderNumber() == code) {
+                found = product;
+                break;
+            }
+        }
+    }
+    co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
+}
+
+QCoro::Task<ProductLookupResult> ProductRepository::getByMaterialNumberAndSgUnique(QString materialNumber,
+                                                                                   std::optional<QString> sgUnique)
+{
+    if (materialNumber.size() < 4)
+        co_return ProductLookupResult::of(std::nullopt);
+    QPointer<ProductRepository> self(this);
+    co_await m_update->runIfNeeded();
+    if (!self)
+        co_return ProductLookupResult::of(std::nullopt);
+    if (dataTooOld())
+        co_return ProductLookupResult::dataTooOld();
+    std::optional<RepoProduct> found;
+    for (const RepoProduct &product : std::as_const(m_repoProducts)) {
+        if (product.materialNumber() != materialNumber)
+            continue;
+        if (!product.isSpecialGas() || (sgUnique && product.SG_UNIQUE() == sgUnique)) {
+            found = product;
+            break;
+        }
+    }
+    co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
+}
+
+QCoro::Task<ProductLookupResult> ProductRepository::getProductByUniqueOrderID(QString uniqueOrderID)
+{
+    QPointer<ProductRepository> self(this);
+    co_await m_update->runIfNeeded();
+    if (!self)
+        co_return ProductLookupResult::of(std::nullopt);
+    if (dataTooOld())
+        co_return ProductLookupResult::dataTooOld();
+    std::optional<RepoProduct> found;
+    for (const RepoProduct &product : std::as_const(m_repoProducts)) {
+        if (product.uniqueOrderID() == uniqueOrderID) {
+            found = product;
+            break;
+        }
+    }
+    co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
+}
+
+QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStatus(QString cylinderNumber,
+                                                                                 BottleStatus status)
+{
+    std::optional<RepoProduct> found;
+    for (const RepoProduct &product : std::as_const(m_repoProducts)) {
+        if (product.cylinderNumber() == cylinderNumber) {
+            found = product;
+            break;
+        }
+    }
+    if (!found)
+        co_return std::nullopt;
+    const RepoProduct old = *found;
+    const BottleStatus current =
+        bottleStatusFromStringsOrFilling(old.cylinderFillingStatus(), old.cylinderInUseStatus());
+    if (status == current || !old.barCode())
+        co_return co_await fullProdFromRepoProd(old);
+
+    const std::shared_ptr<RepositoryApi> api = m_api;
+    QPointer<ProductRepository> self(this);
+    const quint64 generation = m_update->generation();
+    const BarcodeStatusResult result =
+        co_await api->updateBarcodeStatus(*old.barCode(), fillingFlagOf(status), inUseFlagOf(status), old.shipTo());
+    if (!self)
+        co_return std::nullopt;
+
+    if (result.success && result.data) {
+        const RepoProduct updated = old.copyWith(result.data->currentStatus, result.data->currentInUseStatus);
+        if (!m_disposed && m_update->generation() == generation) {
+            // A fetch may have replaced the list meanwhile: then the same
+            // delivery is found by its identifier, never added twice.
+            qsizetype index = -1;
+            for (qsizetype i = 0; i < m_repoProducts.size() && index < 0; ++i) {
+                if (m_repoProducts.at(i).sameItem(old))
+                    index = i;
+            }
+            for (qsizetype i = 0; i < m_repoProducts.size() && index < 0; ++i) {
+                if (m_repoProducts.at(i).uniqueOrderID() == old.uniqueOrderID())
+                    index = i;
+            }
+            if (index >= 0) {
+                replaceItem(index, updated);
+            } else {
+                RepoProductList products = m_repoProducts;
+                products.append(updated);
+                publishRepoProducts(std::move(products));
+            }
+        }
+        co_return co_await fullProdFromRepoProd(updated);
+    }
+    if (result.success)
+        co_return co_await fullProdFromRepoProd(old);
+
+    const QString errorName = apiErrorTypeName(result.errorType);
+    qDebug().noquote() << "status change failed:" << errorName;
+    if (m_notify) {
+        m_notify(QStringLiteral("Could not change status. ")
+                     % ErrorDescription::description(result.errorType).value_or(QString()),
+                 UserTaskType::updateBarcodeStatus,
+                 userApiErrorTypeFromName(errorName).value_or(UserApiErrorType::unknown));
+    }
+    co_return co_await fullProdFromRepoProd(old);
+}
+
+void ProductRepository::clear()
+{
+    m_update->reset();
+    m_lastUpdate.reset();
+    publishRepoProducts(RepoProductList());
+}
+
+void ProductRepository::dispose()
+{
+    m_lastUpdate = now();
+    m_update->stop();
+    disconnect(m_documentsConnection);
+    m_disposed = true;
+}
+
+} // namespace kestrio

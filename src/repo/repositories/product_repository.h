@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/bottle_status.h"
+#include "common/user_api_error_type.h"
+#include "common/user_task_type.h"
+#include "repo/model/product_by_barcode_request.h"
+#include "repo/model/product_lookup_result.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_lists.h"
+#include "repo/repositories/product_repository_timing.h"
+#include "repo/repositories/repo_stream.h"
+#include "repo/repositories/repository_api.h"
+#include "repo/repositories/single_flight_update.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kestrio {
+
+// The one place from which the views, the cart and the order history get the
+// customer's delivered items: fetched through the API, joined with their
+// documents, handed out as streams and look-ups. Every read decides whether
+// the data are old enough to fetch again.
+class ProductRepository : public QObject {
+    Q_OBJECT
+public:
+    using Timing = ProductRepositoryTiming;
+    // How the repository tells the user of a failure (the user notifications
+    // handler's addErrorWithTaskTypeAndErrorType).
+    using Notify = std::function<void(const QString &message, UserTaskType task, UserApiErrorType error)>;
+    using Filter = std::function<bool(const FullProduct &)>;
+
+    ProductRepository(std::shared_ptr<RepositoryApi> api, std::shared_ptr<DocumentsRepository> documents,
+                      Notify notify, Timing timing = Timing(), QObject *parent = nullptr);
+    ~ProductRepository() override;
+
+    // Grouped streams: they run the update check once, post the too-old
+    // notice when due, then deliver the current list and every new one.
+    [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>> getAllProductsGroupedByOrderNumberStream();
+    // Items without a customer order number form one group under "".
+    [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>> getAllProductsGroupedByCustomerOrderNumberStream();
+    [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>>
+    getAllProductsGroupedByMaterialNumberStream(Filter filter);
+
+    // These start the update check and deliver the current value at once.
+    [[nodiscard]] std::shared_ptr<RepoStream<FullProductList>> allStream();
+    [[nodiscard]] std::shared_ptr<RepoStream<std::optional<FullProduct>>>
+    getProductByUniqueOrderIDStream(QString uniqueOrderID);
+    [[nodiscard]] std::shared_ptr<RepoStream<FullProductList>>
+    getManyStockedByBarcodeStream(QList<ProductByBarcodeRequest> requests);
+
+    // Look-ups: a value (an item or none) or the too-old error.
+    QCoro::Task<ProductLookupResult> getStockedByBarcode(QString code, bool alsoByCylinderNumber);
+    QCoro::Task<ProductLookupResult> getByMaterialNumberAndSgUnique(QString materialNumber,
+                                                                    std::optional<QString> sgUnique);
+    QCoro::Task<ProductLookupResult> getProductByUniqueOrderID(QString uniqueOrderID);
+
+    // Changes the status of the newest delivery of that cylinder at the
+    // backend. Answers the item as it is afterwards; none when no item has
+    // that cylinder number. A failure is told to the user.
+    QCoro::Task<std::optional<FullProduct>> setCylinderBottleStatus(QString cylinderNumber, BottleStatus status);
+
+    // Log-out: forgets the data (the next read fetches) and the retry timer;
+    // a fetch still under way publishes nothing.
+    void clear();
+    // No read fetches after this and the streams deliver nothing more.
+    void dispose();
+
+    [[nodiscard]] bool dataTooOld() const;
+    // Posts the network notice, at most once per notice interval.
+    void showRepoNetworkError();
+
+    [[nodiscard]] static QString generateOrderID(const DeliveryElement &element)
+    {
+        return RepoProduct::generateOrderID(element);
+    }
+
+    // The current lists (shared, never copied).
+    [[nodiscard]] const RepoProductList &repoProducts() const { return m_repoProducts; }
+    [[nodiscard]] const FullProductList &fullProducts() const { return m_fullProducts; }
+    [[nodiscard]] bool retryPending() const { return m_update->retryPending(); }
+
+Q_SIGNALS:
+    void fullProductsChanged();
+
+private:
+    // The one item a status change replaced, while its change is announced:
+    // streams then update their last value in place instead of mapping the
+    // whole list again.
+    struct Replacement {
+        FullProduct before;
+        FullProduct after;
+    };
+    template<typename T>
+    using Update = std::function<std::optional<T>(const T &current, const Replacement &replacement)>;
+
+    QCoro::Task<bool> updateDeliveries(quint64 generation);
+    QCoro::Task<std::optional<FullProduct>> fullProdFromRepoProd(std::optional<RepoProduct> product);
+    void publishRepoProducts(RepoProductList products);
+    void rejoin();
+    void replaceItem(qsizetype index, const RepoProduct &item);
+    [[nodiscard]] bool isStale() const;
+    std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(ProductLists::GroupKey key,
+                                                                 Filter filter);
+    template<typename T>
+    std::shared_ptr<RepoStream<T>> mappedStream(std::function<T(const FullProductList &)> map, Update<T> update);
+    [[nodiscard]] qint64 now() const { return m_timing.now(); }
+
+    std::shared_ptr<RepositoryApi> m_api;
+    std::shared_ptr<DocumentsRepository> m_documents;
+    Notify m_notify;
+    Timing m_timing;
+    RepoProductList m_repoProducts;
+    FullProductList m_fullProducts;
+    // None: never fetched (counts as too old).
+    std::optional<qint64> m_lastUpdate;
+    std::optional<qint64> m_lastNetworkError;
+    std::optional<Replacement> m_replacement;
+    bool m_disposed = false;
+    SingleFlightUpdate *m_update = nullptr;
+    QMetaObject::Connection m_documentsConnection;
+};
+
+} // namespace kestrio

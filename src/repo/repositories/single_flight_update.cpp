@@ -1,0 +1,84 @@
+#include "repo/repositories/single_flight_update.h"
+
+#include <QCoroSignal>
+#include <QDebug>
+#include <QPointer>
+
+namespace kestrio {
+
+SingleFlightUpdate::SingleFlightUpdate(std::chrono::milliseconds retryDelay, std::function<bool()> isDue,
+                                       Update update, QObject *parent)
+    : QObject(parent), m_isDue(std::move(isDue)), m_update(std::move(update))
+{
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setInterval(retryDelay);
+    connect(&m_retryTimer, &QTimer::timeout, this, &SingleFlightUpdate::startIfNeeded);
+}
+
+void SingleFlightUpdate::startIfNeeded()
+{
+    [](QPointer<SingleFlightUpdate> self) -> QCoro::Task<void> {
+        try {
+            if (self)
+                co_await self->runIfNeeded();
+        } catch (...) {
+            qWarning() << "update check failed unexpectedly";
+        }
+    }(this);
+}
+
+QCoro::Task<void> SingleFlightUpdate::run(std::shared_ptr<PendingUpdate> pending)
+{
+    bool ok = false;
+    try {
+        ok = co_await m_update(pending->generation());
+    } catch (...) {
+        qWarning() << "update failed unexpectedly";
+        ok = false;
+    }
+    pending->finish(ok);
+}
+
+QCoro::Task<void> SingleFlightUpdate::runIfNeeded()
+{
+    if (m_stopped || m_retryTimer.isActive() || !m_isDue())
+        co_return;
+    std::shared_ptr<PendingUpdate> pending = m_pending;
+    // A finished update whose waiters have not resumed yet is not joined:
+    // its answer is already in, and this check is due again.
+    if (!pending || pending->isDone()) {
+        pending = std::make_shared<PendingUpdate>(m_generation);
+        m_pending = pending;
+        // Runs to its first await; the frame lives until the update ends.
+        run(pending);
+    }
+    QPointer<SingleFlightUpdate> self(this);
+    bool ok = pending->result();
+    if (!pending->isDone())
+        ok = co_await qCoro(pending.get(), &PendingUpdate::finished);
+    if (!self)
+        co_return;
+    if (m_pending == pending)
+        m_pending.reset();
+    if (m_stopped || pending->generation() != m_generation)
+        co_return;
+    if (ok)
+        m_retryTimer.stop();
+    else if (!m_retryTimer.isActive())
+        m_retryTimer.start();
+}
+
+void SingleFlightUpdate::reset()
+{
+    m_retryTimer.stop();
+    m_pending.reset();
+    ++m_generation;
+}
+
+void SingleFlightUpdate::stop()
+{
+    reset();
+    m_stopped = true;
+}
+
+} // namespace kestrio

@@ -1,0 +1,128 @@
+#include "widgets/controls/default_action_row.h"
+
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/default_action_row_painter.h"
+#include "widgets/controls/tinted_svg_widget.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace kestrio {
+
+using P = DefaultActionRowPainter;
+
+DefaultActionRow::DefaultActionRow(const DefaultActionRowParts &parts, std::function<void()> onTap, bool selected,
+                                   bool information, QWidget *parent)
+    : QWidget(parent)
+    , m_selected(selected)
+    , m_information(information)
+    , m_endIcon(new TintedSvgWidget(P::endIconPath(information), P::endIconSize(information),
+                                    P::endIconTint(information, selected), this))
+    , m_background(P::backgroundColor(selected))
+    , m_animation(new QVariantAnimation(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(P::kPaddingX, P::kPaddingY, P::kPaddingX, P::kPaddingY);
+    row->setSpacing(0);
+    if (parts.leading) {
+        row->addWidget(parts.leading, 0, Qt::AlignVCenter);
+        row->addSpacing(P::kGap);
+    }
+    if (parts.content) {
+        // The content takes all the width the other parts leave.
+        parts.content->setSizePolicy(QSizePolicy::Expanding, parts.content->sizePolicy().verticalPolicy());
+        row->addWidget(parts.content, 1);
+    } else {
+        row->addStretch(1);
+    }
+    row->addSpacing(P::kGap);
+    if (parts.trailing) {
+        row->addWidget(parts.trailing, 0, Qt::AlignVCenter);
+    }
+    row->addSpacing(P::kGap);
+    row->addWidget(m_endIcon, 0, Qt::AlignVCenter);
+
+    m_animation->setDuration(P::kColorAnimationMs);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_background = v.value<QColor>();
+        update();
+    });
+    setOnTap(std::move(onTap));
+}
+
+void DefaultActionRow::setOnTap(std::function<void()> onTap)
+{
+    m_onTap = std::move(onTap);
+    setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(m_onTap ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void DefaultActionRow::setSelected(bool selected)
+{
+    if (selected == m_selected) {
+        return;
+    }
+    m_selected = selected;
+    applyEndIcon();
+    const QColor target = P::backgroundColor(selected);
+    m_animation->stop();
+    if (AnimationSettings::enabled()) {
+        m_animation->setStartValue(m_background);
+        m_animation->setEndValue(target);
+        m_animation->start();
+    } else {
+        m_background = target;
+        update();
+    }
+}
+
+void DefaultActionRow::applyEndIcon()
+{
+    m_endIcon->setTint(P::endIconTint(m_information, m_selected));
+}
+
+void DefaultActionRow::paintEvent(QPaintEvent *)
+{
+    if (m_background.alpha() == 0) {
+        return;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), m_background);
+}
+
+void DefaultActionRow::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && m_onTap) {
+        m_pressed = true;
+        e->accept();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void DefaultActionRow::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool tap = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    if (tap && m_onTap) {
+        auto handler = m_onTap;
+        handler();
+        return;
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+void DefaultActionRow::keyPressEvent(QKeyEvent *e)
+{
+    if (m_onTap && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+        auto handler = m_onTap;
+        handler();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace kestrio

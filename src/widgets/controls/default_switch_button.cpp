@@ -1,0 +1,55 @@
+#include "widgets/controls/default_switch_button.h"
+
+#include "widgets/controls/default_switch_button_single.h"
+#include "widgets/controls/kit_style.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kestrio {
+
+namespace {
+constexpr double kRadius = 16;
+} // namespace
+
+DefaultSwitchButton::DefaultSwitchButton(const DefaultSwitchButtonParams &params, QWidget *parent)
+    : PaintedButton(parent)
+    , m_params(params)
+    , m_left(new DefaultSwitchButtonSingle(params.activeSide == SwitchButtonActiveSide::left, params.leftLabel,
+                                           DefaultSwitchButtonSide::left, params.leftColor, params.plainColor,
+                                           params.accentColor, this))
+    , m_right(new DefaultSwitchButtonSingle(params.activeSide == SwitchButtonActiveSide::right, params.rightLabel,
+                                            DefaultSwitchButtonSide::right, params.rightColor, params.plainColor,
+                                            params.accentColor, this))
+{
+    setOnPressed(params.onPressed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 12, 4, 12);
+    row->setSpacing(0);
+    row->addWidget(m_left);
+    row->addWidget(m_right);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QColor DefaultSwitchButton::borderColor() const
+{
+    const QColor c = m_params.activeSide == SwitchButtonActiveSide::left ? m_params.leftColor : m_params.rightColor;
+    return c.isValid() ? c : QColor(Qt::transparent);
+}
+
+QColor DefaultSwitchButton::backgroundColor() const
+{
+    const Theme &t = currentTheme();
+    return t.extras ? t.extras->lightButtonBackgroundColor : QColor(Qt::white);
+}
+
+void DefaultSwitchButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    paintSurface(p, shape, backgroundColor(), currentTheme().colorScheme.primary, borderColor());
+}
+
+} // namespace kestrio

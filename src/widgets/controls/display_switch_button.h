@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/controls/painted_button.h"
+
+namespace kestrio {
+
+class DisplaySwitchButtonSingle;
+
+// The card/list view switch of the sort tool bar: it shows the view it is given and
+// reports every press, on either half, through the one handler.
+class DisplaySwitchButton : public PaintedButton {
+    Q_OBJECT
+
+public:
+    DisplaySwitchButton(bool cardView, std::function<void()> onPressed, QWidget *parent = nullptr);
+
+    bool isCardView() const { return m_cardView; }
+    DisplaySwitchButtonSingle *cardHalf() const { return m_card; }
+    DisplaySwitchButtonSingle *listHalf() const { return m_list; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool m_cardView;
+    DisplaySwitchButtonSingle *m_card;
+    DisplaySwitchButtonSingle *m_list;
+};
+
+} // namespace kestrio

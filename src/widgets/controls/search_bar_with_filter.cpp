@@ -1,0 +1,44 @@
+#include "widgets/controls/search_bar_with_filter.h"
+
+#include "generated/l10n/s.h"
+#include "widgets/controls/default_outlined_button.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/controls/kit_style.h"
+
+#include <QHBoxLayout>
+
+namespace kestrio {
+
+namespace {
+constexpr int kFilterHeight = 40;
+constexpr int kGap = 16;
+} // namespace
+
+SearchBarWithFilter::SearchBarWithFilter(std::function<void()> onFilter, QWidget *parent)
+    : QWidget(parent)
+{
+    const Theme &t = currentTheme();
+    m_field = new InputField({.hint = S::search_hint(),
+                              .obscure = false,
+                              .prefixIcon = KitIcon::glyph(kit::kIconSearch),
+                              .fontSize = 18},
+                             this);
+    m_filter = new DefaultOutlinedButton({.backgroundColor = kit::extras().lightButtonBackgroundColor,
+                                          .foregroundColor = t.colorScheme.primary,
+                                          .onPressed = std::move(onFilter),
+                                          .fontSize = t.textTheme.labelLarge.pixelSize,
+                                          .label = S::filter_button(),
+                                          .icon = KitIcon::glyph(kit::kIconFilter),
+                                          .iconSize = 24},
+                                         this);
+    m_filter->setFixedHeight(kFilterHeight);
+    m_filter->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_field, 1, Qt::AlignVCenter);
+    row->addSpacing(kGap);
+    row->addWidget(m_filter, 0, Qt::AlignVCenter);
+}
+
+} // namespace kestrio

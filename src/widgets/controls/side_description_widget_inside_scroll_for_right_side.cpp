@@ -1,0 +1,22 @@
+#include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
+
+#include "widgets/controls/page_padding.h"
+#include "widgets/controls/side_description_widget.h"
+
+namespace kestrio {
+
+SideDescriptionWidgetInsideScrollForRightSide::SideDescriptionWidgetInsideScrollForRightSide(SideDescriptionType type,
+                                                                                             QWidget *parent)
+    : QScrollArea(parent)
+    , m_description(new SideDescriptionWidget(type))
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *padding = new PagePadding(m_description, {.noLeft = true});
+    padding->setAutoFillBackground(false);
+    setWidget(padding);
+    viewport()->setAutoFillBackground(false);
+}
+
+} // namespace kestrio

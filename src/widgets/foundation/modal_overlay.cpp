@@ -1,0 +1,133 @@
+#include "widgets/foundation/modal_overlay.h"
+
+#include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/input_blocker.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace kestrio {
+
+ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidget *parent)
+    : QWidget(parent)
+    , m_dialog(dialog)
+    , m_options(options)
+    , m_focusBefore(QApplication::focusWidget())
+{
+    Q_ASSERT(dialog != nullptr);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+    dialog->setParent(this);
+    // The dialog's shadow falls on the overlay, around the widget it places:
+    // only there is it not cut off at the dialog's own edges.
+    auto *shadow = new QGraphicsDropShadowEffect(dialog);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor::fromRgba(0x66000000));
+    dialog->setGraphicsEffect(shadow);
+    dialog->installEventFilter(this);
+    dialog->show();
+    new InputBlocker(this);
+}
+
+ModalOverlay::~ModalOverlay()
+{
+    // A host that goes away with the dialog open answers its caller with no result.
+    m_result.complete(QVariant());
+}
+
+void ModalOverlay::dismiss(const QVariant &result)
+{
+    if (m_dismissed) {
+        return;
+    }
+    m_dismissed = true;
+    hide();
+    if (m_focusBefore && m_focusBefore->isVisible()) {
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+    // The caller gets the result even when a listener of finished takes the host (and so
+    // this overlay) away.
+    m_result.complete(result);
+    const QPointer<ModalOverlay> self(this);
+    Q_EMIT finished(result);
+    if (self) {
+        deleteLater();
+    }
+}
+
+ModalOverlay *ModalOverlay::of(const QWidget *w)
+{
+    return findAncestor<ModalOverlay>(w);
+}
+
+bool ModalOverlay::dismissFrom(const QWidget *w, const QVariant &result)
+{
+    ModalOverlay *overlay = of(w);
+    if (!overlay) {
+        return false;
+    }
+    overlay->dismiss(result);
+    return true;
+}
+
+void ModalOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_options.barrierColor);
+}
+
+void ModalOverlay::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeDialog();
+}
+
+void ModalOverlay::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (m_options.barrierDismissible && m_dialog && !m_dialog->geometry().contains(e->position().toPoint())) {
+        dismiss();
+    }
+}
+
+void ModalOverlay::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && m_options.barrierDismissible) {
+        dismiss();
+    }
+    e->accept();
+}
+
+bool ModalOverlay::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_dialog && e->type() == QEvent::LayoutRequest) {
+        placeDialog();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ModalOverlay::placeDialog()
+{
+    if (!m_dialog) {
+        return;
+    }
+    const QRect room = rect().marginsRemoved(m_options.insets);
+    const QSize hint = m_dialog->sizeHint();
+    const QSize least = m_dialog->minimumSizeHint().expandedTo(m_dialog->minimumSize());
+    // As wide as it asks within the room, never narrower than it can be; in a window too
+    // small for that it keeps its width and its start edge stays in view.
+    int w = std::max(std::min(hint.width(), std::max(room.width(), 0)), std::max(least.width(), 0));
+    w = std::min(w, m_dialog->maximumWidth());
+    int h = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(w) : hint.height();
+    h = std::clamp(h, 0, std::max(room.height(), 0));
+    const int x = std::max(0, room.x() + (room.width() - w) / 2);
+    const int y = std::max(0, room.y() + (room.height() - h) / 2);
+    m_dialog->setGeometry(x, y, w, h);
+}
+
+} // namespace kestrio

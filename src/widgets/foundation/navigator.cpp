@@ -1,0 +1,260 @@
+#include "widgets/foundation/navigator.h"
+
+#include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/animation_settings.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <cmath>
+
+namespace kestrio {
+
+namespace {
+
+QCoro::Task<QVariant> awaitResult(AsyncResult<QVariant> result)
+{
+    co_return co_await result;
+}
+
+} // namespace
+
+Navigator::Navigator(QWidget *initialPage, QWidget *parent)
+    : QWidget(parent)
+    , m_animation(new QPropertyAnimation(this, "transitionProgress", this))
+{
+    m_animation->setDuration(kTransitionMs);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_animation, &QPropertyAnimation::finished, this, &Navigator::onTransitionFinished);
+    if (initialPage) {
+        pushRoute(initialPage);
+    }
+}
+
+Navigator::~Navigator()
+{
+    // Waiting callers resume with no result; the pages go with their parent.
+    for (const Route &r : m_routes) {
+        if (r.page) {
+            disconnect(r.page, nullptr, this, nullptr);
+        }
+        r.result.complete(QVariant());
+    }
+}
+
+QCoro::Task<QVariant> Navigator::push(QWidget *page)
+{
+    return awaitResult(pushRoute(page));
+}
+
+AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
+{
+    Q_ASSERT(page != nullptr);
+    finishTransition();
+    QWidget *previous = currentPage();
+
+    // Keys typed during the transition must not reach the page being covered.
+    QWidget *focus = QApplication::focusWidget();
+    if (previous && focus && previous->isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
+
+    page->setParent(this);
+    page->setGeometry(rect());
+    connect(page, &QObject::destroyed, this, &Navigator::removeDestroyedPage);
+    m_routes.push_back(Route{page, AsyncResult<QVariant>()});
+    AsyncResult<QVariant> result = m_routes.back().result;
+
+    page->show();
+    page->raise();
+    if (previous) {
+        if (AnimationSettings::enabled() && isVisible()) {
+            // Nor clicks: a double click must not run the covered page's action twice.
+            previous->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_uncovered = previous;
+            startTransition(page, true);
+        } else {
+            previous->hide();
+        }
+    }
+    Q_EMIT pushed(page);
+    return result;
+}
+
+bool Navigator::canPop() const
+{
+    return m_routes.size() > 1;
+}
+
+bool Navigator::pop(const QVariant &result)
+{
+    if (!canPop()) {
+        return false;
+    }
+    finishTransition();
+    Route route = m_routes.back();
+    m_routes.pop_back();
+    QWidget *page = route.page;
+    if (page) {
+        disconnect(page, &QObject::destroyed, this, &Navigator::removeDestroyedPage);
+    }
+    if (QWidget *below = currentPage()) {
+        below->setGeometry(rect());
+        below->show();
+    }
+    if (page) {
+        if (AnimationSettings::enabled() && isVisible()) {
+            // The page on its way out takes no more input: a second click or key press
+            // would run its action again.
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && page->isAncestorOf(focus)) {
+                focus->clearFocus();
+            }
+            page->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_uncovered = currentPage();
+            page->raise();
+            startTransition(page, false);
+        } else {
+            page->hide();
+            page->deleteLater();
+        }
+    }
+    Q_EMIT popped(page);
+    route.result.complete(result);
+    return true;
+}
+
+void Navigator::popUntilFirst()
+{
+    if (!canPop()) {
+        return;
+    }
+    pop();
+    // What lies between the first page and the top went without a transition.
+    while (canPop()) {
+        Route route = m_routes.back();
+        m_routes.pop_back();
+        if (route.page) {
+            disconnect(route.page, &QObject::destroyed, this, &Navigator::removeDestroyedPage);
+            route.page->hide();
+            route.page->deleteLater();
+        }
+        Q_EMIT popped(route.page);
+        route.result.complete(QVariant());
+    }
+    if (QWidget *first = currentPage()) {
+        first->show();
+        if (m_moving) {
+            m_moving->raise();
+        }
+    }
+}
+
+QWidget *Navigator::currentPage() const
+{
+    return m_routes.empty() ? nullptr : m_routes.back().page.data();
+}
+
+QWidget *Navigator::pageAt(int index) const
+{
+    if (index < 0 || index >= depth()) {
+        return nullptr;
+    }
+    return m_routes[static_cast<size_t>(index)].page;
+}
+
+Navigator *Navigator::of(const QWidget *w)
+{
+    return findAncestor<Navigator>(w);
+}
+
+void Navigator::setTransitionProgress(double progress)
+{
+    m_progress = progress;
+    placePages();
+}
+
+void Navigator::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placePages();
+}
+
+void Navigator::placePages()
+{
+    for (const Route &r : m_routes) {
+        if (r.page && r.page != m_moving) {
+            r.page->setGeometry(rect());
+        }
+    }
+    if (m_moving) {
+        const int x = static_cast<int>(std::round((1.0 - m_progress) * width()));
+        m_moving->setGeometry(x, 0, width(), height());
+        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_moving->graphicsEffect())) {
+            effect->setOpacity(m_progress);
+        }
+    }
+}
+
+void Navigator::startTransition(QWidget *page, bool forward)
+{
+    m_moving = page;
+    m_forward = forward;
+    auto *effect = new QGraphicsOpacityEffect(page);
+    page->setGraphicsEffect(effect);
+    m_animation->setStartValue(forward ? 0.0 : 1.0);
+    m_animation->setEndValue(forward ? 1.0 : 0.0);
+    m_progress = forward ? 0.0 : 1.0;
+    placePages();
+    m_animation->start();
+}
+
+void Navigator::finishTransition()
+{
+    if (m_animation->state() == QAbstractAnimation::Running) {
+        m_animation->stop();
+        onTransitionFinished();
+    }
+}
+
+void Navigator::onTransitionFinished()
+{
+    QPointer<QWidget> moving = m_moving;
+    QPointer<QWidget> uncovered = m_uncovered;
+    m_moving = nullptr;
+    m_uncovered = nullptr;
+    m_progress = 1;
+    if (moving) {
+        moving->setGraphicsEffect(nullptr);
+        if (m_forward) {
+            moving->setGeometry(rect());
+            if (uncovered) {
+                uncovered->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            }
+            if (uncovered && uncovered != currentPage()) {
+                uncovered->hide();
+            }
+        } else {
+            moving->hide();
+            moving->deleteLater();
+        }
+    }
+    placePages();
+}
+
+void Navigator::removeDestroyedPage(QObject *page)
+{
+    for (auto it = m_routes.begin(); it != m_routes.end(); ++it) {
+        if (it->page == nullptr || it->page.data() == page) {
+            AsyncResult<QVariant> result = it->result;
+            m_routes.erase(it);
+            if (QWidget *top = currentPage()) {
+                top->show();
+            }
+            result.complete(QVariant());
+            return;
+        }
+    }
+}
+
+} // namespace kestrio

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "widgets/foundation/async_result.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <vector>
+
+class QPropertyAnimation;
+
+namespace kestrio {
+
+// A stack of pages; the top one is shown. A pushed page slides in from the right while
+// fading in (linear, 200 ms), and slides out the same way when popped.
+class Navigator : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double transitionProgress READ transitionProgress WRITE setTransitionProgress)
+
+public:
+    static constexpr int kTransitionMs = 200;
+
+    // The initial page, if given, is the first page of the stack and is never popped.
+    explicit Navigator(QWidget *initialPage = nullptr, QWidget *parent = nullptr);
+    ~Navigator() override;
+
+    // Takes ownership of the page. The task completes with the result the page is popped
+    // with (an invalid QVariant when popped without one or when the navigator goes away).
+    QCoro::Task<QVariant> push(QWidget *page);
+    // Pops the top page unless it is the first; false when there was nothing to pop.
+    bool pop(const QVariant &result = {});
+    bool canPop() const;
+    // Pops every page above the first one.
+    void popUntilFirst();
+
+    int depth() const { return static_cast<int>(m_routes.size()); }
+    QWidget *currentPage() const;
+    QWidget *pageAt(int index) const;
+
+    // The nearest navigator among `w` and its parents, or nullptr.
+    static Navigator *of(const QWidget *w);
+
+    double transitionProgress() const { return m_progress; }
+    void setTransitionProgress(double progress);
+
+Q_SIGNALS:
+    void pushed(QWidget *page);
+    void popped(QWidget *page);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    struct Route {
+        QPointer<QWidget> page;
+        AsyncResult<QVariant> result;
+    };
+
+    AsyncResult<QVariant> pushRoute(QWidget *page);
+    void startTransition(QWidget *page, bool forward);
+    void finishTransition();
+    void onTransitionFinished();
+    void removeDestroyedPage(QObject *page);
+    void placePages();
+
+    std::vector<Route> m_routes;
+    QPropertyAnimation *m_animation;
+    QPointer<QWidget> m_moving;    // the page that slides
+    QPointer<QWidget> m_uncovered; // the page below it
+    bool m_forward = true;
+    double m_progress = 1;
+};
+
+} // namespace kestrio
