@@ -6,6 +6,7 @@
 #include "app/widgets/main_tab_navigation.h"
 #include "widgets/foundation/layout_state.h"
 #include "app/widgets/storage_error_page.h"
+#include "cart/widgets/cart_message_toaster.h"
 #include "common/user_notifications_handler.h"
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
@@ -51,8 +52,9 @@ OstrelApp::OstrelApp(ProviderContainer &container, QWidget *parent)
 
     layoutState->setContent(m_switcher);
     // The toasters sit above the page switcher, so their subscriptions outlive page changes.
+    auto *cartToaster = new CartMessageToaster(m_container, layoutState);
     auto *notificationsToaster =
-        new UserNotificationsToaster(m_container.read(userNotificationsHandlerProvider), layoutState);
+        new UserNotificationsToaster(m_container.read(userNotificationsHandlerProvider), cartToaster);
     m_progressOverlay->setContent(notificationsToaster);
     messenger->setContent(m_progressOverlay);
     dialogs->setContent(messenger);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <optional>
@@ -18,7 +19,12 @@ struct CartProductNameAndMaterialNumber {
     std::optional<QString> orderNumber;
     std::optional<QString> custOrder;
 
+    // "CartProductNameAndMaterialNumber(productName: ..., ...)"
+    [[nodiscard]] QString toString() const;
+
     bool operator==(const CartProductNameAndMaterialNumber &) const = default;
 };
+
+size_t qHash(const CartProductNameAndMaterialNumber &value, size_t seed = 0) noexcept;
 
 } // namespace kestrio
