@@ -15,11 +15,11 @@ struct CartAddress {
     // Equal for equal address texts (street, number, post code, city), so
     // two ship-to parties at one place share it.
     qint64 id = 0;
-    std::optional<QString> city;
-    std::optional<QString> street;
-    std::optional<QString> houseNumber;
-    std::optional<QString> postCode;
-    std::optional<QString> shipTo;
+    std::optional<QString> city{};
+    std::optional<QString> street{};
+    std::optional<QString> houseNumber{};
+    std::optional<QString> postCode{};
+    std::optional<QString> shipTo{};
 
     [[nodiscard]] static CartAddress fromShipToParty(const ShipToParty &party);
     // street " " house number, a line feed, post code " " city; a missing

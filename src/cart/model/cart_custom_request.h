@@ -12,10 +12,10 @@ namespace kestrio {
 // One free-text wish of the request half; wishes are never merged.
 struct CartCustomRequest {
     // None for a wish without product.
-    std::optional<CartProductNameAndMaterialNumber> cartProductNameAndMaterialNumber;
-    QString description;
+    std::optional<CartProductNameAndMaterialNumber> cartProductNameAndMaterialNumber{};
+    QString description{};
     // Made when the wish is added, unique within the cart.
-    QString id;
+    QString id{};
     int quantity = 0;
 
     [[nodiscard]] QString toString() const;

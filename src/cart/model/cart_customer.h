@@ -7,8 +7,8 @@ namespace kestrio {
 
 // Who orders. A change of any field makes a new cart.
 struct CartCustomer {
-    QString email;
-    QString customerNumber;
+    QString email{};
+    QString customerNumber{};
     bool isQelvoUser = false;
     // Only such a customer may send a re-order.
     bool isCustomerUser = false;

@@ -12,11 +12,11 @@ namespace kestrio {
 // One product line of the cart. Additions of the same product merge into the
 // line with the same id.
 struct CartEntry {
-    CartProduct product;
-    QString id;
+    CartProduct product{};
+    QString id{};
     int quantity = 0;
     // Special-gas lines only; none until the user types one.
-    std::optional<QString> comment;
+    std::optional<QString> comment{};
 
     // The material number followed directly by the special-gas identifier,
     // or by "_nsgu_" without one.

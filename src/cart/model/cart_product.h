@@ -11,14 +11,14 @@ namespace kestrio {
 
 // The product of a cart line, copied from the delivered item when it was added.
 struct CartProduct {
-    QString composition;
-    QString materialName;
-    QString materialNumber;
-    std::optional<QString> sgUnique;
+    QString composition{};
+    QString materialName{};
+    QString materialNumber{};
+    std::optional<QString> sgUnique{};
     // Only when the addition named a special-gas identifier.
-    std::optional<QString> barcode;
-    std::optional<QString> orderNumber;
-    std::optional<QString> custOrder;
+    std::optional<QString> barcode{};
+    std::optional<QString> orderNumber{};
+    std::optional<QString> custOrder{};
     CartProductType type = CartProductType::normal;
 
     [[nodiscard]] QString toString() const;

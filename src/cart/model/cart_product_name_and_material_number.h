@@ -11,13 +11,13 @@ namespace kestrio {
 // number and special-gas identifier; the cart completes the rest from the
 // delivered product when it finds one.
 struct CartProductNameAndMaterialNumber {
-    QString productName;
-    QString materialNumber;
-    std::optional<QString> composition;
-    std::optional<QString> sgUnique;
-    std::optional<QString> barcode;
-    std::optional<QString> orderNumber;
-    std::optional<QString> custOrder;
+    QString productName{};
+    QString materialNumber{};
+    std::optional<QString> composition{};
+    std::optional<QString> sgUnique{};
+    std::optional<QString> barcode{};
+    std::optional<QString> orderNumber{};
+    std::optional<QString> custOrder{};
 
     // "CartProductNameAndMaterialNumber(productName: ..., ...)"
     [[nodiscard]] QString toString() const;
