@@ -1,11 +1,11 @@
 #pragma once
 
-#include "api/api/api.h"
+#include "api/facade/api.h"
 #include "cart/controller/cart_controller.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "repo/fake_repository_api.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <QCoroSignal>
 #include <QTest>

@@ -3,9 +3,9 @@
 #include "cart_fixture.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
-#include "widgets/animation_settings.h"
-#include "widgets/scaffold_messenger.h"
-#include "widgets/snack_bar_view.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar_view.h"
 
 #include <QLabel>
 #include <QPointer>

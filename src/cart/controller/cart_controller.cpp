@@ -1,6 +1,6 @@
 #include "cart/controller/cart_controller.h"
 
-#include "api/api/api.h"
+#include "api/facade/api.h"
 #include "api/model/error_description.h"
 #include "api/provider/provider.h"
 #include "common/user_data_notifier.h"
@@ -8,7 +8,7 @@
 #include "generated/l10n/s.h"
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <QPointer>
 

@@ -4,9 +4,9 @@
 #include "generated/l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
-#include "widgets/scaffold_messenger.h"
-#include "widgets/snack_bar.h"
-#include "widgets/tinted_svg_widget.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar.h"
+#include "widgets/controls/tinted_svg_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "cart/model/cart_message.h"
 #include "platform/streams/stream_subscription.h"
-#include "widgets/single_child_host.h"
+#include "widgets/foundation/single_child_host.h"
 
 #include <QColor>
 #include <QString>
