@@ -1,9 +1,9 @@
+#include "app/widgets/fonts_after_first_paint.h"
 #include "app/licence_registry.h"
 #include "app/widgets/ostrel_app.h"
 #include "generated/l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"
-#include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 
@@ -15,7 +15,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));
 
-    kestrio::registerApplicationFonts();
     kestrio::applyTheme(app, kestrio::ThemeProviderImpl().baseTheme());
     // The catalogue of the system's language is loaded before the first window.
     kestrio::LocaleChangeWatcher::install(app);
@@ -26,9 +25,11 @@ int main(int argc, char *argv[])
     container.read(kestrio::linkServiceProvider);
 
     kestrio::LicenceRegistry::instance().addCollector(&kestrio::LicenceRegistry::sourceSansLicence);
+    kestrio::LicenceRegistry::instance().addCollector(&kestrio::LicenceRegistry::robotoLicence);
 
     kestrio::OstrelApp window(container);
     window.resize(1180, 800);
+    new kestrio::FontsAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

@@ -20,12 +20,26 @@ QList<LicenceEntry> LicenceRegistry::licences()
     return m_collected;
 }
 
-QList<LicenceEntry> LicenceRegistry::sourceSansLicence()
+namespace {
+
+QList<LicenceEntry> fontLicence(const QString &family, const QString &path)
 {
-    QFile file(QStringLiteral(":/assets/fonts/SourceSans3-OFL.txt"));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return {LicenceEntry{{QStringLiteral("Source Sans 3")}, QString::fromUtf8(file.readAll())}};
+    return {LicenceEntry{{family}, QString::fromUtf8(file.readAll())}};
+}
+
+} // namespace
+
+QList<LicenceEntry> LicenceRegistry::sourceSansLicence()
+{
+    return fontLicence(QStringLiteral("Source Sans 3"), QStringLiteral(":/assets/fonts/SourceSans3-OFL.txt"));
+}
+
+QList<LicenceEntry> LicenceRegistry::robotoLicence()
+{
+    return fontLicence(QStringLiteral("Roboto"), QStringLiteral(":/assets/fonts/Roboto-OFL.txt"));
 }
 
 } // namespace kestrio

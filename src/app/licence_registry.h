@@ -30,6 +30,8 @@ public:
 
     // The Open Font Licence of the Source Sans 3 family, from the program's assets.
     static QList<LicenceEntry> sourceSansLicence();
+    // The Open Font Licence of the Roboto family of the page titles.
+    static QList<LicenceEntry> robotoLicence();
 
 private:
     QList<Collector> m_pending;

@@ -4,10 +4,29 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 
+#include <optional>
+
 namespace kestrio {
+
+namespace {
+
+std::optional<QStringList> &registeredFamilies()
+{
+    static std::optional<QStringList> families;
+    return families;
+}
+
+} // namespace
+
+bool applicationFontsRegistered()
+{
+    return registeredFamilies().has_value();
+}
 
 QStringList registerApplicationFonts()
 {
+    if (const std::optional<QStringList> &done = registeredFamilies())
+        return *done;
     QStringList families;
     QDirIterator it(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
                     QDir::Files, QDirIterator::Subdirectories);
@@ -24,6 +43,7 @@ QStringList registerApplicationFonts()
             }
         }
     }
+    registeredFamilies() = families;
     return families;
 }
 

@@ -4,8 +4,9 @@
 
 namespace kestrio {
 
-// Loads every .ttf/.otf under ":/assets/fonts/" into the application's font database.
-// Returns the families that were loaded; files that fail to load are skipped.
+// Loads every .ttf/.otf under ":/assets/fonts/" into the application's font database,
+// once: later calls return the same families. Files that fail to load are skipped.
 QStringList registerApplicationFonts();
+bool applicationFontsRegistered();
 
 } // namespace kestrio

@@ -10,7 +10,8 @@ inline const QString sourceSans = QStringLiteral("Source Sans 3");
 
 inline QStringList text() { return {sourceSans}; }
 
-// Page titles; the first family is not shipped, so the fallbacks matter.
+// Page titles. The first family is not shipped; Roboto is (in the weights the titles
+// use), so the titles look the same on every machine.
 inline QStringList display()
 {
     return {QStringLiteral("RotisSansSerif"), QStringLiteral("Roboto"), QStringLiteral("SF Pro"),

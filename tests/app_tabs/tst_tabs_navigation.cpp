@@ -101,6 +101,8 @@ private Q_SLOTS:
     void backButtonPopsTheCurrentTab();
     void retappingCurrentTabReturnsToFirstPage();
     void tapClearsEveryTime();
+    void tabsByKeyboard_data();
+    void tabsByKeyboard();
     void backRequest_data();
     void backRequest();
     void backGestures_data();
@@ -251,6 +253,67 @@ void TestTabsNavigation::tapClearsEveryTime()
     tabs->onBackRequest();
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tapped.size(), 2);
+}
+
+void TestTabsNavigation::tabsByKeyboard_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("tabAfter");
+
+    QTest::newRow("right, right") << 0 << QList<int>{Qt::Key_Right, Qt::Key_Right} << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("left stops at the first") << 1 << QList<int>{Qt::Key_Left, Qt::Key_Left} << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("right stops at the last") << 3 << QList<int>{Qt::Key_Right} << Qt::KeyboardModifiers() << 3;
+    QTest::newRow("end, then home") << 1 << QList<int>{Qt::Key_End} << Qt::KeyboardModifiers() << 3;
+    QTest::newRow("home") << 2 << QList<int>{Qt::Key_Home} << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("ctrl+tab goes round") << 3 << QList<int>{Qt::Key_Tab} << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("ctrl+shift+tab goes back round")
+        << 0 << QList<int>{Qt::Key_Backtab} << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 3;
+}
+
+// The bar is one stop of the tab chain (the selected tab, with a name for assistive
+// tools); the arrows switch tabs as a desktop tab bar does, and the focus follows.
+void TestTabsNavigation::tabsByKeyboard()
+{
+    QFETCH(int, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, tabAfter);
+
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    QVERIFY(QTest::qWaitForWindowActive(&frame.window));
+    tabs->onItemTapped(start);
+    QSignalSpy tapped(tabs, &MainTabNavigation::tabTapped);
+    BottomNavigationBar *bar = tabs->bottomBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        QCOMPARE(bar->item(i)->accessibleName(), TabItemWidget::withNoBreakSpaces(u"Tab %1"_s.arg(i)));
+        QCOMPARE(bool(bar->item(i)->focusPolicy() & Qt::TabFocus), i == start);
+    }
+    // Tab reaches the bar at the selected entry.
+    frame.window.setFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != bar->item(start); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame.window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar->item(start));
+
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QCOMPARE(tabs->currentIndex(), tabAfter);
+    QCOMPARE(bar->currentIndex(), tabAfter);
+    QCOMPARE(QApplication::focusWidget(), bar->item(tabAfter));
+    QCOMPARE(tapped.isEmpty(), tabAfter == start);
+
+    // Enter and Space on the selected tab tap it: back to its first page.
+    Navigator *navigator = tabs->navigatorAt(tabAfter);
+    navigator->push(page(u"pushed"_s));
+    QTRY_VERIFY(navigator->canPop());
+    QTest::keyClick(bar->item(tabAfter), Qt::Key_Return);
+    QTRY_VERIFY(!navigator->canPop());
+    navigator->push(page(u"pushed again"_s));
+    QTRY_VERIFY(navigator->canPop());
+    QTest::keyClick(bar->item(tabAfter), Qt::Key_Space);
+    QTRY_VERIFY(!navigator->canPop());
 }
 
 void TestTabsNavigation::backRequest_data()

@@ -7,6 +7,7 @@
 #include "widgets/controls/amount_drop_down.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/colored_svg_asset_button.h"
+#include "widgets/controls/default_dialog.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
@@ -21,11 +22,15 @@
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 
 #include <QCoroSignal>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 using namespace kestrio;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -87,6 +92,9 @@ private Q_SLOTS:
     void shipToClosedWhileApplying();
     void shipToRendering();
     void narrowDialog();
+    void dialogFollowsTheWindowWidth();
+    void backRequestReachesTopmostDialog_data();
+    void backRequestReachesTopmostDialog();
 };
 
 void TstKitDialogs::initTestCase()
@@ -453,6 +461,105 @@ void TstKitDialogs::narrowDialog()
     // Escape closes it without a result.
     QTest::keyClick(window.overlay(), Qt::Key_Escape);
     QTRY_COMPARE(window.host.dialogCount(), 0);
+}
+
+namespace {
+
+// Dialog content that is taller when narrow, as the settings page is.
+QWidget *wrappingText()
+{
+    auto *label = new QLabel(QString(u"A text that wraps onto more lines the narrower the dialog is. "_s).repeated(12));
+    label->setWordWrap(true);
+    return label;
+}
+
+// Where the window delivers a key: to the focus widget, or to the window when none has it.
+QWidget *keyTarget(QWidget &window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus : &window;
+}
+
+} // namespace
+
+// A shown dialog takes the form and place of the current width, also after a resize.
+void TstKitDialogs::dialogFollowsTheWindowWidth()
+{
+    Window window(QSize(480, 800));
+    auto *dialog = new DefaultDialog(u"Settings"_s, wrappingText());
+    auto result = DefaultDialog::show(window.page, dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    const auto placedFor = [&](int width) {
+        const int room = width - 2 * 16;
+        const int w = std::min(room, width >= 600 ? DefaultDialog::kMaxWidth : room);
+        const int h = std::min(dialog->heightForWidth(w), 800 - 2 * 32);
+        return QRect(16 + (room - w) / 2, 32 + (800 - 2 * 32 - h) / 2, w, h);
+    };
+    QTRY_COMPARE(dialog->geometry(), placedFor(480));
+    QCOMPARE(dialog->frame()->radius(), 16.0);
+
+    window.host.resize(1280, 800);
+    QTRY_COMPARE(dialog->geometry(), placedFor(1280));
+    QCOMPARE(dialog->frame()->radius(), 32.0);
+
+    window.host.resize(480, 800);
+    QTRY_COMPARE(dialog->geometry(), placedFor(480));
+    QCOMPARE(dialog->frame()->radius(), 16.0);
+}
+
+void TstKitDialogs::backRequestReachesTopmostDialog_data()
+{
+    QTest::addColumn<QString>("focusLoss");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("focused control rebuilt, Escape") << u"rebuilt"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("focused control rebuilt, Alt+Left") << u"rebuilt"_s << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("after a resize") << u"resize"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("nested dialog closed") << u"nested"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+}
+
+// Escape (and the other back gestures) close the topmost dialog wherever the focus went,
+// and only that one.
+void TstKitDialogs::backRequestReachesTopmostDialog()
+{
+    QFETCH(QString, focusLoss);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Window window(QSize(480, 800));
+    QVERIFY(QTest::qWaitForWindowActive(&window.host));
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *button = new QPushButton(u"Edit"_s);
+    column->addWidget(button);
+    auto *dialog = new DefaultDialog(u"Settings"_s, content);
+    auto result = DefaultDialog::show(window.page, dialog);
+    QTRY_VERIFY(button->isVisible());
+    button->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+
+    if (focusLoss == u"rebuilt"_s) {
+        delete button;
+    } else if (focusLoss == u"resize"_s) {
+        // The page rebuilds itself for the new layout class.
+        QObject::connect(dialog->layoutState(), &LayoutState::variantChanged, button, &QObject::deleteLater);
+        window.host.resize(1280, 800);
+        QTRY_VERIFY(QApplication::focusWidget() != button);
+    } else {
+        auto *inner = new DefaultDialog(u"Edit Filters"_s, new QLabel(u"ship-to parties"_s));
+        auto innerResult = DefaultDialog::show(button, inner);
+        QTRY_COMPARE(window.host.dialogCount(), 2);
+        // Applying rebuilt the page below while the inner dialog was open.
+        delete button;
+        QTest::mouseClick(inner->closeButton(), Qt::LeftButton);
+        QTRY_COMPARE(window.host.dialogCount(), 1);
+    }
+
+    QTest::keyClick(keyTarget(window.host), Qt::Key(key), modifiers);
+    QTRY_COMPARE(window.host.dialogCount(), 0);
+    // With no dialog left the key does nothing more.
+    QTest::keyClick(keyTarget(window.host), Qt::Key(key), modifiers);
+    QCOMPARE(window.host.dialogCount(), 0);
 }
 
 QTEST_MAIN(TstKitDialogs)

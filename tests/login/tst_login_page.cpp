@@ -4,7 +4,9 @@
 #include "app/app_state_notifier.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
+#include "generated/l10n/app_localization_delegate.h"
 #include "generated/l10n/s.h"
+#include "links/widgets/link_widget.h"
 #include "login/notifier/login_notifier.h"
 #include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
@@ -14,17 +16,20 @@
 #include "platform/state/provider_ref.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
 #include "common/widgets/user_notifications_toaster.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -194,6 +199,140 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(column->width(), form->width());
         }
+    }
+
+    void enterSignsIn_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("return in the e-mail field") << u"email"_s << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad enter in the customer number") << u"customer"_s << int(Qt::Key_Enter) << true;
+        QTest::newRow("return in the password") << u"password"_s << int(Qt::Key_Return) << true;
+        QTest::newRow("return on the button") << u"button"_s << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad enter on the button") << u"button"_s << int(Qt::Key_Enter) << true;
+        QTest::newRow("space on the button") << u"button"_s << int(Qt::Key_Space) << true;
+        QTest::newRow("return with a form not valid") << u"password"_s << int(Qt::Key_Return) << false;
+    }
+
+    void enterSignsIn()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(bool, valid);
+        PageFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.type(SessionFixture::demoEmail, SessionFixture::demoCustomerNumber,
+               valid ? SessionFixture::demoPassword : u"  "_s);
+        QCOMPARE(f.loginPage()->isValid(), valid);
+        LoginPage *page = f.loginPage();
+        QWidget *target = page->signInButton();
+        if (where == u"email"_s)
+            target = page->emailField()->input();
+        else if (where == u"customer"_s)
+            target = page->customerNumberField()->input();
+        else if (where == u"password"_s)
+            target = page->passwordField()->input();
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (valid) {
+            QTRY_COMPARE(f.appState->state(), AppState::loggedIn);
+        } else {
+            QTest::qWait(0);
+            QVERIFY(!page->isLoggingIn());
+            QCOMPARE(f.appState->state(), AppState::loggedOut);
+        }
+    }
+
+    void tabOrderFollowsReadingOrder_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("480") << 480;
+        QTest::newRow("600") << 600;
+        QTest::newRow("1280") << 1280;
+    }
+
+    // Tab visits the fields, "Forgot Password...", Sign In and the links as the eye reads
+    // them: top to bottom, and left to right within a line.
+    void tabOrderFollowsReadingOrder()
+    {
+        QFETCH(int, windowWidth);
+        PageFixture f;
+        f.window.resize(windowWidth, 1400);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        // The button is made anew when the form becomes valid: the order must hold then too.
+        f.type(u"anna@example.com"_s, u"4711"_s, u"secret"_s);
+        QVERIFY(f.loginPage()->isValid());
+        QTest::qWait(0);
+
+        QList<QWidget *> stops;
+        for (QWidget *w : f.loginPage()->findChildren<QWidget *>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                stops.append(w);
+        }
+        const auto at = [&f](QWidget *w) { return w->mapTo(&f.window, QPoint(0, 0)); };
+        std::stable_sort(stops.begin(), stops.end(), [&at](QWidget *a, QWidget *b) {
+            // One line when their tops are close; links of one row share their top.
+            const QPoint pa = at(a), pb = at(b);
+            if (std::abs(pa.y() - pb.y()) > 4)
+                return pa.y() < pb.y();
+            return pa.x() < pb.x();
+        });
+        QCOMPARE(stops.size(), 3 + 1 + 1 + 4);
+        QCOMPARE(stops.at(4), static_cast<QWidget *>(f.loginPage()->signInButton()));
+
+        f.loginPage()->emailField()->input()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> visited{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        const auto names = [](const QList<QWidget *> &widgets) {
+            QStringList out;
+            for (QWidget *w : widgets)
+                out << (w->accessibleName().isEmpty() ? w->objectName() + w->parentWidget()->objectName()
+                                                      : w->accessibleName());
+            return out;
+        };
+        QCOMPARE(names(visited), names(stops));
+    }
+
+    void linkTextsAreNeverCut_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("windowWidth");
+        for (const AppLocale &locale : AppLocalizationDelegate::supportedLocales()) {
+            for (int width : {480, 600, 1280}) {
+                const QByteArray name = (locale.name() + u' ' + QString::number(width)).toUtf8();
+                QTest::newRow(name.constData()) << locale.name() << width;
+            }
+        }
+    }
+
+    // Every link of the page shows its whole text: wrapped when the line is too short,
+    // never cut mid-word and never beyond the window.
+    void linkTextsAreNeverCut()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, windowWidth);
+        S::load(locale);
+        PageFixture f;
+        f.window.resize(windowWidth, 1400);
+        QTRY_COMPARE(f.window.width(), windowWidth);
+        QTest::qWait(0);
+        const QList<LinkWidget *> links = f.loginPage()->findChildren<LinkWidget *>();
+        QCOMPARE(links.size(), 5);
+        for (LinkWidget *link : links) {
+            QVERIFY2(link->isVisible(), qPrintable(link->text()));
+            const QRect inWindow(link->mapTo(&f.window, QPoint(0, 0)), link->size());
+            QVERIFY2(inWindow.left() >= 0 && inWindow.right() < f.window.width(), qPrintable(link->text()));
+            const QRect room = link->contentsRect();
+            const QSizeF needed = ElidedLabel::measure(link->text(), link->font(), 0, room.width());
+            QVERIFY2(needed.height() <= room.height() + 0.5,
+                     qPrintable(u"%1: needs %2 high, has %3"_s.arg(link->text()).arg(needed.height()).arg(room.height())));
+        }
+        S::load(u"en"_s);
     }
 
     // The texts live in the notifier: a page made again shows them.

@@ -375,14 +375,16 @@ void TestSettingsPage::informationLinksByLayout()
     auto *wide = new InformationWidget(container);
     Window big(wide, 900);
     const QList<LinkWidget *> links = wide->links();
-    QCOMPARE(texts(links), (QStringList{u"About Ostrel"_s, u"Legal Informations"_s, u"Contact"_s, u"Data Policy"_s}));
+    // Read row by row: About and Contact, then Legal Informations and Data Policy.
+    QCOMPARE(texts(links), (QStringList{u"About Ostrel"_s, u"Contact"_s, u"Legal Informations"_s, u"Data Policy"_s}));
     // Left column leans right against the gap, right column leans left.
-    QTRY_VERIFY(left(links.at(2)) > left(links.at(0)));
+    QTRY_VERIFY(left(links.at(1)) > left(links.at(0)));
     const int middle = left(wide) + wide->width() / 2;
     QVERIFY(left(links.at(0)) + links.at(0)->width() <= middle);
-    QVERIFY(left(links.at(2)) >= middle);
-    QVERIFY(top(links.at(1)) > top(links.at(0)));
-    QCOMPARE(top(links.at(2)), top(links.at(0)));
+    QVERIFY(left(links.at(1)) >= middle);
+    QVERIFY(top(links.at(2)) > top(links.at(0)));
+    QCOMPARE(top(links.at(1)), top(links.at(0)));
+    QCOMPARE(top(links.at(3)), top(links.at(2)));
     QCOMPARE(links.at(0)->font().pixelSize(), 16);
     QVERIFY(links.at(0)->font().underline());
 }

@@ -1,10 +1,13 @@
+#include "app/licence_registry.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/font_families.h"
 #include "theme/theme_provider.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void textStyleFont();
     void applyThemeSetsPaletteAndCurrent();
     void fontsRegistered();
+    void titlesUseTheShippedRoboto_data();
+    void titlesUseTheShippedRoboto();
 };
 
 void TstTheme::materialColorShades_data()
@@ -385,6 +390,41 @@ void TstTheme::fontsRegistered()
     if (!QDir(QStringLiteral(":/assets/fonts")).entryList({"*.ttf", "*.otf"}).isEmpty()) {
         QVERIFY(!families.isEmpty());
     }
+}
+
+void TstTheme::titlesUseTheShippedRoboto_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("page titles") << QStringLiteral("displayLarge") << QStringLiteral("Roboto-ExtraBold.ttf") << 800;
+    QTest::newRow("secondary titles") << QStringLiteral("displayMedium") << QStringLiteral("Roboto-Bold.ttf") << 700;
+}
+
+// The first title family is nowhere to be had; the second is shipped, so a machine
+// without it draws the titles in it all the same (not in the system's fallback).
+void TstTheme::titlesUseTheShippedRoboto()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, file);
+    QFETCH(int, weight);
+    const QString path = QStringLiteral(":/assets/fonts/") + file;
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY2(QFileInfo(path).size() < 400 * 1024, "a title font stays small");
+
+    registerApplicationFonts();
+    const TextTheme &text = ThemeProviderImpl().baseTheme().textTheme;
+    const TextStyle &title = style == QStringLiteral("displayLarge") ? text.displayLarge : text.displayMedium;
+    QCOMPARE(title.weight, weight);
+    const QFontInfo info(title.font());
+    QCOMPARE(info.family(), QStringLiteral("Roboto"));
+    QCOMPARE(info.weight(), weight);
+
+    // Its licence goes with it.
+    const QList<LicenceEntry> licence = LicenceRegistry::robotoLicence();
+    QCOMPARE(licence.size(), 1);
+    QCOMPARE(licence.first().packages, QStringList{QStringLiteral("Roboto")});
+    QVERIFY(licence.first().text.contains(QStringLiteral("SIL Open Font License, Version 1.1")));
 }
 
 QTEST_MAIN(TstTheme)

@@ -1,7 +1,9 @@
 #include "app/widgets/back_button.h"
 
 #include "theme/apply_theme.h"
+#include "widgets/foundation/focus_mark.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,6 +47,18 @@ void BackButton::paintEvent(QPaintEvent *)
     painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
+    if (hasFocus())
+        paintFocusMark(painter, QRectF(rect()), kSize / 2.0);
+}
+
+void BackButton::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void BackButton::enterEvent(QEnterEvent *e)

@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     bool m_hovered = false;

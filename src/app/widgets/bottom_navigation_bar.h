@@ -9,7 +9,8 @@ namespace kestrio {
 
 class TabItemWidget;
 
-// The row of tab entries, each taking an equal share of the width.
+// The row of tab entries, each taking an equal share of the width. From the keyboard it
+// is one stop of the tab chain (the selected entry); Left/Right, Home and End switch tabs.
 class BottomNavigationBar : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QList<TabItemWidget *> m_items;

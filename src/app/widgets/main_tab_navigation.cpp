@@ -17,6 +17,7 @@
 #include "widgets/foundation/snack_bar_view.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +93,17 @@ void MainTabNavigation::build(QWidget *action)
     m_bottomBar = new BottomNavigationBar(m_items, m_currentIndex);
     connect(m_bottomBar, &BottomNavigationBar::tapped, this, &MainTabNavigation::tapTab);
     layout->addWidget(new BottomNavigationBarWrapper(m_bottomBar));
+
+    // As in a desktop tab widget: Ctrl+Tab and Ctrl+Shift+Tab go round the tabs.
+    for (const auto &[keys, step] : {std::pair{QKeySequence::NextChild, 1}, std::pair{QKeySequence::PreviousChild, -1}}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const auto count = static_cast<int>(m_navigators.size());
+            if (count > 0)
+                tapTab((m_currentIndex + step + count) % count);
+        });
+    }
 
     m_backFilter = new BackRequestFilter(this, [this] { onBackRequest(); });
     updateLeading();

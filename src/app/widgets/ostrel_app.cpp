@@ -10,6 +10,7 @@
 #include "common/user_notifications_handler.h"
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
+#include "theme/application_fonts.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/progress_overlay.h"
 #include "widgets/foundation/scaffold_messenger.h"
@@ -76,6 +77,10 @@ void OstrelApp::showState(AppState state)
 
 QWidget *OstrelApp::buildPage(AppState state, QWidget *parent)
 {
+    // Every page but the loading page draws text: the fonts must be there first (start-up
+    // registers them only after the loading page's first paint).
+    if (state != AppState::loading)
+        registerApplicationFonts();
     switch (state) {
     case AppState::loading:
         return new LoadingPage(parent);

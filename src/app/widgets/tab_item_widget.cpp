@@ -2,12 +2,15 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/kit_style.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kestrio {
 
@@ -22,6 +25,7 @@ TabItemWidget::TabItemWidget(bool selected, char32_t icon, const QString &title,
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
+    setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     m_layout->setContentsMargins(4, 6, 4, 6);
     m_iconLabel->setFont(kit::iconFont(kIconSize));
     m_iconLabel->setTextFormat(Qt::PlainText);
@@ -47,6 +51,7 @@ void TabItemWidget::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     applyColors();
 }
 
@@ -79,6 +84,25 @@ void TabItemWidget::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QWidget::mouseReleaseEvent(e);
+}
+
+void TabItemWidget::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && !e->isAutoRepeat()) {
+        e->accept();
+        Q_EMIT tapped();
+        return;
+    }
+    // The arrow keys belong to the bar.
+    QWidget::keyPressEvent(e);
+}
+
+void TabItemWidget::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    paintFocusMark(painter, QRectF(rect()).adjusted(2, 2, -2, -2), 8);
 }
 
 void TabItemWidget::applyVariant(LayoutVariant variant)

@@ -13,7 +13,8 @@ class ElidedLabel;
 
 // One entry of the bottom bar: the tab's icon and title side by side in the wide layout,
 // the title under the icon in the narrow one; in the primary colour when selected.
-// A press anywhere on it taps the tab.
+// A press anywhere on it taps the tab; so do Enter and Space when it has the focus. Only
+// the selected entry is in the tab chain: the arrow keys move along the bar.
 class TabItemWidget : public QWidget {
     Q_OBJECT
 
@@ -45,6 +46,8 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void applyVariant(LayoutVariant variant);

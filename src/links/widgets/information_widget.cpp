@@ -29,8 +29,9 @@ InformationWidget::InformationWidget(ProviderContainer &container, QWidget *pare
 
 QList<LinkWidget *> InformationWidget::links() const
 {
+    // Wide: two columns read row by row, as the eye goes.
     if (m_variant == LayoutVariant::wide)
-        return {m_about, m_legal, m_contact, m_dataPolicy};
+        return {m_about, m_contact, m_legal, m_dataPolicy};
     return {m_legal, m_dataPolicy, m_about, m_contact};
 }
 
@@ -61,13 +62,25 @@ void InformationWidget::arrange(LayoutVariant variant)
         grid->addWidget(m_legal, 1, 0, Qt::AlignRight);
         grid->addWidget(m_contact, 0, 1, Qt::AlignLeft);
         grid->addWidget(m_dataPolicy, 1, 1, Qt::AlignLeft);
+        // A text that wraps keeps to the side its column leans on.
+        for (LinkWidget *link : {m_about, m_legal})
+            link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (LinkWidget *link : {m_contact, m_dataPolicy})
+            link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(kLinkGap);
-        for (LinkWidget *link : links())
+        for (LinkWidget *link : links()) {
             column->addWidget(link, 0, Qt::AlignHCenter);
+            link->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        }
     }
+    // The tab key follows the reading order of the arrangement; the four stay together
+    // wherever the chain around them puts the first.
+    const QList<LinkWidget *> order = links();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 } // namespace kestrio

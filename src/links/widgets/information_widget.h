@@ -19,7 +19,7 @@ public:
     explicit InformationWidget(ProviderContainer &container, QWidget *parent = nullptr);
 
     LayoutVariant variant() const { return m_variant; }
-    // The links in their reading order for the current arrangement.
+    // The links in their reading order (and tab order) for the current arrangement.
     QList<LinkWidget *> links() const;
 
 protected:

@@ -3,15 +3,23 @@
 #include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
+#include "widgets/controls/elided_label.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <limits>
+
 namespace kestrio {
 
 namespace {
+
+// Room around the text for the focus mark.
+constexpr int kMargin = 4;
 
 // Started without being awaited: nothing may escape, and the service stays alive.
 QCoro::Task<> openDetached(std::shared_ptr<LinkService> service, LinkedAction action)
@@ -33,6 +41,10 @@ LinkWidget::LinkWidget(ProviderContainer &container, const QString &text, Linked
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text);
+    setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     QFont f = font();
     f.setPixelSize(kFontSize);
     f.setUnderline(true);
@@ -93,16 +105,47 @@ void LinkWidget::leaveEvent(QEvent *e)
     QLabel::leaveEvent(e);
 }
 
-void LinkWidget::paintEvent(QPaintEvent *e)
+void LinkWidget::paintEvent(QPaintEvent *)
 {
-    if (m_hovered || m_pressed || hasFocus()) {
+    QPainter painter(this);
+    if (m_hovered || m_pressed) {
         // The touch feedback: a light wash of the link colour behind the text.
-        QPainter painter(this);
         QColor wash = currentTheme().primaryColor;
         wash.setAlphaF(m_pressed ? 0.16 : 0.06);
         painter.fillRect(rect(), wash);
     }
-    QLabel::paintEvent(e);
+    ElidedLabel::paint(painter, QRectF(contentsRect()), text(), font(), palette().color(QPalette::WindowText), 0,
+                       alignment());
+    if (hasFocus())
+        paintFocusMark(painter, QRectF(rect()), 4);
+}
+
+QSize LinkWidget::sizeHint() const
+{
+    const QSizeF line = ElidedLabel::measure(text(), font(), 0, std::numeric_limits<qreal>::infinity());
+    const QMargins m = contentsMargins();
+    // One pixel to spare: the line breaking measures a little wider than the advance.
+    return {static_cast<int>(std::ceil(line.width())) + 1 + m.left() + m.right(),
+            static_cast<int>(std::ceil(line.height())) + m.top() + m.bottom()};
+}
+
+QSize LinkWidget::minimumSizeHint() const
+{
+    // It may be as narrow as a few letters: the text wraps instead of being cut.
+    const int narrow = std::min(sizeHint().width(), 4 * fontMetrics().averageCharWidth() + 2 * kMargin);
+    return {narrow, heightForWidth(narrow)};
+}
+
+bool LinkWidget::hasHeightForWidth() const
+{
+    return true;
+}
+
+int LinkWidget::heightForWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    const int room = std::max(1, width - m.left() - m.right());
+    return static_cast<int>(std::ceil(ElidedLabel::measure(text(), font(), 0, room).height())) + m.top() + m.bottom();
 }
 
 } // namespace kestrio

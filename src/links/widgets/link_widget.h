@@ -8,7 +8,8 @@ namespace kestrio {
 
 class ProviderContainer;
 
-// An underlined text in the primary colour that opens the action's configured page.
+// An underlined text in the primary colour that opens the action's configured page. A text
+// longer than the room it is given wraps onto further lines (long words break anywhere).
 class LinkWidget : public QLabel {
     Q_OBJECT
 
@@ -21,6 +22,11 @@ public:
 
     // What a tap does: opens the link without waiting for it.
     void activate();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void activated(kestrio::LinkedAction action);

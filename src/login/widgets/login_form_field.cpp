@@ -31,6 +31,7 @@ LoginFormField::LoginFormField(const QString &label, const QString &hint, bool o
     params.obscure = obscureText;
     params.fontSize = kInputSize;
     m_input = new InputField(params);
+    m_input->setAccessibleName(label);
 
     m_label->setTextFormat(Qt::PlainText);
     m_label->setIndent(kLabelIndent);
@@ -52,6 +53,7 @@ LoginFormField::LoginFormField(const QString &label, const QString &hint, bool o
     layout->addWidget(m_input);
 
     connect(m_input, &InputField::textEdited, this, &LoginFormField::textEdited);
+    connect(m_input, &QLineEdit::returnPressed, this, &LoginFormField::submitted);
 }
 
 QString LoginFormField::text() const

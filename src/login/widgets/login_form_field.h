@@ -25,6 +25,8 @@ public:
 Q_SIGNALS:
     // Typed, pasted or cleared by the user.
     void textEdited(const QString &text);
+    // Return or keypad Enter in the input.
+    void submitted();
 
 private:
     QLabel *m_label;

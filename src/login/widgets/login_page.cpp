@@ -1,6 +1,7 @@
 #include "login/widgets/login_page.h"
 
 #include "app/widgets/app_gradient.h"
+#include "links/widgets/link_widget.h"
 #include "generated/l10n/s.h"
 #include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
@@ -9,6 +10,8 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/header_widget.h"
+#include "links/widgets/information_widget.h"
+#include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
 
 #include <QHBoxLayout>
@@ -121,13 +124,43 @@ LoginPage::LoginPage(Params params, QWidget *parent) : QWidget(parent), m_params
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own: the tab key goes from the last link back to the first field.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(gradient);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 
+    for (LoginFormField *field : {m_email, m_customerNumber, m_password})
+        connect(field, &LoginFormField::submitted, this, &LoginPage::submit);
+
     rebuildAction();
+}
+
+void LoginPage::submit()
+{
+    // Like the button: the action itself does nothing while the form is not valid, and
+    // nothing starts a second log-in while one runs.
+    if (!m_params.isLoggingIn && m_params.onLogin)
+        m_params.onLogin();
+}
+
+void LoginPage::updateTabOrder()
+{
+    QList<QWidget *> chain{static_cast<QWidget *>(m_email->input()), m_customerNumber->input(), m_password->input()};
+    for (QWidget *child : m_forgotPasswordSlot->findChildren<QWidget *>()) {
+        if (child->focusPolicy() & Qt::TabFocus)
+            chain.append(child);
+    }
+    if (m_signIn)
+        chain.append(m_signIn);
+    if (auto *information = m_informationSlot->findChild<InformationWidget *>()) {
+        for (QWidget *link : information->links())
+            chain.append(link);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void LoginPage::setValid(bool valid)
@@ -148,7 +181,9 @@ void LoginPage::setLoggingIn(bool loggingIn)
 
 void LoginPage::rebuildAction()
 {
-    // The old widgets may be in the middle of their own click: delete later.
+    // The old widgets may be in the middle of their own click: delete later. The focus
+    // stays on the action: a keyboard user is not thrown back to the top of the page.
+    const bool actionHadFocus = (m_signIn && m_signIn->hasFocus()) || (m_progress && m_progress->hasFocus());
     if (m_signIn) {
         m_actionLayout->removeWidget(m_signIn);
         m_signIn->hide();
@@ -166,6 +201,9 @@ void LoginPage::rebuildAction()
         m_progress->setObjectName(QStringLiteral("loginProgress"));
         m_actionLayout->addWidget(m_progress, 0, Qt::AlignHCenter);
         m_progress->show();
+        // Holds the focus (not in the tab chain) until the button comes back.
+        if (actionHadFocus)
+            m_progress->setFocus(Qt::OtherFocusReason);
         return;
     }
     DefaultButtonParams button;
@@ -182,6 +220,9 @@ void LoginPage::rebuildAction()
     m_signIn->setObjectName(QStringLiteral("loginSignIn"));
     m_actionLayout->addWidget(m_signIn);
     m_signIn->show();
+    updateTabOrder();
+    if (actionHadFocus)
+        m_signIn->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kestrio

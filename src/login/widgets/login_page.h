@@ -46,8 +46,14 @@ public:
     [[nodiscard]] QWidget *forgotPasswordSlot() const { return m_forgotPasswordSlot; }
     [[nodiscard]] QWidget *informationSlot() const { return m_informationSlot; }
 
+    // Puts the focus chain in reading order: the three fields, what the password-reset
+    // slot holds, the sign-in button, then the information links. Called again whenever
+    // a slot's content or the button changes.
+    void updateTabOrder();
+
 private:
     void rebuildAction();
+    void submit();
 
     Params m_params;
     LoginFormField *m_email = nullptr;

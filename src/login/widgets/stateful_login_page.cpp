@@ -46,6 +46,7 @@ void StatefulLoginPage::placeLinks(ProviderContainer &container)
     QLayout *information = m_page->informationSlot()->layout();
     delete information->takeAt(0);
     information->addWidget(new InformationWidget(container));
+    m_page->updateTabOrder();
 }
 
 void StatefulLoginPage::bind()

@@ -3,6 +3,7 @@
 #include "generated/l10n/s.h"
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
+#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/kit_style.h"
 
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ SettingsSwitch::SettingsSwitch(bool value, std::function<void(bool)> onChanged, 
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(S::settings_demo_mode_label());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(1, 1, 1, 1);
@@ -76,9 +78,9 @@ void SettingsSwitch::paintEvent(QPaintEvent *)
     const double radius = extras.radiusSmall;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_pressed || hasFocus()) {
+    if (m_pressed) {
         QColor wash = currentTheme().primaryColor;
-        wash.setAlphaF(m_pressed ? 0.12 : 0.05);
+        wash.setAlphaF(0.12);
         painter.setPen(Qt::NoPen);
         painter.setBrush(wash);
         painter.drawRoundedRect(QRectF(rect()), radius, radius);
@@ -86,6 +88,8 @@ void SettingsSwitch::paintEvent(QPaintEvent *)
     painter.setPen(QPen(extras.lightGreyColor, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    if (hasFocus())
+        paintFocusMark(painter, QRectF(rect()), radius);
 }
 
 } // namespace kestrio

@@ -2,6 +2,7 @@
 
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/default_action_row_painter.h"
+#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/tinted_svg_widget.h"
 
 #include <QHBoxLayout>
@@ -86,11 +87,14 @@ void DefaultActionRow::applyEndIcon()
 
 void DefaultActionRow::paintEvent(QPaintEvent *)
 {
-    if (m_background.alpha() == 0) {
+    if (m_background.alpha() == 0 && !hasFocus()) {
         return;
     }
     QPainter p(this);
     p.fillRect(rect(), m_background);
+    if (hasFocus()) {
+        paintFocusMark(p, QRectF(rect()), 0);
+    }
 }
 
 void DefaultActionRow::mousePressEvent(QMouseEvent *e)

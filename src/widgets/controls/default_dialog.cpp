@@ -3,6 +3,7 @@
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/modal_overlay.h"
@@ -10,7 +11,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,9 +36,29 @@ public:
     {
         setFixedSize(kCloseSide, kCloseSide);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(QStringLiteral("Close"));
     }
 
 protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        TintedSvgWidget::paintEvent(e);
+        if (hasFocus()) {
+            QPainter painter(this);
+            paintFocusMark(painter, QRectF(rect()), kCloseSide / 2.0);
+        }
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) &&
+            !e->isAutoRepeat()) {
+            e->accept();
+            ModalOverlay::dismissFrom(this);
+            return;
+        }
+        TintedSvgWidget::keyPressEvent(e);
+    }
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
@@ -59,10 +82,13 @@ DefaultDialog::DefaultDialog(const QString &title, QWidget *content, QWidget *pa
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setMinimumHeight(0);
     m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     if (content) {
         m_scroll->setWidget(content);
+        // The scroll area hides the content's new height from the layouts around it.
+        content->installEventFilter(this);
     }
 
     auto *titleRow = new QHBoxLayout;
@@ -112,12 +138,21 @@ bool DefaultDialog::event(QEvent *e)
     return QWidget::event(e);
 }
 
+bool DefaultDialog::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_content && e->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void DefaultDialog::applyVariant()
 {
     const bool wide = m_state->variant() == LayoutVariant::wide;
     const ThemeExtras extras = kit::extras();
     m_frame->setRadius(wide ? extras.radiusBig : extras.radiusNormal);
     setMaximumWidth(wide ? kMaxWidth : QWIDGETSIZE_MAX);
+    updateGeometry();
 }
 
 QSize DefaultDialog::sizeHint() const

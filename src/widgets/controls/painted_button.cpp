@@ -1,5 +1,8 @@
 #include "widgets/controls/painted_button.h"
 
+#include "widgets/foundation/focus_mark.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,6 +28,16 @@ void PaintedButton::setOnPressed(std::function<void()> handler)
     m_onPressed = std::move(handler);
     setEnabled(static_cast<bool>(m_onPressed));
     update();
+}
+
+void PaintedButton::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 bool PaintedButton::hitButton(const QPoint &pos) const
@@ -71,6 +84,9 @@ void PaintedButton::paintSurface(QPainter &painter, const QPainterPath &shape, c
             inner = shape;
         }
         painter.drawPath(inner);
+    }
+    if (hasFocus()) {
+        paintFocusMark(painter, shape);
     }
     painter.restore();
 }

@@ -9,7 +9,7 @@ class QPainterPath;
 namespace kestrio {
 
 // The common part of the kit's painted buttons: one press handler (none: shown disabled),
-// and the surface with the toolkit's hover and press overlays.
+// and the surface with the toolkit's hover and press overlays and the focus mark.
 class PaintedButton : public QAbstractButton {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ protected:
     void paintSurface(QPainter &painter, const QPainterPath &shape, const QColor &background,
                       const QColor &foreground, const QColor &border = {}, double borderWidth = 1) const;
     bool hitButton(const QPoint &pos) const override;
+    // Return and keypad Enter press the button like Space does.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     std::function<void()> m_onPressed;

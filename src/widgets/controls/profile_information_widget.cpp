@@ -2,6 +2,7 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_widget.h"
 
@@ -132,11 +133,15 @@ void ProfileInformationWidget::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor wash = currentTheme().primaryColor;
-    wash.setAlphaF(m_pressed ? 0.14 : 0.06);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(wash);
-    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    if (m_hovered || m_pressed) {
+        QColor wash = currentTheme().primaryColor;
+        wash.setAlphaF(m_pressed ? 0.14 : 0.06);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(wash);
+        painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+    if (hasFocus())
+        paintFocusMark(painter, QRectF(rect()), 4);
 }
 
 } // namespace kestrio

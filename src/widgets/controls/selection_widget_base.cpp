@@ -1,5 +1,7 @@
 #include "widgets/controls/selection_widget_base.h"
 
+#include "widgets/foundation/focus_mark.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +36,9 @@ QRectF SelectionWidgetBase::paintHoverAndInner(QPainter &painter) const
         QColor hover = m_color;
         hover.setAlphaF(0.04);
         painter.fillRect(rect(), hover);
+    }
+    if (hasFocus()) {
+        paintFocusMark(painter, QRectF(rect()), 4);
     }
     return QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
 }

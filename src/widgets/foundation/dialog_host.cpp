@@ -1,7 +1,10 @@
 #include "widgets/foundation/dialog_host.h"
 
 #include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/back_request.h"
 #include "widgets/foundation/modal_overlay.h"
+
+#include <QApplication>
 
 namespace kestrio {
 
@@ -17,6 +20,31 @@ QCoro::Task<QVariant> awaitResult(AsyncResult<QVariant> result)
 DialogHost::DialogHost(QWidget *parent)
     : SingleChildHost(parent)
 {
+    // The application sees a key before the focus widget does, and also when nothing has
+    // the focus (after the focused control of a dialog was rebuilt or closed).
+    qApp->installEventFilter(this);
+}
+
+DialogHost::~DialogHost()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool DialogHost::eventFilter(QObject *watched, QEvent *e)
+{
+    if (!isBackRequest(e) || !watched->isWidgetType())
+        return SingleChildHost::eventFilter(watched, e);
+    ModalOverlay *top = topOverlay();
+    // Pop-up windows (menus, drop-down lists) close themselves.
+    if (!top || !isVisible() || static_cast<QWidget *>(watched)->window() != window())
+        return SingleChildHost::eventFilter(watched, e);
+    // Only the outermost host answers: a nested host's dialogs are its own concern.
+    if (DialogHost::of(this) != this)
+        return SingleChildHost::eventFilter(watched, e);
+    e->accept();
+    top->backRequest();
+    return true;
 }
 
 QCoro::Task<QVariant> DialogHost::showDialog(QWidget *dialog, const DialogOptions &options)
@@ -27,6 +55,10 @@ QCoro::Task<QVariant> DialogHost::showDialog(QWidget *dialog, const DialogOption
 ModalOverlay *DialogHost::openDialog(QWidget *dialog, const DialogOptions &options)
 {
     auto *overlay = new ModalOverlay(dialog, options, this);
+    // Ahead of the overlay's input blocker, which would swallow a back request aimed at
+    // the window while nothing inside the dialog has the focus.
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
     overlay->setGeometry(rect());
     overlay->raise();
     overlay->show();

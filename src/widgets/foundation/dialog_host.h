@@ -11,12 +11,14 @@ namespace kestrio {
 class ModalOverlay;
 
 // The root host of in-window dialogs, placed at the top of the application's widgets.
-// Dialogs open above its content (and above each other) and answer through a task.
+// Dialogs open above its content (and above each other) and answer through a task. While
+// one is open, every back request in the window goes to the topmost, wherever the focus is.
 class DialogHost : public SingleChildHost {
     Q_OBJECT
 
 public:
     explicit DialogHost(QWidget *parent = nullptr);
+    ~DialogHost() override;
 
     // Takes ownership of the dialog widget; the task completes with the result the dialog
     // is dismissed with (an invalid QVariant for the barrier, Escape or a closing host).
@@ -36,6 +38,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     QList<ModalOverlay *> overlays() const;

@@ -49,6 +49,10 @@ void ModalOverlay::dismiss(const QVariant &result)
     hide();
     if (m_focusBefore && m_focusBefore->isVisible()) {
         m_focusBefore->setFocus(Qt::OtherFocusReason);
+    } else if (ModalOverlay *below = topmostSibling()) {
+        // What had the focus is gone (rebuilt meanwhile): the dialog below takes it, so
+        // that the keyboard stays inside it.
+        below->setFocus(Qt::OtherFocusReason);
     }
     // The caller gets the result even when a listener of finished takes the host (and so
     // this overlay) away.
@@ -58,6 +62,20 @@ void ModalOverlay::dismiss(const QVariant &result)
     if (self) {
         deleteLater();
     }
+}
+
+ModalOverlay *ModalOverlay::topmostSibling() const
+{
+    if (!parentWidget()) {
+        return nullptr;
+    }
+    const auto siblings = parentWidget()->findChildren<ModalOverlay *>(Qt::FindDirectChildrenOnly);
+    for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
+        if (*it != this && !(*it)->isDismissed()) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 ModalOverlay *ModalOverlay::of(const QWidget *w)
@@ -73,6 +91,16 @@ bool ModalOverlay::dismissFrom(const QWidget *w, const QVariant &result)
     }
     overlay->dismiss(result);
     return true;
+}
+
+bool ModalOverlay::event(QEvent *e)
+{
+    // The dialog's updateGeometry() lands here, its parent having no layout: the dialog
+    // changed its wish (another layout class, new content) and is placed anew.
+    if (e->type() == QEvent::LayoutRequest) {
+        placeDialog();
+    }
+    return QWidget::event(e);
 }
 
 void ModalOverlay::paintEvent(QPaintEvent *)
@@ -95,10 +123,17 @@ void ModalOverlay::mousePressEvent(QMouseEvent *e)
     }
 }
 
+void ModalOverlay::backRequest()
+{
+    if (m_options.barrierDismissible) {
+        dismiss();
+    }
+}
+
 void ModalOverlay::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape && m_options.barrierDismissible) {
-        dismiss();
+    if (e->key() == Qt::Key_Escape) {
+        backRequest();
     }
     e->accept();
 }

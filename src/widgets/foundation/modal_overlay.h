@@ -26,6 +26,9 @@ public:
 
     // Closes the dialog with the result (once; later calls do nothing).
     void dismiss(const QVariant &result = {});
+    // Escape, Alt+Left or the mouse's Back button while this is the topmost dialog: closes
+    // it with no result when the barrier may close it, otherwise nothing happens.
+    void backRequest();
 
     // The overlay around `w` (a widget inside a dialog), or nullptr.
     static ModalOverlay *of(const QWidget *w);
@@ -36,6 +39,7 @@ Q_SIGNALS:
     void finished(const QVariant &result);
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -44,6 +48,7 @@ protected:
 
 private:
     void placeDialog();
+    ModalOverlay *topmostSibling() const;
 
     QPointer<QWidget> m_dialog;
     DialogOptions m_options;

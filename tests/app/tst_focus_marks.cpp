@@ -1,0 +1,135 @@
+#include "app/widgets/back_button.h"
+#include "app/widgets/tab_item_widget.h"
+#include "generated/l10n/s.h"
+#include "links/widgets/link_widget.h"
+#include "platform/state/provider_container.h"
+#include "settings/widgets/settings_switch.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/controls/default_dialog.h"
+#include "widgets/controls/profile_information_widget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kestrio;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Make = std::function<QWidget *(ProviderContainer &, QWidget *&focusable)>;
+
+DefaultButton *button(const QString &label, QColor background = {}, bool shrink = false)
+{
+    DefaultButtonParams params;
+    params.label = label;
+    params.backgroundColor = background;
+    params.shrink = shrink;
+    params.onPressed = [] {};
+    return new DefaultButton(params);
+}
+
+// The pixels that differ by more than a faint wash would.
+int clearlyChanged(const QImage &before, const QImage &after)
+{
+    int count = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            const int diff = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                       std::abs(a.blue() - b.blue())});
+            if (diff >= 96)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class TestFocusMarks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+        S::load(u"en"_s);
+        applyTheme(*qApp, ThemeProviderImpl().baseTheme());
+    }
+
+    void controlShowsClearMark_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::newRow("sign in, valid") << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Sign In"_s); });
+        QTest::newRow("sign in, not valid")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Sign In"_s, QColor::fromRgba(0xFF626262)); });
+        QTest::newRow("switch customer") << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Switch Customer"_s); });
+        QTest::newRow("logout")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Logout"_s, QColor::fromRgba(0xFFE3312A)); });
+        QTest::newRow("edit filters")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Edit Filters"_s, {}, true); });
+        QTest::newRow("link") << Make([](ProviderContainer &c, QWidget *&f) {
+            return f = new LinkWidget(c, u"Data Policy"_s, LinkedAction::dataPrivacy);
+        });
+        QTest::newRow("dialog close") << Make([](ProviderContainer &, QWidget *&f) {
+            auto *dialog = new DefaultDialog(u"Settings"_s, new QLabel(u"content"_s));
+            f = dialog->closeButton();
+            return dialog;
+        });
+        QTest::newRow("back button") << Make([](ProviderContainer &, QWidget *&f) { return f = new BackButton; });
+        QTest::newRow("tab") << Make([](ProviderContainer &, QWidget *&f) {
+            return f = TabItemWidget::ellipsized(true, u"Stock Management"_s, 0xE803);
+        });
+        QTest::newRow("demo mode switch")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = new SettingsSwitch(false, [](bool) {}); });
+        QTest::newRow("profile entry") << Make([](ProviderContainer &, QWidget *&f) {
+            return f = new ProfileInformationWidget(u"Anna"_s, u"4711"_s, [] {});
+        });
+    }
+
+    // Rendered with and without the focus, a control differs clearly (a faint wash does
+    // not count) along a good part of its outline.
+    void controlShowsClearMark()
+    {
+        QFETCH(Make, make);
+        ProviderContainer container;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *elsewhere = new QLineEdit;
+        layout->addWidget(elsewhere);
+        QWidget *control = nullptr;
+        layout->addWidget(make(container, control));
+        window.resize(420, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(control->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!control->accessibleName().isEmpty() || !control->property("text").toString().isEmpty());
+
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage before = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QImage after = control->grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        const int changed = clearlyChanged(before, after);
+        QVERIFY2(changed >= control->width() + control->height(),
+                 qPrintable(u"%1 pixels changed clearly on %2x%3"_s.arg(changed).arg(control->width()).arg(control->height())));
+    }
+};
+
+QTEST_MAIN(TestFocusMarks)
+#include "tst_focus_marks.moc"
