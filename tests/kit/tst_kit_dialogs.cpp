@@ -1,5 +1,7 @@
 #include "widgets/foundation/layout_state.h"
 #include "generated/l10n/s.h"
+#include "platform/state/provider_container.h"
+#include "settings/pages/settings_page.h"
 #include "theme/apply_theme.h"
 #include "theme/application_fonts.h"
 #include "theme/theme_provider.h"
@@ -465,14 +467,6 @@ void TstKitDialogs::narrowDialog()
 
 namespace {
 
-// Dialog content that is taller when narrow, as the settings page is.
-QWidget *wrappingText()
-{
-    auto *label = new QLabel(QString(u"A text that wraps onto more lines the narrower the dialog is. "_s).repeated(12));
-    label->setWordWrap(true);
-    return label;
-}
-
 // Where the window delivers a key: to the focus widget, or to the window when none has it.
 QWidget *keyTarget(QWidget &window)
 {
@@ -485,9 +479,21 @@ QWidget *keyTarget(QWidget &window)
 // A shown dialog takes the form and place of the current width, also after a resize.
 void TstKitDialogs::dialogFollowsTheWindowWidth()
 {
-    Window window(QSize(480, 800));
-    auto *dialog = new DefaultDialog(u"Settings"_s, wrappingText());
-    auto result = DefaultDialog::show(window.page, dialog);
+    // As in the application: the host fills a window that is resized.
+    QWidget frame;
+    auto *frameLayout = new QVBoxLayout(&frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    auto *host = new DialogHost;
+    auto *page = new QWidget;
+    host->setContent(page);
+    frameLayout->addWidget(host);
+    frame.resize(480, 800);
+    frame.show();
+    // The settings page: two forms, the narrow one much taller.
+    ProviderContainer container;
+    auto *dialog = new DefaultDialog(
+        u"Settings"_s, new SettingsPage(container, {u"anna@example.com"_s, u"Anna"_s, u"4711"_s, false}, {}));
+    auto result = DefaultDialog::show(page, dialog);
     QTRY_VERIFY(dialog->isVisible());
     const auto placedFor = [&](int width) {
         const int room = width - 2 * 16;
@@ -498,11 +504,11 @@ void TstKitDialogs::dialogFollowsTheWindowWidth()
     QTRY_COMPARE(dialog->geometry(), placedFor(480));
     QCOMPARE(dialog->frame()->radius(), 16.0);
 
-    window.host.resize(1280, 800);
+    frame.resize(1280, 800);
     QTRY_COMPARE(dialog->geometry(), placedFor(1280));
     QCOMPARE(dialog->frame()->radius(), 32.0);
 
-    window.host.resize(480, 800);
+    frame.resize(480, 800);
     QTRY_COMPARE(dialog->geometry(), placedFor(480));
     QCOMPARE(dialog->frame()->radius(), 16.0);
 }

@@ -1,6 +1,7 @@
 #include "session_fixture.h"
 
 #include "api/provider/provider.h"
+#include "widgets/foundation/layout_state.h"
 #include "app/app_state_notifier.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
@@ -14,7 +15,9 @@
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
@@ -55,7 +58,10 @@ struct PageFixture : SessionFixture {
                                  DemoLogin{demo2Email, demo2CustomerNumber, demo2Password}});
         });
         page = new StatefulLoginPage(container);
-        window.setContent(new UserNotificationsToaster(container.read(userNotificationsHandlerProvider), page));
+        // The layout class comes from the window, as under the application's root.
+        auto *layoutState = new LayoutState;
+        layoutState->setContent(page);
+        window.setContent(new UserNotificationsToaster(container.read(userNotificationsHandlerProvider), layoutState));
         window.resize(800, 1000);
         window.show();
     }
@@ -98,6 +104,9 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         S::load(QStringLiteral("en"));
+        // The application's fonts and theme: the room a text takes depends on them.
+        registerApplicationFonts();
+        applyTheme(*qApp, ThemeProviderImpl().baseTheme());
     }
 
     void showsTheFormTexts()
@@ -327,6 +336,8 @@ private Q_SLOTS:
             QVERIFY2(link->isVisible(), qPrintable(link->text()));
             const QRect inWindow(link->mapTo(&f.window, QPoint(0, 0)), link->size());
             QVERIFY2(inWindow.left() >= 0 && inWindow.right() < f.window.width(), qPrintable(link->text()));
+            // Nothing around it cuts it off.
+            QVERIFY2(link->visibleRegion().boundingRect() == link->rect(), qPrintable(link->text()));
             const QRect room = link->contentsRect();
             const QSizeF needed = ElidedLabel::measure(link->text(), link->font(), 0, room.width());
             QVERIFY2(needed.height() <= room.height() + 0.5,
