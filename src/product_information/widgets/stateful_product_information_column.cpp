@@ -1,11 +1,73 @@
 #include "product_information/widgets/stateful_product_information_column.h"
 
+#include "platform/state/provider_container.h"
+#include "product_information/notifier/product_infomation_notifier.h"
+#include "product_information/widgets/stateful_product_information_card.h"
+#include "widgets/page_padding.h"
+#include "widgets/side_description_widget_inside_scroll_for_right_side.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 namespace kestrio {
 
-StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderContainer &, SideDescriptionType,
-                                                                   QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+std::optional<QString> chosenOf(const std::shared_ptr<ProductInfomationNotifier> &notifier)
 {
+    if (!notifier || !notifier->state())
+        return std::nullopt;
+    return notifier->state()->uniqueOrderID();
+}
+
+} // namespace
+
+StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderContainer &container,
+                                                                   SideDescriptionType type, QWidget *parent)
+    : QWidget(parent), m_container(container), m_type(type)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    showChoice(chosenOf(container.watch(productInformationNotifierProvider, this,
+                                        [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
+                                            showChoice(chosenOf(notifier));
+                                        })));
+}
+
+std::optional<QString> StatefulProductInformationColumn::shownProduct() const
+{
+    return m_showsDescription ? std::nullopt : m_shown;
+}
+
+void StatefulProductInformationColumn::showChoice(const std::optional<QString> &uniqueOrderID)
+{
+    // The card follows its product by itself: only another choice builds anew.
+    if (m_content && uniqueOrderID == m_shown && m_showsDescription == !uniqueOrderID.has_value())
+        return;
+    m_shown = uniqueOrderID;
+    m_showsDescription = !uniqueOrderID.has_value();
+    if (m_content) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    if (!uniqueOrderID) {
+        m_content = new SideDescriptionWidgetInsideScrollForRightSide(m_type);
+    } else {
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *inner = new QWidget;
+        auto *innerLayout = new QVBoxLayout(inner);
+        innerLayout->setContentsMargins(0, 0, 0, 0);
+        innerLayout->addWidget(new StatefulProductInformationCard(m_container, *uniqueOrderID));
+        innerLayout->addStretch(1);
+        scroll->setWidget(new PagePadding(inner, {.noLeft = true}));
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+        m_content = scroll;
+    }
+    m_layout->addWidget(m_content);
 }
 
 } // namespace kestrio

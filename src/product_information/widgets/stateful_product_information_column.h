@@ -2,7 +2,11 @@
 
 #include "widgets/controls/side_description_type.h"
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
+
+class QVBoxLayout;
 
 namespace kestrio {
 
@@ -15,6 +19,19 @@ class StatefulProductInformationColumn : public QWidget {
 public:
     StatefulProductInformationColumn(ProviderContainer &container, SideDescriptionType type,
                                      QWidget *parent = nullptr);
+
+    // The shown card's uniqueOrderID; none while the description shows.
+    [[nodiscard]] std::optional<QString> shownProduct() const;
+
+private:
+    void showChoice(const std::optional<QString> &uniqueOrderID);
+
+    ProviderContainer &m_container;
+    SideDescriptionType m_type;
+    std::optional<QString> m_shown;
+    bool m_showsDescription = false;
+    QVBoxLayout *m_layout;
+    QPointer<QWidget> m_content;
 };
 
 } // namespace kestrio
