@@ -4,6 +4,7 @@
 #include "generated/l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"
+#include "product_information/provider/provider.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     kestrio::ProviderContainer container;
     // Starts loading the links configuration before the first page is shown.
     container.read(kestrio::linkServiceProvider);
+    // The cylinder colour table is parsed once, before the first page.
+    container.read(kestrio::cylinderDecorationServiceProvider);
 
     kestrio::LicenceRegistry::instance().addCollector(&kestrio::LicenceRegistry::sourceSansLicence);
     kestrio::LicenceRegistry::instance().addCollector(&kestrio::LicenceRegistry::robotoLicence);

@@ -9,6 +9,7 @@
 #include "app/widgets/main_app_bar.h"
 #include "generated/l10n/s.h"
 #include "platform/state/provider_container.h"
+#include "product_information/notifier/product_infomation_notifier.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -42,6 +43,11 @@ MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *pare
     : QWidget(parent), m_items(mainTabItems(container))
 {
     build(new StatefulProfileInformationWidget(container));
+    // Every tab tap forgets the product chosen in the side columns.
+    connect(this, &MainTabNavigation::tabTapped, this, [&container] {
+        if (container.exists(productInformationNotifierProvider))
+            container.read(productInformationNotifierProvider)->setProduct(std::nullopt);
+    });
 }
 
 MainTabNavigation::MainTabNavigation(QList<MainTabNavigationItem> items, QWidget *action, QWidget *parent)

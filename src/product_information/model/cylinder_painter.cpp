@@ -216,11 +216,15 @@ void CylinderPainter::paint(QPainter &painter, const QSizeF &size) const
     } else {
         const QColor upper = m_shoulderColor.value_or(m_secondShoulderColor.value_or(QColor::fromRgba(kLightGrey)));
         const QColor lower = m_secondShoulderColor.value_or(upper);
-        QLinearGradient gradient(QPointF(0, 0.1 * h), QPointF(0, 0.1 * h + w / 2));
-        // Two stops at 0.5 make a hard edge. setStops keeps both, where
-        // setColorAt would replace the first.
-        gradient.setStops({{0, upper}, {0.5, upper}, {0.5, lower}, {1, lower}});
-        fillArc(painter, domeRect, gradient);
+        // Upper colour above y = 0.1 h + w / 4, lower below: a hard edge.
+        // QGradient keeps only one of two stops at the same position, so
+        // the edge is a clip, not a gradient.
+        const double edge = 0.1 * h + w / 4;
+        fillArc(painter, domeRect, upper);
+        painter.save();
+        painter.setClipRect(QRectF(0, edge, w, h - edge), Qt::IntersectClip);
+        fillArc(painter, domeRect, lower);
+        painter.restore();
     }
 
     QRadialGradient shade(QPointF(w / 2, a), w / 2);
