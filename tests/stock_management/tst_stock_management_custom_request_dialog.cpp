@@ -1,0 +1,121 @@
+#include "stock_management/widgets/stock_management_custom_request_dialog.h"
+#include "theme/application_fonts.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
+#include "widgets/animation_settings.h"
+#include "widgets/default_button.h"
+#include "widgets/dialog_host.h"
+#include "widgets/input_field.h"
+#include "widgets/modal_overlay.h"
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kestrio;
+
+namespace {
+
+enum class Close { button, enter, escape, barrier };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Close)
+
+class TestStockManagementCustomRequestDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+        registerApplicationFonts();
+        setCurrentTheme(ThemeProviderImpl().baseTheme());
+    }
+
+    void result_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Close>("close");
+        QTest::addColumn<std::optional<QString>>("expected");
+        QTest::newRow("typed text") << QStringLiteral("10 l, 5 ppm CO") << Close::button
+                                    << std::optional<QString>(QStringLiteral("10 l, 5 ppm CO"));
+        QTest::newRow("empty field gives the empty text") << QString() << Close::button
+                                                          << std::optional<QString>(QStringLiteral(""));
+        QTest::newRow("Enter in the field") << QStringLiteral("x") << Close::enter
+                                            << std::optional<QString>(QStringLiteral("x"));
+        QTest::newRow("Escape gives none") << QStringLiteral("x") << Close::escape << std::optional<QString>();
+        QTest::newRow("barrier gives none") << QString() << Close::barrier << std::optional<QString>();
+    }
+
+    void result()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Close, close);
+        QFETCH(std::optional<QString>, expected);
+
+        DialogHost host;
+        auto *page = new QWidget;
+        host.setContent(page);
+        host.resize(1000, 700);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("Calibration mix"),
+                                                             QStringLiteral("189121234"));
+        QTRY_COMPARE(host.dialogCount(), 1);
+        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->field()->hint(), QStringLiteral("Description"));
+        QVERIFY(dialog->field()->text().isEmpty());
+        QVERIFY(dialog->width() <= StockManagementCustomRequestDialog::kMaxWidth);
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            texts.append(label->text());
+        QCOMPARE(texts, (QStringList{QStringLiteral("Calibration mix"), QStringLiteral("189121234")}));
+
+        dialog->field()->setText(typed);
+        switch (close) {
+        case Close::button:
+            dialog->addButton()->click();
+            break;
+        case Close::enter:
+            QTest::keyClick(dialog->field(), Qt::Key_Return);
+            break;
+        case Close::escape:
+            QTest::keyClick(host.topOverlay(), Qt::Key_Escape);
+            break;
+        case Close::barrier:
+            QTest::mouseClick(host.topOverlay(), Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        }
+        const std::optional<QString> answer = QCoro::waitFor(std::move(task));
+        QCOMPARE(answer, expected);
+        if (answer)
+            QVERIFY(!answer->isNull());
+        QTRY_COMPARE(host.dialogCount(), 0);
+    }
+
+    void narrowWindowKeepsTheDialogInside()
+    {
+        DialogHost host;
+        auto *page = new QWidget;
+        host.setContent(page);
+        host.resize(480, 700);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("A"), QStringLiteral("B"));
+        QTRY_COMPARE(host.dialogCount(), 1);
+        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
+        QTRY_VERIFY(dialog->isVisible());
+        const QRect placed(dialog->mapTo(&host, QPoint(0, 0)), dialog->size());
+        QVERIFY2(host.rect().contains(placed), qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(placed.width())));
+        host.topOverlay()->dismiss();
+        QCOMPARE(QCoro::waitFor(std::move(task)), std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestStockManagementCustomRequestDialog)
+#include "tst_stock_management_custom_request_dialog.moc"
