@@ -15,7 +15,9 @@
 #include "widgets/animation_settings.h"
 #include "widgets/colored_svg_asset_button.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -222,6 +224,14 @@ private Q_SLOTS:
                                                 }});
         BottleStatusSelect *select = card.statusSelect();
         QCOMPARE(select->count(), 3);
+        QCOMPARE(select->currentIndex(), 0);
+        // Neither an arrow key nor the wheel changes a cylinder by itself.
+        QTest::keyClick(select, Qt::Key_Down);
+        select->hidePopup();
+        QWheelEvent wheel(QPointF(10, 10), select->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(select, &wheel);
+        QVERIFY(chosen.isEmpty());
         QCOMPARE(select->currentIndex(), 0);
         Q_EMIT select->activated(2);
         QCOMPARE(chosen.size(), 1);

@@ -4,6 +4,8 @@
 #include "theme/apply_theme.h"
 #include "widgets/bottle_status_with_label.h"
 
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -71,6 +73,38 @@ QSize BottleStatusSelect::sizeHint() const
 QSize BottleStatusSelect::minimumSizeHint() const
 {
     return {140, kHeight};
+}
+
+void BottleStatusSelect::keyPressEvent(QKeyEvent *event)
+{
+    // Enter opens the list as Space does; arrows must not change the status
+    // without a choice being sent.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        showPopup();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!(event->modifiers() & Qt::AltModifier)) {
+            showPopup();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void BottleStatusSelect::wheelEvent(QWheelEvent *event)
+{
+    // Scrolling the page over the drop-down must not change a cylinder.
+    event->ignore();
 }
 
 void BottleStatusSelect::paintEvent(QPaintEvent *)

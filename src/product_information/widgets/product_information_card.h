@@ -24,13 +24,13 @@ struct ProductInformationCardParams {
     bool isQelvoUser = false;
     bool isDownloading = false;
     // A document button with its reference.
-    std::function<void(const QString &reference)> onShowPdf;
+    std::function<void(const QString &reference)> onShowPdf{};
     // REORDER or REQUEST: special gas, product name, material number,
     // barcode ("" when none), special-gas identifier, amount.
     std::function<void(bool isSpecialGas, const QString &name, const QString &materialNumber, const QString &barcode,
                        const std::optional<QString> &sgUnique, int amount)>
-        onOrder;
-    std::function<void(const QString &cylinderNumber, BottleStatus status)> onBottleStatusChanged;
+        onOrder{};
+    std::function<void(const QString &cylinderNumber, BottleStatus status)> onBottleStatusChanged{};
 };
 
 // The product card's content from one product: header band, name and
