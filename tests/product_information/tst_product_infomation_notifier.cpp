@@ -1,8 +1,8 @@
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "repo/fake_repository_api.h"
 #include "repo/model/repo_product.h"
-#include "repo/repo/documents_repository.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -11,9 +11,9 @@
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/amount_button_row.h"
-#include "widgets/animation_settings.h"
-#include "widgets/colored_svg_asset_button.h"
+#include "widgets/controls/amount_button_row.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/colored_svg_asset_button.h"
 
 #include <QApplication>
 #include <QLabel>

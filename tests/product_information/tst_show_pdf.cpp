@@ -1,4 +1,4 @@
-#include "api/apis/document_file.h"
+#include "api/strategies/live/document_file.h"
 #include "common/user_notifications_handler.h"
 #include "generated/l10n/s.h"
 #include "platform/files/recording_url_opener.h"

@@ -2,11 +2,11 @@
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/animation_settings.h"
-#include "widgets/default_button.h"
-#include "widgets/dialog_host.h"
-#include "widgets/input_field.h"
-#include "widgets/modal_overlay.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/modal_overlay.h"
 
 #include <QCoroTask>
 #include <QLabel>

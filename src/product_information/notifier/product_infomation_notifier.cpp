@@ -2,7 +2,7 @@
 
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/product_repository.h"
 
 namespace kestrio {
 

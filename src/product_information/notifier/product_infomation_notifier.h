@@ -3,8 +3,8 @@
 #include "platform/state/notifier_base.h"
 #include "platform/state/provider.h"
 #include "repo/model/full_product.h"
-#include "repo/repo/product_lists.h"
-#include "repo/repo/repo_stream.h"
+#include "repo/repositories/product_lists.h"
+#include "repo/repositories/repo_stream.h"
 
 #include <memory>
 #include <optional>

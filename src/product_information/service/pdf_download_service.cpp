@@ -1,6 +1,6 @@
 #include "product_information/service/pdf_download_service.h"
 
-#include "api/api/api.h"
+#include "api/facade/api.h"
 
 namespace kestrio {
 

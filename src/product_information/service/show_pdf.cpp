@@ -1,6 +1,6 @@
 #include "product_information/service/show_pdf.h"
 
-#include "api/apis/document_file.h"
+#include "api/strategies/live/document_file.h"
 #include "common/user_notifications_handler.h"
 #include "generated/l10n/s.h"
 #include "platform/files/url_opener.h"

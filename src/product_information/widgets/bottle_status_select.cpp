@@ -2,7 +2,7 @@
 
 #include "generated/l10n/s.h"
 #include "theme/apply_theme.h"
-#include "widgets/bottle_status_with_label.h"
+#include "common/widgets/bottle_status_with_label.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

@@ -1,7 +1,7 @@
 #include "product_information/widgets/pdf_button.h"
 
 #include "theme/apply_theme.h"
-#include "widgets/kit_style.h"
+#include "widgets/controls/kit_style.h"
 
 namespace kestrio {
 

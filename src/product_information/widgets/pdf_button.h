@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/small_icon_button.h"
+#include "widgets/controls/small_icon_button.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "product_information/widgets/product_extra_information_widget.h"
 
 #include "product_information/widgets/product_label.h"
-#include "widgets/kit_style.h"
-#include "widgets/line_divider.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/controls/line_divider.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -7,13 +7,13 @@
 #include "product_information/widgets/product_information_card_header.h"
 #include "product_information/widgets/product_label.h"
 #include "theme/apply_theme.h"
-#include "widgets/amount_button_row.h"
-#include "widgets/colored_svg_asset_button.h"
-#include "widgets/default_card.h"
-#include "widgets/default_card_child.h"
-#include "widgets/fixed_space.h"
-#include "widgets/kit_style.h"
-#include "widgets/line_divider.h"
+#include "widgets/controls/amount_button_row.h"
+#include "widgets/controls/colored_svg_asset_button.h"
+#include "widgets/controls/default_card.h"
+#include "widgets/controls/default_card_child.h"
+#include "widgets/controls/fixed_space.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/controls/line_divider.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,8 +4,8 @@
 #include "product_information/widgets/product_cylinder.h"
 #include "product_information/widgets/product_label.h"
 #include "theme/apply_theme.h"
-#include "widgets/circular_progress_indicator.h"
-#include "widgets/kit_style.h"
+#include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/controls/kit_style.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "generated/l10n/s.h"
 #include "product_information/widgets/stateful_product_information_card.h"
-#include "widgets/fixed_space.h"
-#include "widgets/header_widget.h"
-#include "widgets/page_layout/page_layout_builder.h"
-#include "widgets/page_padding.h"
+#include "widgets/controls/fixed_space.h"
+#include "widgets/controls/header_widget.h"
+#include "widgets/foundation/page_layout/page_layout_builder.h"
+#include "widgets/controls/page_padding.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -10,7 +10,7 @@
 #include "product_information/widgets/bottle_status_select.h"
 #include "product_information/widgets/product_information_card.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/product_repository.h"
 #include "stock_management/widgets/stock_management_custom_request_dialog.h"
 
 #include <QApplication>

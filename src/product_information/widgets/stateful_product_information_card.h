@@ -2,7 +2,7 @@
 
 #include "product_information/model/full_info_product.h"
 #include "product_information/widgets/product_information_card.h"
-#include "repo/repo/repo_stream.h"
+#include "repo/repositories/repo_stream.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "product_information/widgets/stateful_product_information_card.h"
-#include "widgets/page_padding.h"
-#include "widgets/side_description_widget_inside_scroll_for_right_side.h"
+#include "widgets/controls/page_padding.h"
+#include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

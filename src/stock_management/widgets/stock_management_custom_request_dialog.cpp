@@ -2,12 +2,12 @@
 
 #include "theme/apply_theme.h"
 #include "theme/font_families.h"
-#include "widgets/default_button.h"
-#include "widgets/dialog_frame.h"
-#include "widgets/dialog_host.h"
-#include "widgets/input_field.h"
-#include "widgets/kit_style.h"
-#include "widgets/modal_overlay.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/foundation/modal_overlay.h"
 
 #include <QDebug>
 #include <QLabel>
