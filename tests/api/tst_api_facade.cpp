@@ -16,7 +16,7 @@ namespace {
 class FixedIdentifier : public AccessIdentifierSource {
 public:
     explicit FixedIdentifier(std::optional<QString> did) : m_did(std::move(did)) {}
-    QCoro::Task<std::optional<QString>> getDID() override { co_return m_did; }
+    QCoro::Task<std::optional<QString>> getDID() override { co_return std::optional<QString>(m_did); }
 
 private:
     std::optional<QString> m_did;

@@ -31,7 +31,7 @@ public:
     QCoro::Task<AppState> wait()
     {
         co_await qCoro(this, &DecisionGate::decide);
-        co_return result;
+        co_return AppState(result);
     }
 Q_SIGNALS:
     void decide();

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void opensOnlyWebAddresses();
     void opensDefaultBeforeAnyConfiguration();
     void readsOrganisationAtEveryOpen();
+    void opensEveryTimeOnceAdopted_data();
+    void opensEveryTimeOnceAdopted();
 };
 
 void TestLinksService::choosesAddress_data()
@@ -204,6 +206,43 @@ void TestLinksService::readsOrganisationAtEveryOpen()
     vkorg = u"1000"_s;
     QVERIFY(await(service.openLink(LinkedAction::about)));
     QCOMPARE(launched, (QList<QUrl>{QUrl(u"https://d/en"_s), QUrl(u"https://o/en"_s)}));
+}
+
+void TestLinksService::opensEveryTimeOnceAdopted_data()
+{
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("cached at start") << false;
+    QTest::newRow("fetched later") << true;
+}
+
+// The adopted collection must survive being handed out: each click opens.
+void TestLinksService::opensEveryTimeOnceAdopted()
+{
+    QFETCH(bool, fetched);
+    QTemporaryDir dir;
+    const LinkCollection links{{{LinkedAction::about, {{u"default"_s, u"en"_s, u"https://d/en"_s}}}}};
+    auto web = std::make_unique<FakeLinkWebSource>();
+    if (fetched)
+        web->answer = [links] { return LinkCollectionResponse::ok(links); };
+    auto file = std::make_unique<FileLinkDataSource>(dir.path());
+    if (!fetched)
+        QVERIFY(file->writeLinks(links));
+    auto repository = std::make_unique<LinkRepository>(
+        std::move(web), std::move(file),
+        LinkRefreshIntervals{std::chrono::milliseconds(0), std::chrono::hours(1), std::chrono::hours(1)});
+    auto opener = std::make_shared<RecordingUrlOpener>();
+    const QList<QUrl> &launched = opener->urls;
+    LinkService service([] { return std::optional<QString>(); }, std::move(repository), LinkLauncher(opener),
+                        [] { return u"en"_s; });
+    QSignalSpy fetches(service.linkRepo(), &LinkRepository::fetchFinished);
+    service.init();
+    QTRY_COMPARE(fetches.size(), 1);
+    QCOMPARE(service.linkRepo()->current(), std::optional(links));
+
+    for (int click = 0; click < 3; ++click)
+        QVERIFY(await(service.openLink(LinkedAction::about)));
+    QCOMPARE(launched, QList<QUrl>(3, QUrl(u"https://d/en"_s)));
+    QCOMPARE(service.linkRepo()->current(), std::optional(links));
 }
 
 QTEST_MAIN(TestLinksService)

@@ -28,7 +28,7 @@ template<typename Result>
 QCoro::Task<Result> hold(std::shared_ptr<HeldCall<Result>> call)
 {
     co_await qCoro(&call->gate, &PendingUpdate::finished);
-    co_return *call->answer;
+    co_return Result(*call->answer);
 }
 
 struct StatusCall {

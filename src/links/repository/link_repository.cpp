@@ -28,6 +28,7 @@ QCoro::Task<> LinkRepository::init()
 
     if (!m_periodic) {
         m_periodic = new QTimer(this);
+        m_periodic->setTimerType(Qt::PreciseTimer);
         m_periodic->setInterval(m_intervals.periodic);
         connect(m_periodic, &QTimer::timeout, this, [this] { runPeriodicFetch(); });
         m_periodic->start();
@@ -36,8 +37,9 @@ QCoro::Task<> LinkRepository::init()
 
 QCoro::Task<LinkCollection> LinkRepository::getLinks()
 {
+    // A copy: QCoro moves a returned lvalue out, which would empty the member.
     if (m_current)
-        co_return *m_current;
+        co_return LinkCollection(*m_current);
     QPointer<LinkRepository> self(this);
     LinkCollectionResponse cached = co_await m_file->getLinks();
     if (!cached.success || !cached.collection)
@@ -66,7 +68,8 @@ QCoro::Task<bool> LinkRepository::updateLinks()
 
 void LinkRepository::ensureUpdatedLinks(std::chrono::milliseconds delay)
 {
-    QTimer::singleShot(delay, this, [this] { runChainStep(); });
+    // The peer sees the first fetch and the retries at the stated times.
+    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this] { runChainStep(); });
 }
 
 QCoro::Task<> LinkRepository::runChainStep()
