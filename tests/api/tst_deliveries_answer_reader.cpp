@@ -84,6 +84,13 @@ void DeliveriesAnswerReaderTest::agreesWithTheRecordReader_data()
     const auto one = [&](const QByteArray &members) { return answerOf({"{" + members + "}"}); };
 
     QTest::newRow("full items") << answerOf({item(1), item(2), item(3)}) << 3;
+    // U+FEFF is a character like any other: "\uFEFFcontainer" is not the list.
+    QTest::newRow("byte-order mark before a key")
+        << QByteArray::fromHex("7b22efbbbf636f6e7461696e6572223a5b355d7d") << 0;
+    QTest::newRow("byte-order mark before texts")
+        << one("\"SHIPTO\":\"\xEF\xBB\xBF" "1\",\"ORDERNUMBER\":\"\xEF\xBB\xBFo\",\"MAT\":\"m\",\"DELNUMBER\":\"d\","
+               "\"DELDATE\":\"20230101\",\"CYLNUM\":\"\xEF\xBB\xBF\xC3\xA9\",\"REMARK\":\"\\n\xEF\xBB\xBFr\"")
+        << 1;
     QTest::newRow("only the required keys") << one(required) << 1;
     QTest::newRow("empty list") << QByteArray(R"({"container":[]})") << 0;
     QTest::newRow("no list") << QByteArray("{}") << 0;

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void startsFromDefaultAndRetriesUntilSuccess();
+    void cacheKeepsEveryCharacter();
     void cacheIsAdoptedBeforeTheFirstFetch();
     void successReplacesAndWritesExactCache();
     void rejectedFetchKeepsCollectionAndFile();
@@ -87,6 +88,16 @@ void TestLinksRepository::startsFromDefaultAndRetriesUntilSuccess()
     const int callsAtSuccess = web->calls;
     QVERIFY(!fetches.wait(300));
     QCOMPARE(web->calls, callsAtSuccess);
+}
+
+// Every character comes back from the cache, U+FEFF at the start of a text too.
+void TestLinksRepository::cacheKeepsEveryCharacter()
+{
+    QTemporaryDir dir;
+    const QString mark(QChar(0xFEFF));
+    const LinkCollection marked{{{LinkedAction::about, {{mark + u"1000"_s, u"\n"_s + mark, u"https://m"_s}}}}};
+    QVERIFY(FileLinkDataSource(dir.path()).writeLinks(marked));
+    QCOMPARE(await(FileLinkDataSource(dir.path()).getLinks()).collection, std::optional(marked));
 }
 
 void TestLinksRepository::cacheIsAdoptedBeforeTheFirstFetch()

@@ -69,14 +69,23 @@ private Q_SLOTS:
     void readsBackWhatItWrote_data()
     {
         QTest::addColumn<bool>("withOrganisation");
-        QTest::newRow("full") << true;
-        QTest::newRow("no organisation") << false;
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("full") << true << false;
+        QTest::newRow("no organisation") << false << false;
+        QTest::newRow("texts that start with U+FEFF") << true << true;
     }
 
     void readsBackWhatItWrote()
     {
         QFETCH(bool, withOrganisation);
+        QFETCH(bool, marked);
         UserData user = fullUser();
+        if (marked) {
+            const QString mark(QChar(0xFEFF));
+            user.email = mark + user.email;
+            user.customerName = mark;
+            user.selectedShipToParties = QStringList{mark + QStringLiteral("1"), QStringLiteral("\n") + mark};
+        }
         if (!withOrganisation) {
             user.organisation.reset();
             user.selectedShipToParties = QStringList();

@@ -101,6 +101,12 @@ void JsonTest::readsKeysAndTexts_data()
                                                    << QByteArray("{\"\xC3\xA9\":2}");
     QTest::newRow("surrogate pair key and raw key")
         << QByteArray("{\"\\ud83d\\ude00\":1,\"\xF0\x9F\x98\x80\":2}") << QByteArray("{\"\xF0\x9F\x98\x80\":2}");
+    // U+FEFF is an ordinary character, raw or escaped, at the start or after an escape.
+    QTest::newRow("byte-order mark starts a key")
+        << QByteArray(R"({"a":1,"\uFEFFa":2})") << QByteArray("{\"a\":1,\"\xEF\xBB\xBF" "a\":2}");
+    QTest::newRow("raw byte-order mark texts")
+        << QByteArray("[\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBF\",\"\\t\xEF\xBB\xBFx\",\"\xEF\xBB\xBF" + QByteArray(80, 'a') + "\"]")
+        << QByteArray("[\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBF\",\"\\t\xEF\xBB\xBFx\",\"\xEF\xBB\xBF" + QByteArray(80, 'a') + "\"]");
     QTest::newRow("empty key twice") << QByteArray(R"({"":1,"x":2,"":3})") << QByteArray(R"({"":3,"x":2})");
     QTest::newRow("same keys in sibling and nested objects")
         << QByteArray(R"({"a":{"a":1,"b":2},"b":[{"a":3,"a":4},{"b":5}]})")

@@ -1,5 +1,7 @@
 #include "platform/json/json_lexer.h"
 
+#include "platform/json/exact_utf8.h"
+
 #include <cmath>
 
 namespace kestrio {
@@ -48,7 +50,7 @@ std::optional<QString> JsonLexer::parseString()
             fail(QStringLiteral("invalid UTF-8"));
             return false;
         }
-        result.append(QString::fromUtf8(run));
+        result.append(exactUtf8(run));
         return true;
     };
     for (;;) {

@@ -1,5 +1,6 @@
 #include "platform/json/shared_text_pool.h"
 
+#include "platform/json/exact_utf8.h"
 #include "platform/json/short_bytes.h"
 
 #include <cstring>
@@ -45,7 +46,7 @@ const QString &SharedTextPool::text(QByteArrayView utf8)
             // A view that is not null marks the slot taken, also for "".
             entry.raw = utf8.isNull() ? QByteArrayView("", 0) : utf8;
             if (!utf8.isEmpty())
-                entry.text = ascii ? QString::fromLatin1(utf8) : QString::fromUtf8(utf8);
+                entry.text = ascii ? QString::fromLatin1(utf8) : exactUtf8(utf8);
             if (++m_used * 2 > qsizetype(m_entries.size())) {
                 grow();
                 return text(utf8);

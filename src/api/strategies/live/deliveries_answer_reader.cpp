@@ -1,5 +1,6 @@
 #include "api/strategies/live/deliveries_answer_reader.h"
 
+#include "platform/json/exact_utf8.h"
 #include "platform/json/json_cursor.h"
 #include "platform/json/shared_text_pool.h"
 #include "platform/json/short_bytes.h"
@@ -269,7 +270,7 @@ private:
             bool ascii = true;
             for (const char c : *raw)
                 ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-            return ascii ? QString::fromLatin1(*raw) : QString::fromUtf8(*raw);
+            return ascii ? QString::fromLatin1(*raw) : exactUtf8(*raw);
         }
         // Escaped texts: rare, pooled by their contents.
         std::optional<QString> text = m_cursor.readString(false);
