@@ -1,11 +1,14 @@
+#include "api/strategies/live/crm_request_sender.h"
 #include "api/strategies/live/document_file.h"
 #include "api/strategies/live/live_strategy.h"
+#include "platform/settings/app_settings.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
 #include "platform/json/json_reader.h"
 
 #include <QCoroTask>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +16,8 @@
 
 using namespace kestrio;
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -122,6 +127,9 @@ private Q_SLOTS:
     void connectionFailures_data();
     void connectionFailures();
     void plainHttpBackendIsRefused();
+    void oneRuleForEveryLocation_data();
+    void oneRuleForEveryLocation();
+    void refusedLocationSaysWhy();
 
     void loginAnswer();
     void loginWithoutIdentifier_data();
@@ -141,6 +149,8 @@ private Q_SLOTS:
 
     void documentFileNames_data();
     void documentFileNames();
+    void documentFolderCheck_data();
+    void documentFolderCheck();
 
     void requestReachesTheCrm();
     void requestOutcomes_data();
@@ -328,12 +338,52 @@ void TestLiveStrategy::plainHttpBackendIsRefused()
         QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), ApiErrorType::unknown);
     QCOMPARE(m_backend->requests().size(), 0);
 
-    QVERIFY(LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("https://backend.example")), false));
-    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("http://backend.example")), true));
-    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1")), false));
-    QVERIFY(LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1")), true));
-    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(QStringLiteral("file:///tmp")), true));
-    QVERIFY(!LiveStrategy::isAllowedBaseUrl(QUrl(), true));
+}
+
+// The backend, the CRM and the links document follow one rule.
+void TestLiveStrategy::oneRuleForEveryLocation_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("loopbackFlag");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << "https://backend.example" << false << true;
+    QTest::newRow("http elsewhere with flag") << "http://backend.example" << true << false;
+    QTest::newRow("http loopback address without flag") << "http://127.0.0.1:1" << false << false;
+    QTest::newRow("http loopback address with flag") << "http://127.0.0.1:1" << true << true;
+    QTest::newRow("http localhost with flag") << "http://localhost:9000" << true << true;
+    QTest::newRow("http LOCALHOST with flag") << "http://LOCALHOST:9000" << true << true;
+    QTest::newRow("http localhost without flag") << "http://localhost:9000" << false << false;
+    QTest::newRow("http IPv6 loopback with flag") << "http://[::1]:9000" << true << true;
+    QTest::newRow("http lookalike host with flag") << "http://localhost.evil.example" << true << false;
+    QTest::newRow("user part") << "https://user:secret@backend.example" << false << false;
+    QTest::newRow("file") << "file:///tmp" << true << false;
+    QTest::newRow("empty") << "" << true << false;
+}
+
+void TestLiveStrategy::oneRuleForEveryLocation()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, loopbackFlag);
+    QFETCH(bool, allowed);
+    const QUrl location(url);
+    QCOMPARE(LiveStrategy::isAllowedBaseUrl(location, loopbackFlag), allowed);
+    QCOMPARE(CrmRequestSender::isAcceptableBaseUrl(location, loopbackFlag), allowed);
+    AppSettings settings;
+    settings.allowPlainHttpOnLoopback = loopbackFlag;
+    QCOMPARE(settings.isAllowedServiceUrl(location), allowed);
+}
+
+// A location refused at start says why, once, in the debug output.
+void TestLiveStrategy::refusedLocationSaysWhy()
+{
+    LiveStrategy::Options o = options();
+    o.backendBaseUrl = QUrl(QStringLiteral("http://backend.example"));
+    o.allowLoopbackHttp = true;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Backend location refused: plain http to a host "
+                                                           "that is not loopback")));
+    LiveStrategy live(o);
+    QCOMPARE(run(live, Operation::login, QString()), ApiErrorType::unknown);
 }
 
 void TestLiveStrategy::loginAnswer()
@@ -563,30 +613,63 @@ void TestLiveStrategy::directDownloadFailures()
 void TestLiveStrategy::documentFileNames_data()
 {
     QTest::addColumn<QString>("reference");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "https://d.example/a/sheet" << "sheet.pdf";
-    QTest::newRow("with pdf") << "https://d.example/a/sheet.pdf?x=1#y" << "sheet.pdf";
-    QTest::newRow("capital PDF") << "https://d.example/a/sheet.PDF" << "sheet.PDF.pdf";
-    QTest::newRow("trailing slash") << "https://d.example/a/" << ".pdf";
-    QTest::newRow("backend reference") << "COA_123" << "COA_123.pdf";
-    QTest::newRow("backend path") << "docs/x y" << "x_y.pdf";
-    QTest::newRow("dot dot") << "https://d.example/a/..%2F..%2Fevil" << "evil.pdf";
-    QTest::newRow("only dots") << "https://d.example/a/.." << "_.pdf";
-    QTest::newRow("windows path") << "C:\\temp\\..\\evil" << "_temp___evil.pdf";
-    QTest::newRow("file scheme") << "file:///etc/passwd" << "passwd.pdf";
-    QTest::newRow("device name") << "https://d.example/con.pdf" << "_con.pdf";
-    QTest::newRow("device name alone") << "NUL" << "_NUL.pdf";
-    QTest::newRow("long") << QString(300, u'a') << QString(QString(196, u'a') + QStringLiteral(".pdf"));
+    QTest::addColumn<std::optional<QString>>("name");
+    const auto named = [](const char *text) { return std::optional<QString>(QString::fromUtf8(text)); };
+    const QChar lone(char16_t(0xDC00));
+    QTest::newRow("plain") << "https://d.example/a/sheet" << named("sheet.pdf");
+    QTest::newRow("with pdf") << "https://d.example/a/sheet.pdf?x=1#y" << named("sheet.pdf");
+    QTest::newRow("capital PDF") << "https://d.example/a/sheet.PDF" << named("sheet.PDF.pdf");
+    QTest::newRow("trailing slash") << "https://d.example/a/" << named(".pdf");
+    QTest::newRow("backend reference") << "COA_123" << named("COA_123.pdf");
+    QTest::newRow("backend path") << "docs/x y" << named("x_y.pdf");
+    QTest::newRow("dot dot") << "https://d.example/a/..%2F..%2Fevil" << named("evil.pdf");
+    QTest::newRow("only dots") << "https://d.example/a/.." << named("_.pdf");
+    QTest::newRow("windows path") << "C:\\temp\\..\\evil" << named("_temp___evil.pdf");
+    QTest::newRow("file scheme") << "file:///etc/passwd" << named("passwd.pdf");
+    QTest::newRow("device name") << "https://d.example/con.pdf" << named("_con.pdf");
+    QTest::newRow("device name alone") << "NUL" << named("_NUL.pdf");
+    QTest::newRow("long") << QString(300, u'a') << std::optional(QString(QString(196, u'a') + QStringLiteral(".pdf")));
+    QTest::newRow("one character per code point")
+        << QString::fromUtf8("a\xF0\x9F\x98\x80\xC3\xA9" "b") << named("a__b.pdf");
+    QTest::newRow("lone surrogate after a climb")
+        << QString(QStringLiteral("?/../../evil") + lone) << std::optional<QString>();
+    QTest::newRow("lone surrogate in a path")
+        << QString(QStringLiteral("https://d.example/a/..") + lone) << std::optional<QString>();
 }
 
 void TestLiveStrategy::documentFileNames()
 {
     QFETCH(QString, reference);
-    QFETCH(QString, name);
+    QFETCH(std::optional<QString>, name);
     QCOMPARE(DocumentFile::fileNameFor(reference), name);
-    const QString local = DocumentFile::localPathFor(reference);
-    QCOMPARE(QFileInfo(local).absolutePath(), QDir(DocumentFile::folder()).absolutePath());
+    const std::optional<QString> local = DocumentFile::localPathFor(reference);
+    QCOMPARE(local.has_value(), name.has_value());
     QVERIFY(QFileInfo(DocumentFile::folder()).isDir());
+    if (local) {
+        QCOMPARE(QFileInfo(*local).absolutePath(), QDir(DocumentFile::folder()).absolutePath());
+        QVERIFY(DocumentFile::isInFolder(*local));
+    }
+}
+
+void TestLiveStrategy::documentFolderCheck_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("a file in it") << "a.pdf" << true;
+    QTest::newRow("climbs out") << "../a.pdf" << false;
+    QTest::newRow("climbs out and back") << "../kestrio-documents/a.pdf" << true;
+    QTest::newRow("a sub-folder") << "sub/a.pdf" << false;
+    QTest::newRow("the folder itself") << "." << false;
+    QTest::newRow("its parent") << ".." << false;
+}
+
+void TestLiveStrategy::documentFolderCheck()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, inside);
+    QVERIFY(DocumentFile::localPathFor(QStringLiteral("x")));
+    QVERIFY(QDir(DocumentFile::folder()).mkpath(QStringLiteral("sub")));
+    QCOMPARE(DocumentFile::isInFolder(DocumentFile::folder() + u'/' + relative), inside);
 }
 
 namespace {

@@ -21,20 +21,35 @@ QString DocumentFile::folder()
     return QDir(QDir::tempPath()).filePath(QStringLiteral("kestrio-documents"));
 }
 
-QString DocumentFile::fileNameFor(const QString &reference)
+std::optional<QString> DocumentFile::fileNameFor(const QString &reference)
 {
+    // A regular expression does not work on broken UTF-16 and would let separators through.
+    if (!reference.isValidUtf16())
+        return std::nullopt;
     // Read leniently: the name only has to be found, the fetch checks the address.
     const QUrl url(reference, QUrl::TolerantMode);
-    QString name;
     const QString path = url.isValid() ? url.path() : QString();
-    if (path.isEmpty())
-        name = reference;
-    else
-        name = path.section(u'/', -1);
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
-    name.replace(unsafe, QStringLiteral("_"));
-    name.replace(dots, QStringLiteral("_"));
+    const QString raw = path.isEmpty() ? reference : path.section(u'/', -1);
+    if (!raw.isValidUtf16())
+        return std::nullopt;
+
+    QString name;
+    name.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t unit = raw.at(i).unicode();
+        const bool safe = (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z')
+            || (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'_' || unit == u'-';
+        if (QChar::isHighSurrogate(unit))
+            ++i; // the pair is one character
+        // A run of dots becomes one "_", so neither "." nor ".." can remain.
+        if (unit == u'.' && i + 1 < raw.size() && raw.at(i + 1) == u'.') {
+            while (i + 1 < raw.size() && raw.at(i + 1) == u'.')
+                ++i;
+            name += u'_';
+            continue;
+        }
+        name += safe ? QChar(unit) : QChar(u'_');
+    }
     // Windows opens a device, not a file, for these names whatever follows the dot.
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\.|$)"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -47,12 +62,29 @@ QString DocumentFile::fileNameFor(const QString &reference)
     return name;
 }
 
-QString DocumentFile::localPathFor(const QString &reference)
+std::optional<QString> DocumentFile::localPathFor(const QString &reference)
 {
+    const std::optional<QString> name = fileNameFor(reference);
+    if (!name)
+        return std::nullopt;
     const QString dir = folder();
     if (QDir().mkpath(dir))
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QDir(dir).filePath(fileNameFor(reference));
+    const QString path = QDir(dir).filePath(*name);
+    if (!isInFolder(path))
+        return std::nullopt;
+    return path;
+}
+
+bool DocumentFile::isInFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    const QString parent = QDir(info.absolutePath()).canonicalPath();
+    const QString documents = QDir(folder()).canonicalPath();
+    return !documents.isEmpty() && parent == documents;
 }
 
 std::optional<QString> DocumentFile::write(const QString &path, const QByteArray &bytes)

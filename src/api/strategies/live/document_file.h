@@ -18,10 +18,14 @@ public:
     // none or is no URL) with every character outside [A-Za-z0-9._-] and
     // every run of dots replaced by "_", a Windows device name (CON, NUL,
     // COM1, ...) prefixed with "_", then ".pdf" added unless it ends so
-    // (case-sensitive).
-    [[nodiscard]] static QString fileNameFor(const QString &reference);
-    // The folder (created, owner-only) joined with fileNameFor(reference).
-    [[nodiscard]] static QString localPathFor(const QString &reference);
+    // (case-sensitive). Characters are judged by code point; a reference that
+    // is not valid UTF-16 (a lone surrogate) gives none.
+    [[nodiscard]] static std::optional<QString> fileNameFor(const QString &reference);
+    // The folder (created, owner-only) joined with fileNameFor(reference);
+    // none when there is no name or the path would not lie directly in the folder.
+    [[nodiscard]] static std::optional<QString> localPathFor(const QString &reference);
+    // Whether the path names a file directly inside the documents folder.
+    [[nodiscard]] static bool isInFolder(const QString &path);
 
     // Writes the bytes as the file's whole new content; a failure leaves an
     // earlier file untouched. Answers the failure's text, or none.
