@@ -192,7 +192,8 @@ void TestOstrelApi::dates()
 {
     const Date date(2024, 12, 31);
     QCOMPARE(date.toString(), QStringLiteral("2024-12-31"));
-    QCOMPARE(Date(987, 3, 7).toString(), QStringLiteral("987-03-07"));
+    QCOMPARE(Date(987, 3, 7).toString(), QStringLiteral("0987-03-07"));
+    QCOMPARE(DateSerializer::deserialize(DateSerializer::serialize(Date(987, 3, 7)).value()).value(), Date(987, 3, 7));
     const auto written = DateSerializer::serialize(date);
     QVERIFY(written);
     const auto read = DateSerializer::deserialize(written.value());

@@ -165,7 +165,11 @@ private Q_SLOTS:
     void textFormOfNestedRecord();
     void equalityAndHash();
     void dateTimes();
+    void dateTimeOffsets_data();
+    void dateTimeOffsets();
     void dates();
+    void dateTextRoundTrips_data();
+    void dateTextRoundTrips();
     void registryRefusesUnregisteredTypes();
 };
 
@@ -428,6 +432,8 @@ void TestRecordCore::dateTimes()
     QCOMPARE(written.error().kind(), RecordError::Kind::Argument);
     QCOMPARE(written.error().field(), QStringLiteral("dateTime"));
     QCOMPARE(written.error().message(), QStringLiteral("Must be in utc for serialization."));
+    QCOMPARE(written.error().value(), QStringLiteral("2024-01-01T10:00:00.000"));
+    QVERIFY(written.error().toString().endsWith(QStringLiteral("2024-01-01T10:00:00.000")));
 
     struct Case {
         const char *text;
@@ -455,9 +461,35 @@ void TestRecordCore::dateTimes()
              JsonValue("2024-05-01T09:05:03.007Z"));
 }
 
+// An offset is a time of day: hours up to 23, minutes up to 59.
+void TestRecordCore::dateTimeOffsets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime refused;
+    QTest::newRow("largest") << "2024-05-01T12:00:00+23:59" << QDateTime(QDate(2024, 4, 30), QTime(12, 1), Qt::UTC);
+    QTest::newRow("negative, no colon") << "2024-05-01T12:00:00-2300" << QDateTime(QDate(2024, 5, 2), QTime(11, 0), Qt::UTC);
+    QTest::newRow("hours only") << "2024-05-01T12:00:00+05" << QDateTime(QDate(2024, 5, 1), QTime(7, 0), Qt::UTC);
+    QTest::newRow("hour 24") << "2024-05-01T12:00:00+24:00" << refused;
+    QTest::newRow("hour 99") << "2024-05-01T12:00:00+99:59" << refused;
+    QTest::newRow("minute 60") << "2024-05-01T12:00:00-00:60" << refused;
+}
+
+void TestRecordCore::dateTimeOffsets()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    const Result<QDateTime> read = DateTimeSerializer<PackageA>::deserialize(JsonValue(text));
+    QCOMPARE(read.ok(), expected.isValid());
+    if (read.ok())
+        QCOMPARE(read.value(), expected);
+    else
+        QCOMPARE(read.error().kind(), RecordError::Kind::Format);
+    QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue(text)).ok(), expected.isValid());
+}
+
 void TestRecordCore::dates()
 {
-    QCOMPARE(Date<PackageA>(985, 1, 2).toString(), QStringLiteral("985-01-02"));
     QVERIFY(Date<PackageA>(2024, 2, 1).compareTo(Date<PackageA>(2024, 1, 31)) > 0);
     QVERIFY(Date<PackageA>(2023, 12, 31).compareTo(Date<PackageA>(2024, 1, 1)) < 0);
     QCOMPARE(Date<PackageA>(2024, 1, 1).compareTo(Date<PackageA>(2024, 1, 1)), 0);
@@ -472,6 +504,31 @@ void TestRecordCore::dates()
     QCOMPARE(DateSerializer<PackageA>::serialize(Date<PackageA>(2024, 12, 31)).value(), JsonValue("2024-12-31"));
     QVERIFY(!DateSerializer<PackageA>::deserialize(JsonValue(20241231)).ok());
     QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue("31.12.2024")).error().kind(), RecordError::Kind::Format);
+}
+
+// What a date writes, its own reader takes back.
+void TestRecordCore::dateTextRoundTrips_data()
+{
+    QTest::addColumn<qint64>("year");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three digits") << qint64(985) << "0985-01-02";
+    QTest::newRow("one digit") << qint64(5) << "0005-01-02";
+    QTest::newRow("four digits") << qint64(2024) << "2024-01-02";
+    QTest::newRow("five digits") << qint64(12345) << "12345-01-02";
+    QTest::newRow("before year one") << qint64(-44) << "-0044-01-02";
+}
+
+void TestRecordCore::dateTextRoundTrips()
+{
+    QFETCH(qint64, year);
+    QFETCH(QString, text);
+    const Date<PackageA> date(year, 1, 2);
+    QCOMPARE(date.toString(), text);
+    const Result<JsonValue> written = DateSerializer<PackageA>::serialize(date);
+    QVERIFY(written.ok());
+    const Result<Date<PackageA>> read = DateSerializer<PackageA>::deserialize(written.value());
+    QVERIFY2(read.ok(), qPrintable(text));
+    QCOMPARE(read.value(), date);
 }
 
 void TestRecordCore::registryRefusesUnregisteredTypes()

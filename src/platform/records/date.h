@@ -38,11 +38,15 @@ public:
                        ^ QT_PREPEND_NAMESPACE(qHash)(m_day));
     }
 
-    // 985-01-02: the year as it is, month and day in two digits.
+    // 0985-01-02: at least four digits of year, as the ISO-8601 reader needs them;
+    // month and day in two digits.
     [[nodiscard]] QString toString() const
     {
-        return QString::number(m_year) % u'-' % QString::number(m_month).rightJustified(2, u'0')
-            % u'-' % QString::number(m_day).rightJustified(2, u'0');
+        const quint64 magnitude = m_year < 0 ? 0 - quint64(m_year) : quint64(m_year);
+        const QString year = QString::number(magnitude).rightJustified(4, u'0');
+        return (m_year < 0 ? QStringLiteral("-") : QString()) % year % u'-'
+            % QString::number(m_month).rightJustified(2, u'0') % u'-'
+            % QString::number(m_day).rightJustified(2, u'0');
     }
 
     friend bool operator==(const Date &a, const Date &b) = default;

@@ -46,7 +46,7 @@ std::optional<Parsed> parseParts(const QString &text)
             digits.remove(u':');
             const int hours = digits.left(2).toInt();
             const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-            if (minutes > 59)
+            if (hours > 23 || minutes > 59)
                 return std::nullopt;
             p.offsetSeconds = (zone.startsWith(u'-') ? -1 : 1) * (hours * 3600 + minutes * 60);
         }
@@ -79,7 +79,8 @@ Result<QDateTime> IsoDateTime::parse(const QString &text)
 Result<QString> IsoDateTime::format(const QDateTime &dateTime)
 {
     if (!dateTime.isValid() || dateTime.timeSpec() != Qt::UTC)
-        return RecordError::argument(u"Must be in utc for serialization."_s, u"dateTime"_s);
+        return RecordError::argument(u"Must be in utc for serialization."_s, u"dateTime"_s,
+                                     dateTime.isValid() ? dateTime.toString(Qt::ISODateWithMs) : u"invalid"_s);
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
     const int year = date.year();

@@ -44,12 +44,13 @@ RecordError RecordError::format(const QString &message, const QString &source)
     return e;
 }
 
-RecordError RecordError::argument(const QString &message, const QString &name)
+RecordError RecordError::argument(const QString &message, const QString &name, const QString &value)
 {
     RecordError e;
     e.m_kind = Kind::Argument;
     e.m_message = message;
     e.m_field = name;
+    e.m_value = value;
     return e;
 }
 
@@ -83,10 +84,12 @@ QString RecordError::toString() const
             % (m_inner ? m_inner->toString() : QString());
     case Kind::Format:
         return u"Invalid format: "_s % m_message;
-    case Kind::Argument:
+    case Kind::Argument: {
+        const QString shown = m_value.isEmpty() ? QString() : QString(u": "_s % m_value);
         if (m_field.isEmpty())
-            return u"Invalid argument: "_s % m_message;
-        return u"Invalid argument ("_s % m_field % u"): "_s % m_message;
+            return u"Invalid argument: "_s % m_message % shown;
+        return u"Invalid argument ("_s % m_field % u"): "_s % m_message % shown;
+    }
     case Kind::NoSerializer:
         return u"No serializer for \""_s % m_type % u"\"."_s;
     }

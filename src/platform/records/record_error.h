@@ -28,8 +28,10 @@ public:
     [[nodiscard]] static RecordError deserialization(const QString &type, const JsonValue &input,
                                                      const RecordError &inner);
     [[nodiscard]] static RecordError format(const QString &message, const QString &source);
-    // name: the argument that was refused, empty when there is none to name.
-    [[nodiscard]] static RecordError argument(const QString &message, const QString &name = {});
+    // name: the argument that was refused, empty when there is none to name;
+    // value: the refused value's text, where one is worth showing.
+    [[nodiscard]] static RecordError argument(const QString &message, const QString &name = {},
+                                              const QString &value = {});
     [[nodiscard]] static RecordError noSerializer(const QString &type);
 
     [[nodiscard]] Kind kind() const { return m_kind; }
@@ -38,6 +40,8 @@ public:
     // The field (NullField, NestedField) or the refused argument's name (Argument).
     [[nodiscard]] QString field() const { return m_field; }
     [[nodiscard]] QString message() const { return m_message; }
+    // The refused value (Argument, where it was given).
+    [[nodiscard]] QString value() const { return m_value; }
     // The JSON that was being read (Deserialization only).
     [[nodiscard]] const JsonValue &input() const { return m_input; }
     [[nodiscard]] const RecordError *inner() const { return m_inner.get(); }
@@ -52,6 +56,7 @@ private:
     QString m_type;
     QString m_field;
     QString m_message;
+    QString m_value;
     JsonValue m_input;
     std::shared_ptr<const RecordError> m_inner;
 };
