@@ -249,11 +249,15 @@ void TestDemoStrategy::orderWaitsAndChecksIdentifier()
 {
     auto demo = makeDemo(200ms);
     const QString did = await(demo->login(QString(), kFirst.email, QString())).data->DID;
-    QElapsedTimer timer;
-    timer.start();
+    // Several answers, each at least the whole delay after its call.
+    for (int run = 0; run < 4; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const EOrderResult answered = await(demo->order(did, EOrder{}));
+        QVERIFY2(timer.elapsed() >= 200, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(answered.success);
+    }
     const EOrderResult ok = await(demo->order(did, EOrder{}));
-    // Coarse timers may fire up to 5 % early.
-    QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(ok.success);
     QCOMPARE(ok.data->message, std::optional<QString>(QStringLiteral("Order received")));
 
@@ -266,12 +270,13 @@ void TestDemoStrategy::orderWaitsAndChecksIdentifier()
 void TestDemoStrategy::requestWaitsAndSucceeds()
 {
     auto demo = makeDemo(200ms);
-    QElapsedTimer timer;
-    timer.start();
-    const RequestResult result = await(demo->request(QStringLiteral("e"), RequestRequest{}));
-    // Coarse timers may fire up to 5 % early.
-    QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(result, RequestResult::ok());
+    for (int run = 0; run < 4; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const RequestResult result = await(demo->request(QStringLiteral("e"), RequestRequest{}));
+        QVERIFY2(timer.elapsed() >= 200, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(result, RequestResult::ok());
+    }
 }
 
 void TestDemoStrategy::download()

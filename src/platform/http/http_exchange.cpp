@@ -10,8 +10,11 @@ namespace kestrio {
 HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
     : m_reply(reply), m_options(std::move(options)), m_base(base), m_filePath(std::move(filePath))
 {
+    // A peer can measure a time-out: coarse timers fire up to 5 % early.
     m_connectTimer.setSingleShot(true);
+    m_connectTimer.setTimerType(Qt::PreciseTimer);
     m_receiveTimer.setSingleShot(true);
+    m_receiveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { abortWith(Abort::connectTimeout); });
     connect(&m_receiveTimer, &QTimer::timeout, this, [this] { abortWith(Abort::receiveTimeout); });
 

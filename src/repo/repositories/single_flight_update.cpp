@@ -11,6 +11,7 @@ SingleFlightUpdate::SingleFlightUpdate(std::chrono::milliseconds retryDelay, std
     : QObject(parent), m_isDue(std::move(isDue)), m_update(std::move(update))
 {
     m_retryTimer.setSingleShot(true);
+    m_retryTimer.setTimerType(Qt::PreciseTimer);
     m_retryTimer.setInterval(retryDelay);
     connect(&m_retryTimer, &QTimer::timeout, this, &SingleFlightUpdate::startIfNeeded);
 }

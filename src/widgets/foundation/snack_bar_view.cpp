@@ -56,6 +56,7 @@ SnackBarView::SnackBarView(const SnackBar &snackBar, QWidget *parent)
     }
 
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(m_snackBar.duration);
     connect(&m_timer, &QTimer::timeout, this, [this] { dismiss(SnackBarClosedReason::timeout); });
 }

@@ -4,6 +4,8 @@
 #include "api/strategies/pdf_direct_download.h"
 #include "platform/json/json_reader.h"
 
+#include "platform/async/precise_sleep.h"
+
 #include <QCoroTimer>
 #include <QDebug>
 
@@ -179,7 +181,7 @@ QCoro::Task<EOrderResult> DemoStrategy::order(QString did, EOrder order)
 {
     Q_UNUSED(order)
     qDebug().noquote() << "DemoStrategy - order: Instance of 'EOrder'";
-    co_await QCoro::sleepFor(m_answerDelay);
+    co_await preciseSleep(m_answerDelay);
     if (did != demo_sample::sampleAccessIdentifier())
         co_return EOrderResult::failure(ApiErrorType::unknown);
     co_return EOrderResult::ok(EOrderConfirmation{QStringLiteral("Order received")});
@@ -191,7 +193,7 @@ QCoro::Task<RequestResult> DemoStrategy::request(QString email, RequestRequest r
     // The request's text holds the customer's own words: the log names only its size.
     qDebug().noquote() << "DemoStrategy - request:" << request.requests.size() << "products,"
                        << request.custom_requests.size() << "custom requests";
-    co_await QCoro::sleepFor(m_answerDelay);
+    co_await preciseSleep(m_answerDelay);
     co_return RequestResult::ok();
 }
 
