@@ -1,5 +1,7 @@
 #include "links/repository/web_link_data_source.h"
 
+#include "platform/http/service_location.h"
+
 #include <QDebug>
 
 namespace kestrio {
@@ -21,11 +23,9 @@ std::unique_ptr<WebLinkDataSource> WebLinkDataSource::create(QUrl location)
 
 QCoro::Task<LinkCollectionResponse> WebLinkDataSource::getLinks()
 {
-    const QString scheme = m_location.scheme().toLower();
-    const bool schemeAllowed =
-        scheme == u"https" || (m_transport == Transport::allowPlainHttp && scheme == u"http");
-    if (!m_location.isValid() || m_location.host().isEmpty() || !schemeAllowed) {
-        qWarning() << "Links location refused:" << m_location.scheme() << m_location.host();
+    const QString refusal = ServiceLocation::refusal(m_location, m_transport == Transport::allowPlainHttp);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "Links location refused:" << refusal;
         co_return LinkCollectionResponse::failed();
     }
     try {

@@ -1,5 +1,6 @@
 #include "links/service/link_service.h"
 
+#include "platform/http/service_location.h"
 #include "generated/intl/intl.h"
 #include "links/repository/default_link_collection.h"
 #include "links/repository/web_link_data_source.h"
@@ -19,6 +20,9 @@ std::unique_ptr<WebLinkDataSource> configuredWebSource()
     const AppSettings settings = AppSettings::load();
     // Plain http only where the settings allow it (a loopback test server).
     const bool plainHttp = settings.linksUrl.scheme() == u"http" && settings.isAllowedServiceUrl(settings.linksUrl);
+    if (!settings.isAllowedServiceUrl(settings.linksUrl))
+        qWarning().noquote() << "Links location refused:"
+                             << ServiceLocation::refusal(settings.linksUrl, settings.allowPlainHttpOnLoopback);
     return std::make_unique<WebLinkDataSource>(settings.linksUrl, plainHttp
                                                                       ? WebLinkDataSource::Transport::allowPlainHttp
                                                                       : WebLinkDataSource::Transport::httpsOnly);

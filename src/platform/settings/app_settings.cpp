@@ -1,5 +1,7 @@
 #include "platform/settings/app_settings.h"
 
+#include "platform/http/service_location.h"
+
 #include "platform/http/http_redaction.h"
 
 #include <QFileInfo>
@@ -78,14 +80,6 @@ void readEnvironment(const QProcessEnvironment &environment, AppSettings &settin
     });
 }
 
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 QString demoText(const DemoLogin &login)
 {
     if (!login.isSet())
@@ -123,12 +117,7 @@ bool AppSettings::isDemoLogin(const QString &email, const QString &customerNumbe
 
 bool AppSettings::isAllowedServiceUrl(const QUrl &url) const
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == u"https"_s)
-        return true;
-    return scheme == u"http"_s && allowPlainHttpOnLoopback && isLoopbackHost(url.host());
+    return ServiceLocation::isAllowed(url, allowPlainHttpOnLoopback);
 }
 
 QStringList AppSettings::problems() const

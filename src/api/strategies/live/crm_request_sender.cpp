@@ -1,5 +1,6 @@
 #include "api/strategies/live/crm_request_sender.h"
 
+#include "platform/http/service_location.h"
 #include "crm_contacts_api/crm_contacts_api.h"
 #include "crm_contacts_api/model/filter.h"
 #include "crm_contacts_api/model/filter_group.h"
@@ -139,6 +140,13 @@ CrmRequestSender::CrmRequestSender(Config config)
         state->searchApi = crm_contacts_api::CrmContactsApi(std::make_shared<HttpClient>(options)).getSearchApi();
         state->basicApi = crm_deals_api::CrmDealsApi(std::make_shared<HttpClient>(options)).getBasicApi();
     }
+    if (!state->configured) {
+        if (config.accessToken.isEmpty())
+            qWarning() << "CRM requests are off: no access token is configured";
+        else
+            qWarning().noquote() << "CRM location refused:"
+                                 << ServiceLocation::refusal(config.baseUrl, config.allowLoopbackHttp);
+    }
     m_state = std::move(state);
 }
 
@@ -156,15 +164,7 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::send(QString email, QString des
 
 bool CrmRequestSender::isAcceptableBaseUrl(const QUrl &baseUrl, bool allowLoopbackHttp)
 {
-    if (!baseUrl.isValid() || baseUrl.host().isEmpty() || !baseUrl.userInfo().isEmpty())
-        return false;
-    const QString scheme = baseUrl.scheme().toLower();
-    if (scheme == u"https")
-        return true;
-    if (scheme != u"http" || !allowLoopbackHttp)
-        return false;
-    const QString host = baseUrl.host();
-    return host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+    return ServiceLocation::isAllowed(baseUrl, allowLoopbackHttp);
 }
 
 } // namespace kestrio

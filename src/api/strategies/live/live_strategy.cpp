@@ -4,6 +4,7 @@
 #include "api/strategies/live/document_file.h"
 #include "api/strategies/live/live_error_mapping.h"
 #include "api/strategies/pdf_direct_download.h"
+#include "platform/http/service_location.h"
 #include "ostrel_api/ostrel_api.h"
 #include "platform/http/http_client.h"
 #include "platform/json/json_reader.h"
@@ -80,20 +81,16 @@ LiveStrategy::LiveStrategy(Options options)
       m_api(OstrelApi(m_backendClient).getDefaultApi()),
       m_crm(std::make_unique<CrmRequestSender>(m_options.crm))
 {
+    if (!m_backendAllowed)
+        qWarning().noquote() << "Backend location refused:"
+                             << ServiceLocation::refusal(m_options.backendBaseUrl, m_options.allowLoopbackHttp);
 }
 
 LiveStrategy::~LiveStrategy() = default;
 
 bool LiveStrategy::isAllowedBaseUrl(const QUrl &url, bool allowLoopbackHttp)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == u"https")
-        return true;
-    if (url.scheme() != u"http" || !allowLoopbackHttp)
-        return false;
-    const QHostAddress host(url.host());
-    return !host.isNull() && host.isLoopback();
+    return ServiceLocation::isAllowed(url, allowLoopbackHttp);
 }
 
 QCoro::Task<LoginResult> LiveStrategy::login(QString customerNumber, QString email, QString password)
