@@ -1,5 +1,5 @@
 #include "api/strategies/live/deliveries_answer_reader.h"
-#include "api/strategies/delivery_keys.h"
+#include "fuzz/entries/deliveries_record_path.h"
 #include "ostrel_api/serializers.h"
 #include "platform/json/json_reader.h"
 
@@ -8,36 +8,9 @@
 
 using namespace kestrio;
 using namespace Qt::StringLiterals;
+using kestrio::fuzz::throughRecords;
 
 namespace {
-
-// What the generated client's reader and the live strategy's filter make of
-// a body: the reference the one-pass reader must agree with.
-DeliveriesAnswer throughRecords(const QByteArray &body)
-{
-    using namespace ostrel_api;
-    DeliveriesAnswer answer;
-    const JsonParseResult parsed = JsonReader::parse(body);
-    if (!parsed.ok()) {
-        answer.notJson = true;
-        answer.error = parsed.error;
-        return answer;
-    }
-    const auto decoded =
-        standardSerializers().deserialize<OEOrderPortletBarcodesMobPost200Response>(*parsed.value);
-    if (!decoded) {
-        answer.error = decoded.error().toString();
-        return answer;
-    }
-    QList<DeliveryElement> elements;
-    for (const auto &d : decoded.value()->container.value_or(
-             QList<OEOrderPortletBarcodesMobPost200ResponseContainerInner>())) {
-        if (d->SHIPTO && d->ORDERNUMBER && d->MAT && d->DELNUMBER && d->DELDATE && d->CYLNUM)
-            elements.append(deliveryElementOf(*d));
-    }
-    answer.elements = std::move(elements);
-    return answer;
-}
 
 QByteArray item(int i, const QByteArray &extra = {})
 {

@@ -1,9 +1,9 @@
 #include "links/service/link_service.h"
 
-#include "platform/http/service_location.h"
 #include "generated/intl/intl.h"
 #include "links/repository/default_link_collection.h"
 #include "links/repository/web_link_data_source.h"
+#include "platform/http/service_location.h"
 #include "platform/settings/app_settings.h"
 
 #include <QDebug>

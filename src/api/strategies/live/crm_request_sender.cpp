@@ -1,6 +1,5 @@
 #include "api/strategies/live/crm_request_sender.h"
 
-#include "platform/http/service_location.h"
 #include "crm_contacts_api/crm_contacts_api.h"
 #include "crm_contacts_api/model/filter.h"
 #include "crm_contacts_api/model/filter_group.h"
@@ -9,6 +8,7 @@
 #include "crm_deals_api/model/public_associations_for_object.h"
 #include "crm_deals_api/model/public_object_id.h"
 #include "platform/http/http_client.h"
+#include "platform/http/service_location.h"
 #include "platform/settings/app_settings.h"
 
 #include <QHostAddress>

@@ -1,12 +1,13 @@
 #include "api/strategies/live/live_strategy.h"
 
 #include "api/strategies/live/deliveries_answer_reader.h"
+#include "api/strategies/live/document_answer.h"
 #include "api/strategies/live/document_file.h"
 #include "api/strategies/live/live_error_mapping.h"
 #include "api/strategies/pdf_direct_download.h"
-#include "platform/http/service_location.h"
 #include "ostrel_api/ostrel_api.h"
 #include "platform/http/http_client.h"
+#include "platform/http/service_location.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
 #include "platform/records/client/record_operation.h"
@@ -242,24 +243,10 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadThroughBackend(QString did,
     if (!result.isOk())
         co_return PdfDownloadResult::failure(LiveErrorMapping::forOperation(result.error()));
 
-    const JsonParseResult parsed = JsonReader::parseObject(result.response().data);
-    if (!parsed.ok())
+    const std::optional<QByteArray> document = DocumentAnswer::decode(result.response().data);
+    if (!document)
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    const JsonValue *material = parsed.value->toObject().find(QStringLiteral("material"));
-    if (!material || !material->isArray() || material->toArray().isEmpty())
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    const JsonObject *first = material->toArray().at(0).asObject();
-    const JsonValue *data = first ? first->find(QStringLiteral("data")) : nullptr;
-    const std::optional<QString> base64 = data ? data->asString() : std::nullopt;
-    if (!base64)
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    // Base64 is ASCII only; toLatin1 would turn anything else into '?'.
-    const QByteArray ascii = base64->toLatin1();
-    const QByteArray::FromBase64Result decoded =
-        QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty() || QString::fromLatin1(ascii) != *base64)
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    if (DocumentFile::write(localPath, decoded.decoded))
+    if (DocumentFile::write(localPath, *document))
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
     co_return PdfDownloadResult::ok(localPath);
 }
