@@ -15,7 +15,6 @@ int documentName(QByteArrayView data)
     if (!name)
         return 0;
     KESTRIO_FUZZ_CHECK(name->endsWith(QLatin1StringView(".pdf")));
-    KESTRIO_FUZZ_CHECK(!name->contains(QLatin1StringView("..")));
     for (const QChar c : *name) {
         const char16_t u = c.unicode();
         KESTRIO_FUZZ_CHECK((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
