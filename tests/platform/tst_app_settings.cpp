@@ -182,8 +182,11 @@ void AppSettingsTest::problemsNameTheBadLocations()
     settings.backendBaseUrl = QUrl(u"http://eorder.ostrel.example"_s);
     settings.crmBaseUrl = QUrl(u"https://user:secret@crm.example"_s);
     const QStringList problems = settings.problems();
-    QCOMPARE(problems.size(), 1);
+    // A user part is refused like everywhere else a location is used, and its secret stays out.
+    QCOMPARE(problems.size(), 2);
     QVERIFY(problems.first().startsWith(u"backend base location"_s));
+    QVERIFY(problems.last().startsWith(u"CRM base location"_s));
+    QVERIFY(!problems.last().contains(u"secret"_s));
     QVERIFY(!settings.isValid());
 }
 
