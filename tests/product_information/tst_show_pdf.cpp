@@ -101,7 +101,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, reference);
         QFETCH(QString, name);
-        const QFileInfo path(pdfFilePathFor(reference));
+        const std::optional<QString> target = pdfFilePathFor(reference);
+        QVERIFY(target);
+        const QFileInfo path(*target);
         QCOMPARE(path.fileName(), name);
         QCOMPARE(path.absolutePath(), QFileInfo(DocumentFile::folder()).absoluteFilePath());
     }
@@ -119,7 +121,9 @@ private Q_SLOTS:
     void outsideNamesStayInTheFolder()
     {
         QFETCH(QString, reference);
-        const QString path = pdfFilePathFor(reference);
+        const std::optional<QString> target = pdfFilePathFor(reference);
+        QVERIFY(target);
+        const QString path = *target;
         const QString name = QFileInfo(path).fileName();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(DocumentFile::folder()).absoluteFilePath());
         QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') && !name.contains(u".."),

@@ -12,7 +12,7 @@
 
 namespace kestrio {
 
-QString pdfFilePathFor(const QString &reference)
+std::optional<QString> pdfFilePathFor(const QString &reference)
 {
     return DocumentFile::localPathFor(reference);
 }
@@ -33,7 +33,13 @@ QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services, std::
     };
     setFlag(true);
     try {
-        const QString path = pdfFilePathFor(*reference);
+        const std::optional<QString> target = pdfFilePathFor(*reference);
+        if (!target) {
+            setFlag(false);
+            report(S::couldNotDownloadPdf());
+            co_return;
+        }
+        const QString path = *target;
         const PdfDownloadResult result = co_await services.downloads->downloadPdf(*reference, path);
         if (!result.success) {
             setFlag(false);
