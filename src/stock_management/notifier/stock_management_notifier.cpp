@@ -1,20 +1,391 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 
+#include "common/user_data_notifier.h"
+#include "platform/state/provider_ref.h"
+#include "repo/provider/provider.h"
+#include "repo/repo/product_repository.h"
+#include "settings/notifier/settings_notifier.h"
+#include "settings/provider/settings_notifier_provider.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+
 namespace kestrio {
 
-StockManagementNotifier::StockManagementNotifier(QObject *parent) : QObject(parent) {}
+namespace {
+
+using Groups = QList<StockManagementMaterialGroup>;
+using Products = QList<StockManagementProduct>;
+
+bool codeUnitLess(const QString &a, const QString &b)
+{
+    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+}
+
+int rankOf(const StockManagementMaterialGroup &group)
+{
+    return group.products.isEmpty() ? 0 : group.products.first().keys().nameRank;
+}
+
+// Stable counting sort on the name rank: linear in the list and the number
+// of distinct names. A list already in order is left as it is (shared).
+void sortProducts(Products &products, bool descending, int rankCount)
+{
+    const auto key = [descending, rankCount](const StockManagementProduct &product) {
+        const int rank = product.keys().nameRank;
+        return descending ? rankCount - 1 - rank : rank;
+    };
+    const bool sorted = std::is_sorted(products.cbegin(), products.cend(),
+                                       [&key](const auto &a, const auto &b) { return key(a) < key(b); });
+    if (sorted)
+        return;
+    QList<qsizetype> start(rankCount + 1, 0);
+    for (const StockManagementProduct &product : std::as_const(products))
+        ++start[key(product) + 1];
+    std::partial_sum(start.cbegin(), start.cend(), start.begin());
+    Products result(products.size());
+    for (const StockManagementProduct &product : std::as_const(products))
+        result[start[key(product)]++] = product;
+    products = std::move(result);
+}
+
+void sortGroups(Groups &groups, bool descending)
+{
+    const auto less = [descending](const StockManagementMaterialGroup &a, const StockManagementMaterialGroup &b) {
+        return descending ? rankOf(b) < rankOf(a) : rankOf(a) < rankOf(b);
+    };
+    if (!std::is_sorted(groups.cbegin(), groups.cend(), less))
+        std::stable_sort(groups.begin(), groups.end(), less);
+}
+
+} // namespace
+
+StockManagementNotifier::StockManagementNotifier(std::shared_ptr<ProductRepository> repository,
+                                                 std::shared_ptr<UserDataNotifier> userData, QObject *parent)
+    : Notifier<StockManagementState>(StockManagementState{}, parent), m_repository(std::move(repository)),
+      m_userData(std::move(userData))
+{
+    listen();
+}
+
+StockManagementNotifier::StockManagementNotifier(std::shared_ptr<UserDataNotifier> userData, QObject *parent)
+    : Notifier<StockManagementState>(StockManagementState{}, parent), m_userData(std::move(userData))
+{
+}
+
+StockManagementNotifier::~StockManagementNotifier() = default;
+
+void StockManagementNotifier::listen()
+{
+    if (!m_repository)
+        return;
+    m_stream = m_repository->getAllProductsGroupedByMaterialNumberStream(
+        [](const FullProduct &product) { return product.direction().value_or(false); });
+    m_stream->subscribe(this, [this](const FullProductGroups &groups) { receive(groups); });
+}
+
+void StockManagementNotifier::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    Q_EMIT searchTextChanged(m_searchText);
+    filter();
+}
+
+void StockManagementNotifier::receive(const FullProductGroups &groups)
+{
+    if (isDisposed())
+        return;
+    // Distinct names, ordered by code unit once per delivery: sorting then
+    // compares small integers.
+    QHash<QString, int> nameIndex;
+    QList<QString> names;
+    QList<int> itemNames;
+    for (const FullProductList &group : groups) {
+        for (const FullProduct &item : group) {
+            const QString name = item.materialName().value_or(QString());
+            auto found = nameIndex.constFind(name);
+            if (found == nameIndex.cend()) {
+                found = nameIndex.insert(name, static_cast<int>(names.size()));
+                names.append(name);
+            }
+            itemNames.append(*found);
+        }
+    }
+    QList<int> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&names](int a, int b) { return codeUnitLess(names[a], names[b]); });
+    QList<int> rank(names.size());
+    for (int i = 0; i < order.size(); ++i)
+        rank[order[i]] = i;
+    QList<QString> lowered(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        lowered[i] = names[i].toLower();
+
+    // What the shown groups carry over: their expanded flag and selection.
+    QHash<QString, const StockManagementMaterialGroup *> shownGroups;
+    if (state().materialGroups) {
+        for (const StockManagementMaterialGroup &group : *state().materialGroups)
+            shownGroups.insert(group.materialNumber, &group);
+    }
+
+    Groups delivered;
+    delivered.reserve(groups.size());
+    Products all;
+    all.reserve(itemNames.size());
+    qsizetype position = 0;
+    for (const FullProductList &group : groups) {
+        if (group.isEmpty())
+            continue;
+        const QString materialNumber = group.first().materialNumber();
+        const StockManagementMaterialGroup *shown = shownGroups.value(materialNumber);
+        QSet<QString> selected;
+        if (shown) {
+            for (const StockManagementProduct &item : shown->products) {
+                if (item.selected())
+                    selected.insert(item.uniqueOrderId());
+            }
+        }
+        StockManagementMaterialGroup made;
+        made.materialNumber = materialNumber;
+        made.expanded = shown && shown->expanded;
+        made.products.reserve(group.size());
+        const QString materialLower = materialNumber.toLower();
+        for (const FullProduct &item : group) {
+            const int nameAt = itemNames[position++];
+            StockManagementProduct::Keys keys{lowered[nameAt], materialLower, item.cylinderNumber().toLower(),
+                                              rank[nameAt]};
+            const bool isSelected = !selected.isEmpty() && selected.contains(item.uniqueOrderID());
+            made.products.append(StockManagementProduct(item, isSelected, std::move(keys)));
+        }
+        made.name = made.products.first().name();
+        all.append(made.products);
+        delivered.append(std::move(made));
+    }
+
+    m_nameCount = static_cast<int>(names.size());
+    m_matches = Matches{};
+    StockManagementState next = state();
+    next.originalMaterialGroups = delivered;
+    next.materialGroups = delivered;
+    next.originalProducts = all;
+    next.products = all;
+    // Published once, filtered and sorted.
+    setState(filtered(std::move(next)));
+}
+
+std::optional<QStringList> StockManagementNotifier::shipToSelection() const
+{
+    if (!m_userData || !m_userData->state())
+        return std::nullopt;
+    const std::optional<QStringList> &selected = m_userData->state()->selectedShipToParties;
+    if (!selected || selected->isEmpty())
+        return std::nullopt;
+    return selected;
+}
+
+void StockManagementNotifier::filter()
+{
+    if (isDisposed() || state().isLoading() || !state().originalMaterialGroups || !state().originalProducts)
+        return;
+    setState(filtered(state()));
+}
+
+StockManagementState StockManagementNotifier::filtered(StockManagementState next)
+{
+    const Groups &deliveredGroups = *next.originalMaterialGroups;
+    const Products &deliveredProducts = *next.originalProducts;
+    const QString text = m_searchText.toLower();
+
+    // The text's matches, narrowed from the last ones when the text only grew.
+    if (!m_matches.valid || text != m_matches.text) {
+        const bool narrow = m_matches.valid && text.contains(m_matches.text);
+        Matches next;
+        next.valid = true;
+        next.text = text;
+        if (text.isEmpty()) {
+            next.groups.resize(deliveredGroups.size());
+            std::iota(next.groups.begin(), next.groups.end(), 0);
+            next.products.resize(deliveredProducts.size());
+            std::iota(next.products.begin(), next.products.end(), 0);
+        } else {
+            // The names repeat: each distinct one is tested once.
+            QList<signed char> nameMatches(m_nameCount, -1);
+            const auto nameMatch = [&nameMatches, &text](const StockManagementProduct::Keys &keys) {
+                signed char &known = nameMatches[keys.nameRank];
+                if (known < 0)
+                    known = keys.nameLower.contains(text) ? 1 : 0;
+                return known == 1;
+            };
+            const auto groupMatch = [&](qsizetype at) {
+                const StockManagementMaterialGroup &group = deliveredGroups[at];
+                return (!group.products.isEmpty() && nameMatch(group.products.first().keys()))
+                    || (!group.products.isEmpty() && group.products.first().keys().materialNumberLower.contains(text));
+            };
+            const auto productMatch = [&](qsizetype at) {
+                const StockManagementProduct::Keys &keys = deliveredProducts[at].keys();
+                return nameMatch(keys) || keys.cylinderNumberLower.contains(text);
+            };
+            if (narrow) {
+                for (qsizetype at : std::as_const(m_matches.groups)) {
+                    if (groupMatch(at))
+                        next.groups.append(at);
+                }
+                for (qsizetype at : std::as_const(m_matches.products)) {
+                    if (productMatch(at))
+                        next.products.append(at);
+                }
+            } else {
+                for (qsizetype at = 0; at < deliveredGroups.size(); ++at) {
+                    if (groupMatch(at))
+                        next.groups.append(at);
+                }
+                for (qsizetype at = 0; at < deliveredProducts.size(); ++at) {
+                    if (productMatch(at))
+                        next.products.append(at);
+                }
+            }
+        }
+        m_matches = std::move(next);
+    }
+
+    const std::optional<QStringList> selection = shipToSelection();
+    if (!selection && m_matches.groups.size() == deliveredGroups.size()
+        && m_matches.products.size() == deliveredProducts.size()) {
+        next.materialGroups = deliveredGroups;
+        next.products = deliveredProducts;
+    } else {
+        const QSet<QString> shipTos = selection ? QSet<QString>(selection->cbegin(), selection->cend())
+                                                : QSet<QString>();
+        const auto passes = [&](const StockManagementProduct &product) {
+            return !selection || shipTos.contains(product.shipTo());
+        };
+        Groups groups;
+        groups.reserve(m_matches.groups.size());
+        for (qsizetype at : std::as_const(m_matches.groups)) {
+            const StockManagementMaterialGroup &group = deliveredGroups[at];
+            if (!selection) {
+                groups.append(group);
+                continue;
+            }
+            StockManagementMaterialGroup kept{group.name, group.materialNumber, group.expanded, {}};
+            for (const StockManagementProduct &product : group.products) {
+                if (passes(product))
+                    kept.products.append(product);
+            }
+            if (kept.products.size() == group.products.size())
+                groups.append(group);
+            else if (!kept.products.isEmpty())
+                groups.append(std::move(kept));
+        }
+        Products products;
+        products.reserve(m_matches.products.size());
+        for (qsizetype at : std::as_const(m_matches.products)) {
+            if (passes(deliveredProducts[at]))
+                products.append(deliveredProducts[at]);
+        }
+        next.materialGroups = std::move(groups);
+        next.products = std::move(products);
+    }
+    const bool descending = next.sortType == StockManagementSortType::nameDesc;
+    if (next.viewType == StockManagementViewType::list)
+        sortProducts(*next.products, descending, m_nameCount);
+    else
+        sortGroups(*next.materialGroups, descending);
+    return next;
+}
+
+void StockManagementNotifier::sortList()
+{
+    if (isDisposed() || state().isLoading())
+        return;
+    StockManagementState next = state();
+    const bool descending = next.sortType == StockManagementSortType::nameDesc;
+    if (next.viewType == StockManagementViewType::list)
+        sortProducts(*next.products, descending, m_nameCount);
+    else
+        sortGroups(*next.materialGroups, descending);
+    setState(std::move(next));
+}
+
+void StockManagementNotifier::setSelected(const QString &uniqueOrderId)
+{
+    if (isDisposed() || !state().materialGroups)
+        return;
+    const auto reselect = [&uniqueOrderId](Products &products) {
+        for (qsizetype i = 0; i < products.size(); ++i) {
+            const StockManagementProduct &product = products.at(i);
+            const bool wanted = product.uniqueOrderId() == uniqueOrderId;
+            if (product.selected() != wanted)
+                products[i] = product.withSelected(wanted);
+        }
+    };
+    StockManagementState next = state();
+    for (StockManagementMaterialGroup &group : *next.materialGroups)
+        reselect(group.products);
+    // The shown rows stay as they are: rebuilding them from the groups would
+    // drop the rows a search matched by cylinder number, the chosen one too.
+    if (next.products)
+        reselect(*next.products);
+    setState(std::move(next));
+    sortList();
+}
+
+void StockManagementNotifier::setSortType(StockManagementSortType sortType)
+{
+    StockManagementState next = state();
+    next.sortType = sortType;
+    setState(std::move(next));
+    sortList();
+}
+
+void StockManagementNotifier::toggleExpanded(const QString &materialNumber)
+{
+    if (isDisposed() || !state().materialGroups)
+        return;
+    StockManagementState next = state();
+    for (StockManagementMaterialGroup &group : *next.materialGroups) {
+        if (group.materialNumber == materialNumber)
+            group.expanded = !group.expanded;
+    }
+    setState(std::move(next));
+}
+
+void StockManagementNotifier::toggleViewType()
+{
+    StockManagementState next = state();
+    next.viewType = next.viewType == StockManagementViewType::list ? StockManagementViewType::card
+                                                                   : StockManagementViewType::list;
+    setState(std::move(next));
+    sortList();
+}
 
 std::optional<SimpleProductInfo>
-StockManagementNotifier::getSimpleProductInfoByMaterialNumberAndSgUnique(const QString &,
-                                                                        const std::optional<QString> &) const
+StockManagementNotifier::getSimpleProductInfoByMaterialNumberAndSgUnique(const QString &materialNumber,
+                                                                        const std::optional<QString> &sgUnique) const
 {
+    if (!state().originalProducts)
+        return std::nullopt;
+    for (const StockManagementProduct &product : *state().originalProducts) {
+        if (product.materialNumber() == materialNumber && product.sqUnique() == sgUnique)
+            return SimpleProductInfo{product.productType(), product.name()};
+    }
     return std::nullopt;
 }
 
-void StockManagementNotifier::filter() {}
-
-const Provider<std::shared_ptr<StockManagementNotifier>>
-    stockManagementNotifierProvider(QStringLiteral("stockManagementNotifierProvider"),
-                                    [](ProviderRef &) { return std::make_shared<StockManagementNotifier>(); });
+const Provider<std::shared_ptr<StockManagementNotifier>> stockManagementNotifierProvider(
+    QStringLiteral("stockManagementNotifierProvider"), [](ProviderRef &ref) {
+        auto notifier = std::make_shared<StockManagementNotifier>(ref.watch(productRepositoryProvider),
+                                                                  ref.read(userDataNotifierProvider));
+        // The settings' ship-to filter asks the stock to filter again.
+        const std::shared_ptr<SettingsNotifier> settings = ref.read(settingNotifierProvider);
+        QObject::connect(settings.get(), &SettingsNotifier::shipToFilterApplied, notifier.get(),
+                         &StockManagementNotifier::filter);
+        return notifier;
+    });
 
 } // namespace kestrio

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/model/stock_management_sort_type.h"
+#include "platform/state/notifier.h"
 #include "platform/state/provider.h"
+#include "repo/repo/product_lists.h"
+#include "repo/repo/repo_stream.h"
 #include "stock_management/model/simple_product_info.h"
+#include "stock_management/model/stock_management_state.h"
 
-#include <QObject>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -11,22 +16,78 @@
 
 namespace kestrio {
 
-// The stock at the customer's sites, grouped by material.
-class StockManagementNotifier : public QObject {
+class ProductRepository;
+class UserDataNotifier;
+
+// The stock at the customer's sites, grouped by material: searched, filtered
+// by the current user's ship-to selection and sorted for the stock page.
+// The search text lives here, not in the page, so it outlives tab changes.
+class StockManagementNotifier : public Notifier<StockManagementState> {
     Q_OBJECT
 public:
-    explicit StockManagementNotifier(QObject *parent = nullptr);
+    // Listens to the repository's stocked items (direction set) at once.
+    StockManagementNotifier(std::shared_ptr<ProductRepository> repository,
+                            std::shared_ptr<UserDataNotifier> userData, QObject *parent = nullptr);
+    // For tests and benchmarks: no repository, groups come through receive().
+    explicit StockManagementNotifier(std::shared_ptr<UserDataNotifier> userData, QObject *parent = nullptr);
+    ~StockManagementNotifier() override;
 
     // A product's kind and name by material number and special-gas identifier
-    // (none matches none), or none when the stock holds no such product.
+    // (none matches none), or none when the stock holds no such product. The
+    // whole delivered stock is searched, whatever the stock page shows.
     [[nodiscard]] std::optional<SimpleProductInfo>
     getSimpleProductInfoByMaterialNumberAndSgUnique(const QString &materialNumber,
                                                    const std::optional<QString> &sgUnique) const;
 
-    // Applies the search text and the current ship-to selection again.
+    // Applies the search text and the current ship-to selection again to
+    // the delivered lists, then sorts.
     void filter();
+    // Sorts the shown list of the current view.
+    void sortList();
+    // Makes that item the only selected one.
+    void setSelected(const QString &uniqueOrderId);
+    void setSortType(StockManagementSortType sortType);
+    void toggleExpanded(const QString &materialNumber);
+    void toggleViewType();
+
+    [[nodiscard]] const QString &searchText() const { return m_searchText; }
+    // Every change filters at once.
+    void setSearchText(const QString &text);
+
+    // One delivery of the stock: the stocked items grouped by material number.
+    void receive(const FullProductGroups &groups);
+
+Q_SIGNALS:
+    void searchTextChanged(const QString &text);
+
+private:
+    void listen();
+    // The state with the search text, the ship-to selection and the sort
+    // applied to its delivered lists (which it must have).
+    [[nodiscard]] StockManagementState filtered(StockManagementState next);
+    [[nodiscard]] std::optional<QStringList> shipToSelection() const;
+
+    std::shared_ptr<ProductRepository> m_repository;
+    std::shared_ptr<UserDataNotifier> m_userData;
+    std::shared_ptr<RepoStream<FullProductGroups>> m_stream;
+    QString m_searchText;
+
+    // The last search's matches (before the ship-to selection), as positions
+    // in the delivered lists: a longer text that contains the last one only
+    // narrows them.
+    struct Matches {
+        bool valid = false;
+        QString text;
+        QList<qsizetype> groups;
+        QList<qsizetype> products;
+    };
+    Matches m_matches;
+    // One entry per distinct lowered name: the name matches the last search.
+    int m_nameCount = 0;
 };
 
+// Made anew with the product repository (log-in, log-out); kept while
+// nothing watches it, so the search text survives tab changes.
 extern const Provider<std::shared_ptr<StockManagementNotifier>> stockManagementNotifierProvider;
 
 } // namespace kestrio

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "stock_management/model/stock_management_product.h"
+
+#include <QList>
+
+namespace kestrio {
+
+// How many cylinders of a group there are in all and in each status.
+struct StockItemCounts {
+    int total = 0;
+    int full = 0;
+    int inUse = 0;
+    int empty = 0;
+
+    [[nodiscard]] static StockItemCounts of(const QList<StockManagementProduct> &products);
+
+    bool operator==(const StockItemCounts &) const = default;
+};
+
+} // namespace kestrio

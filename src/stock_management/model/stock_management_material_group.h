@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stock_management/model/stock_management_product.h"
+
+#include <QList>
+#include <QString>
+
+namespace kestrio {
+
+// The stocked cylinders of one material number.
+struct StockManagementMaterialGroup {
+    // The name of the group's first item.
+    QString name;
+    QString materialNumber;
+    bool expanded = false;
+    // Never empty in a shown state.
+    QList<StockManagementProduct> products;
+
+    bool operator==(const StockManagementMaterialGroup &) const = default;
+};
+
+} // namespace kestrio

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/model/stock_management_sort_type.h"
+#include "stock_management/model/stock_management_material_group.h"
+#include "stock_management/model/stock_management_product.h"
+#include "stock_management/model/stock_management_view_type.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace kestrio {
+
+// The stock page's state. The lists are none until the stock first arrives
+// (the page is loading); the original lists are the stock as delivered, the
+// others as shown after searching, the ship-to selection and sorting.
+struct StockManagementState {
+    StockManagementViewType viewType = StockManagementViewType::card;
+    StockManagementSortType sortType = StockManagementSortType::nameAsc;
+    std::optional<QList<StockManagementMaterialGroup>> materialGroups;
+    std::optional<QList<StockManagementProduct>> products;
+    std::optional<QList<StockManagementMaterialGroup>> originalMaterialGroups;
+    // Every item of the delivered groups, group after group.
+    std::optional<QList<StockManagementProduct>> originalProducts;
+
+    [[nodiscard]] bool isLoading() const { return !materialGroups || !products; }
+
+    bool operator==(const StockManagementState &) const = default;
+};
+
+} // namespace kestrio

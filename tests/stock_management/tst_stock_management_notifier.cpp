@@ -1,0 +1,365 @@
+#include "stock_fixture.h"
+
+#include "api/apis/demo_strategy.h"
+#include "common/user_data_notifier.h"
+#include "stock_management/model/stock_item_counts.h"
+#include "stock_management/notifier/stock_management_notifier.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace kestrio::stock_fixture;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<Item> kStock{
+    {QStringLiteral("Oxygen"), QStringLiteral("M100"), QStringLiteral("C-17"), QStringLiteral("S1")},
+    {QStringLiteral("Oxygen"), QStringLiteral("M100"), QStringLiteral("C-18"), QStringLiteral("S2")},
+    {QStringLiteral("Argon"), QStringLiteral("M200"), QStringLiteral("X-5"), QStringLiteral("S2")},
+    {QStringLiteral("Nitrogen"), QStringLiteral("M300"), QStringLiteral("OX-9"), QStringLiteral("S1")},
+};
+
+QStringList materialNumbers(const std::optional<QList<StockManagementMaterialGroup>> &groups)
+{
+    QStringList out;
+    for (const StockManagementMaterialGroup &group : groups.value_or(QList<StockManagementMaterialGroup>()))
+        out.append(group.materialNumber);
+    return out;
+}
+
+QStringList cylinders(const std::optional<QList<StockManagementProduct>> &products)
+{
+    QStringList out;
+    for (const StockManagementProduct &product : products.value_or(QList<StockManagementProduct>()))
+        out.append(product.cylinderNumber());
+    return out;
+}
+
+std::shared_ptr<UserDataNotifier> userWith(std::optional<QStringList> selection)
+{
+    auto users = std::make_shared<UserDataNotifier>(nullptr);
+    UserData user;
+    user.email = QStringLiteral("a@b.example");
+    user.customerNumber = QStringLiteral("1");
+    user.selectedShipToParties = std::move(selection);
+    users->setUserData(user);
+    return users;
+}
+
+} // namespace
+
+class TestStockManagementNotifier : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void searchRules_data();
+    void searchRules();
+    void narrowingSearchMatchesFullSearch();
+    void beforeFirstDeliveryNothingHappens();
+    void sortIsCaseSensitiveAndStable_data();
+    void sortIsCaseSensitiveAndStable();
+    void shipToSelection_data();
+    void shipToSelection();
+    void shipToSelectionOverDemonstrationData();
+    void expandAndSelectLastUntilFilter();
+    void emissionCarriesOverShownState();
+    void selectingKeepsShownRows();
+    void lookUpSearchesWholeStock();
+    void countsPerStatus();
+};
+
+void TestStockManagementNotifier::searchRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("items");
+    const QString m100 = QStringLiteral("M100"), m200 = QStringLiteral("M200"), m300 = QStringLiteral("M300");
+    QTest::newRow("empty shows everything")
+        << QString() << QStringList{m100, m200, m300}
+        << QStringList{QStringLiteral("C-17"), QStringLiteral("C-18"), QStringLiteral("X-5"), QStringLiteral("OX-9")};
+    // Groups match by name, items by name or cylinder number: "ox" finds
+    // Oxygen's group and items, and the Nitrogen cylinder OX-9 but not its group.
+    QTest::newRow("name, ignoring case") << QStringLiteral("ox") << QStringList{m100}
+                                         << QStringList{QStringLiteral("C-17"), QStringLiteral("C-18"),
+                                                        QStringLiteral("OX-9")};
+    QTest::newRow("material number: group only") << QStringLiteral("m2") << QStringList{m200} << QStringList{};
+    QTest::newRow("cylinder number: item only") << QStringLiteral("x-5") << QStringList{}
+                                                << QStringList{QStringLiteral("X-5")};
+    QTest::newRow("not trimmed") << QStringLiteral("argon ") << QStringList{} << QStringList{};
+    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList{} << QStringList{};
+}
+
+void TestStockManagementNotifier::searchRules()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, items);
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.receive(stock_fixture::groups(kStock));
+    notifier.setSearchText(text);
+    QStringList shownGroups = materialNumbers(notifier.state().materialGroups);
+    shownGroups.sort();
+    QCOMPARE(shownGroups, groups);
+    // The flat list is sorted only in the list view.
+    notifier.toggleViewType();
+    QSet<QString> shownItems;
+    for (const QString &cylinder : cylinders(notifier.state().products))
+        shownItems.insert(cylinder);
+    QCOMPARE(shownItems, QSet<QString>(items.cbegin(), items.cend()));
+    // A matched group keeps all its items, not only those the text matched.
+    for (const StockManagementMaterialGroup &group : *notifier.state().materialGroups) {
+        if (group.materialNumber == QStringLiteral("M100"))
+            QCOMPARE(group.products.size(), 2);
+    }
+}
+
+void TestStockManagementNotifier::narrowingSearchMatchesFullSearch()
+{
+    // Typing on narrows the last matches; deleting searches everything again.
+    StockManagementNotifier typed(userWith(std::nullopt));
+    typed.receive(groups(kStock));
+    typed.toggleViewType();
+    for (const QString &text : {QStringLiteral("o"), QStringLiteral("ox"), QStringLiteral("oxy"), QStringLiteral("o"),
+                                QStringLiteral("-"), QStringLiteral("x-")}) {
+        typed.setSearchText(text);
+        StockManagementNotifier fresh(userWith(std::nullopt));
+        fresh.receive(groups(kStock));
+        fresh.toggleViewType();
+        fresh.setSearchText(text);
+        QCOMPARE(typed.state(), fresh.state());
+    }
+}
+
+void TestStockManagementNotifier::beforeFirstDeliveryNothingHappens()
+{
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.setSearchText(QStringLiteral("argon"));
+    notifier.toggleExpanded(QStringLiteral("M200"));
+    notifier.setSelected(QStringLiteral("U-X-5"));
+    notifier.setSortType(StockManagementSortType::nameDesc);
+    QVERIFY(notifier.state().isLoading());
+    QCOMPARE(notifier.state().sortType, StockManagementSortType(StockManagementSortType::nameDesc));
+    QCOMPARE(notifier.getSimpleProductInfoByMaterialNumberAndSgUnique(QStringLiteral("M200"), std::nullopt),
+             std::nullopt);
+    // The first delivery filters with the text typed meanwhile.
+    notifier.receive(groups(kStock));
+    QCOMPARE(materialNumbers(notifier.state().materialGroups), QStringList{QStringLiteral("M200")});
+    QVERIFY(!notifier.state().materialGroups->first().expanded);
+}
+
+void TestStockManagementNotifier::sortIsCaseSensitiveAndStable_data()
+{
+    QTest::addColumn<bool>("listView");
+    QTest::newRow("cards") << false;
+    QTest::newRow("list") << true;
+}
+
+void TestStockManagementNotifier::sortIsCaseSensitiveAndStable()
+{
+    QFETCH(bool, listView);
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.receive(groups({
+        {QStringLiteral("beta"), QStringLiteral("M1"), QStringLiteral("1")},
+        {QStringLiteral("alpha"), QStringLiteral("M2"), QStringLiteral("2")},
+        {QStringLiteral("Alpha"), QStringLiteral("M3"), QStringLiteral("3")},
+        {QStringLiteral("Zulu"), QStringLiteral("M4"), QStringLiteral("4")},
+        {QStringLiteral("alpha"), QStringLiteral("M5"), QStringLiteral("5")},
+    }));
+    if (listView)
+        notifier.toggleViewType();
+    const auto shown = [&notifier, listView] {
+        if (listView)
+            return cylinders(notifier.state().products);
+        return materialNumbers(notifier.state().materialGroups);
+    };
+    // Every upper-case letter before every lower-case one; equal names keep
+    // the delivered order.
+    const QStringList ascending = listView ? QStringList{u"3"_s, u"4"_s, u"2"_s, u"5"_s, u"1"_s}
+                                           : QStringList{u"M3"_s, u"M4"_s, u"M2"_s, u"M5"_s, u"M1"_s};
+    QCOMPARE(shown(), ascending);
+    notifier.setSortType(StockManagementSortType::nameDesc);
+    const QStringList descending = listView ? QStringList{u"1"_s, u"2"_s, u"5"_s, u"4"_s, u"3"_s}
+                                            : QStringList{u"M1"_s, u"M2"_s, u"M5"_s, u"M4"_s, u"M3"_s};
+    QCOMPARE(shown(), descending);
+    // Filtering again keeps the chosen order.
+    notifier.setSearchText(QStringLiteral("a"));
+    QCOMPARE(shown().first(), listView ? u"1"_s : u"M1"_s);
+}
+
+void TestStockManagementNotifier::shipToSelection_data()
+{
+    QTest::addColumn<std::optional<QStringList>>("selection");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("none") << std::optional<QStringList>() << QString()
+                          << QStringList{u"M200"_s, u"M300"_s, u"M100"_s}
+                          << QStringList{u"C-17"_s, u"C-18"_s, u"X-5"_s, u"OX-9"_s};
+    QTest::newRow("empty selection shows all") << std::optional<QStringList>(QStringList{}) << QString()
+                                               << QStringList{u"M200"_s, u"M300"_s, u"M100"_s}
+                                               << QStringList{u"C-17"_s, u"C-18"_s, u"X-5"_s, u"OX-9"_s};
+    QTest::newRow("S2 drops Nitrogen") << std::optional<QStringList>(QStringList{u"S2"_s}) << QString()
+                                       << QStringList{u"M200"_s, u"M100"_s}
+                                       << QStringList{u"C-18"_s, u"X-5"_s};
+    QTest::newRow("matches nothing") << std::optional<QStringList>(QStringList{u"S9"_s}) << QString()
+                                     << QStringList{} << QStringList{};
+    QTest::newRow("with text") << std::optional<QStringList>(QStringList{u"S1"_s}) << u"ox"_s
+                               << QStringList{u"M100"_s} << QStringList{u"C-17"_s, u"OX-9"_s};
+}
+
+void TestStockManagementNotifier::shipToSelection()
+{
+    QFETCH(std::optional<QStringList>, selection);
+    QFETCH(QString, text);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, items);
+    auto users = userWith(std::nullopt);
+    StockManagementNotifier notifier(users);
+    notifier.receive(stock_fixture::groups(kStock));
+    notifier.setSearchText(text);
+    UserData user = *users->state();
+    user.selectedShipToParties = selection;
+    users->setUserData(user);
+    notifier.filter();
+    QCOMPARE(materialNumbers(notifier.state().materialGroups), groups);
+    QCOMPARE(cylinders(notifier.state().products), items);
+    // The counts of a group cover only the selected ship-to parties.
+    if (selection == QStringList{u"S2"_s})
+        QCOMPARE(StockItemCounts::of(notifier.state().materialGroups->last().products).total, 1);
+}
+
+void TestStockManagementNotifier::shipToSelectionOverDemonstrationData()
+{
+    DemoStrategy demo({u"qelvo@demo.example"_s, u"900001"_s}, {u"eorder@demo.example"_s, u"900002"_s}, 0ms);
+    const DeliveryResult result = QCoro::waitFor(demo.deliveries(u"DMO"_s, std::nullopt, std::nullopt, QString()));
+    QVERIFY(result.success);
+    FullProductList stocked;
+    QMap<QString, int> perShipTo;
+    for (const DeliveryElement &element : result.data->elements) {
+        const FullProduct product = FullProduct::fromRepoProductAndProductDocumentation(
+            RepoProduct(element, RepoProduct::generateOrderID(element)), std::nullopt);
+        if (product.direction().value_or(false)) {
+            stocked.append(product);
+            ++perShipTo[product.shipTo()];
+        }
+    }
+    QVERIFY(perShipTo.size() >= 2);
+    auto users = userWith(QStringList{perShipTo.firstKey()});
+    StockManagementNotifier notifier(users);
+    notifier.receive(ProductLists::groupByMaterialNumber(stocked, [](const FullProduct &) { return true; }));
+    QCOMPARE(notifier.state().products->size(), perShipTo.first());
+    qsizetype inGroups = 0;
+    for (const StockManagementMaterialGroup &group : *notifier.state().materialGroups) {
+        QVERIFY(!group.products.isEmpty());
+        for (const StockManagementProduct &product : group.products) {
+            QCOMPARE(product.shipTo(), perShipTo.firstKey());
+            ++inGroups;
+        }
+    }
+    QCOMPARE(inGroups, perShipTo.first());
+    // Clearing the selection shows every stocked cylinder again.
+    UserData user = *users->state();
+    user.selectedShipToParties = QStringList{};
+    users->setUserData(user);
+    notifier.filter();
+    QCOMPARE(notifier.state().products->size(), stocked.size());
+}
+
+void TestStockManagementNotifier::expandAndSelectLastUntilFilter()
+{
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.receive(groups(kStock));
+    notifier.toggleExpanded(u"M100"_s);
+    notifier.setSelected(u"U-C-18"_s);
+    const auto group = [&notifier] {
+        for (const StockManagementMaterialGroup &g : *notifier.state().materialGroups) {
+            if (g.materialNumber == u"M100"_s)
+                return g;
+        }
+        return StockManagementMaterialGroup{};
+    };
+    QVERIFY(group().expanded);
+    QVERIFY(group().products.at(1).selected());
+    QVERIFY(!group().products.at(0).selected());
+    // Typing starts again from the delivered groups: closed and unselected.
+    notifier.setSearchText(u"o"_s);
+    QVERIFY(!group().expanded);
+    QVERIFY(!group().products.at(1).selected());
+    // Toggling twice closes it again; the delivered groups never change.
+    notifier.toggleExpanded(u"M100"_s);
+    notifier.toggleExpanded(u"M100"_s);
+    QVERIFY(!group().expanded);
+    QVERIFY(!notifier.state().originalMaterialGroups->first().expanded);
+}
+
+void TestStockManagementNotifier::emissionCarriesOverShownState()
+{
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.receive(groups(kStock));
+    notifier.toggleExpanded(u"M100"_s);
+    notifier.setSelected(u"U-C-17"_s);
+    notifier.receive(groups(kStock));
+    const StockManagementMaterialGroup &oxygen = notifier.state().materialGroups->last();
+    QCOMPARE(oxygen.materialNumber, u"M100"_s);
+    QVERIFY(oxygen.expanded);
+    QVERIFY(oxygen.products.first().selected());
+    // A group hidden by the text when the stock arrives comes back closed.
+    notifier.setSearchText(u"argon"_s);
+    notifier.receive(groups(kStock));
+    notifier.setSearchText(QString());
+    QVERIFY(!notifier.state().materialGroups->last().expanded);
+    QVERIFY(!notifier.state().materialGroups->last().products.first().selected());
+}
+
+void TestStockManagementNotifier::selectingKeepsShownRows()
+{
+    // A search that matched a cylinder number only: the tapped row stays.
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.receive(groups(kStock));
+    notifier.toggleViewType();
+    notifier.setSearchText(u"x-5"_s);
+    notifier.setSelected(u"U-X-5"_s);
+    QCOMPARE(cylinders(notifier.state().products), QStringList{u"X-5"_s});
+    QVERIFY(notifier.state().products->first().selected());
+    notifier.setSelected(u"U-C-17"_s);
+    QVERIFY(!notifier.state().products->first().selected());
+}
+
+void TestStockManagementNotifier::lookUpSearchesWholeStock()
+{
+    StockManagementNotifier notifier(userWith(QStringList{u"S1"_s}));
+    QList<Item> items = kStock;
+    items.append({u"Calibration mix"_s, u"8901"_s, u"L-1"_s, u"S2"_s, u"1"_s, u"0"_s, u"SG7"_s});
+    notifier.receive(groups(items));
+    notifier.setSearchText(u"nitrogen"_s);
+    // Hidden by the text and by the ship-to selection, found all the same.
+    QCOMPARE(notifier.getSimpleProductInfoByMaterialNumberAndSgUnique(u"M200"_s, std::nullopt),
+             (SimpleProductInfo{SimpleProductType::normal, u"Argon"_s}));
+    QCOMPARE(notifier.getSimpleProductInfoByMaterialNumberAndSgUnique(u"8901"_s, u"SG7"_s),
+             (SimpleProductInfo{SimpleProductType::labLine, u"Calibration mix"_s}));
+    // None matches none only.
+    QCOMPARE(notifier.getSimpleProductInfoByMaterialNumberAndSgUnique(u"8901"_s, std::nullopt), std::nullopt);
+    QCOMPARE(notifier.getSimpleProductInfoByMaterialNumberAndSgUnique(u"M200"_s, u"SG7"_s), std::nullopt);
+}
+
+void TestStockManagementNotifier::countsPerStatus()
+{
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    notifier.receive(groups({
+        {u"Oxygen"_s, u"M1"_s, u"1"_s, u"S1"_s, u"1"_s, u"0"_s},
+        {u"Oxygen"_s, u"M1"_s, u"2"_s, u"S1"_s, u"1"_s, u"0"_s},
+        {u"Oxygen"_s, u"M1"_s, u"3"_s, u"S1"_s, u"0"_s, u"0"_s},
+        {u"Oxygen"_s, u"M1"_s, u"4"_s, u"S2"_s, u"0"_s, u"1"_s},
+    }));
+    QCOMPARE(StockItemCounts::of(notifier.state().materialGroups->first().products),
+             (StockItemCounts{4, 2, 1, 1}));
+}
+
+QTEST_GUILESS_MAIN(TestStockManagementNotifier)
+#include "tst_stock_management_notifier.moc"
