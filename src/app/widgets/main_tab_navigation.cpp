@@ -17,6 +17,7 @@
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
+#include "stock_management/pages/stateful_stock_management_page.h"
 
 #include <QShortcut>
 #include <QStackedWidget>
@@ -65,8 +66,12 @@ QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &
         return MainTabNavigationItem{icon, title, [title] { return titledEmptyPage(title); },
                                      keys->getNavigatorKey(position)};
     };
+    const auto page = [&keys](int position, char32_t icon, const QString &title, std::function<QWidget *()> make) {
+        return MainTabNavigationItem{icon, title, std::move(make), keys->getNavigatorKey(position)};
+    };
     return {
-        item(0, 0xE803, S::bottom_bar_stock_management_tab_title()),
+        page(0, 0xE803, S::bottom_bar_stock_management_tab_title(),
+             [&container] { return new PageLayout(new StatefulStockManagementPage(container)); }),
         item(1, 0xE801, S::bottom_bar_order_history_tab_title()),
         item(2, 0xE802, S::bottom_bar_scan_tab_title()),
         item(3, 0xE804, S::bottom_bar_cart_tab_title()),

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+
+#include <functional>
+
+namespace kestrio {
+
+// A list model whose rows are known by a key (a material number or a
+// cylinder's order identifier). A new list keeps the views' current row,
+// selection and scroll position on the rows whose key is still there:
+// a change of rows is announced as a layout change, never as a reset.
+class StockKeyedModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    struct Key {
+        bool item = false;
+        QString id;
+        bool operator==(const Key &) const = default;
+    };
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+
+protected:
+    [[nodiscard]] virtual qsizetype count() const = 0;
+    [[nodiscard]] virtual Key keyAt(qsizetype row) const = 0;
+    // Replaces the rows: newKey tells the keys of the new list, swap
+    // installs it.
+    void replaceRows(qsizetype newCount, const std::function<Key(qsizetype)> &newKey,
+                     const std::function<void()> &swap);
+};
+
+} // namespace kestrio

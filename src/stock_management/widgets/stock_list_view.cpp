@@ -1,0 +1,87 @@
+#include "stock_management/widgets/stock_list_view.h"
+
+#include "stock_management/widgets/stock_row_delegate.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace kestrio {
+
+StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent) : QListView(parent), m_delegate(delegate)
+{
+    delegate->setParent(this);
+    setItemDelegate(delegate);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(24);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    // Rows are laid out a batch at a time, so a large stock never blocks.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
+    setResizeMode(QListView::Adjust);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    delegate->setFocusPart(0);
+    connect(delegate, &StockRowDelegate::partActivated, this, &StockListView::partActivated);
+}
+
+void StockListView::setPart(int part)
+{
+    m_part = part;
+    m_delegate->setFocusPart(part);
+    if (currentIndex().isValid())
+        update(currentIndex());
+}
+
+void StockListView::focusInEvent(QFocusEvent *event)
+{
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+    QListView::focusInEvent(event);
+}
+
+void StockListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    const QList<StockRowPart> parts = m_delegate->parts(visualRect(current), current);
+    // The row itself where it can be chosen, else its first button.
+    int part = 0;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).kind == StockRowPart::choose)
+            part = i;
+    }
+    setPart(part);
+}
+
+void StockListView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    const QList<StockRowPart> parts = m_delegate->parts(visualRect(current), current);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (m_part > 0)
+            setPart(m_part - 1);
+        event->accept();
+        return;
+    case Qt::Key_Right:
+        if (m_part + 1 < parts.size())
+            setPart(m_part + 1);
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current.isValid() && m_part < parts.size())
+            Q_EMIT partActivated(current, parts.at(m_part).kind);
+        event->accept();
+        return;
+    default:
+        QListView::keyPressEvent(event);
+    }
+}
+
+} // namespace kestrio

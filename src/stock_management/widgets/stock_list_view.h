@@ -1,0 +1,37 @@
+#pragma once
+
+#include "stock_management/widgets/stock_row_part.h"
+
+#include <QListView>
+
+namespace kestrio {
+
+class StockRowDelegate;
+
+// A list of painted stock rows that the keyboard works as well as the mouse:
+// Up and Down choose the row, Left and Right the button inside it (marked
+// with a focus ring), Enter or Space presses it.
+class StockListView : public QListView {
+    Q_OBJECT
+public:
+    StockListView(StockRowDelegate *delegate, QWidget *parent = nullptr);
+
+    [[nodiscard]] StockRowDelegate *rowDelegate() const { return m_delegate; }
+    [[nodiscard]] int focusPart() const { return m_part; }
+
+Q_SIGNALS:
+    void partActivated(const QModelIndex &index, StockRowPart::Kind kind);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void setPart(int part);
+
+    StockRowDelegate *m_delegate;
+    int m_part = 0;
+};
+
+} // namespace kestrio

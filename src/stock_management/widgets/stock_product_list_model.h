@@ -1,0 +1,30 @@
+#pragma once
+
+#include "stock_management/model/stock_management_product.h"
+#include "stock_management/widgets/stock_keyed_model.h"
+
+#include <QList>
+
+namespace kestrio {
+
+// The list view's rows: one cylinder each.
+class StockProductListModel : public StockKeyedModel {
+    Q_OBJECT
+public:
+    using StockKeyedModel::StockKeyedModel;
+
+    void setProducts(QList<StockManagementProduct> products);
+    [[nodiscard]] const QList<StockManagementProduct> &products() const { return m_products; }
+    [[nodiscard]] const StockManagementProduct &productAt(int row) const { return m_products.at(row); }
+
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+protected:
+    [[nodiscard]] qsizetype count() const override { return m_products.size(); }
+    [[nodiscard]] Key keyAt(qsizetype row) const override { return {true, m_products.at(row).uniqueOrderId()}; }
+
+private:
+    QList<StockManagementProduct> m_products;
+};
+
+} // namespace kestrio

@@ -1,0 +1,555 @@
+#include "stock_management/widgets/stock_row_painter.h"
+
+#include "common/product_display/model/simple_product.h"
+#include "common/product_display/widget/simple_product_column.h"
+#include "generated/l10n/s.h"
+#include "stock_management/widgets/bottle_status_count.h"
+#include "theme/font_families.h"
+#include "widgets/bottle_status_with_label.h"
+#include "widgets/default_action_row_painter.h"
+#include "widgets/elided_label.h"
+#include "widgets/kit_style.h"
+#include "widgets/product_detail_row.h"
+#include "widgets/tinted_svg_cache.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kestrio {
+
+namespace {
+
+using P = DefaultActionRowPainter;
+
+constexpr int kLineGap = 2;
+constexpr int kStatusWidth = 72;
+constexpr int kCartButton = 40;
+constexpr int kButtonHeight = 36;
+constexpr int kBandPadding = 8;
+constexpr int kCardPadding = 16;
+constexpr QRgb kBandTint = 0x4C013C88;
+constexpr QRgb kCountLine = 0x4D013C88;
+
+QColor primary()
+{
+    return currentTheme().colorScheme.primary;
+}
+
+TextStyle textStyle(double size, int weight, const QColor &color)
+{
+    TextStyle style;
+    style.families = font_families::text();
+    style.pixelSize = size;
+    style.weight = weight;
+    style.color = color;
+    return style;
+}
+
+TextStyle materialNumberStyle()
+{
+    return textStyle(21, 300, kit::extras().greyColor);
+}
+
+int lineHeight(const TextStyle &style)
+{
+    return QFontMetrics(style.font()).height();
+}
+
+SimpleProduct simpleProductOf(const StockManagementProduct &product)
+{
+    SimpleProduct simple;
+    simple.type = product.productType();
+    simple.composition = product.composition();
+    simple.materialName = product.name();
+    simple.materialNumber = product.materialNumber();
+    simple.cylinderNumber = product.cylinderNumber();
+    simple.deliveryDate = product.deliveryDate();
+    simple.productionDate = product.productionDate();
+    simple.expirationDate = product.expiryDate();
+    simple.barcode = product.barcode();
+    simple.remark = product.remark();
+    return simple;
+}
+
+int linesHeight(const QList<SimpleProductColumn::Line> &lines)
+{
+    int height = 0;
+    for (const SimpleProductColumn::Line &line : lines) {
+        int h = lineHeight(line.textStyle);
+        if (line.isLabelled())
+            h = std::max(h, lineHeight(line.labelStyle));
+        height += h;
+    }
+    return height + kLineGap * static_cast<int>(std::max<qsizetype>(0, lines.size() - 1));
+}
+
+void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductColumn::Line> &lines)
+{
+    int top = rect.top() + (rect.height() - linesHeight(lines)) / 2;
+    for (const SimpleProductColumn::Line &line : lines) {
+        int h = lineHeight(line.textStyle);
+        if (line.isLabelled())
+            h = std::max(h, lineHeight(line.labelStyle));
+        const QRect at(rect.left(), top, rect.width(), h);
+        if (line.isLabelled()) {
+            painter.setFont(line.labelStyle.font());
+            painter.setPen(line.labelStyle.color);
+            painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, line.label);
+        }
+        painter.setFont(line.textStyle.font());
+        painter.setPen(line.textStyle.color);
+        const QString text = painter.fontMetrics().elidedText(line.text, Qt::ElideRight, at.width());
+        painter.drawText(at, (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+        top += h + kLineGap;
+    }
+}
+
+// The shapes of rows differ only in which optional lines they have.
+int shapeOf(const StockManagementProduct &product)
+{
+    const bool remark = product.remark() && !product.remark()->isEmpty();
+    return (product.productType() == SimpleProductType::labLine ? 1 : 0) | (product.composition() ? 2 : 0)
+        | (remark ? 4 : 0) | (product.barcode() ? 8 : 0) | (product.productionDate() ? 16 : 0)
+        | (product.expiryDate() ? 32 : 0);
+}
+
+int statusVerticalHeight()
+{
+    return 32 + 4 + QFontMetrics(BottleStatusWithLabel::labelFont()).height();
+}
+
+void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus status, bool selected)
+{
+    const QSize icon = BottleStatusWithLabel::iconSize(status, false);
+    const int total = statusVerticalHeight();
+    const int top = rect.top() + (rect.height() - total) / 2;
+    const QColor color = BottleStatusWithLabel::statusColor(status);
+    const QPixmap pm = TintedSvgCache::pixmap(BottleStatusWithLabel::iconPath(status), icon, color,
+                                              painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    if (!pm.isNull()) {
+        const QSizeF logical = pm.deviceIndependentSize();
+        painter.drawPixmap(QPointF(rect.center().x() - logical.width() / 2, top + (32 - logical.height()) / 2), pm);
+    }
+    painter.setFont(BottleStatusWithLabel::labelFont());
+    painter.setPen(selected ? QColor(Qt::white) : color);
+    painter.drawText(QRect(rect.left(), top + 36, rect.width(), total - 36), Qt::AlignHCenter | Qt::AlignTop,
+                     BottleStatusWithLabel::labelText(status));
+}
+
+void paintIcon(QPainter &painter, const QRect &rect, const QString &path, QSize size, const QColor &tint)
+{
+    const QPixmap pm = TintedSvgCache::pixmap(path, size, tint,
+                                              painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    if (pm.isNull())
+        return;
+    const QSizeF logical = pm.deviceIndependentSize();
+    painter.drawPixmap(QPointF(rect.center().x() + 1 - logical.width() / 2, rect.center().y() + 1 - logical.height() / 2),
+                       pm);
+}
+
+QFont buttonFont()
+{
+    return textStyle(14, 700, Qt::white).font();
+}
+
+int buttonWidth(const QString &label, int iconSize)
+{
+    return 12 + iconSize + 8 + QFontMetrics(buttonFont()).horizontalAdvance(label) + 12;
+}
+
+void paintButton(QPainter &painter, const QRect &rect, const QColor &background, const QString &iconPath,
+                 int iconSize, const QString &label)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(rect, 4, 4);
+    const QColor onPrimary = currentTheme().colorScheme.onPrimary;
+    if (label.isEmpty()) {
+        paintIcon(painter, rect, iconPath, QSize(iconSize, iconSize), currentTheme().canvasColor);
+    } else {
+        paintIcon(painter, QRect(rect.left() + 12, rect.top(), iconSize, rect.height()), iconPath,
+                  QSize(iconSize, iconSize), onPrimary);
+        painter.setFont(buttonFont());
+        painter.setPen(onPrimary);
+        painter.drawText(rect.adjusted(12 + iconSize + 8, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+    painter.restore();
+}
+
+// The count tile of the detailed block: the count over its label.
+int countTileHeight()
+{
+    return 12 + lineHeight(textStyle(28, 700, Qt::black)) + 4 + lineHeight(textStyle(14, 700, Qt::black)) + 8;
+}
+
+int expandedInfoHeight()
+{
+    return std::max(countTileHeight(), BottleStatusCount::height());
+}
+
+int tabletInfoHeight()
+{
+    return 4 + std::max(lineHeight(textStyle(14, 700, Qt::black)), lineHeight(textStyle(20, 700, Qt::black))) + 8 + 4;
+}
+
+struct HeadGeometry {
+    QRect card;
+    QRect title;
+    QRect counts;
+    QRect band;
+    QRect details;
+    QRect reorder;
+};
+
+HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup &group, bool wide, bool first)
+{
+    HeadGeometry g;
+    g.card = StockRowPainter::cardRect(rect, first, false);
+    const int titleHeight = lineHeight(currentTheme().textTheme.titleLarge);
+    const int numberHeight = lineHeight(materialNumberStyle());
+    const int detailsWidth = buttonWidth(S::stock_management_order_card_details(), 16);
+    const int reorderWidth = buttonWidth(S::stock_management_order_card_reorder(), 20);
+    if (wide) {
+        const int head = std::max(titleHeight, numberHeight) + 2 * 8;
+        g.title = QRect(g.card.left() + kCardPadding, g.card.top(), g.card.width() - 2 * kCardPadding, head);
+        g.band = QRect(g.card.left(), g.card.top() + head, g.card.width(), g.card.height() - head);
+        const QRect inner = g.band.adjusted(kCardPadding, kBandPadding, -kCardPadding, -kBandPadding);
+        g.details = QRect(inner.left(), inner.center().y() - kButtonHeight / 2, detailsWidth, kButtonHeight);
+        g.reorder = QRect(inner.right() - reorderWidth + 1, g.details.top(), reorderWidth, kButtonHeight);
+        // The count box lines up in every card: the cart button keeps its
+        // place also where it is not shown.
+        g.counts = QRect(g.details.right() + 1 + 48, inner.top(),
+                         g.reorder.left() - 48 - (g.details.right() + 1 + 48), inner.height());
+    } else {
+        const int countsHeight = expandedInfoHeight();
+        g.title = QRect(g.card.left() + kCardPadding, g.card.top() + 8, g.card.width() - 2 * kCardPadding,
+                        titleHeight + numberHeight);
+        g.counts = QRect(g.card.left(), g.title.bottom() + 1, g.card.width(), countsHeight);
+        g.band = QRect(g.card.left(), g.counts.bottom() + 1, g.card.width(), kButtonHeight + 2 * kBandPadding);
+        g.details = QRect(g.band.left() + kCardPadding, g.band.top() + kBandPadding, detailsWidth, kButtonHeight);
+        g.reorder = QRect(g.band.right() - kCardPadding - reorderWidth + 1, g.details.top(), reorderWidth,
+                          kButtonHeight);
+    }
+    Q_UNUSED(group)
+    return g;
+}
+
+} // namespace
+
+QRect StockRowPainter::cardRect(const QRect &rowRect, bool first, bool lastOfCard)
+{
+    return rowRect.adjusted(kSidePadding, first ? kFirstGap : 0, -kSidePadding, lastOfCard ? -kCardGap : 0);
+}
+
+void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard, bool head)
+{
+    const QRect card = cardRect(rowRect, first, lastOfCard);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The card's shadow: a few soft edges beside and below it.
+    for (int i = 1; i <= 4; ++i) {
+        QColor shade(0, 0, 0, 14 - 3 * i);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shade);
+        QRectF around = QRectF(card).adjusted(-i / 2.0, head ? -i / 4.0 : 0, i / 2.0, lastOfCard ? i : 0);
+        QPainterPath path;
+        path.addRoundedRect(around, kCardRadius + i / 2.0, kCardRadius + i / 2.0);
+        painter.setClipRect(QRectF(rowRect).adjusted(0, head ? -4 : 0, 0, 0));
+        painter.drawPath(path);
+    }
+    painter.setClipping(false);
+    QPainterPath surface;
+    const QRectF r(card);
+    const double top = head ? kCardRadius : 0;
+    const double bottom = lastOfCard ? kCardRadius : 0;
+    surface.moveTo(r.left(), r.top() + top);
+    surface.arcTo(QRectF(r.left(), r.top(), 2 * top, 2 * top), 180, -90);
+    surface.lineTo(r.right() - top, r.top());
+    surface.arcTo(QRectF(r.right() - 2 * top, r.top(), 2 * top, 2 * top), 90, -90);
+    surface.lineTo(r.right(), r.bottom() - bottom);
+    surface.arcTo(QRectF(r.right() - 2 * bottom, r.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 0, -90);
+    surface.lineTo(r.left() + bottom, r.bottom());
+    surface.arcTo(QRectF(r.left(), r.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
+    surface.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(currentTheme().canvasColor.isValid() ? QColor(Qt::white) : QColor(Qt::white));
+    painter.drawPath(surface);
+    painter.restore();
+}
+
+int StockRowPainter::productRowHeight(const StockManagementProduct &product)
+{
+    // One measurement per shape and font set: the lists call this for
+    // every row on each layout.
+    static QHash<int, int> heights;
+    static QFont measuredWith;
+    const QFont current = currentTheme().textTheme.bodyMedium.font();
+    if (current != measuredWith) {
+        heights.clear();
+        measuredWith = current;
+    }
+    const int shape = shapeOf(product);
+    auto found = heights.constFind(shape);
+    if (found == heights.cend()) {
+        const int content = linesHeight(SimpleProductColumn::lines(simpleProductOf(product), false, false));
+        const int height = std::max({content, statusVerticalHeight(), kCartButton}) + 2 * P::kPaddingY + 2;
+        found = heights.insert(shape, height);
+    }
+    return *found;
+}
+
+QList<StockRowPart> StockRowPainter::productRowParts(const QRect &rect, const StockManagementProduct &product,
+                                                     bool withCart)
+{
+    const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
+    QList<StockRowPart> parts;
+    if (withCart) {
+        const QRectF leading = P::leadingRect(inner, kCartButton);
+        const QRect button(static_cast<int>(leading.left()), inner.center().y() - kCartButton / 2, kCartButton,
+                           kCartButton);
+        parts.append({StockRowPart::cart, button,
+                      (product.productType() == SimpleProductType::labLine ? S::stock_management_order_card_request()
+                                                                            : S::stock_management_order_card_reorder())
+                          + QStringLiteral(": ") + product.name()});
+    }
+    parts.append({StockRowPart::choose, inner, product.name() + QStringLiteral(", ") + product.cylinderNumber()});
+    return parts;
+}
+
+void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
+                                      bool withCart, bool information)
+{
+    const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
+    painter.save();
+    P::paint(painter, inner, product.selected(), information);
+    const double leadingWidth = withCart ? kCartButton : 0;
+    if (withCart) {
+        const ThemeExtras extras = kit::extras();
+        const QRect button = productRowParts(rect, product, true).first().rect;
+        paintButton(painter, button,
+                    product.productType() == SimpleProductType::labLine ? extras.blueColor : extras.greenColor,
+                    QStringLiteral(":/assets/graphics/add_to_cart.svg"), 20, QString());
+    }
+    const QRect content = P::contentRect(inner, leadingWidth, kStatusWidth, information).toRect();
+    paintLines(painter, content.adjusted(0, P::kPaddingY, 0, -P::kPaddingY),
+               SimpleProductColumn::lines(simpleProductOf(product), false, product.selected()));
+    paintStatusVertical(painter, P::trailingRect(inner, kStatusWidth, information).toRect(), product.bottleStatus(),
+                        product.selected());
+    painter.fillRect(QRect(inner.left(), rect.bottom() - 1, inner.width(), 2), kit::extras().bandBackgroundColor);
+    painter.restore();
+}
+
+int StockRowPainter::headHeight(bool wide, bool expanded)
+{
+    const int titleHeight = lineHeight(currentTheme().textTheme.titleLarge);
+    const int numberHeight = lineHeight(materialNumberStyle());
+    if (wide) {
+        const int box = expanded ? expandedInfoHeight() : tabletInfoHeight();
+        return std::max(titleHeight, numberHeight) + 2 * 8 + std::max(box, kButtonHeight) + 2 * kBandPadding;
+    }
+    return 8 + titleHeight + numberHeight + expandedInfoHeight() + kButtonHeight + 2 * kBandPadding;
+}
+
+QList<StockRowPart> StockRowPainter::headParts(const QRect &rect, const StockManagementMaterialGroup &group, bool wide,
+                                               bool first)
+{
+    const HeadGeometry g = headGeometry(rect, group, wide, first);
+    QList<StockRowPart> parts{{StockRowPart::details, g.details,
+                               S::stock_management_order_card_details() + QStringLiteral(": ") + group.name}};
+    const bool normal = !group.products.isEmpty()
+        && group.products.first().productType() == SimpleProductType::normal;
+    if (normal) {
+        parts.append({StockRowPart::reorder, g.reorder,
+                      S::stock_management_order_card_reorder() + QStringLiteral(": ") + group.name});
+    }
+    return parts;
+}
+
+void StockRowPainter::paintHead(QPainter &painter, const QRect &rect, const StockManagementMaterialGroup &group,
+                                bool wide, bool first, bool lastOfCard)
+{
+    painter.save();
+    paintCardSurface(painter, rect, first, lastOfCard, true);
+    const HeadGeometry g = headGeometry(rect, group, wide, first);
+    const TextStyle title = currentTheme().textTheme.titleLarge;
+    const TextStyle number = materialNumberStyle();
+    if (wide) {
+        painter.setFont(number.font());
+        painter.setPen(number.color);
+        const int numberWidth = painter.fontMetrics().horizontalAdvance(group.materialNumber);
+        painter.drawText(g.title, Qt::AlignRight | Qt::AlignVCenter, group.materialNumber);
+        painter.setFont(title.font());
+        painter.setPen(title.color);
+        painter.drawText(g.title.adjusted(0, 0, -numberWidth - 16, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(group.name, Qt::ElideRight, g.title.width() - numberWidth - 16));
+    } else {
+        const int titleHeight = lineHeight(title);
+        painter.setFont(title.font());
+        painter.setPen(title.color);
+        painter.drawText(QRect(g.title.left(), g.title.top(), g.title.width(), titleHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(group.name, Qt::ElideRight, g.title.width()));
+        painter.setFont(number.font());
+        painter.setPen(number.color);
+        painter.drawText(QRect(g.title.left(), g.title.top() + titleHeight, g.title.width(), lineHeight(number)),
+                         Qt::AlignLeft | Qt::AlignVCenter, group.materialNumber);
+        paintExpandedStockInfo(painter, g.counts, StockItemCounts::of(group.products));
+    }
+    // The action band, its bottom corners rounded when the card ends here.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(kBandTint));
+    if (lastOfCard) {
+        QPainterPath band;
+        band.addRoundedRect(QRectF(g.band), kCardRadius, kCardRadius);
+        QPainterPath topHalf;
+        topHalf.addRect(QRectF(g.band.left(), g.band.top(), g.band.width(), kCardRadius));
+        painter.drawPath(band.united(topHalf));
+    } else {
+        painter.drawRect(g.band);
+    }
+    painter.restore();
+    if (wide) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(kCountLine), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(g.counts).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        painter.restore();
+        const StockItemCounts counts = StockItemCounts::of(group.products);
+        if (group.expanded)
+            paintExpandedStockInfo(painter, g.counts, counts);
+        else
+            paintStockInfoTablet(painter, g.counts, counts);
+    }
+    const QColor onPrimary = currentTheme().colorScheme.onPrimary;
+    Q_UNUSED(onPrimary)
+    paintButton(painter, g.details, primary(),
+                group.expanded ? QStringLiteral(":/assets/graphics/caret_down.svg")
+                               : QStringLiteral(":/assets/graphics/caret_right.svg"),
+                16, S::stock_management_order_card_details());
+    const bool normal = !group.products.isEmpty()
+        && group.products.first().productType() == SimpleProductType::normal;
+    if (normal) {
+        paintButton(painter, g.reorder, kit::extras().greenColor, QStringLiteral(":/assets/graphics/add_to_cart.svg"),
+                    20, S::stock_management_order_card_reorder());
+    }
+    painter.restore();
+}
+
+int StockRowPainter::wideItemHeight(const StockManagementProduct &product)
+{
+    const ThemeExtras extras = kit::extras();
+    const bool remark = product.remark() && !product.remark()->isEmpty();
+    const int column = lineHeight(extras.productCompositionStyle) + (remark ? lineHeight(extras.productRemarkStyle) : 0)
+        + lineHeight(extras.productNameStyle) + lineHeight(extras.productNumberStyle) + 3 * kLineGap;
+    const int details = 2 * ProductDetailRow::rowHeight() + kLineGap;
+    return std::max({column, details, statusVerticalHeight()}) + 2 * P::kPaddingY + 2;
+}
+
+void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect, const StockManagementProduct &product)
+{
+    const ThemeExtras extras = kit::extras();
+    const bool selected = product.selected();
+    const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
+    painter.save();
+    if (selected)
+        painter.fillRect(inner, primary());
+    const QRect content = inner.adjusted(P::kPaddingX, P::kPaddingY, -P::kPaddingX, -P::kPaddingY);
+    const int iconWidth = 20;
+    const int flexible = (content.width() - iconWidth - 3 * P::kGap) / 3;
+    const auto white = [selected](TextStyle style) { return selected ? style.withColor(Qt::white) : style; };
+    QList<SimpleProductColumn::Line> column;
+    column.append({QString(), product.composition().value_or(QString()), {}, white(extras.productCompositionStyle)});
+    if (product.remark() && !product.remark()->isEmpty())
+        column.append({QString(), *product.remark(), {}, white(extras.productRemarkStyle), true});
+    column.append({QString(), product.name(), {}, white(extras.productNameStyle)});
+    column.append({QString(), product.materialNumber(), {}, white(extras.productNumberStyle)});
+    paintLines(painter, QRect(content.left(), content.top(), flexible, content.height()), column);
+    const int detailsLeft = content.left() + flexible + P::kGap;
+    const int rowHeight = ProductDetailRow::rowHeight();
+    const int detailsTop = content.top() + (content.height() - 2 * rowHeight - kLineGap) / 2;
+    ProductDetailRow::paint(painter, QRectF(detailsLeft, detailsTop, flexible, rowHeight),
+                            S::product_barcodeNumber_label(), product.barcode().value_or(QString()), selected);
+    ProductDetailRow::paint(painter, QRectF(detailsLeft, detailsTop + rowHeight + kLineGap, flexible, rowHeight),
+                            S::product_deliveryDate_label(), product.deliveryDate(), selected);
+    paintStatusVertical(painter, QRect(detailsLeft + flexible + P::kGap, content.top(), flexible, content.height()),
+                        product.bottleStatus(), selected);
+    paintIcon(painter, QRect(content.right() - iconWidth + 1, content.top(), iconWidth, content.height()),
+              QStringLiteral(":/assets/graphics/info_circle.svg"), QSize(20, 20),
+              selected ? QColor(Qt::white) : QColor());
+    painter.fillRect(QRect(inner.left(), rect.bottom() - 1, inner.width(), 2), extras.bandBackgroundColor);
+    painter.restore();
+}
+
+void StockRowPainter::paintExpandedStockInfo(QPainter &painter, const QRect &rect, const StockItemCounts &counts)
+{
+    painter.save();
+    const int half = rect.width() / 2;
+    const QRect tile(rect.left(), rect.top(), half, rect.height());
+    const TextStyle count = textStyle(28, 700, primary());
+    const TextStyle label = textStyle(14, 700, kit::extras().greyColor);
+    const int top = tile.top() + (tile.height() - countTileHeight()) / 2 + 12;
+    painter.setFont(count.font());
+    painter.setPen(count.color);
+    painter.drawText(QRect(tile.left(), top, tile.width(), lineHeight(count)), Qt::AlignCenter,
+                     QString::number(counts.total));
+    painter.setFont(label.font());
+    painter.setPen(label.color);
+    painter.drawText(QRect(tile.left(), top + lineHeight(count) + 4, tile.width(), lineHeight(label)), Qt::AlignCenter,
+                     S::stock_management_order_card_total());
+    painter.fillRect(QRect(tile.right() + 1, rect.top(), 1, rect.height()), QColor::fromRgba(kCountLine));
+    BottleStatusCount::paint(painter, QRect(tile.right() + 2 + 8, rect.top(), rect.width() - half - 10, rect.height()),
+                             counts.full, counts.inUse, counts.empty);
+    painter.restore();
+}
+
+void StockRowPainter::paintStockInfoTablet(QPainter &painter, const QRect &rect, const StockItemCounts &counts)
+{
+    painter.save();
+    const QRect inner = rect.adjusted(4, 4, -4, -4);
+    const std::pair<QString, int> tiles[] = {
+        {S::stock_management_order_card_total(), counts.total},
+        {S::stock_management_cylinder_full_label(), counts.full},
+        {S::stock_management_cylinder_in_use_label(), counts.inUse},
+        {S::stock_management_cylinder_empty_label(), counts.empty},
+    };
+    const TextStyle label = textStyle(14, 700, kit::extras().greyColor);
+    const TextStyle count = textStyle(20, 700, primary());
+    const int width = inner.width() / 4;
+    for (int i = 0; i < 4; ++i) {
+        const QRect tile(inner.left() + i * width, inner.top(), width, inner.height());
+        const QRect padded = tile.adjusted(10, 0, -10, 0);
+        painter.setFont(count.font());
+        painter.setPen(count.color);
+        const QString number = QString::number(tiles[i].second);
+        const int numberWidth = painter.fontMetrics().horizontalAdvance(number);
+        painter.drawText(padded, Qt::AlignRight | Qt::AlignVCenter, number);
+        painter.setFont(label.font());
+        painter.setPen(label.color);
+        painter.drawText(padded.adjusted(0, 0, -numberWidth - 4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(tiles[i].first, Qt::ElideRight,
+                                                          padded.width() - numberWidth - 4));
+        if (i < 3)
+            painter.fillRect(QRect(tile.right(), tile.top(), 1, tile.height()), QColor::fromRgba(kCountLine));
+    }
+    painter.restore();
+}
+
+void StockRowPainter::paintFocus(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(kit::extras().blueColor, 2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect).adjusted(-2, -2, 2, 2), 5, 5);
+    painter.restore();
+}
+
+} // namespace kestrio
