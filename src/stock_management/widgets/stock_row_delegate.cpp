@@ -24,7 +24,7 @@ QList<StockRowPart> StockRowDelegate::parts(const QRect &rect, const QModelIndex
     const StockCardListModel::Row row = model->rowAt(index.row());
     const StockManagementMaterialGroup &group = model->groupAt(index.row());
     if (row.item < 0)
-        return StockRowPainter::headParts(rect, group, m_wide, index.row() == 0);
+        return StockRowPainter::headParts(rect, group, m_wide, index.row() == 0, model->endsCard(index.row()));
     const StockManagementProduct &product = group.products.at(row.item);
     return {{StockRowPart::choose, StockRowPainter::cardRect(rect, false, model->endsCard(index.row())),
              product.name() + QStringLiteral(", ") + product.cylinderNumber()}};

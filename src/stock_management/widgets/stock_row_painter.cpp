@@ -205,10 +205,13 @@ struct HeadGeometry {
     QRect reorder;
 };
 
-HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup &group, bool wide, bool first)
+HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup &group, bool wide, bool first,
+                          bool lastOfCard)
 {
     HeadGeometry g;
-    g.card = StockRowPainter::cardRect(rect, first, false);
+    g.card = StockRowPainter::cardRect(rect, first, lastOfCard);
+    // An open card's rows follow right below the head.
+    g.card.setHeight(StockRowPainter::headHeight(wide, group.expanded));
     const int titleHeight = lineHeight(currentTheme().textTheme.titleLarge);
     const int numberHeight = lineHeight(materialNumberStyle());
     const int detailsWidth = buttonWidth(S::stock_management_order_card_details(), 16);
@@ -234,7 +237,6 @@ HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup 
         g.reorder = QRect(g.band.right() - kCardPadding - reorderWidth + 1, g.details.top(), reorderWidth,
                           kButtonHeight);
     }
-    Q_UNUSED(group)
     return g;
 }
 
@@ -355,9 +357,9 @@ int StockRowPainter::headHeight(bool wide, bool expanded)
 }
 
 QList<StockRowPart> StockRowPainter::headParts(const QRect &rect, const StockManagementMaterialGroup &group, bool wide,
-                                               bool first)
+                                               bool first, bool lastOfCard)
 {
-    const HeadGeometry g = headGeometry(rect, group, wide, first);
+    const HeadGeometry g = headGeometry(rect, group, wide, first, lastOfCard);
     QList<StockRowPart> parts{{StockRowPart::details, g.details,
                                S::stock_management_order_card_details() + QStringLiteral(": ") + group.name}};
     const bool normal = !group.products.isEmpty()
@@ -374,7 +376,7 @@ void StockRowPainter::paintHead(QPainter &painter, const QRect &rect, const Stoc
 {
     painter.save();
     paintCardSurface(painter, rect, first, lastOfCard, true);
-    const HeadGeometry g = headGeometry(rect, group, wide, first);
+    const HeadGeometry g = headGeometry(rect, group, wide, first, lastOfCard);
     const TextStyle title = currentTheme().textTheme.titleLarge;
     const TextStyle number = materialNumberStyle();
     if (wide) {

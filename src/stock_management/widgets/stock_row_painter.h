@@ -35,7 +35,7 @@ public:
     static void paintHead(QPainter &painter, const QRect &rect, const StockManagementMaterialGroup &group, bool wide,
                           bool first, bool lastOfCard);
     [[nodiscard]] static QList<StockRowPart> headParts(const QRect &rect, const StockManagementMaterialGroup &group,
-                                                       bool wide, bool first);
+                                                       bool wide, bool first, bool lastOfCard);
 
     // One cylinder inside an open wide card.
     [[nodiscard]] static int wideItemHeight(const StockManagementProduct &product);
