@@ -1,0 +1,310 @@
+#include "stock_fixture.h"
+
+#include "common/user_data_notifier.h"
+#include "platform/state/provider_container.h"
+#include "stock_management/notifier/stock_management_notifier.h"
+#include "stock_management/pages/stateful_stock_management_page.h"
+#include "stock_management/widgets/stock_card_list_model.h"
+#include "stock_management/widgets/stock_list_view.h"
+#include "stock_management/widgets/stock_product_list_model.h"
+#include "stock_management/widgets/stock_row_delegate.h"
+#include "stock_management/widgets/stock_row_painter.h"
+#include "widgets/animation_settings.h"
+#include "widgets/input_field.h"
+
+#include <QAbstractItemModelTester>
+#include <QPaintEngine>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace kestrio::stock_fixture;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A paint device that keeps the texts drawn on it, in order.
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 1000;
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return 1 * QPaintDevice::devicePixelRatioFScale();
+        case PdmDepth:
+            return 32;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts.append(item.text()); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
+{
+    StockManagementMaterialGroup group;
+    for (const Item &item : items)
+        group.products.append(StockManagementProduct(product(item)));
+    group.name = group.products.first().name();
+    group.materialNumber = group.products.first().materialNumber();
+    group.expanded = expanded;
+    return group;
+}
+
+QList<StockManagementProduct> productsOf(const QStringList &cylinders)
+{
+    QList<StockManagementProduct> out;
+    for (const QString &cylinder : cylinders)
+        out.append(StockManagementProduct(product({u"Gas "_s + cylinder, u"M1"_s, cylinder})));
+    return out;
+}
+
+std::shared_ptr<UserDataNotifier> noUser()
+{
+    return std::make_shared<UserDataNotifier>(nullptr);
+}
+
+} // namespace
+
+class TestStockViews : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+    void countsInBothCardForms_data();
+    void countsInBothCardForms();
+    void listModelKeepsCurrentRowAndScroll();
+    void cardModelRowsFollowExpandedGroups();
+    void pageShowsSpinnerThenCardsAndFollowsSearch();
+    void keyboardWorksCardButtons();
+};
+
+void TestStockViews::countsInBothCardForms_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("narrow") << false << false;
+    QTest::newRow("wide, closed") << true << false;
+    QTest::newRow("wide, open") << true << true;
+}
+
+void TestStockViews::countsInBothCardForms()
+{
+    QFETCH(bool, wide);
+    QFETCH(bool, expanded);
+    // Two full and one empty cylinder.
+    const StockManagementMaterialGroup group = groupOf({{u"Oxygen"_s, u"M1"_s, u"1"_s},
+                                                        {u"Oxygen"_s, u"M1"_s, u"2"_s},
+                                                        {u"Oxygen"_s, u"M1"_s, u"3"_s, u"S1"_s, u"0"_s}},
+                                                       expanded);
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        StockRowPainter::paintHead(painter, QRect(0, 0, 900, StockRowPainter::headHeight(wide, expanded)), group,
+                                   wide, false, true);
+    }
+    const QStringList &t = device.texts;
+    QVERIFY2(t.contains(u"Oxygen"_s) && t.contains(u"M1"_s), qPrintable(t.join(u'|')));
+    const auto after = [&t](const QString &label) {
+        const qsizetype at = t.indexOf(label);
+        return at >= 0 && at + 1 < t.size() ? t.at(at + 1) : QString();
+    };
+    const auto before = [&t](const QString &label) {
+        const qsizetype at = t.indexOf(label);
+        return at > 0 ? t.at(at - 1) : QString();
+    };
+    if (wide && !expanded) {
+        // Four tiles, each its count then its label.
+        QCOMPARE(before(u"TOTAL"_s), u"3"_s);
+        QCOMPARE(before(u"Full"_s), u"2"_s);
+        QCOMPARE(before(u"in use"_s), u"0"_s);
+        QCOMPARE(before(u"Empty"_s), u"1"_s);
+    } else {
+        // The total over its label, then each status label with its count.
+        QCOMPARE(before(u"TOTAL"_s), u"3"_s);
+        QCOMPARE(after(u"Full"_s), u"2"_s);
+        QCOMPARE(after(u"in use"_s), u"0"_s);
+        QCOMPARE(after(u"Empty"_s), u"1"_s);
+    }
+    QVERIFY(t.contains(u"DETAILS"_s));
+    QVERIFY(t.contains(u"REORDER"_s));
+}
+
+void TestStockViews::listModelKeepsCurrentRowAndScroll()
+{
+    StockProductListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList cylinders;
+    for (int i = 0; i < 200; ++i)
+        cylinders.append(QString::number(1000 + i));
+    model.setProducts(productsOf(cylinders));
+    StockListView view(new StockRowDelegate(StockRowDelegate::Mode::list));
+    view.setModel(&model);
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(view.verticalScrollBar()->maximum() > 0);
+    view.setCurrentIndex(model.index(50, 0));
+    view.verticalScrollBar()->setValue(3000);
+    const int scrolled = view.verticalScrollBar()->value();
+
+    // A new list with the current cylinder further down and one row gone.
+    QStringList next = cylinders;
+    next.removeAt(120);
+    next.move(50, 60);
+    model.setProducts(productsOf(next));
+    QCOMPARE(model.rowCount(), 199);
+    QCOMPARE(view.currentIndex().row(), 60);
+    QCOMPARE(model.productAt(60).cylinderNumber(), u"1050"_s);
+    QCOMPARE(view.verticalScrollBar()->value(), scrolled);
+
+    // A change of the selected flag alone keeps every row.
+    QList<StockManagementProduct> selected = model.products();
+    selected[60] = selected[60].withSelected(true);
+    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+    model.setProducts(selected);
+    QCOMPARE(layout.count(), 0);
+    QCOMPARE(data.count(), 1);
+    QVERIFY(model.productAt(60).selected());
+
+    // The current cylinder leaves the list.
+    next.removeAt(60);
+    model.setProducts(productsOf(next));
+    QVERIFY(!view.currentIndex().isValid() || model.productAt(view.currentIndex().row()).cylinderNumber() != u"1050"_s);
+    model.setProducts({});
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestStockViews::cardModelRowsFollowExpandedGroups()
+{
+    StockCardListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const StockManagementMaterialGroup oxygen
+        = groupOf({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Oxygen"_s, u"M1"_s, u"2"_s}});
+    const StockManagementMaterialGroup argon = groupOf({{u"Argon"_s, u"M2"_s, u"3"_s}});
+    model.setGroups({oxygen, argon});
+    QCOMPARE(model.rowCount(), 2);
+    QPersistentModelIndex argonHead(model.index(1, 0));
+
+    StockManagementMaterialGroup open = oxygen;
+    open.expanded = true;
+    model.setGroups({open, argon});
+    // Head, its two cylinders, then the next card's head.
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.rowAt(1).item, 0);
+    QCOMPARE(model.rowAt(2).item, 1);
+    QVERIFY(!model.endsCard(0));
+    QVERIFY(model.endsCard(2));
+    QVERIFY(model.endsCard(3));
+    QCOMPARE(argonHead.row(), 3);
+    QCOMPARE(model.data(model.index(2, 0)).toString(), u"Oxygen"_s);
+    QVERIFY(model.data(model.index(3, 0), Qt::AccessibleTextRole).toString().contains(u"M2"_s));
+    model.setGroups({argon});
+    QCOMPARE(argonHead.row(), 0);
+}
+
+void TestStockViews::pageShowsSpinnerThenCardsAndFollowsSearch()
+{
+    ProviderContainer container;
+    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
+    container.overrideWithValue(stockManagementNotifierProvider, notifier);
+    StatefulStockManagementPage page(container);
+    page.resize(480, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Loading: the spinner, while the search field already works.
+    QVERIFY(page.currentContent() != page.cardView() && page.currentContent() != page.listView());
+    QTest::keyClicks(page.searchField(), u"ox"_s);
+    QCOMPARE(notifier->searchText(), u"ox"_s);
+
+    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
+    QTRY_COMPARE(page.currentContent(), page.cardView());
+    QCOMPARE(page.cardModel()->rowCount(), 1);
+    page.searchField()->clear();
+    QCOMPARE(page.cardModel()->rowCount(), 2);
+    notifier->toggleViewType();
+    QCOMPARE(page.currentContent(), page.listView());
+    QCOMPARE(page.listModel()->rowCount(), 2);
+    // A filter that leaves nothing shows an empty list, no spinner.
+    page.searchField()->setText(u"zz"_s);
+    QCOMPARE(page.currentContent(), page.listView());
+    QCOMPARE(page.listModel()->rowCount(), 0);
+    // Every control has a name for screen readers.
+    QVERIFY(!page.searchField()->accessibleName().isEmpty());
+    QVERIFY(!page.cardView()->accessibleName().isEmpty());
+}
+
+void TestStockViews::keyboardWorksCardButtons()
+{
+    ProviderContainer container;
+    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
+    container.overrideWithValue(stockManagementNotifierProvider, notifier);
+    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
+    StatefulStockManagementPage page(container);
+    page.resize(480, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    StockListView *view = page.cardView();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->currentIndex().row(), 0);
+    // The first card's DETAILS button, then Enter opens the card.
+    QCOMPARE(view->focusPart(), 0);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(notifier->state().materialGroups->first().expanded);
+    QCOMPARE(page.cardModel()->rowCount(), 3);
+    // Space on the same button closes it again.
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(!notifier->state().materialGroups->first().expanded);
+    // Right reaches the REORDER button; Left goes back.
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->focusPart(), 1);
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->focusPart(), 1);
+    QTest::keyClick(view, Qt::Key_Left);
+    QCOMPARE(view->focusPart(), 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentIndex().row(), 1);
+}
+
+QTEST_MAIN(TestStockViews)
+#include "tst_stock_views.moc"
