@@ -1,7 +1,12 @@
 #include "stock_fixture.h"
 
+#include "repo/fake_repository_api.h"
+
 #include "common/user_data_notifier.h"
+#include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
+#include "repo/provider/provider.h"
+#include "repo/repo/product_repository.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_card_list_model.h"
@@ -11,6 +16,7 @@
 #include "stock_management/widgets/stock_row_painter.h"
 #include "widgets/animation_settings.h"
 #include "widgets/input_field.h"
+#include "widgets/navigator.h"
 
 #include <QAbstractItemModelTester>
 #include <QPaintEngine>
@@ -117,6 +123,7 @@ private Q_SLOTS:
     void cardModelRowsFollowExpandedGroups();
     void pageShowsSpinnerThenCardsAndFollowsSearch();
     void keyboardWorksCardButtons();
+    void onlyTheLastTapOpensAPage();
 };
 
 void TestStockViews::countsInBothCardForms_data()
@@ -306,6 +313,44 @@ void TestStockViews::keyboardWorksCardButtons()
     QCOMPARE(view->focusPart(), 0);
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentIndex().row(), 1);
+}
+
+void TestStockViews::onlyTheLastTapOpensAPage()
+{
+    ProviderContainer container;
+    auto api = std::make_shared<test::FakeRepositoryApi>();
+    auto documents = std::make_shared<DocumentsRepository>(api, DocumentsRepositoryTiming{});
+    auto repository = std::make_shared<ProductRepository>(
+        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, ProductRepositoryTiming{});
+    container.overrideWithValue(productRepositoryProvider, repository);
+    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
+    container.overrideWithValue(stockManagementNotifierProvider, notifier);
+    auto *page = new StatefulStockManagementPage(container);
+    Navigator navigator(page);
+    navigator.resize(480, 800);
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+
+    QList<DeliveryElement> elements;
+    for (const QString &cylinder : {u"1"_s, u"2"_s}) {
+        DeliveryElement element;
+        element.materialNumber = u"M1"_s;
+        element.materialName = u"Oxygen"_s;
+        element.cylinderNumber = cylinder;
+        element.direction = true;
+        elements.append(element);
+    }
+    // Two taps while the deliveries are still being fetched: both look-ups
+    // end together, and only the last one opens its product.
+    startDetached(page->chooseItem(ProductRepository::generateOrderID(elements.at(0))), u"first tap"_s);
+    startDetached(page->chooseItem(ProductRepository::generateOrderID(elements.at(1))), u"second tap"_s);
+    QTRY_VERIFY(!api->deliveryCalls.isEmpty());
+    QCOMPARE(navigator.depth(), 1);
+    api->answerDeliveries(DeliveryResult::ok(DeliveryData{elements}));
+    QTRY_COMPARE(navigator.depth(), 2);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(navigator.depth(), 2);
 }
 
 QTEST_MAIN(TestStockViews)
