@@ -7,12 +7,12 @@
 
 #include "common/user_data_notifier.h"
 #include "platform/state/provider_container.h"
-#include "repo/repo/product_lists.h"
+#include "repo/repositories/product_lists.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_card_list_model.h"
 #include "stock_management/widgets/stock_product_list_model.h"
-#include "widgets/animation_settings.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

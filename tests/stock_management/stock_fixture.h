@@ -3,7 +3,7 @@
 #include "api/model/delivery_element.h"
 #include "repo/model/full_product.h"
 #include "repo/model/repo_product.h"
-#include "repo/repo/product_lists.h"
+#include "repo/repositories/product_lists.h"
 
 #include <QString>
 

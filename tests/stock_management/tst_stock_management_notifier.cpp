@@ -1,6 +1,6 @@
 #include "stock_fixture.h"
 
-#include "api/apis/demo_strategy.h"
+#include "api/strategies/demo/demo_strategy.h"
 #include "common/user_data_notifier.h"
 #include "stock_management/model/stock_item_counts.h"
 #include "stock_management/notifier/stock_management_notifier.h"

@@ -6,7 +6,7 @@
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/product_repository.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_card_list_model.h"
@@ -14,9 +14,9 @@
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "stock_management/widgets/stock_row_painter.h"
-#include "widgets/animation_settings.h"
-#include "widgets/input_field.h"
-#include "widgets/navigator.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/navigator.h"
 
 #include <QAbstractItemModelTester>
 #include <QPaintEngine>

@@ -3,7 +3,7 @@
 #include "common/user_data_notifier.h"
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/product_repository.h"
 #include "settings/notifier/settings_notifier.h"
 #include "settings/provider/settings_notifier_provider.h"
 

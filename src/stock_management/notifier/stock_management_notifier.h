@@ -3,8 +3,8 @@
 #include "common/model/stock_management_sort_type.h"
 #include "platform/state/notifier.h"
 #include "platform/state/provider.h"
-#include "repo/repo/product_lists.h"
-#include "repo/repo/repo_stream.h"
+#include "repo/repositories/product_lists.h"
+#include "repo/repositories/repo_stream.h"
 #include "stock_management/model/simple_product_info.h"
 #include "stock_management/model/stock_management_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/bottle_status.h"
 #include "theme/theme.h"
-#include "widgets/bottle_status_with_label.h"
-#include "widgets/kit_style.h"
+#include "common/widgets/bottle_status_with_label.h"
+#include "widgets/controls/kit_style.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "generated/l10n/s.h"
 #include "stock_management/model/stock_item_counts.h"
-#include "widgets/bottle_status_with_label.h"
+#include "common/widgets/bottle_status_with_label.h"
 
 namespace kestrio {
 

@@ -1,16 +1,16 @@
 #include "stock_management/widgets/stock_row_painter.h"
 
 #include "common/product_display/model/simple_product.h"
-#include "common/product_display/widget/simple_product_column.h"
+#include "common/product_display/widgets/simple_product_column.h"
 #include "generated/l10n/s.h"
 #include "stock_management/widgets/bottle_status_count.h"
 #include "theme/font_families.h"
-#include "widgets/bottle_status_with_label.h"
-#include "widgets/default_action_row_painter.h"
-#include "widgets/elided_label.h"
-#include "widgets/kit_style.h"
-#include "widgets/product_detail_row.h"
-#include "widgets/tinted_svg_cache.h"
+#include "common/widgets/bottle_status_with_label.h"
+#include "widgets/controls/default_action_row_painter.h"
+#include "widgets/controls/elided_label.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/controls/product_detail_row.h"
+#include "widgets/controls/tinted_svg_cache.h"
 
 #include <QFontMetrics>
 #include <QHash>
