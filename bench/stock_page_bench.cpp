@@ -16,7 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
+#include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
@@ -186,8 +186,8 @@ void BM_PageEmissionToPaint(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         notifier->receive(groups);
-        QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
-        page->render(&image);
+        const QPixmap painted = page->grab();
+        benchmark::DoNotOptimize(painted);
         const double elapsed = double(timer.nsecsElapsed()) * 1e-9;
         bytes = double(mallinfo2().uordblks) - double(before);
         state.SetIterationTime(elapsed);
