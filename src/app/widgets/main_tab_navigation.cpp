@@ -10,6 +10,7 @@
 #include "generated/l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
+#include "scan/pages/stateful_scan_page.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -73,7 +74,9 @@ QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &
         page(0, 0xE803, S::bottom_bar_stock_management_tab_title(),
              [&container] { return new PageLayout(new StatefulStockManagementPage(container)); }),
         item(1, 0xE801, S::bottom_bar_order_history_tab_title()),
-        item(2, 0xE802, S::bottom_bar_scan_tab_title()),
+        MainTabNavigationItem{0xE802, S::bottom_bar_scan_tab_title(),
+                              [&container] { return new PageLayout(new StatefulScanPage(container)); },
+                              keys->getNavigatorKey(2)},
         item(3, 0xE804, S::bottom_bar_cart_tab_title()),
     };
 }

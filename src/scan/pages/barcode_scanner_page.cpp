@@ -1,0 +1,140 @@
+#include "scan/pages/barcode_scanner_page.h"
+
+#include "platform/state/provider_container.h"
+#include "scan/service/barcode_frame_scanner.h"
+#include "scan/service/frame_source.h"
+#include "scan/service/zxing_barcode_decoder.h"
+#include "scan/widgets/camera_frame_source.h"
+#include "scan/widgets/focus_ring.h"
+#include "scan/widgets/scanner_preview.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/foundation/navigator.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    setPalette(dark);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+
+    m_preview = new ScannerPreview(QColor::fromRgba(kScanLineColor), this);
+    m_preview->setAccessibleName(QStringLiteral("Camera"));
+    layout->addWidget(m_preview, 1);
+
+    m_message = new QLabel(this);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    QFont messageFont = m_message->font();
+    messageFont.setPixelSize(18);
+    m_message->setFont(messageFont);
+    m_message->hide();
+    layout->addWidget(m_message, 1);
+
+    DefaultButtonParams params;
+    params.label = cancelText();
+    params.shrink = true;
+    params.fontSize = 18;
+    params.onPressed = [this] { cancel(); };
+    m_cancel = new DefaultButton(params, this);
+    m_cancel->setAccessibleName(cancelText());
+    new FocusRing(m_cancel, 16);
+    layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
+
+    m_scanner = new BarcodeFrameScanner(container.read(barcodeDecoderProvider), this);
+    connect(m_scanner, &BarcodeFrameScanner::codeFound, this, [this](const QString &code) { finish(code); });
+
+    const FrameSourceFactory factory = container.read(frameSourceFactoryProvider);
+    m_source = factory ? factory() : nullptr;
+    if (m_source)
+        m_source->setParent(this);
+    if (!m_source || !m_source->isAvailable()) {
+        showMessage(noCameraMessage());
+        return;
+    }
+    connect(m_source, &FrameSource::frameReady, this, [this](const QImage &frame) {
+        if (m_finished)
+            return;
+        m_preview->setFrame(frame);
+        m_scanner->offerFrame(frame);
+    });
+    connect(m_source, &FrameSource::failed, this, [this](const QString &text) {
+        qWarning() << "Camera failed:" << text;
+        showMessage(noCameraMessage());
+    });
+    m_source->start();
+}
+
+BarcodeScannerPage::~BarcodeScannerPage()
+{
+    if (m_source)
+        m_source->stop();
+}
+
+QCoro::Task<std::optional<QString>> BarcodeScannerPage::scan(ProviderContainer &container, QWidget *context)
+{
+    Navigator *navigator = context ? Navigator::of(context) : nullptr;
+    if (!navigator) {
+        qWarning() << "Barcode scanner: no navigator to open it on";
+        co_return std::nullopt;
+    }
+    const QVariant answer = co_await navigator->push(new BarcodeScannerPage(container));
+    if (answer.typeId() != QMetaType::QString)
+        co_return std::nullopt;
+    co_return answer.toString();
+}
+
+void BarcodeScannerPage::showMessage(const QString &text)
+{
+    m_preview->hide();
+    m_message->setText(text);
+    m_message->setAccessibleName(text);
+    m_message->show();
+}
+
+void BarcodeScannerPage::cancel()
+{
+    finish(std::nullopt);
+}
+
+void BarcodeScannerPage::finish(std::optional<QString> code)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_source)
+        m_source->stop();
+    Q_EMIT finished(code);
+    if (Navigator *navigator = Navigator::of(this); navigator && navigator->currentPage() == this)
+        navigator->pop(code ? QVariant(*code) : QVariant());
+}
+
+void BarcodeScannerPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BarcodeScannerPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_cancel->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace kestrio

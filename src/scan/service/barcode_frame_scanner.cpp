@@ -1,0 +1,50 @@
+#include "scan/service/barcode_frame_scanner.h"
+
+#include <QPromise>
+#include <QThreadPool>
+
+namespace kestrio {
+
+BarcodeFrameScanner::BarcodeFrameScanner(std::shared_ptr<BarcodeDecoder> decoder, QObject *parent)
+    : QObject(parent), m_decoder(std::move(decoder))
+{
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &BarcodeFrameScanner::onDecoded);
+}
+
+// A decoding still under way finishes on its own; the watcher goes with us and
+// nobody hears of its result.
+BarcodeFrameScanner::~BarcodeFrameScanner() = default;
+
+bool BarcodeFrameScanner::offerFrame(const QImage &frame)
+{
+    if (m_decoding || m_found || frame.isNull() || !m_decoder)
+        return false;
+    m_decoding = true;
+    auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+    m_watcher.setFuture(promise->future());
+    promise->start();
+    // The worker holds its own references: the decoder and an implicitly
+    // shared copy of the picture.
+    QThreadPool::globalInstance()->start([promise, decoder = m_decoder, frame] {
+        promise->addResult(decoder->decode(frame));
+        promise->finish();
+    });
+    return true;
+}
+
+void BarcodeFrameScanner::onDecoded()
+{
+    m_decoding = false;
+    const QFuture<std::optional<QString>> future = m_watcher.future();
+    const std::optional<QString> code = future.resultCount() > 0 ? future.result() : std::nullopt;
+    if (m_found)
+        return;
+    if (code && !code->isEmpty()) {
+        m_found = true;
+        Q_EMIT codeFound(*code);
+        return;
+    }
+    Q_EMIT frameDecoded();
+}
+
+} // namespace kestrio

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+namespace kestrio {
+
+// Where the scanner's pictures come from: the camera, or pictures a test feeds.
+class FrameSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // False when there is nothing to take pictures with.
+    [[nodiscard]] virtual bool isAvailable() const = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+
+Q_SIGNALS:
+    void frameReady(const QImage &frame);
+    // The source stopped for good (the camera failed or was taken away).
+    void failed(const QString &message);
+};
+
+} // namespace kestrio

@@ -1,0 +1,137 @@
+#include "scan/widgets/scanned_product_list_view.h"
+
+#include "generated/l10n/s.h"
+#include "scan/widgets/scanned_product_delegate.h"
+#include "scan/widgets/scanned_product_list_model.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace kestrio {
+
+ScannedProductListView::ScannedProductListView(ScannedProductListModel *model, QWidget *parent)
+    : QListView(parent), m_model(model)
+{
+    setModel(model);
+    setItemDelegate(new ScannedProductDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(false);
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    setAccessibleName(S::scan_page_previous_scans_title());
+    // A list that gets the focus starts on its first row.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!currentIndex().isValid() && m_model->rowCount() > 0)
+            setCurrentIndex(m_model->index(0));
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_model->rowCount() > 0)
+            setCurrentIndex(m_model->index(0));
+    });
+}
+
+void ScannedProductListView::setInformation(bool information)
+{
+    if (m_information == information)
+        return;
+    m_information = information;
+    // The end icon's width changes where the content wraps.
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+ScannedProductListView::Part ScannedProductListView::partAt(const QPoint &pos, const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Part::row;
+    return ScannedProductDelegate::cartButtonRect(QRectF(visualRect(index))).contains(QPointF(pos))
+        ? Part::cartButton
+        : Part::row;
+}
+
+void ScannedProductListView::activate(int row, Part part)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    if (part == Part::cartButton)
+        Q_EMIT addToCartTapped(row);
+    else
+        Q_EMIT rowTapped(row);
+}
+
+void ScannedProductListView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_focusedPart = Part::cartButton;
+        viewport()->update();
+        event->accept();
+        return;
+    case Qt::Key_Right:
+        m_focusedPart = Part::row;
+        viewport()->update();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current.isValid() && !event->isAutoRepeat()) {
+            activate(current.row(), m_focusedPart);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ScannedProductListView::mousePressEvent(QMouseEvent *event)
+{
+    QListView::mousePressEvent(event);
+    m_pressedIndex = indexAt(event->position().toPoint());
+    m_pressedPart = partAt(event->position().toPoint(), m_pressedIndex);
+    if (m_pressedIndex.isValid())
+        setCurrentIndex(m_pressedIndex);
+}
+
+void ScannedProductListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const Part part = partAt(event->position().toPoint(), index);
+    if (index.isValid() && index == m_pressedIndex && part == m_pressedPart) {
+        m_focusedPart = part;
+        activate(index.row(), part);
+    }
+    m_pressedIndex = QPersistentModelIndex();
+}
+
+void ScannedProductListView::mouseMoveEvent(QMouseEvent *event)
+{
+    QListView::mouseMoveEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    viewport()->setCursor(index.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void ScannedProductListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    // Row heights follow the width (wrapped names).
+    scheduleDelayedItemsLayout();
+}
+
+} // namespace kestrio

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListView>
+
+namespace kestrio {
+
+class ScannedProductListModel;
+
+// The scan list. Each row has two parts a user acts on: the add-to-cart
+// button and the row itself. The keyboard moves between rows with Up/Down and
+// between the two parts with Left/Right; Enter or Space acts on the focused
+// part.
+class ScannedProductListView : public QListView {
+    Q_OBJECT
+public:
+    enum class Part { row, cartButton };
+
+    explicit ScannedProductListView(ScannedProductListModel *model, QWidget *parent = nullptr);
+
+    [[nodiscard]] ScannedProductListModel *productModel() const { return m_model; }
+
+    // Rows show the info icon instead of the navigation arrow (side column shown).
+    void setInformation(bool information);
+    [[nodiscard]] bool information() const { return m_information; }
+
+    [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
+
+Q_SIGNALS:
+    void rowTapped(int row);
+    void addToCartTapped(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] Part partAt(const QPoint &pos, const QModelIndex &index) const;
+    void activate(int row, Part part);
+
+    ScannedProductListModel *m_model;
+    bool m_information = false;
+    Part m_focusedPart = Part::row;
+    QPersistentModelIndex m_pressedIndex;
+    Part m_pressedPart = Part::row;
+};
+
+} // namespace kestrio

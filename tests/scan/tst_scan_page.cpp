@@ -1,0 +1,385 @@
+#include "barcode_pictures.h"
+#include "scan_fixture.h"
+
+#include "widgets/foundation/layout_state.h"
+#include "platform/state/provider_container.h"
+#include "product_information/notifier/product_infomation_notifier.h"
+#include "product_information/widgets/product_information_page.h"
+#include "repo/provider/provider.h"
+#include "scan/pages/barcode_scanner_page.h"
+#include "scan/pages/scan_page.h"
+#include "scan/pages/stateful_scan_page.h"
+#include "scan/provider/scan_provider.h"
+#include "scan/service/frame_source.h"
+#include "scan/widgets/camera_frame_source.h"
+#include "scan/widgets/scan_button.h"
+#include "scan/widgets/scanned_product_list_model.h"
+#include "scan/widgets/scanned_product_list_view.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/blocking_progress_indicator.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/controls/default_outlined_button.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/page_layout.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kestrio;
+using namespace kestrio::test;
+
+namespace {
+
+const QString kHelium = QStringLiteral("54258781");
+const QString kAcetylene = QStringLiteral("56914878");
+
+// Pictures instead of a camera: the same picture again and again while started.
+class PictureFrameSource : public FrameSource {
+public:
+    PictureFrameSource(bool available, QImage picture) : m_available(available), m_picture(std::move(picture))
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] { Q_EMIT frameReady(m_picture); });
+    }
+    bool isAvailable() const override { return m_available; }
+    void start() override
+    {
+        ++starts;
+        m_timer.start();
+    }
+    void stop() override { m_timer.stop(); }
+
+    int starts = 0;
+
+private:
+    bool m_available;
+    QImage m_picture;
+    QTimer m_timer;
+};
+
+// The scan page in a window of the given width, as the scan tab holds it,
+// over a repository of four stocked cylinders.
+struct Screen {
+    QTemporaryDir dir;
+    ScanRepoFixture products;
+    ProviderContainer container;
+    QWidget window;
+    LayoutState *state = nullptr;
+    Navigator *navigator = nullptr;
+    StatefulScanPage *page = nullptr;
+    bool cameraAvailable = true;
+    QImage picture;
+
+    explicit Screen(int width)
+    {
+        products.load({cylinder(QStringLiteral("D740206"), kHelium),
+                       cylinder(QStringLiteral("D740210"), kAcetylene, true, QStringLiteral("Acetylene")),
+                       cylinder(QStringLiteral("55444"), QStringLiteral("56930046")),
+                       cylinder(QStringLiteral("D740299"), std::nullopt)});
+        container.overrideWithValue(productRepositoryProvider, products.repo);
+        container.overrideWithValue(scannedItemRepositoryProvider, historyIn(dir.path()));
+        container.overrideWithValue<FrameSourceFactory>(frameSourceFactoryProvider, [this]() -> FrameSource * {
+            return new PictureFrameSource(cameraAvailable, picture);
+        });
+        state = new LayoutState(&window);
+        page = new StatefulScanPage(container);
+        navigator = new Navigator(new PageLayout(page));
+        state->setContent(navigator);
+        window.resize(width, 800);
+        state->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(container.read(scannedItemsNotifierProvider)->isLoaded());
+    }
+
+    void resize(int width)
+    {
+        window.resize(width, 800);
+        state->setGeometry(window.rect());
+    }
+
+    ScanPage *layout() const { return page->page(); }
+    ScannedProductListModel *model() const { return layout()->listModel(); }
+
+    void enter(const QString &text)
+    {
+        InputField *field = layout()->barcodeField();
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QStringList rowCodes() const
+    {
+        QStringList result;
+        for (const auto &row : model()->rows())
+            result.append(row.product.barcode.value_or(QString()));
+        return result;
+    }
+};
+
+} // namespace
+
+class TestScanPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+
+    void listModelMovesRowsInPlace();
+    void typedCodes_data();
+    void typedCodes();
+    void wideLayoutShowsTheNewCylindersCard();
+    void narrowLayoutOpensTheProductPage();
+    void clearEmptiesTheListForGood();
+    void scannerReadsThePicturesOfItsSource();
+    void scannerWithoutCameraSaysSoAndCancelReturnsNothing();
+    void keyboardReachesEveryControl();
+};
+
+void TestScanPage::listModelMovesRowsInPlace()
+{
+    ScannedProductListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto row = [](const char *key) {
+        SimpleProduct product;
+        product.materialName = QString::fromLatin1(key);
+        product.barcode = QString::fromLatin1(key);
+        return ScannedProductListModel::Row{QString::fromLatin1(key), product};
+    };
+    model.setRows({row("A"), row("B"), row("C")});
+    const QPersistentModelIndex c(model.index(2));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    model.setRows({row("C"), row("A")});
+    QCOMPARE(c.row(), 0);
+    model.setRows({row("D"), row("B"), row("C"), row("A")});
+    QCOMPARE(c.row(), 2);
+    ScannedProductListModel::Row renamed = row("C");
+    renamed.product.materialName = QStringLiteral("C2");
+    model.setRows({row("D"), row("B"), renamed, row("A")});
+    QCOMPARE(c.data().toString(), QStringLiteral("C2"));
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(model.rows().size(), 4);
+
+    model.setHighlightedRow(2);
+    QVERIFY(c.data(ScannedProductListModel::HighlightedRole).toBool());
+    // A new list leaves the highlight to the page.
+    model.setRows({row("C")});
+    QCOMPARE(model.highlightedRow(), -1);
+    model.setRows({});
+    QVERIFY(!c.isValid());
+}
+
+void TestScanPage::typedCodes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("four characters") << QStringLiteral("5544") << QStringList();
+    QTest::newRow("five-character cylinder number") << QStringLiteral("55444") << QStringList{QStringLiteral("56930046")};
+    QTest::newRow("barcode") << kHelium << QStringList{kHelium};
+    QTest::newRow("cylinder number of a barcoded cylinder") << QStringLiteral("D740206") << QStringList{kHelium};
+    QTest::newRow("unknown") << QStringLiteral("12345678") << QStringList();
+}
+
+void TestScanPage::typedCodes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    Screen s(1300);
+    s.enter(typed);
+    QTRY_VERIFY(!s.page->isBusy());
+    QTRY_COMPARE(s.rowCodes(), rows);
+    // A short text is left in the field; a looked-up one stays there too.
+    QCOMPARE(s.layout()->barcodeField()->text(), typed);
+    QCOMPARE(s.layout()->emptyMessage()->isVisible(), rows.isEmpty());
+}
+
+void TestScanPage::wideLayoutShowsTheNewCylindersCard()
+{
+    Screen s(1300);
+    QVERIFY(s.page->sideColumnShown());
+    const auto information = s.container.read(productInformationNotifierProvider);
+
+    s.enter(kHelium);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    QTRY_COMPARE(s.model()->highlightedRow(), 0);
+    QVERIFY(s.layout()->listView()->information());
+    QVERIFY(information->state());
+    QCOMPARE(information->state()->barCode(), std::optional<QString>(kHelium));
+
+    // The same cylinder by its cylinder number is listed once.
+    s.enter(QStringLiteral("D740210"));
+    QTRY_COMPARE(s.rowCodes(), (QStringList{kAcetylene, kHelium}));
+    QTRY_COMPARE(s.model()->highlightedRow(), 0);
+    QCOMPARE(information->state()->barCode(), std::optional<QString>(kAcetylene));
+    s.enter(kHelium);
+    s.enter(QStringLiteral("D740206"));
+    QTRY_COMPARE(s.rowCodes(), (QStringList{kHelium, kAcetylene}));
+
+    // A cylinder without a barcode is listed but cannot be chosen: the side keeps the description.
+    s.enter(QStringLiteral("D740299"));
+    QTRY_COMPARE(s.rowCodes(), (QStringList{QString(), kHelium, kAcetylene}));
+    QCOMPARE(s.model()->highlightedRow(), -1);
+    QCOMPARE(information->state(), std::nullopt);
+
+    // A tap chooses a row; another view replacing the shown product takes the page's choice away.
+    Q_EMIT s.layout()->listView()->rowTapped(2);
+    QCOMPARE(s.model()->highlightedRow(), 2);
+    QCOMPARE(s.navigator->depth(), 1);
+    information->setProduct(std::nullopt);
+    QCOMPARE(s.model()->highlightedRow(), -1);
+    QCOMPARE(s.page->selectedCode(), QString());
+}
+
+void TestScanPage::narrowLayoutOpensTheProductPage()
+{
+    Screen s(480);
+    QVERIFY(!s.page->sideColumnShown());
+    s.enter(QStringLiteral("D740206"));
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    QVERIFY(s.navigator->currentPage()->findChild<ProductInformationPage *>());
+    QCOMPARE(s.model()->highlightedRow(), -1);
+    QVERIFY(!s.layout()->listView()->information());
+    s.navigator->pop();
+    QTRY_COMPARE(s.navigator->depth(), 1);
+
+    // The newest entry again: the field shows it, nothing opens.
+    s.enter(kHelium);
+    QTRY_VERIFY(!s.page->isBusy());
+    QCOMPARE(s.layout()->barcodeField()->text(), kHelium);
+    QCOMPARE(s.navigator->depth(), 1);
+
+    // A new cylinder without a barcode opens by its cylinder number; a tap on its row opens
+    // nothing, since the row has no barcode to choose it by.
+    s.enter(QStringLiteral("D740299"));
+    QTRY_COMPARE(s.rowCodes().size(), 2);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    s.navigator->pop();
+    QTRY_COMPARE(s.navigator->depth(), 1);
+    Q_EMIT s.layout()->listView()->rowTapped(0);
+    QCOMPARE(s.navigator->depth(), 1);
+    Q_EMIT s.layout()->listView()->rowTapped(1);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    s.navigator->pop();
+
+    // Widening keeps the choice and shows it in the side column.
+    s.resize(1300);
+    QTRY_VERIFY(s.page->sideColumnShown());
+    QTRY_COMPARE(s.model()->highlightedRow(), 1);
+}
+
+void TestScanPage::clearEmptiesTheListForGood()
+{
+    Screen s(1300);
+    s.enter(kHelium);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    s.layout()->clearButton()->click();
+    QTRY_COMPARE(s.rowCodes(), QStringList());
+    QVERIFY(s.layout()->emptyMessage()->isVisible());
+    QCOMPARE(s.page->selectedCode(), QString());
+
+    // New deliveries do not bring the cleared entries back.
+    s.products.repo->clear();
+    const auto stream = s.products.repo->allStream();
+    QTRY_VERIFY(!s.products.api->deliveryCalls.last()->released());
+    s.products.api->answerDeliveries(DeliveryResult::ok(DeliveryData{{cylinder(QStringLiteral("D740206"), kHelium)}}));
+    QTRY_VERIFY(!s.products.repo->dataTooOld());
+    QCOMPARE(s.rowCodes(), QStringList());
+}
+
+void TestScanPage::scannerReadsThePicturesOfItsSource()
+{
+    Screen s(1300);
+    s.picture = barcodePicture(ZXing::BarcodeFormat::Code128, kHelium.toStdString(), 400, 120);
+    QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
+    QVERIFY(s.page->isBusy());
+    QTRY_COMPARE(s.navigator->depth(), 1);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    QTRY_VERIFY(!s.page->isBusy());
+    QCOMPARE(s.layout()->barcodeField()->text(), kHelium);
+    // A scanned code is a barcode, never a cylinder number.
+    QVERIFY(!s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.first().couldBeCylinderNumber);
+}
+
+void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
+{
+    Screen s(480);
+    s.cameraAvailable = false;
+    QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    auto *scanner = qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage());
+    QVERIFY(scanner);
+    QVERIFY(s.page->isBusy());
+    QTRY_VERIFY(scanner->messageLabel()->isVisible());
+    QCOMPARE(scanner->messageLabel()->text(), BarcodeScannerPage::noCameraMessage());
+    QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Cancel"));
+
+    QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
+    QTest::mouseClick(scanner->cancelButton(), Qt::LeftButton);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().value<std::optional<QString>>(), std::nullopt);
+    QTRY_COMPARE(s.navigator->depth(), 1);
+    QTRY_VERIFY(!s.page->isBusy());
+    QCOMPARE(s.rowCodes(), QStringList());
+    QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
+}
+
+void TestScanPage::keyboardReachesEveryControl()
+{
+    Screen s(900);
+    s.enter(kHelium);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    QApplication::setActiveWindow(&s.window);
+
+    ScanPage *layout = s.layout();
+    const QList<QWidget *> order{layout->barcodeField(), layout->scanButton(), layout->clearButton(),
+                                 layout->listView()};
+    for (QWidget *control : order) {
+        QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
+        QVERIFY(control->focusPolicy() & Qt::TabFocus);
+    }
+    // Tab goes through them in reading order (inner widgets without tab focus skipped).
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        QWidget *next = order.at(i)->nextInFocusChain();
+        while (next && next != order.at(i + 1) && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        QCOMPARE(next, order.at(i + 1));
+    }
+
+    // In the list, Left reaches the add-to-cart button and Enter presses it; Right and Space the row.
+    ScannedProductListView *list = layout->listView();
+    list->setFocus();
+    QSignalSpy cart(list, &ScannedProductListView::addToCartTapped);
+    QSignalSpy rows(list, &ScannedProductListView::rowTapped);
+    QTest::keyClick(list, Qt::Key_Left);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(cart.size(), 1);
+    QTest::keyClick(list, Qt::Key_Right);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(s.model()->highlightedRow(), 0);
+
+    // Enter presses the scan button too.
+    layout->scanButton()->setFocus();
+    s.cameraAvailable = false;
+    QTest::keyClick(layout->scanButton(), Qt::Key_Return);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    static_cast<BarcodeScannerPage *>(s.navigator->currentPage())->cancel();
+    QTRY_VERIFY(!s.page->isBusy());
+}
+
+QTEST_MAIN(TestScanPage)
+#include "tst_scan_page.moc"
