@@ -170,7 +170,7 @@ void TestScanHistory::recordTextForms()
 {
     const ScannedItem item{kHelium, true, at(7), QStringLiteral("Helium 4.6")};
     QCOMPARE(item.toString(), QStringLiteral("ScannedItem(barcode: 54258781, couldBeCylinderNumber: true, "
-                                             "scanTime: 2024-03-05T14:07:09.042, productName: Helium 4.6)"));
+                                             "scanTime: 2024-03-05 14:07:09.042, productName: Helium 4.6)"));
     QCOMPARE(ScannedItems{{item}}.toString(), u"ScannedItems(scannedItems: [" % item.toString() % u"])");
     QCOMPARE(qHash(item), qHash(ScannedItem(item)));
     QVERIFY(!(item == ScannedItem{kHelium, false, at(7), QStringLiteral("Helium 4.6")}));

@@ -50,7 +50,8 @@ QString ScannedItem::toString() const
 {
     using namespace record_text;
     return join("ScannedItem", {field("barcode", barcode), field("couldBeCylinderNumber", couldBeCylinderNumber),
-                                field("scanTime", formatScanTime(scanTime)), field("productName", productName)});
+                                field("scanTime", scanTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))),
+                                field("productName", productName)});
 }
 
 size_t qHash(const ScannedItem &item, size_t seed)

@@ -40,6 +40,8 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     QFont messageFont = m_message->font();
     messageFont.setPixelSize(18);
     m_message->setFont(messageFont);
+    // The application's style sheet colours labels; this one stands on the dark camera area.
+    m_message->setStyleSheet(QStringLiteral("color: white;"));
     m_message->hide();
     layout->addWidget(m_message, 1);
 
