@@ -314,20 +314,20 @@ bool StatefulScanPage::event(QEvent *event)
 
 void StatefulScanPage::followLayoutData()
 {
-    LayoutData *data = LayoutData::find(this);
-    if (data == m_layoutData)
+    LayoutData *nearest = LayoutData::find(this);
+    if (nearest == m_layoutData)
         return;
     QObject::disconnect(m_layoutConnection);
-    m_layoutData = data;
-    if (data)
-        m_layoutConnection = connect(data, &LayoutData::dataChanged, this, &StatefulScanPage::onLayout);
+    m_layoutData = nearest;
+    if (nearest)
+        m_layoutConnection = connect(nearest, &LayoutData::dataChanged, this, &StatefulScanPage::onLayout);
     onLayout();
 }
 
 void StatefulScanPage::onLayout()
 {
-    const std::optional<LayoutDataData> data = m_layoutData ? m_layoutData->data() : std::nullopt;
-    const bool shown = data && data->sideColumnShown;
+    const std::optional<LayoutDataData> geometry = m_layoutData ? m_layoutData->data() : std::nullopt;
+    const bool shown = geometry && geometry->sideColumnShown;
     if (shown == m_sideColumnShown)
         return;
     m_sideColumnShown = shown;
