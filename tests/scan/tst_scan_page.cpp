@@ -1,6 +1,8 @@
 #include "barcode_pictures.h"
 #include "scan_fixture.h"
 
+#include "cart/controller/cart_controller.h"
+#include "common/user_notifications_handler.h"
 #include "widgets/foundation/layout_state.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
@@ -85,6 +87,9 @@ struct Screen {
                        cylinder(QStringLiteral("D740299"), std::nullopt)});
         container.overrideWithValue(productRepositoryProvider, products.repo);
         container.overrideWithValue(scannedItemRepositoryProvider, historyIn(dir.path()));
+        container.overrideWithValue(cartProvider, std::make_shared<CartController>(
+                                                      QList<CartAddress>(), nullptr, CartCustomer(), products.repo,
+                                                      nullptr, std::make_shared<UserNotificationsHandler>()));
         container.overrideWithValue<FrameSourceFactory>(frameSourceFactoryProvider, [this]() -> FrameSource * {
             return new PictureFrameSource(cameraAvailable, picture);
         });
@@ -367,6 +372,10 @@ void TestScanPage::keyboardReachesEveryControl()
     QTest::keyClick(list, Qt::Key_Left);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(cart.size(), 1);
+    const auto controller = s.container.read(cartProvider);
+    QTRY_COMPARE(controller->state().normalEntries.size(), 1);
+    QCOMPARE(controller->state().normalEntries.first().quantity, 1);
+    QCOMPARE(controller->state().normalEntries.first().product.materialNumber, QStringLiteral("102532101"));
     QTest::keyClick(list, Qt::Key_Right);
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(rows.size(), 1);
