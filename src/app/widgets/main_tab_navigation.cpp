@@ -8,6 +8,7 @@
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
 #include "app/widgets/main_app_bar.h"
 #include "generated/l10n/s.h"
+#include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "scan/pages/stateful_scan_page.h"
@@ -73,10 +74,10 @@ QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &
     return {
         page(0, 0xE803, S::bottom_bar_stock_management_tab_title(),
              [&container] { return new PageLayout(new StatefulStockManagementPage(container)); }),
-        item(1, 0xE801, S::bottom_bar_order_history_tab_title()),
-        MainTabNavigationItem{0xE802, S::bottom_bar_scan_tab_title(),
-                              [&container] { return new PageLayout(new StatefulScanPage(container)); },
-                              keys->getNavigatorKey(2)},
+        page(1, 0xE801, S::bottom_bar_order_history_tab_title(),
+             [&container] { return new PageLayout(new StatefulOrderHistoryPage(container)); }),
+        page(2, 0xE802, S::bottom_bar_scan_tab_title(),
+             [&container] { return new PageLayout(new StatefulScanPage(container)); }),
         item(3, 0xE804, S::bottom_bar_cart_tab_title()),
     };
 }

@@ -5,6 +5,7 @@
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "login/repository/login_repository.h"
+#include "order_history/notifier/order_history_notifier.h"
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
 
@@ -26,10 +27,15 @@ SettingsNotifier::ClearProducts clearProductsOf(ProviderContainer &container)
 
 const Provider<std::shared_ptr<SettingsNotifier>> settingNotifierProvider(
     QStringLiteral("settingNotifierProvider"), [](ProviderRef &ref) {
-        return std::make_shared<SettingsNotifier>(ref.read(loginRepositoryProvider), ref.read(appStateProvider),
+        auto settings = std::make_shared<SettingsNotifier>(ref.read(loginRepositoryProvider), ref.read(appStateProvider),
                                                   ref.read(userDataNotifierProvider), ref.read(apiNotifierProvider),
                                                   clearProductsOf(ref.container()),
                                                   ref.read(userNotificationsHandlerProvider));
+        // The history made for the current log-in, looked up when the selection changes.
+        ProviderContainer &container = ref.container();
+        QObject::connect(settings.get(), &SettingsNotifier::shipToFilterApplied, settings.get(),
+                         [&container] { container.read(orderHistoryNotifierProvider)->filter(); });
+        return settings;
     });
 
 } // namespace kestrio

@@ -1,0 +1,142 @@
+#include "order_history/widgets/order_history_list_view.h"
+
+#include "generated/l10n/s.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace kestrio {
+
+using Part = OrderHistoryRowDelegate::Part;
+using Kind = OrderHistoryRowsModel::Kind;
+
+OrderHistoryListView::OrderHistoryListView(QWidget *parent)
+    : QListView(parent), m_delegate(new OrderHistoryRowDelegate(this))
+{
+    setItemDelegate(m_delegate);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(24);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setResizeMode(QListView::Adjust);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
+    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    setAccessibleName(S::order_history_page_header());
+}
+
+QList<Part> OrderHistoryListView::partsOf(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return {};
+    return OrderHistoryRowDelegate::parts(Kind(index.data(OrderHistoryRowsModel::KindRole).toInt()));
+}
+
+void OrderHistoryListView::activate(const QModelIndex &index, Part part)
+{
+    if (!index.isValid())
+        return;
+    const Kind kind = Kind(index.data(OrderHistoryRowsModel::KindRole).toInt());
+    switch (part) {
+    case Part::body:
+        Q_EMIT itemTapped(index.data(OrderHistoryRowsModel::UniqueOrderIdRole).toString());
+        break;
+    case Part::add:
+        if (kind == Kind::orderCard || kind == Kind::orderHeader)
+            Q_EMIT reorderAllRequested(index.row());
+        else
+            Q_EMIT addItemRequested(index.row());
+        break;
+    case Part::details:
+        Q_EMIT expandRequested(index.data(OrderHistoryRowsModel::OrderNumberRole).toString());
+        break;
+    case Part::none:
+        break;
+    }
+}
+
+void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const Part part = m_delegate->partAt(visualRect(index), index, pos);
+    if (part == Part::none)
+        return;
+    m_delegate->setFocusedPart(part);
+    setCurrentIndex(index);
+    activate(index, part);
+}
+
+void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    const QList<Part> parts = partsOf(current);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!parts.isEmpty()) {
+            const Part part = parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
+            activate(current, part);
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!parts.isEmpty()) {
+            qsizetype at = parts.indexOf(m_delegate->focusedPart());
+            if (at < 0)
+                at = 0;
+            else
+                at = std::clamp<qsizetype>(at + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
+            m_delegate->setFocusedPart(parts.at(at));
+            viewport()->update(visualRect(current));
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (!model())
+        return {};
+    const int rows = model()->rowCount();
+    const auto actionable = [this](int row) { return !partsOf(model()->index(row, 0)).isEmpty(); };
+    const int from = currentIndex().isValid() ? currentIndex().row() : -1;
+    int step = 0;
+    switch (cursorAction) {
+    case MoveDown:
+    case MoveNext:
+        step = 1;
+        break;
+    case MoveUp:
+    case MovePrevious:
+        step = -1;
+        break;
+    default:
+        return QListView::moveCursor(cursorAction, modifiers);
+    }
+    for (int row = from + step; row >= 0 && row < rows; row += step) {
+        if (actionable(row))
+            return model()->index(row, 0);
+    }
+    return currentIndex();
+}
+
+} // namespace kestrio

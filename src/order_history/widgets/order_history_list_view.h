@@ -1,0 +1,38 @@
+#pragma once
+
+#include "order_history/widgets/order_history_row_delegate.h"
+
+#include <QListView>
+
+namespace kestrio {
+
+// The scrolling order-history list. A click or Enter/Space acts on the part
+// under the pointer or the keyboard mark; Left and Right move the mark
+// between the parts of a row, Up and Down between rows that can be acted on.
+class OrderHistoryListView : public QListView {
+    Q_OBJECT
+public:
+    explicit OrderHistoryListView(QWidget *parent = nullptr);
+
+    [[nodiscard]] OrderHistoryRowDelegate *rowDelegate() const { return m_delegate; }
+    // Acts on a part of a row as a click would.
+    void activate(const QModelIndex &index, OrderHistoryRowDelegate::Part part);
+
+Q_SIGNALS:
+    void itemTapped(const QString &uniqueOrderId);
+    void addItemRequested(int row);
+    void reorderAllRequested(int row);
+    void expandRequested(const QString &orderNumber);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    [[nodiscard]] QList<OrderHistoryRowDelegate::Part> partsOf(const QModelIndex &index) const;
+
+    OrderHistoryRowDelegate *m_delegate;
+};
+
+} // namespace kestrio

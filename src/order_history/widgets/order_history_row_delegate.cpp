@@ -1,0 +1,475 @@
+#include "order_history/widgets/order_history_row_delegate.h"
+
+#include "common/product_display/widget/simple_product_column.h"
+#include "generated/l10n/s.h"
+#include "order_history/model/order_history_item.h"
+#include "order_history/model/order_history_order.h"
+#include "widgets/default_action_row_painter.h"
+#include "widgets/default_card_painter.h"
+#include "widgets/kit_style.h"
+#include "widgets/tinted_svg_cache.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace kestrio {
+
+namespace {
+
+using Kind = OrderHistoryRowsModel::Kind;
+using Row = OrderHistoryRowsModel::Row;
+
+constexpr int kTopGap = 12;
+constexpr int kBottomGap = 48;
+constexpr int kLineGap = 2;
+constexpr int kRowMinHeight = 64;
+constexpr int kBand = 56;
+constexpr int kTrailing = 48;
+constexpr int kCardPadding = 16;
+constexpr int kInCardInset = 8;
+constexpr int kOrderCardTop = 16 + 24 + 4 + 20 + 8;
+constexpr int kOrderHeaderHeight = 12 + 22 + 4 + 20 + 12;
+constexpr int kIconSize = 20;
+
+QString asset(const char *name)
+{
+    return QStringLiteral(":/assets/graphics/") + QLatin1String(name);
+}
+
+const OrderHistoryRowsModel *rowsModel(const QModelIndex &index)
+{
+    return qobject_cast<const OrderHistoryRowsModel *>(index.model());
+}
+
+SimpleProduct simpleProduct(const OrderHistoryItem &item)
+{
+    SimpleProduct product;
+    product.type = item.productType;
+    product.composition = item.composition;
+    product.materialName = item.name;
+    product.materialNumber = item.materialNumber;
+    product.cylinderNumber = item.cylinderNumber;
+    product.deliveryDate = item.deliveryDate;
+    product.productionDate = item.productionDate;
+    product.expirationDate = item.expiryDate;
+    product.barcode = item.barcode;
+    product.remark = item.remark;
+    return product;
+}
+
+int lineHeight(const SimpleProductColumn::Line &line)
+{
+    const int text = QFontMetrics(line.textStyle.font()).height();
+    return line.isLabelled() ? std::max(text, QFontMetrics(line.labelStyle.font()).height()) : text;
+}
+
+int linesHeight(const OrderHistoryItem &item)
+{
+    int height = 0;
+    const QList<SimpleProductColumn::Line> lines = SimpleProductColumn::lines(simpleProduct(item), false, false);
+    for (const SimpleProductColumn::Line &line : lines)
+        height += lineHeight(line) + kLineGap;
+    return std::max(0, height - kLineGap);
+}
+
+int bodyHeight(const OrderHistoryItem &item)
+{
+    return std::max(kRowMinHeight, linesHeight(item) + 2 * DefaultActionRowPainter::kPaddingY);
+}
+
+QColor kindColor(OrderHistoryItemType type)
+{
+    const ThemeExtras extras = kit::extras();
+    return type == OrderHistoryItemType::request ? extras.blueColor : extras.greenColor;
+}
+
+QFont buttonFont()
+{
+    QFont font = currentTheme().textTheme.labelLarge.font();
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+int buttonWidth(const QString &label)
+{
+    return 16 + kIconSize + 8 + QFontMetrics(buttonFont()).horizontalAdvance(label) + 16;
+}
+
+QString itemButtonLabel(OrderHistoryItemType type)
+{
+    return type == OrderHistoryItemType::request ? S::order_history_order_card_request()
+                                                 : S::order_history_order_card_reorder();
+}
+
+QString headerButtonLabel(OrderHistoryItemType type)
+{
+    return type == OrderHistoryItemType::request ? S::order_history_order_header_request_all()
+                                                 : S::order_history_order_header_reorder_all();
+}
+
+QString orderTitle(const OrderHistoryOrder &order)
+{
+    return S::order_history_order_name() + QLatin1Char(' ') + order.customerOrderNumber;
+}
+
+// One segment of a card that runs over several rows: the card's rounded
+// corners show only on its first and last row.
+void paintCardSegment(QPainter &painter, const QRect &segment, bool first, bool last)
+{
+    const QRectF shape = QRectF(segment).adjusted(0, first ? 0 : -40, 0, last ? 0 : 40);
+    painter.save();
+    painter.setClipRect(segment);
+    DefaultCardPainter::paint(painter, shape, DefaultCardPainter::Look{});
+    painter.restore();
+}
+
+} // namespace
+
+OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void OrderHistoryRowDelegate::setRowWidget(OrderHistoryRowsModel::Kind kind, QWidget *widget)
+{
+    if (kind == Kind::loading)
+        m_loadingWidget = widget;
+    else if (kind == Kind::productRequest)
+        m_requestWidget = widget;
+}
+
+QList<OrderHistoryRowDelegate::Part> OrderHistoryRowDelegate::parts(OrderHistoryRowsModel::Kind kind)
+{
+    switch (kind) {
+    case Kind::itemCard:
+        return {Part::body, Part::add};
+    case Kind::itemRow:
+        return {Part::add, Part::body};
+    case Kind::orderCard:
+        return {Part::details, Part::add};
+    case Kind::orderHeader:
+        return {Part::add};
+    default:
+        return {};
+    }
+}
+
+QSize OrderHistoryRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const OrderHistoryRowsModel *model = rowsModel(index);
+    if (!model)
+        return QStyledItemDelegate::sizeHint(option, index);
+    const Row &row = model->rowAt(index.row());
+    const int width = std::max(option.rect.width(), 0);
+    switch (row.kind) {
+    case Kind::topGap:
+        return {width, kTopGap};
+    case Kind::bottomGap:
+        return {width, kBottomGap};
+    case Kind::loading:
+        return {width, m_loadingWidget ? m_loadingWidget->sizeHint().height() + 32 : 80};
+    case Kind::productRequest:
+        return {width, m_requestWidget ? m_requestWidget->sizeHint().height() : 120};
+    case Kind::itemCard:
+        if (const OrderHistoryItem *item = model->itemAt(index.row()))
+            return {width, bodyHeight(*item) + kBand + kCardGap};
+        return {width, 0};
+    case Kind::itemRow: {
+        const OrderHistoryItem *item = model->itemAt(index.row());
+        if (!item)
+            return {width, 0};
+        int height = bodyHeight(*item) + 1;
+        if (row.inCard && row.last)
+            height += kInCardInset + kCardGap;
+        return {width, height};
+    }
+    case Kind::orderCard:
+        return {width, kOrderCardTop + kBand + (row.last ? kCardGap : 0)};
+    case Kind::orderHeader:
+        return {width, kOrderHeaderHeight + 1};
+    }
+    return {width, 0};
+}
+
+QRect OrderHistoryRowDelegate::contentRect(const QRect &rowRect, const Row &row) const
+{
+    QRect content = rowRect.adjusted(kMargin, 0, -kMargin, 0);
+    if (row.kind == Kind::itemCard || ((row.kind == Kind::orderCard || row.inCard) && row.last))
+        content.setBottom(content.bottom() - kCardGap);
+    return content;
+}
+
+QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex &index, Part part) const
+{
+    const OrderHistoryRowsModel *model = rowsModel(index);
+    if (!model || part == Part::none)
+        return {};
+    const Row &row = model->rowAt(index.row());
+    const QRect content = contentRect(rowRect, row);
+    switch (row.kind) {
+    case Kind::itemCard: {
+        const OrderHistoryItem *item = model->itemAt(index.row());
+        if (!item)
+            return {};
+        const int body = bodyHeight(*item);
+        if (part == Part::body)
+            return QRect(content.left(), content.top(), content.width(), body);
+        if (part == Part::add) {
+            const int w = buttonWidth(itemButtonLabel(item->type));
+            return QRect(content.right() - kCardPadding - w + 1, content.top() + body + 8, w, kButtonHeight);
+        }
+        return {};
+    }
+    case Kind::itemRow: {
+        const OrderHistoryItem *item = model->itemAt(index.row());
+        if (!item)
+            return {};
+        QRect area(content.left(), content.top(), content.width(), bodyHeight(*item));
+        if (row.inCard)
+            area.adjust(kInCardInset, 0, -kInCardInset, 0);
+        if (part == Part::add)
+            return DefaultActionRowPainter::leadingRect(area, kButtonHeight).toAlignedRect();
+        if (part == Part::body)
+            return area;
+        return {};
+    }
+    case Kind::orderCard: {
+        const OrderHistoryOrder *order = model->orderAt(index.row());
+        if (!order)
+            return {};
+        const int top = content.top() + kOrderCardTop;
+        if (part == Part::details)
+            return QRect(content.left() + kCardPadding, top, buttonWidth(S::order_history_order_header_details()),
+                         kButtonHeight);
+        if (part == Part::add) {
+            const int w = buttonWidth(itemButtonLabel(order->type));
+            return QRect(content.right() - kCardPadding - w + 1, top, w, kButtonHeight);
+        }
+        return {};
+    }
+    case Kind::orderHeader: {
+        const OrderHistoryOrder *order = model->orderAt(index.row());
+        if (!order || part != Part::add)
+            return {};
+        const int w = buttonWidth(headerButtonLabel(order->type));
+        return QRect(content.right() - w + 1, content.top() + (kOrderHeaderHeight - kButtonHeight) / 2, w,
+                     kButtonHeight);
+    }
+    default:
+        return {};
+    }
+}
+
+OrderHistoryRowDelegate::Part OrderHistoryRowDelegate::partAt(const QRect &rowRect, const QModelIndex &index,
+                                                              const QPoint &point) const
+{
+    const OrderHistoryRowsModel *model = rowsModel(index);
+    if (!model)
+        return Part::none;
+    // Buttons lie on top of the body.
+    QList<Part> candidates = parts(model->rowAt(index.row()).kind);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](Part a, Part b) { return a != Part::body && b == Part::body; });
+    for (Part part : candidates) {
+        if (partRect(rowRect, index, part).contains(point))
+            return part;
+    }
+    return Part::none;
+}
+
+void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const OrderHistoryRowsModel *model = rowsModel(index);
+    if (!model)
+        return;
+    const Row &row = model->rowAt(index.row());
+    const QRect content = contentRect(option.rect, row);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    switch (row.kind) {
+    case Kind::itemCard:
+        if (const OrderHistoryItem *item = model->itemAt(index.row())) {
+            paintCardSegment(*painter, content, true, true);
+            paintItem(*painter, QRect(content.left(), content.top(), content.width(), bodyHeight(*item)), *item,
+                      false, false);
+            paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
+                        itemButtonLabel(item->type), kindColor(item->type));
+        }
+        break;
+    case Kind::itemRow:
+        if (const OrderHistoryItem *item = model->itemAt(index.row())) {
+            if (row.inCard)
+                paintCardSegment(*painter, content, false, row.last);
+            QRect area(content.left(), content.top(), content.width(), bodyHeight(*item));
+            if (row.inCard)
+                area.adjust(kInCardInset, 0, -kInCardInset, 0);
+            paintItem(*painter, area, *item, true, row.inCard);
+            paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"), QString(),
+                        kindColor(item->type));
+            painter->fillRect(QRect(area.left(), area.bottom() + 1, area.width(), 1),
+                              kit::extras().lightGreyColor);
+        }
+        break;
+    case Kind::orderCard:
+        if (const OrderHistoryOrder *order = model->orderAt(index.row())) {
+            paintCardSegment(*painter, content, true, row.last);
+            paintOrder(*painter, content, *order, true, order->expanded);
+            paintButton(*painter, partRect(option.rect, index, Part::details),
+                        asset(order->expanded ? "caret_down.svg" : "caret_right.svg"),
+                        S::order_history_order_header_details(), currentTheme().colorScheme.primary);
+            paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
+                        itemButtonLabel(order->type), kindColor(order->type));
+        }
+        break;
+    case Kind::orderHeader:
+        if (const OrderHistoryOrder *order = model->orderAt(index.row())) {
+            paintOrder(*painter, content, *order, false, false);
+            paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
+                        headerButtonLabel(order->type), kindColor(order->type));
+            painter->fillRect(QRect(content.left(), content.top() + kOrderHeaderHeight, content.width(), 1),
+                              currentTheme().colorScheme.primary);
+        }
+        break;
+    default:
+        break;
+    }
+
+    // The keyboard's place: the marked part of the current row.
+    if (option.state & QStyle::State_HasFocus) {
+        const QList<Part> rowParts = parts(row.kind);
+        if (!rowParts.isEmpty()) {
+            const Part part = rowParts.contains(m_focusedPart) ? m_focusedPart : rowParts.first();
+            const QRect mark = partRect(option.rect, index, part).adjusted(-2, -2, 2, 2);
+            QPen pen(currentTheme().colorScheme.secondary, 2);
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(mark).adjusted(1, 1, -1, -1), 8, 8);
+        }
+    }
+    painter->restore();
+}
+
+void OrderHistoryRowDelegate::paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow,
+                                        bool inCard) const
+{
+    Q_UNUSED(inCard);
+    // Only rows show the selection; cards never do.
+    const bool selected = asRow && item.selected;
+    const double leading = asRow ? kButtonHeight : 0;
+    const QRect area = asRow ? rect : rect.adjusted(kCardPadding - DefaultActionRowPainter::kPaddingX, 0, 0, 0);
+    DefaultActionRowPainter::paint(painter, area, selected, m_twoPane);
+    const QRect column = DefaultActionRowPainter::contentRect(area, leading, kTrailing, m_twoPane).toAlignedRect();
+    paintLines(painter, column, item, selected);
+    if (item.direction != true) {
+        const QRect trailing = DefaultActionRowPainter::trailingRect(area, kTrailing, m_twoPane).toAlignedRect();
+        const QRect iconRect(trailing.center().x() - 16, trailing.center().y() - 16, 32, 32);
+        const QPixmap pixmap = TintedSvgCache::pixmap(asset("direction_returned_status.svg"), iconRect.size(),
+                                                      QColor(), painter.device()->devicePixelRatioF());
+        painter.drawPixmap(iconRect, pixmap);
+    }
+}
+
+void OrderHistoryRowDelegate::paintLines(QPainter &painter, const QRect &rect, const OrderHistoryItem &item,
+                                         bool highlighted) const
+{
+    const QList<SimpleProductColumn::Line> lines =
+        SimpleProductColumn::lines(simpleProduct(item), false, highlighted);
+    int total = 0;
+    for (const SimpleProductColumn::Line &line : lines)
+        total += lineHeight(line) + kLineGap;
+    int y = rect.top() + std::max(0, (rect.height() - total + kLineGap) / 2);
+    for (const SimpleProductColumn::Line &line : lines) {
+        const int h = lineHeight(line);
+        const QRect lineRect(rect.left(), y, rect.width(), h);
+        if (line.isLabelled()) {
+            painter.setFont(line.labelStyle.font());
+            painter.setPen(line.labelStyle.color);
+            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.label);
+            painter.setFont(line.textStyle.font());
+            painter.setPen(line.textStyle.color);
+            painter.drawText(lineRect, Qt::AlignRight | Qt::AlignVCenter, line.text);
+        } else {
+            const QFont font = line.textStyle.font();
+            painter.setFont(font);
+            painter.setPen(line.textStyle.color);
+            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                             QFontMetrics(font).elidedText(line.text, Qt::ElideRight, rect.width()));
+        }
+        y += h + kLineGap;
+    }
+}
+
+void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, const OrderHistoryOrder &order,
+                                         bool card, bool expanded) const
+{
+    Q_UNUSED(expanded);
+    const int inset = card ? kCardPadding : 0;
+    const QColor primary = currentTheme().colorScheme.primary;
+    int right = rect.right() - inset;
+    if (!card)
+        right -= buttonWidth(headerButtonLabel(order.type)) + 16;
+    const int top = rect.top() + (card ? 16 : 12);
+    const QRect line1(rect.left() + inset, top, right - rect.left() - inset, card ? 24 : 22);
+    const QRect line2(line1.left(), line1.bottom() + 5, line1.width(), 20);
+
+    QFont titleFont = currentTheme().textTheme.titleMedium.font();
+    titleFont.setPixelSize(16);
+    titleFont.setWeight(QFont::Bold);
+    const QString title = orderTitle(order);
+    const QFontMetrics titleMetrics(titleFont);
+    const int titleWidth = std::min(titleMetrics.horizontalAdvance(title), line1.width());
+    painter.setFont(titleFont);
+    painter.setPen(primary);
+    painter.drawText(QRect(line1.left(), line1.top(), titleWidth, line1.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(title, Qt::ElideRight, line1.width()));
+
+    const QString numbers = order.orderNumberText();
+    if (!numbers.isEmpty() && titleWidth + 8 < line1.width()) {
+        TextStyle numberStyle = kit::extras().productNumberStyle.withItalic(true);
+        const QFont numberFont = numberStyle.font();
+        const QRect numberRect(line1.left() + titleWidth + 8, line1.top(), line1.width() - titleWidth - 8,
+                               line1.height());
+        painter.setFont(numberFont);
+        painter.setPen(numberStyle.color);
+        painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(numberFont).elidedText(numbers, Qt::ElideRight, numberRect.width()));
+    }
+
+    const TextStyle detail = currentTheme().textTheme.bodyMedium;
+    painter.setFont(detail.font());
+    painter.setPen(detail.color);
+    painter.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, order.orderDate.value_or(QString()));
+    painter.drawText(line2, Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(order.items.size()) + QLatin1Char(' ') + S::order_history_list_header_cylinder());
+}
+
+void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, const QString &icon,
+                                          const QString &label, const QColor &color) const
+{
+    if (rect.isEmpty())
+        return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(rect), 8, 8);
+    const QColor onColor(Qt::white);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (label.isEmpty()) {
+        const QRect iconRect(rect.center().x() - kIconSize / 2, rect.center().y() - kIconSize / 2, kIconSize,
+                             kIconSize);
+        painter.drawPixmap(iconRect, TintedSvgCache::pixmap(icon, iconRect.size(), onColor, ratio));
+    } else {
+        const QRect iconRect(rect.left() + 16, rect.center().y() - kIconSize / 2, kIconSize, kIconSize);
+        painter.drawPixmap(iconRect, TintedSvgCache::pixmap(icon, iconRect.size(), onColor, ratio));
+        painter.setFont(buttonFont());
+        painter.setPen(onColor);
+        painter.drawText(QRect(iconRect.right() + 9, rect.top(), rect.right() - iconRect.right() - 9, rect.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+    painter.restore();
+}
+
+} // namespace kestrio

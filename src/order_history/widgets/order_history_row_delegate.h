@@ -1,0 +1,61 @@
+#pragma once
+
+#include "order_history/widgets/order_history_rows_model.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace kestrio {
+
+struct OrderHistoryItem;
+struct OrderHistoryOrder;
+
+// Paints every row of the order-history list: item cards, item rows (alone,
+// under an order header or inside an expanded order card), order cards and
+// order headers. The parts a user acts on (the row body, the add button, the
+// details button) have rectangles that the list hit-tests and marks when the
+// keyboard is on them.
+class OrderHistoryRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum class Part { none, body, add, details };
+
+    explicit OrderHistoryRowDelegate(QObject *parent = nullptr);
+
+    // The info mark ends the rows in the two-pane layout, the navigate mark otherwise.
+    void setTwoPane(bool twoPane) { m_twoPane = twoPane; }
+    // Rows whose height is a widget's (the loading mark, the request block).
+    void setRowWidget(OrderHistoryRowsModel::Kind kind, QWidget *widget);
+    // The part marked on the current row while the list has the focus.
+    void setFocusedPart(Part part) { m_focusedPart = part; }
+    [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The parts of a row kind in reading order.
+    [[nodiscard]] static QList<Part> parts(OrderHistoryRowsModel::Kind kind);
+    [[nodiscard]] QRect partRect(const QRect &rowRect, const QModelIndex &index, Part part) const;
+    [[nodiscard]] Part partAt(const QRect &rowRect, const QModelIndex &index, const QPoint &point) const;
+
+    static constexpr int kMargin = 24;
+    static constexpr int kCardGap = 24;
+    static constexpr int kButtonHeight = 40;
+
+private:
+    [[nodiscard]] QRect contentRect(const QRect &rowRect, const OrderHistoryRowsModel::Row &row) const;
+    void paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow, bool inCard) const;
+    void paintOrder(QPainter &painter, const QRect &rect, const OrderHistoryOrder &order, bool card,
+                    bool expanded) const;
+    void paintButton(QPainter &painter, const QRect &rect, const QString &icon, const QString &label,
+                     const QColor &color) const;
+    void paintLines(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool highlighted) const;
+
+    bool m_twoPane = false;
+    Part m_focusedPart = Part::body;
+    QPointer<QWidget> m_loadingWidget;
+    QPointer<QWidget> m_requestWidget;
+};
+
+} // namespace kestrio

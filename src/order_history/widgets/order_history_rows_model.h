@@ -1,0 +1,71 @@
+#pragma once
+
+#include "order_history/model/order_history_state.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+namespace kestrio {
+
+// The rows of the order-history list in the view the state asks for: item
+// cards, item rows, order cards (an expanded card continues with one row per
+// item) or order headers each followed by all their items. The loading mark
+// and the product-request block are rows too, so that everything scrolls as
+// one list.
+class OrderHistoryRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum class Kind { topGap, loading, itemCard, itemRow, orderCard, orderHeader, productRequest, bottomGap };
+
+    struct Row {
+        Kind kind = Kind::loading;
+        // Position in the shown orders, or -1.
+        qsizetype order = -1;
+        // Position in the shown items (item cards and product rows) or in the
+        // order's items (rows under an order), or -1.
+        qsizetype item = -1;
+        // An item row drawn as part of an expanded order card.
+        bool inCard = false;
+        // The last row of an order card, or of an order with its items.
+        bool last = false;
+
+        bool operator==(const Row &) const = default;
+    };
+
+    enum Roles {
+        KindRole = Qt::UserRole + 1,
+        UniqueOrderIdRole,
+        OrderNumberRole,
+        SelectedRole,
+        ExpandedRole,
+    };
+
+    explicit OrderHistoryRowsModel(QObject *parent = nullptr);
+
+    // Takes the state's shown lists. The rows are replaced only when they
+    // change; changed contents of the same rows are announced as such.
+    void setState(const OrderHistoryState &state);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    [[nodiscard]] const Row &rowAt(int row) const { return m_rows.at(row); }
+    // The item a row shows (item cards and rows), or nullptr.
+    [[nodiscard]] const OrderHistoryItem *itemAt(int row) const;
+    // The order a row belongs to, or nullptr.
+    [[nodiscard]] const OrderHistoryOrder *orderAt(int row) const;
+    [[nodiscard]] int productRequestRow() const;
+    [[nodiscard]] OrderHistoryViewType viewType() const { return m_viewType; }
+
+    [[nodiscard]] static QList<Row> rowsFor(const OrderHistoryState &state);
+
+private:
+    [[nodiscard]] QString accessibleText(int row) const;
+
+    QList<Row> m_rows;
+    QList<OrderHistoryOrder> m_orders;
+    QList<OrderHistoryItem> m_items;
+    OrderHistoryViewType m_viewType = OrderHistoryViewType::card;
+};
+
+} // namespace kestrio

@@ -1,0 +1,1 @@
+#include "platform/state/text_controller.h"
