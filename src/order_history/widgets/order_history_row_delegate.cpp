@@ -121,11 +121,11 @@ QString orderTitle(const OrderHistoryOrder &order)
 // corners show only on its first and last row.
 void paintCardSegment(QPainter &painter, const QRect &segment, bool first, bool last)
 {
-    const QRectF shape = QRectF(segment).adjusted(0, first ? 0 : -40, 0, last ? 0 : 40);
-    painter.save();
-    painter.setClipRect(segment);
-    DefaultCardPainter::paint(painter, shape, DefaultCardPainter::Look{});
-    painter.restore();
+    const QRectF whole = QRectF(segment).adjusted(0, first ? 0 : -40, 0, last ? 0 : 40);
+    QPainterPath rowArea;
+    rowArea.addRect(QRectF(segment));
+    painter.fillPath(DefaultCardPainter::shape(whole, DefaultCardPainter::Look{}).intersected(rowArea),
+                     currentTheme().colorScheme.surface);
 }
 
 } // namespace
@@ -229,8 +229,10 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
         QRect area(content.left(), content.top(), content.width(), bodyHeight(*item));
         if (row.inCard)
             area.adjust(kInCardInset, 0, -kInCardInset, 0);
-        if (part == Part::add)
-            return DefaultActionRowPainter::leadingRect(area, kButtonHeight).toAlignedRect();
+        if (part == Part::add) {
+            const QRect leading = DefaultActionRowPainter::leadingRect(area, kButtonHeight).toAlignedRect();
+            return QRect(leading.left(), leading.center().y() - kButtonHeight / 2, kButtonHeight, kButtonHeight);
+        }
         if (part == Part::body)
             return area;
         return {};

@@ -1,0 +1,201 @@
+#include "order_history_fixture.h"
+
+#include "order_history/widgets/order_history_list_view.h"
+#include "order_history/widgets/order_history_rows_model.h"
+#include "widgets/animation_settings.h"
+
+#include <QAbstractItemModelTester>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+
+using Kind = OrderHistoryRowsModel::Kind;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+QList<int> kinds(const OrderHistoryRowsModel &model)
+{
+    QList<int> result;
+    for (int row = 0; row < model.rowCount(); ++row)
+        result.append(int(model.rowAt(row).kind));
+    return result;
+}
+
+} // namespace
+
+class TestOrderHistoryViews : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+
+    void rowsForEachView_data();
+    void rowsForEachView();
+    void rowsFollowTheNotifier();
+    void listKeepsItsPlaceAndFitsEveryRow();
+    void clicksAndKeysActOnTheRowParts();
+};
+
+void TestOrderHistoryViews::rowsForEachView_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<bool>("expandFirst");
+    QTest::addColumn<QList<int>>("expected");
+    const int gap = int(Kind::topGap), card = int(Kind::itemCard), row = int(Kind::itemRow),
+              order = int(Kind::orderCard), header = int(Kind::orderHeader), request = int(Kind::productRequest),
+              end = int(Kind::bottomGap);
+    QTest::newRow("product cards") << false << int(OrderHistorySortType::nameAsc) << false
+                                   << QList<int>{gap, card, card, card, card, card, card, request, end};
+    QTest::newRow("product list") << true << int(OrderHistorySortType::nameDesc) << false
+                                  << QList<int>{row, row, row, row, row, row, request, end};
+    // Order cards show the items of expanded orders only; the order list always.
+    QTest::newRow("order cards, PO-2 expanded")
+        << false << int(OrderHistorySortType::orderDesc) << true
+        << QList<int>{gap, order, order, row, row, order, order, request, end};
+    QTest::newRow("order list") << true << int(OrderHistorySortType::orderDesc) << false
+                                << QList<int>{header, row, header, row, row, header, row, header, row, row, request,
+                                              end};
+}
+
+void TestOrderHistoryViews::rowsForEachView()
+{
+    QFETCH(bool, list);
+    QFETCH(int, sort);
+    QFETCH(bool, expandFirst);
+    QFETCH(QList<int>, expected);
+    HistoryFixture history;
+    OrderHistoryRowsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QObject::connect(history.notifier.get(), &NotifierBase::changed, &model,
+                     [&] { model.setState(history.state()); });
+    if (list)
+        history.notifier->toggleView();
+    history.notifier->setSortType(static_cast<OrderHistorySortType::Value>(sort));
+    QCOMPARE(kinds(model), list ? (QList<int>{int(Kind::loading), int(Kind::productRequest), int(Kind::bottomGap)})
+                                : (QList<int>{int(Kind::topGap), int(Kind::loading), int(Kind::productRequest),
+                                              int(Kind::bottomGap)}));
+    history.emit();
+    if (expandFirst)
+        history.notifier->toggleExpanded(u"ORD-B2"_qs);
+    QCOMPARE(kinds(model), expected);
+}
+
+void TestOrderHistoryViews::rowsFollowTheNotifier()
+{
+    HistoryFixture history;
+    OrderHistoryRowsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    history.emit();
+    model.setState(history.state());
+    // A selection keeps the rows: no reset, only new data.
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    history.notifier->setSelected(u"u2"_qs);
+    model.setState(history.state());
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    const int row = 3; // u2 is the third item by name
+    QCOMPARE(model.data(model.index(row), OrderHistoryRowsModel::UniqueOrderIdRole).toString(), u"u2"_qs);
+    QVERIFY(model.data(model.index(row), OrderHistoryRowsModel::SelectedRole).toBool());
+    QVERIFY(!model.data(model.index(row), Qt::AccessibleTextRole).toString().isEmpty());
+    // A search changes the rows.
+    history.notifier->searchController().setText(u"argon"_qs);
+    model.setState(history.state());
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 5);
+}
+
+void TestOrderHistoryViews::listKeepsItsPlaceAndFitsEveryRow()
+{
+    HistoryFixture history;
+    FullProductGroups groups;
+    for (int i = 0; i < 40; ++i) {
+        const QString n = QString::number(i);
+        groups.append({delivered(u"a"_qs + n, u"Argon"_qs, u"ORD-"_qs + n, u"PO-"_qs + n),
+                       delivered(u"b"_qs + n, u"Oxygen"_qs, u"ORD-"_qs + n, u"PO-"_qs + n)});
+    }
+    history.notifier->setSortType(OrderHistorySortType::orderAsc);
+    history.emit(groups);
+    OrderHistoryRowsModel model;
+    model.setState(history.state());
+    OrderHistoryListView view;
+    view.setModel(&model);
+    view.resize(700, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.doItemsLayout();
+    view.verticalScrollBar()->setValue(900);
+    const int before = view.verticalScrollBar()->value();
+    QVERIFY(before > 0);
+
+    history.notifier->toggleExpanded(u"ORD-30"_qs);
+    model.setState(history.state());
+    QTest::qWait(300);
+    // Each row gets exactly the height its delegate asks for, so no row is
+    // painted over by the next.
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        QCOMPARE(view.visualRect(index).height(), view.itemDelegate()->sizeHint(option, index).height());
+    }
+    QCOMPARE(view.verticalScrollBar()->value(), before);
+}
+
+void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
+{
+    HistoryFixture history;
+    history.notifier->setSortType(OrderHistorySortType::orderDesc);
+    history.emit();
+    OrderHistoryRowsModel model;
+    model.setState(history.state());
+    OrderHistoryListView view;
+    view.setModel(&model);
+    view.resize(700, 800);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy expand(&view, &OrderHistoryListView::expandRequested);
+    QSignalSpy reorder(&view, &OrderHistoryListView::reorderAllRequested);
+    QSignalSpy taps(&view, &OrderHistoryListView::itemTapped);
+
+    const QModelIndex first = model.index(1);
+    const QRect rowRect = view.visualRect(first);
+    const QRect details = view.rowDelegate()->partRect(rowRect, first, OrderHistoryRowDelegate::Part::details);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, details.center());
+    QCOMPARE(expand.size(), 1);
+    QCOMPARE(expand.first().first().toString(), u"ORD-A1"_qs);
+
+    // The keyboard mark moves to the add button and Enter runs it.
+    view.setFocus();
+    view.setCurrentIndex(first);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(reorder.size(), 1);
+    QCOMPARE(reorder.first().first().toInt(), 1);
+
+    // Down skips to the next order; a tap on an item row's body taps the item.
+    history.notifier->toggleView();
+    model.setState(history.state());
+    const QModelIndex itemRow = model.index(1);
+    view.setCurrentIndex(model.index(0));
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(view.currentIndex(), itemRow);
+    const QRect body = view.rowDelegate()->partRect(view.visualRect(itemRow), itemRow, OrderHistoryRowDelegate::Part::body);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, body.center());
+    QCOMPARE(taps.size(), 1);
+    QCOMPARE(taps.first().first().toString(), u"u1"_qs);
+}
+
+QTEST_MAIN(TestOrderHistoryViews)
+#include "tst_order_history_views.moc"
