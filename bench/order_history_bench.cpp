@@ -1,0 +1,121 @@
+// The order history at 50,000 delivered items: a repository emission to the
+// final state, and a search keystroke or a sort from the call to the list
+// model holding its new rows, each against the 16.7 ms of one frame.
+#include "delivery_data_generator.h"
+
+#include "order_history/notifier/order_history_notifier.h"
+#include "order_history/widgets/order_history_rows_model.h"
+#include "repo/model/product_documentation.h"
+#include "repo/repo/product_lists.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace kestrio;
+using namespace kestrio::bench;
+
+namespace {
+
+constexpr int kItems = 50000;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+const FullProductGroups &groups()
+{
+    static const FullProductGroups grouped = [] {
+        ProductDocumentationList documents;
+        for (const QelvoDocsDataWithIdentifier &item : DeliveryDataGenerator::documents(kItems))
+            documents.append(std::make_shared<const ProductDocumentation>(ProductDocumentation::fromDocsData(
+                item.data, item.identifier.materialNumber, item.identifier.sgUnique, 0)));
+        const FullProductList full =
+            ProductLists::join(ProductLists::fromDeliveries(DeliveryDataGenerator::elements(kItems)), documents);
+        return ProductLists::groupByCustomerOrderNumber(full);
+    }();
+    return grouped;
+}
+
+// Time per iteration as a share of one frame.
+void setFrameShare(benchmark::State &state)
+{
+    state.counters["frames"] =
+        benchmark::Counter(double(state.iterations()) * kFrameSeconds, benchmark::Counter::kIsRate |
+                                                                             benchmark::Counter::kInvert);
+}
+
+struct LoadedHistory {
+    std::shared_ptr<RepoStream<FullProductGroups>> stream = std::make_shared<RepoStream<FullProductGroups>>();
+    OrderHistoryNotifier notifier{stream};
+    OrderHistoryRowsModel model;
+
+    LoadedHistory()
+    {
+        stream->publish(groups());
+        model.setState(notifier.state());
+    }
+    void show() { model.setState(notifier.state()); }
+};
+
+void BM_HistoryEmission(benchmark::State &state)
+{
+    LoadedHistory history;
+    for (auto _ : state) {
+        history.stream->publish(groups());
+        history.show();
+    }
+    setFrameShare(state);
+}
+
+// Typing and deleting one character after "a": the keystroke filters from
+// the full lists and sorts the result.
+void BM_HistorySearchKeystroke(benchmark::State &state)
+{
+    LoadedHistory history;
+    history.notifier.searchController().setText(QStringLiteral("a"));
+    history.show();
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        history.notifier.searchController().setText(longer ? QStringLiteral("ar") : QStringLiteral("a"));
+        history.show();
+    }
+    setFrameShare(state);
+}
+
+// Each sort from the other direction of the same key, so that every
+// iteration really reorders the list.
+void BM_HistorySort(benchmark::State &state)
+{
+    const auto sort = static_cast<OrderHistorySortType::Value>(state.range(0));
+    const auto other = static_cast<OrderHistorySortType::Value>(state.range(0) ^ 1);
+    LoadedHistory history;
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.notifier.setSortType(other);
+        history.show();
+        state.ResumeTiming();
+        history.notifier.setSortType(sort);
+        history.show();
+    }
+    setFrameShare(state);
+}
+
+BENCHMARK(BM_HistoryEmission)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistorySearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistorySort)
+    ->ArgName("sort")
+    ->Arg(OrderHistorySortType::nameAsc)
+    ->Arg(OrderHistorySortType::nameDesc)
+    ->Arg(OrderHistorySortType::orderAsc)
+    ->Arg(OrderHistorySortType::orderDesc)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
