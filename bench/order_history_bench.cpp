@@ -6,7 +6,7 @@
 #include "order_history/notifier/order_history_notifier.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "repo/model/product_documentation.h"
-#include "repo/repo/product_lists.h"
+#include "repo/repositories/product_lists.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include "order_history/notifier/order_history_notifier.h"
 #include "repo/model/full_product.h"
-#include "repo/repo/product_lists.h"
-#include "repo/repo/repo_stream.h"
+#include "repo/repositories/product_lists.h"
+#include "repo/repositories/repo_stream.h"
 
 #include <QString>
 

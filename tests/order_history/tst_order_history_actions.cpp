@@ -6,8 +6,8 @@
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/documents_repository.h"
-#include "repo/repo/product_repository.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
 
 #include <QStandardPaths>
 #include <QTest>

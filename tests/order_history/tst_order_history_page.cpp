@@ -7,12 +7,12 @@
 #include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
-#include "repo/repo/documents_repository.h"
-#include "repo/repo/product_repository.h"
-#include "widgets/animation_settings.h"
-#include "widgets/input_field.h"
-#include "widgets/navigator.h"
-#include "widgets/search_bar_with_filter.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/controls/search_bar_with_filter.h"
 
 #include <QStandardPaths>
 #include <QTest>

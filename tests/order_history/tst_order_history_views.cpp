@@ -2,7 +2,7 @@
 
 #include "order_history/widgets/order_history_list_view.h"
 #include "order_history/widgets/order_history_rows_model.h"
-#include "widgets/animation_settings.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QAbstractItemModelTester>
 #include <QScrollBar>

@@ -4,8 +4,8 @@
 #include "platform/state/notifier.h"
 #include "platform/state/provider.h"
 #include "platform/state/text_controller.h"
-#include "repo/repo/product_lists.h"
-#include "repo/repo/repo_stream.h"
+#include "repo/repositories/product_lists.h"
+#include "repo/repositories/repo_stream.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "order_history/widgets/order_history_row_delegate.h"
 
-#include "common/product_display/widget/simple_product_column.h"
+#include "common/product_display/widgets/simple_product_column.h"
 #include "generated/l10n/s.h"
 #include "order_history/model/order_history_item.h"
 #include "order_history/model/order_history_order.h"
-#include "widgets/default_action_row_painter.h"
-#include "widgets/default_card_painter.h"
-#include "widgets/kit_style.h"
-#include "widgets/tinted_svg_cache.h"
+#include "widgets/controls/default_action_row_painter.h"
+#include "widgets/controls/default_card_painter.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/controls/tinted_svg_cache.h"
 
 #include <QFontMetrics>
 #include <QPainter>

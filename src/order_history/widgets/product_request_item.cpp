@@ -3,10 +3,10 @@
 #include "generated/l10n/s.h"
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "platform/state/text_controller.h"
-#include "widgets/colored_svg_asset_button.h"
-#include "widgets/default_card.h"
-#include "widgets/input_field.h"
-#include "widgets/kit_style.h"
+#include "widgets/controls/colored_svg_asset_button.h"
+#include "widgets/controls/default_card.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/controls/kit_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

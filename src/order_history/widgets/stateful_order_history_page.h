@@ -3,8 +3,8 @@
 #include "common/order_history_sort_type.h"
 #include "order_history/model/order_history_view_type.h"
 #include "order_history/widgets/product_request_item.h"
-#include "widgets/circular_progress_indicator.h"
-#include "widgets/page_layout/layout_data.h"
+#include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/foundation/page_layout/layout_data.h"
 
 #include <QCoroTask>
 #include <QPointer>
