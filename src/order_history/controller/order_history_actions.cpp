@@ -1,6 +1,7 @@
 #include "order_history/controller/order_history_actions.h"
 
 #include "cart/controller/cart_controller.h"
+#include "cart/model/cart_order.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "generated/l10n/s.h"
@@ -113,9 +114,12 @@ void OrderHistoryActions::reorderAll(const QList<OrderHistoryCartOrder> &orders)
         m_container.read(userNotificationsHandlerProvider)->addErrorMessage(S::api_error_unknown());
         return;
     }
+    QList<CartOrder> cartOrders;
+    cartOrders.reserve(orders.size());
     for (const OrderHistoryCartOrder &order : orders)
-        startDetached(cart->addByMaterialNumberAndSgUnique(order.materialNumber, order.sgUnique),
-                      QStringLiteral("Re-ordering a whole order from the order history"));
+        cartOrders.append(CartOrder{order.materialNumber, 1, order.sgUnique});
+    startDetached(cart->addManyByMaterialNumberAndSgUnique(std::move(cartOrders)),
+                  QStringLiteral("Re-ordering a whole order from the order history"));
 }
 
 void OrderHistoryActions::requestProduct()
