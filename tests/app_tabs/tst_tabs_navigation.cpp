@@ -138,9 +138,11 @@ void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
         // Each tab starts on its own page, titled with the tab's title.
         QCOMPARE(tabs->navigatorAt(i)->depth(), 1);
         QVERIFY(tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>().size() >= 1);
+        // The order history's page has a header of its own.
+        const QString heading = i == 1 ? u"Order History"_s : titles.at(i);
         bool titled = false;
         for (QLabel *label : tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>())
-            titled = titled || label->text() == titles.at(i);
+            titled = titled || label->text() == heading;
         QVERIFY(titled);
     }
     QCOMPARE(tabs->currentIndex(), 0);
