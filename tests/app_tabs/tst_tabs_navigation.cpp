@@ -138,8 +138,8 @@ void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
         // Each tab starts on its own page, titled with the tab's title.
         QCOMPARE(tabs->navigatorAt(i)->depth(), 1);
         QVERIFY(tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>().size() >= 1);
-        // The order history's page has a header of its own.
-        const QString heading = i == 1 ? u"Order History"_s : titles.at(i);
+        // The history and scan pages have headers of their own.
+        const QString heading = i == 1 ? u"Order History"_s : i == 2 ? S::scan_page_header() : titles.at(i);
         bool titled = false;
         for (QLabel *label : tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>())
             titled = titled || label->text() == heading;
