@@ -7,6 +7,7 @@
 #include "app/widgets/bottom_navigation_bar.h"
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
 #include "app/widgets/main_app_bar.h"
+#include "cart/pages/cart_page.h"
 #include "generated/l10n/s.h"
 #include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
@@ -78,7 +79,8 @@ QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &
              [&container] { return new PageLayout(new StatefulOrderHistoryPage(container)); }),
         page(2, 0xE802, S::bottom_bar_scan_tab_title(),
              [&container] { return new PageLayout(new StatefulScanPage(container)); }),
-        item(3, 0xE804, S::bottom_bar_cart_tab_title()),
+        page(3, 0xE804, S::bottom_bar_cart_tab_title(),
+             [&container] { return new PageLayout(new PagePadding(new CartPage(container))); }),
     };
 }
 

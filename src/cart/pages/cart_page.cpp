@@ -1,0 +1,318 @@
+#include "cart/pages/cart_page.h"
+
+#include "cart/controller/cart_controller.h"
+#include "cart/model/cart_send_rules.h"
+#include "cart/pages/confirm_page.h"
+#include "cart/pages/stateless_cart_page.h"
+#include "cart/widgets/cart_date_picker.h"
+#include "platform/async/start_detached.h"
+#include "platform/state/provider_container.h"
+#include "widgets/controls/page_padding.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/layout_data.h"
+#include "widgets/foundation/page_layout/page_layout.h"
+
+#include <QEvent>
+#include <QSet>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+// The parts of the cart whose change needs new controls. The committed
+// comments and order number are left out: a field never rewrites itself.
+CartData structure(CartData cart)
+{
+    cart.normalOptions.clear();
+    cart.labLineOptions.clear();
+    cart.customerReference.clear();
+    for (CartEntry &entry : cart.labLineEntries)
+        entry.comment.reset();
+    return cart;
+}
+
+} // namespace
+
+CartPage::CartPage(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), m_container(container), m_today([] { return QDate::currentDate(); })
+{
+    setObjectName(QStringLiteral("cartPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    followCart(container.watch(cartProvider, this,
+                               [this](const std::shared_ptr<CartController> &cart) { followCart(cart); }));
+}
+
+CartPage::~CartPage()
+{
+    disconnect(m_cartConnection);
+    disconnect(m_referenceConnection);
+}
+
+void CartPage::followCart(const std::shared_ptr<CartController> &cart)
+{
+    disconnect(m_cartConnection);
+    disconnect(m_referenceConnection);
+    m_cart = cart;
+    m_built.reset();
+    m_commentDrafts.clear();
+    if (cart) {
+        // The comment fields start with what the cart holds.
+        m_normalComment.setText(cart->state().normalOptions);
+        m_labLineComment.setText(cart->state().labLineOptions);
+        m_cartConnection = connect(cart.get(), &NotifierBase::changed, this, &CartPage::onCartChanged);
+        // The order number is judged as typed.
+        m_referenceConnection = connect(&cart->customerReferenceController(), &TextFieldValue::textChanged, this,
+                                        [this] {
+                                            if (m_body)
+                                                m_body->setSendEnabled(sendEnabled());
+                                        });
+    }
+    rebuild();
+}
+
+void CartPage::onCartChanged()
+{
+    if (!m_cart)
+        return;
+    const CartData &cart = m_cart->state();
+    // A comment the cart emptied (a sent half, the last line removed) shows
+    // empty; a commit from the field leaves the field alone.
+    if (m_built) {
+        if (cart.normalOptions != m_built->normalOptions && cart.normalOptions != m_normalComment.text())
+            m_normalComment.setText(cart.normalOptions);
+        if (cart.labLineOptions != m_built->labLineOptions && cart.labLineOptions != m_labLineComment.text())
+            m_labLineComment.setText(cart.labLineOptions);
+    }
+    if (m_built && structure(*m_built) == structure(cart)) {
+        m_built = cart;
+        if (m_body)
+            m_body->setSendEnabled(sendEnabled());
+        return;
+    }
+    scheduleRebuild();
+}
+
+bool CartPage::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
+        watchLayoutData();
+    return QWidget::event(e);
+}
+
+void CartPage::watchLayoutData()
+{
+    LayoutData *holder = LayoutData::find(parentWidget());
+    if (holder != m_layoutData) {
+        if (m_layoutData)
+            disconnect(m_layoutData, nullptr, this, nullptr);
+        m_layoutData = holder;
+        if (holder) {
+            connect(holder, &LayoutData::dataChanged, this, [this] {
+                const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
+                if ((data && data->sideColumnShown) != m_builtSide)
+                    scheduleRebuild();
+            });
+        }
+    }
+    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
+    if ((data && data->sideColumnShown) != m_builtSide)
+        scheduleRebuild();
+}
+
+void CartPage::scheduleRebuild()
+{
+    // A control that changed the cart is still in its own signal: build after it.
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
+bool CartPage::sendEnabled() const
+{
+    return m_cart && CartSendRules::sendEnabled(m_cart->state(), m_cartType, m_cart->customerReferenceController().text());
+}
+
+void CartPage::rebuild()
+{
+    m_rebuildPending = false;
+    if (!m_cart)
+        return;
+    const CartData &cart = m_cart->state();
+    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
+    m_builtSide = data && data->sideColumnShown;
+    m_built = cart;
+    m_builtType = m_cartType;
+
+    QSet<QString> ids;
+    for (const CartEntry &entry : cart.labLineEntries)
+        ids.insert(entry.id);
+    for (auto it = m_commentDrafts.begin(); it != m_commentDrafts.end();)
+        it = ids.contains(it.key()) ? std::next(it) : m_commentDrafts.erase(it);
+
+    StatelessCartPageValues values{
+        .type = m_cartType,
+        .cart = cart,
+        .reference = &m_cart->customerReferenceController(),
+        .comment = &commentValue(m_cartType),
+        .commentDrafts = m_commentDrafts,
+        .sideColumnShown = m_builtSide,
+        .sendEnabled = sendEnabled(),
+        .onSwitch =
+            [this] {
+                m_cartType = m_cartType == CartType::normal ? CartType::labLine : CartType::normal;
+                scheduleRebuild();
+            },
+        .onEntryAmountChanged = [this](int amount, const CartEntry &entry) { onEntryAmountChanged(amount, entry); },
+        .onCustomRequestAmountChanged = [this](int amount, const CartCustomRequest &entry) {
+            onCustomRequestAmountChanged(amount, entry);
+        },
+        .onCommentChanged = [this](const QString &text, const CartEntry &entry) { onCommentChanged(text, entry); },
+        .onCommentEdited = [this](const QString &id, const QString &text) { m_commentDrafts.insert(id, text); },
+        .onOptionsChanged = [this](TextFieldValue *value, CartType type) { onOptionsChanged(value, type); },
+        .onReferenceCommitted =
+            [this] {
+                if (m_cart)
+                    m_cart->setCustomerReference();
+            },
+        .onPickDeliveryDate = [this](CartType type) { startDetached(pickDeliveryDate(type), QStringLiteral("Picking a delivery date")); },
+        .onAddressChosen =
+            [this](const CartAddress &address) {
+                if (m_cart)
+                    m_cart->setSelectedAddress(address);
+            },
+        .onEmptiesCylinderChanged = [this](CartType type, std::optional<int> v) { onEmptiesCylinderChanged(type, v); },
+        .onEmptiesBundleChanged = [this](CartType type, std::optional<int> v) { onEmptiesBundleChanged(type, v); },
+        .onEmptiesPalletChanged = [this](CartType type, std::optional<int> v) { onEmptiesPalletChanged(type, v); },
+        .reorderOrRequest = [this](CartType type) { reorderOrRequest(type); },
+    };
+
+    // Keep the focus and the scroll position across the new build.
+    QString focusName;
+    if (m_body && m_body->isAncestorOf(focusWidget()))
+        focusName = focusWidget()->objectName();
+    int scroll = 0;
+    if (m_body)
+        if (auto *area = m_body->findChild<QScrollArea *>(QStringLiteral("cartScroll")))
+            scroll = area->verticalScrollBar()->value();
+
+    auto *body = new StatelessCartPage(values, this);
+    if (m_body) {
+        layout()->replaceWidget(m_body, body);
+        m_body->hide();
+        m_body->deleteLater();
+    } else {
+        layout()->addWidget(body);
+    }
+    m_body = body;
+    if (auto *area = body->findChild<QScrollArea *>(QStringLiteral("cartScroll"))) {
+        QPointer<QScrollArea> guard(area);
+        QMetaObject::invokeMethod(
+            area, [guard, scroll] { if (guard) guard->verticalScrollBar()->setValue(scroll); }, Qt::QueuedConnection);
+    }
+    if (!focusName.isEmpty())
+        if (auto *again = body->findChild<QWidget *>(focusName))
+            again->setFocus(Qt::OtherFocusReason);
+}
+
+void CartPage::onEntryAmountChanged(int amount, const CartEntry &entry)
+{
+    if (m_cart)
+        m_cart->adjust(entry, amount);
+}
+
+void CartPage::onCustomRequestAmountChanged(int amount, const CartCustomRequest &entry)
+{
+    if (m_cart)
+        m_cart->adjustCustomRequest(entry, amount);
+}
+
+void CartPage::onCommentChanged(const QString &comment, const CartEntry &entry)
+{
+    if (m_cart && m_cart->comment(entry, comment))
+        m_commentDrafts.remove(entry.id);
+}
+
+void CartPage::onOptionsChanged(TextFieldValue *value, CartType type)
+{
+    if (!m_cart || value == nullptr)
+        return;
+    if (type == CartType::normal)
+        m_cart->setNormalOptions(value->text());
+    else
+        m_cart->setLabLineOptions(value->text());
+}
+
+void CartPage::onDeliveryDateChanged(std::optional<QDate> date, CartType type)
+{
+    if (!m_cart)
+        return;
+    if (type == CartType::normal)
+        m_cart->setNormalDeliveryDate(date);
+    else
+        m_cart->setLabLineDeliveryDate(date);
+}
+
+void CartPage::onEmptiesCylinderChanged(CartType type, std::optional<int> value)
+{
+    if (m_cart && type == CartType::normal)
+        m_cart->setNormalEmptiesCylinder(value);
+}
+
+void CartPage::onEmptiesBundleChanged(CartType type, std::optional<int> value)
+{
+    if (m_cart && type == CartType::normal)
+        m_cart->setNormalEmptiesBundle(value);
+}
+
+void CartPage::onEmptiesPalletChanged(CartType type, std::optional<int> value)
+{
+    if (m_cart && type == CartType::normal)
+        m_cart->setNormalEmptiesPallet(value);
+}
+
+QCoro::Task<> CartPage::pickDeliveryDate(CartType type)
+{
+    if (!m_cart)
+        co_return;
+    QPointer<CartPage> self(this);
+    const QDate today = m_today();
+    const std::optional<QDate> stored = type == CartType::normal ? m_cart->state().normalDeliveryDate
+                                                                 : m_cart->state().labLineDeliveryDate;
+    const std::optional<QDate> picked =
+        co_await CartDatePicker::pick(this, CartSendRules::firstDeliveryDate(today),
+                                      CartSendRules::lastDeliveryDate(today),
+                                      CartSendRules::initialDeliveryDate(stored, today));
+    if (!self || !picked)
+        co_return;
+    onDeliveryDateChanged(picked, type);
+}
+
+void CartPage::reorderOrRequest(CartType type)
+{
+    if (!m_cart)
+        return;
+    // What is sent is what the customer sees: commit the fields still being edited.
+    m_cart->setCustomerReference();
+    onOptionsChanged(&commentValue(type), type);
+    const QHash<QString, QString> drafts = std::exchange(m_commentDrafts, {});
+    const QList<CartEntry> lines = m_cart->state().labLineEntries;
+    for (const CartEntry &entry : lines)
+        if (drafts.contains(entry.id))
+            m_cart->comment(entry, drafts.value(entry.id));
+    const CartData &cart = m_cart->state();
+    if (!CartSendRules::sendEnabled(cart, type, m_cart->customerReferenceController().text()))
+        return;
+    Navigator *navigator = Navigator::of(this);
+    if (navigator == nullptr)
+        return;
+    startDetached(navigator->push(new PageLayout(
+                      new PagePadding(new ConfirmPage(m_container, type, cart.customer, cart.selectedAddress)))),
+                  QStringLiteral("Opening the confirmation page"));
+}
+
+} // namespace kestrio

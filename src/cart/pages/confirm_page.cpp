@@ -1,0 +1,197 @@
+#include "cart/pages/confirm_page.h"
+
+#include "cart/controller/cart_controller.h"
+#include "cart/pages/stateless_confirm_page.h"
+#include "cart/widgets/cart_outcome_dialog.h"
+#include "common/user_data_notifier.h"
+#include "generated/l10n/s.h"
+#include "platform/async/start_detached.h"
+#include "platform/state/provider_container.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/layout_data.h"
+#include "widgets/foundation/progress_overlay.h"
+
+#include <QCoroTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+ConfirmPage::ConfirmPage(ProviderContainer &container, CartType type, CartCustomer customer,
+                         std::optional<CartAddress> address, QWidget *parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_type(type)
+    , m_customer(std::move(customer))
+    , m_address(std::move(address))
+{
+    setObjectName(QStringLiteral("confirmPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    followCart(container.watch(cartProvider, this,
+                               [this](const std::shared_ptr<CartController> &cart) { followCart(cart); }));
+    followUser(container.watch(userDataNotifierProvider, this,
+                               [this](const std::shared_ptr<UserDataNotifier> &user) { followUser(user); }));
+}
+
+ConfirmPage::~ConfirmPage()
+{
+    disconnect(m_cartConnection);
+    disconnect(m_userConnection);
+}
+
+void ConfirmPage::followCart(const std::shared_ptr<CartController> &cart)
+{
+    disconnect(m_cartConnection);
+    m_cart = cart;
+    if (cart)
+        m_cartConnection = connect(cart.get(), &NotifierBase::changed, this, &ConfirmPage::rebuild);
+    rebuild();
+}
+
+void ConfirmPage::followUser(const std::shared_ptr<UserDataNotifier> &user)
+{
+    disconnect(m_userConnection);
+    m_user = user;
+    if (user)
+        m_userConnection = connect(user.get(), &NotifierBase::changed, this, &ConfirmPage::rebuild);
+    rebuild();
+}
+
+bool ConfirmPage::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
+        watchLayoutData();
+    return QWidget::event(e);
+}
+
+void ConfirmPage::watchLayoutData()
+{
+    LayoutData *holder = LayoutData::find(parentWidget());
+    if (holder != m_layoutData) {
+        if (m_layoutData)
+            disconnect(m_layoutData, nullptr, this, nullptr);
+        m_layoutData = holder;
+        if (holder) {
+            connect(holder, &LayoutData::dataChanged, this, [this] {
+                const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
+                if (data && data->sideColumnShown != m_sideColumnShown)
+                    rebuild();
+            });
+        }
+    }
+    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
+    if ((data && data->sideColumnShown) != m_sideColumnShown)
+        rebuild();
+}
+
+void ConfirmPage::rebuild()
+{
+    if (!m_cart)
+        return;
+    const CartData &cart = m_cart->state();
+    const bool reorder = m_type == CartType::normal;
+    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
+    m_sideColumnShown = data && data->sideColumnShown;
+    const std::optional<UserData> user = m_user ? m_user->state() : std::nullopt;
+    StatelessConfirmPageValues values{
+        .type = m_type,
+        .entries = reorder ? cart.normalEntries : cart.labLineEntries,
+        .customRequests = reorder ? QList<CartCustomRequest>{} : cart.customRequests,
+        .comment = reorder ? cart.normalOptions : cart.labLineOptions,
+        .deliveryDate = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate,
+        .customerReference = cart.customerReference,
+        .emptiesCylinder = cart.emptiesReturnedCylinder,
+        .emptiesBundle = cart.emptiesReturnedBundle,
+        .emptiesPallet = cart.emptiesReturnedPallet,
+        .customer = m_customer,
+        .address = m_address,
+        .prohibitOrder = user && user->prohibitOrder,
+        .sideColumnShown = m_sideColumnShown,
+        .onConfirm = [this] { confirm(); },
+        .onBack = [this] { close(); },
+    };
+    const bool hadFocus = m_body && m_body->isAncestorOf(focusWidget());
+    const QString focusName = hadFocus ? focusWidget()->objectName() : QString();
+    auto *body = new StatelessConfirmPage(values, this);
+    if (m_body) {
+        layout()->replaceWidget(m_body, body);
+        m_body->deleteLater();
+        m_body->hide();
+    } else {
+        layout()->addWidget(body);
+    }
+    m_body = body;
+    if (!focusName.isEmpty())
+        if (auto *again = body->findChild<QWidget *>(focusName))
+            again->setFocus(Qt::OtherFocusReason);
+}
+
+void ConfirmPage::confirm()
+{
+    if (m_sending)
+        return;
+    m_sending = true;
+    startDetached(onConfirm(m_type), QStringLiteral("Sending the cart"));
+}
+
+QCoro::Task<> ConfirmPage::onConfirm(CartType type)
+{
+    QPointer<ConfirmPage> self(this);
+    QPointer<ProgressOverlay> overlay = ProgressOverlay::of(this);
+    if (overlay)
+        overlay->showProgress(type == CartType::normal ? S::cart_confirm_sendingOrder_progress_message()
+                                                       : S::cart_confirm_sendingRequest_progress_message());
+    // Kept alive while the sending runs, whatever the page does meanwhile.
+    const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
+    const CartOrderResult result = type == CartType::normal ? co_await cart->confirmedReorderNormal()
+                                                            : co_await cart->confirmedRequestLabline(m_customer.email);
+    if (overlay)
+        overlay->dismiss();
+    if (!self)
+        co_return;
+    DialogHost *host = DialogHost::of(this);
+    if (!isVisible() || host == nullptr) {
+        m_sending = false;
+        Q_EMIT sendingFinished(result.success);
+        co_return;
+    }
+    if (result.success) {
+        co_await host->showDialog(new DialogFrame(CartOutcomeDialog::success(type), 16),
+                                  DialogOptions{.barrierDismissible = false});
+        if (!self)
+            co_return;
+        m_sending = false;
+        Q_EMIT sendingFinished(true);
+        close();
+        co_return;
+    }
+    const QVariant answer = co_await host->showDialog(new DialogFrame(CartOutcomeDialog::failure(result), 16),
+                                                      DialogOptions{.barrierDismissible = false});
+    if (!self)
+        co_return;
+    Q_EMIT sendingFinished(false);
+    if (!answer.toBool()) {
+        m_sending = false;
+        co_return;
+    }
+    QTimer wait;
+    wait.setTimerType(Qt::PreciseTimer);
+    wait.setSingleShot(true);
+    wait.start(m_retryDelay);
+    co_await qCoro(&wait).waitForTimeout();
+    if (!self)
+        co_return;
+    co_await onConfirm(type);
+}
+
+void ConfirmPage::close()
+{
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->pop();
+}
+
+} // namespace kestrio

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "cart/model/cart_address.h"
+#include "cart/model/cart_customer.h"
+#include "cart/model/cart_type.h"
+#include "cart/pages/stateless_confirm_page.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+namespace kestrio {
+
+class CartController;
+class LayoutData;
+class ProviderContainer;
+class StatelessConfirmPage;
+class UserDataNotifier;
+
+// Shows one half of the cart as it will be sent, sends it under the
+// application's progress overlay and tells the outcome. One sending at a time.
+class ConfirmPage : public QWidget {
+    Q_OBJECT
+
+public:
+    ConfirmPage(ProviderContainer &container, CartType type, CartCustomer customer, std::optional<CartAddress> address,
+                QWidget *parent = nullptr);
+    ~ConfirmPage() override;
+
+    // Sends the half; a press while a sending (or its dialog) runs does nothing.
+    void confirm();
+    [[nodiscard]] bool isSending() const { return m_sending; }
+    // RETRY waits this long before sending again.
+    void setRetryDelay(std::chrono::milliseconds delay) { m_retryDelay = delay; }
+
+Q_SIGNALS:
+    // A sending has finished and its dialog has closed (also after a dropped result).
+    void sendingFinished(bool success);
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void followCart(const std::shared_ptr<CartController> &cart);
+    void followUser(const std::shared_ptr<UserDataNotifier> &user);
+    void watchLayoutData();
+    void rebuild();
+    QCoro::Task<> onConfirm(CartType type);
+    void close();
+
+    ProviderContainer &m_container;
+    CartType m_type;
+    CartCustomer m_customer;
+    std::optional<CartAddress> m_address;
+    std::shared_ptr<CartController> m_cart;
+    std::shared_ptr<UserDataNotifier> m_user;
+    QMetaObject::Connection m_cartConnection;
+    QMetaObject::Connection m_userConnection;
+    QPointer<LayoutData> m_layoutData;
+    bool m_sideColumnShown = false;
+    QPointer<StatelessConfirmPage> m_body;
+    bool m_sending = false;
+    std::chrono::milliseconds m_retryDelay{500};
+};
+
+} // namespace kestrio

@@ -1,0 +1,62 @@
+#include "cart/widgets/cart_date_picker.h"
+
+#include "generated/l10n/s.h"
+#include "theme/apply_theme.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/modal_overlay.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *parent)
+    : QWidget(parent), m_calendar(new QCalendarWidget(this))
+{
+    setObjectName(QStringLiteral("cartDatePicker"));
+    m_calendar->setDateRange(first, last);
+    m_calendar->setSelectedDate(initial);
+    m_calendar->setGridVisible(false);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setAccessibleName(S::cart_deliveryDate_button());
+    // A click or Enter on a day picks it; the arrow keys only move.
+    connect(m_calendar, &QCalendarWidget::clicked, this,
+            [this](QDate date) { ModalOverlay::dismissFrom(this, date); });
+    connect(m_calendar, &QCalendarWidget::activated, this,
+            [this](QDate date) { ModalOverlay::dismissFrom(this, date); });
+    const Theme &t = currentTheme();
+    auto *cancel = new DefaultButton({.backgroundColor = t.colorScheme.primary,
+                                      .foregroundColor = t.colorScheme.primary,
+                                      .fontSize = t.textTheme.labelLarge.pixelSize,
+                                      .label = S::product_amount_dialog_cancel_btn(),
+                                      .shrink = true,
+                                      .fontWeight = 500,
+                                      .outlined = true},
+                                     this);
+    cancel->setAccessibleName(S::product_amount_dialog_cancel_btn());
+    cancel->setOnPressed([this] { ModalOverlay::dismissFrom(this); });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(m_calendar);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(cancel);
+    column->addLayout(row);
+    m_calendar->setFocus(Qt::OtherFocusReason);
+}
+
+QCoro::Task<std::optional<QDate>> CartDatePicker::pick(const QWidget *context, QDate first, QDate last, QDate initial)
+{
+    DialogHost *host = DialogHost::of(context);
+    if (host == nullptr)
+        co_return std::nullopt;
+    const QVariant answer = co_await host->showDialog(new DialogFrame(new CartDatePicker(first, last, initial), 16));
+    if (answer.typeId() != QMetaType::QDate)
+        co_return std::nullopt;
+    co_return answer.toDate();
+}
+
+} // namespace kestrio

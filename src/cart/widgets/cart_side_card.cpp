@@ -1,0 +1,63 @@
+#include "cart/widgets/cart_side_card.h"
+
+#include "theme/apply_theme.h"
+#include "widgets/controls/default_card.h"
+#include "widgets/controls/default_card_child.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+QLabel *CartSideCard::plainLabel(const QString &text, const QFont &font, const QColor &color)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    return label;
+}
+
+CartSideCard::CartSideCard(const QString &title, const QColor &color, QWidget *parent)
+    : QWidget(parent), m_card(new DefaultCard({}, {}, true))
+{
+    const TextStyle style = currentTheme().textTheme.displayMedium;
+    QLabel *heading = plainLabel(title, style.font(), color);
+    heading->setObjectName(QStringLiteral("cartCardTitle"));
+    m_card->addChild(new DefaultCardChild(heading));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_card);
+}
+
+void CartSideCard::addChild(QWidget *child)
+{
+    m_card->addChild(new DefaultCardChild(child));
+}
+
+void CartSideCard::addLabelledValue(const QString &label, const QString &value)
+{
+    const Theme &t = currentTheme();
+    addChild(plainLabel(label, t.textTheme.bodySmall.font(), t.textTheme.bodySmall.color));
+    addChild(plainLabel(value, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color));
+}
+
+void CartSideCard::addValueRow(const QString &label, const QString &value)
+{
+    const Theme &t = currentTheme();
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->addWidget(plainLabel(label, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color), 1);
+    QFont bold = t.textTheme.bodyLarge.font();
+    bold.setBold(true);
+    QLabel *v = plainLabel(value, bold, t.textTheme.bodyLarge.color);
+    v->setObjectName(QStringLiteral("cartValue_") + label);
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(v);
+    addChild(row);
+}
+
+} // namespace kestrio
