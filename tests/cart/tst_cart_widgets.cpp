@@ -1,0 +1,197 @@
+#include "cart/widgets/cart_address_display.h"
+#include "cart/widgets/cart_comment_row.h"
+#include "cart/widgets/empties_amount_drop_down.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/controls/number_input_dialog.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/modal_overlay.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace kestrio;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+// The empties drop-down, the comment row of special gases and the address text.
+class TestCartWidgets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+    void items();
+    void texts_data();
+    void texts();
+    void choosingAnItem();
+    void moreAsksForANumber_data();
+    void moreAsksForANumber();
+    void commentCommitsOnDoneAndFocusLoss();
+    void addressText();
+};
+
+void TestCartWidgets::items()
+{
+    const auto withNull = EmptiesAmountDropDown::generateItems(true, 25);
+    QCOMPARE(withNull.size(), 28);
+    QCOMPARE(withNull.first(), std::nullopt);
+    QCOMPARE(withNull.at(1), std::optional<int>(0));
+    QCOMPARE(withNull.last(), std::optional<int>(26));
+    const auto cylinders = EmptiesAmountDropDown::generateItems(false, 25);
+    QCOMPARE(cylinders.size(), 27);
+    QCOMPARE(cylinders.first(), std::optional<int>(0));
+
+    EmptiesAmountDropDown drop(std::nullopt, false, {});
+    QCOMPARE(drop.count(), 27);
+    // No "-" offered and no amount: nothing is chosen.
+    QCOMPARE(drop.currentIndex(), -1);
+}
+
+void TestCartWidgets::texts_data()
+{
+    QTest::addColumn<std::optional<int>>("item");
+    QTest::addColumn<std::optional<int>>("current");
+    QTest::addColumn<QString>("listText");
+    QTest::newRow("none") << std::optional<int>() << std::optional<int>() << QStringLiteral("-");
+    QTest::newRow("zero") << std::optional<int>(0) << std::optional<int>(3) << QStringLiteral("0");
+    QTest::newRow("25") << std::optional<int>(25) << std::optional<int>() << QStringLiteral("25");
+    QTest::newRow("more without amount") << std::optional<int>(26) << std::optional<int>() << QStringLiteral("more");
+    QTest::newRow("more within the list") << std::optional<int>(26) << std::optional<int>(25) << QStringLiteral("more");
+    QTest::newRow("more beyond the list") << std::optional<int>(26) << std::optional<int>(40)
+                                          << QStringLiteral("more\n(40)");
+}
+
+void TestCartWidgets::texts()
+{
+    QFETCH(std::optional<int>, item);
+    QFETCH(std::optional<int>, current);
+    QFETCH(QString, listText);
+    QCOMPARE(EmptiesAmountDropDown::listText(item, current, 25), listText);
+}
+
+void TestCartWidgets::choosingAnItem()
+{
+    QList<std::optional<int>> reported;
+    EmptiesAmountDropDown drop(4, true, [&](std::optional<int> v) { reported.append(v); });
+    QCOMPARE(EmptiesAmountDropDown::closedText(drop.amount(), true), QStringLiteral("4"));
+    QCOMPARE(drop.itemText(drop.currentIndex()), QStringLiteral("4"));
+    Q_EMIT drop.activated(0);
+    QCOMPARE(reported, (QList<std::optional<int>>{std::nullopt}));
+    QCOMPARE(EmptiesAmountDropDown::closedText(drop.amount(), true), QStringLiteral("-"));
+    Q_EMIT drop.activated(1);
+    QCOMPARE(reported.last(), std::optional<int>(0));
+    // The cart emptied the value after a sending.
+    drop.setOwnerAmount(std::nullopt);
+    QCOMPARE(drop.amount(), std::nullopt);
+    QCOMPARE(drop.currentIndex(), 0);
+    QCOMPARE(reported.size(), 2);
+}
+
+void TestCartWidgets::moreAsksForANumber_data()
+{
+    QTest::addColumn<std::optional<int>>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<std::optional<int>>("amount");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("moreText");
+    QTest::newRow("40") << std::optional<int>() << QStringLiteral(" 40 ") << false << std::optional<int>(40)
+                        << QStringLiteral("40") << QStringLiteral("more\n(40)");
+    QTest::newRow("7 becomes its own item") << std::optional<int>(2) << QStringLiteral("7") << false
+                                            << std::optional<int>(7) << QStringLiteral("7") << QStringLiteral("more");
+    QTest::newRow("not a number") << std::optional<int>(2) << QStringLiteral("ten") << false << std::optional<int>(2)
+                                  << QStringLiteral("2") << QStringLiteral("more");
+    QTest::newRow("zero") << std::optional<int>(2) << QStringLiteral("0") << false << std::optional<int>(2)
+                          << QStringLiteral("2") << QStringLiteral("more");
+    QTest::newRow("negative") << std::optional<int>(30) << QStringLiteral("-5") << false << std::optional<int>(30)
+                              << QStringLiteral("30") << QStringLiteral("more\n(30)");
+    QTest::newRow("cancel") << std::optional<int>() << QStringLiteral("9") << true << std::optional<int>()
+                            << QStringLiteral("-") << QStringLiteral("more");
+}
+
+void TestCartWidgets::moreAsksForANumber()
+{
+    QFETCH(std::optional<int>, start);
+    QFETCH(QString, typed);
+    QFETCH(bool, cancel);
+    QFETCH(std::optional<int>, amount);
+    QFETCH(QString, closed);
+    QFETCH(QString, moreText);
+
+    DialogHost host;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    QList<std::optional<int>> reported;
+    auto *drop = new EmptiesAmountDropDown(start, true, [&](std::optional<int> v) { reported.append(v); });
+    layout->addWidget(drop);
+    host.setContent(content);
+    host.resize(600, 500);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    QSignalSpy finished(drop, &EmptiesAmountDropDown::numberDialogFinished);
+    Q_EMIT drop->activated(drop->count() - 1);
+    QTRY_COMPARE(host.dialogCount(), 1);
+    auto *dialog = host.topOverlay()->findChild<NumberInputDialog *>();
+    QVERIFY(dialog);
+    // The field starts with the amount, empty without one.
+    QCOMPARE(dialog->field()->text(), start ? QString::number(*start) : QString());
+    dialog->field()->setText(typed);
+    (cancel ? dialog->cancelButton() : dialog->okButton())->click();
+    QTRY_COMPARE(finished.count(), 1);
+
+    QCOMPARE(drop->amount(), amount);
+    QCOMPARE(EmptiesAmountDropDown::closedText(drop->amount(), true), closed);
+    QCOMPARE(drop->itemText(drop->count() - 1), moreText);
+    QCOMPARE(reported, amount != start ? QList<std::optional<int>>{amount} : QList<std::optional<int>>{});
+}
+
+void TestCartWidgets::commentCommitsOnDoneAndFocusLoss()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QStringList commits;
+    SimpleProduct product;
+    product.type = SimpleProductType::labLine;
+    product.materialNumber = QStringLiteral("18901234");
+    auto *row = new CartCommentRow(product, std::nullopt, [&](const QString &t) { commits.append(t); });
+    auto *other = new QLineEdit;
+    layout->addWidget(row);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    row->field()->setFocus();
+    QTRY_VERIFY(row->field()->hasFocus());
+    QTest::keyClicks(row->field(), QStringLiteral("cal"));
+    QVERIFY(commits.isEmpty());
+    QTest::keyClick(row->field(), Qt::Key_Return);
+    QCOMPARE(commits, QStringList{QStringLiteral("cal")});
+    QTest::keyClicks(row->field(), QStringLiteral("ibrated"));
+    other->setFocus();
+    QTRY_COMPARE(commits.size(), 2);
+    QCOMPARE(commits.last(), QStringLiteral("calibrated"));
+}
+
+void TestCartWidgets::addressText()
+{
+    const CartAddress bare{.id = 1, .city = QStringLiteral("Linz"), .street = QStringLiteral("Hafenstrasse"),
+                           .shipTo = QStringLiteral("4711")};
+    CartAddressDisplay display(bare);
+    QCOMPARE(display.findChild<QLabel *>(QStringLiteral("cartAddressTitle"))->text(), QStringLiteral("4711"));
+    QVERIFY(display.findChild<QLabel *>(QStringLiteral("cartAddressTitle"))->font().bold());
+    QCOMPARE(display.findChild<QLabel *>(QStringLiteral("cartAddressBody"))->text(),
+             QStringLiteral("Hafenstrasse \n Linz"));
+}
+
+QTEST_MAIN(TestCartWidgets)
+#include "tst_cart_widgets.moc"
