@@ -48,22 +48,27 @@ CartPage::CartPage(ProviderContainer &container, QWidget *parent)
 
 CartPage::~CartPage()
 {
-    disconnect(m_cartConnection);
+    // No new cart may reach a page that is half gone.
+    m_container.unwatch(cartProvider, this);
     disconnect(m_referenceConnection);
 }
 
 void CartPage::followCart(const std::shared_ptr<CartController> &cart)
 {
-    disconnect(m_cartConnection);
+    // The container also announces every new state of the same cart.
+    if (cart && cart == m_cart) {
+        onCartChanged();
+        return;
+    }
     disconnect(m_referenceConnection);
     m_cart = cart;
     m_built.reset();
+    m_seen = cart ? std::optional<CartData>(cart->state()) : std::nullopt;
     m_commentDrafts.clear();
     if (cart) {
         // The comment fields start with what the cart holds.
         m_normalComment.setText(cart->state().normalOptions);
         m_labLineComment.setText(cart->state().labLineOptions);
-        m_cartConnection = connect(cart.get(), &NotifierBase::changed, this, &CartPage::onCartChanged);
         // The order number is judged as typed.
         m_referenceConnection = connect(&cart->customerReferenceController(), &TextFieldValue::textChanged, this,
                                         [this] {
@@ -71,7 +76,7 @@ void CartPage::followCart(const std::shared_ptr<CartController> &cart)
                                                 m_body->setSendEnabled(sendEnabled());
                                         });
     }
-    rebuild();
+    scheduleRebuild();
 }
 
 void CartPage::onCartChanged()
@@ -81,12 +86,13 @@ void CartPage::onCartChanged()
     const CartData &cart = m_cart->state();
     // A comment the cart emptied (a sent half, the last line removed) shows
     // empty; a commit from the field leaves the field alone.
-    if (m_built) {
-        if (cart.normalOptions != m_built->normalOptions && cart.normalOptions != m_normalComment.text())
+    if (m_seen) {
+        if (cart.normalOptions != m_seen->normalOptions && cart.normalOptions != m_normalComment.text())
             m_normalComment.setText(cart.normalOptions);
-        if (cart.labLineOptions != m_built->labLineOptions && cart.labLineOptions != m_labLineComment.text())
+        if (cart.labLineOptions != m_seen->labLineOptions && cart.labLineOptions != m_labLineComment.text())
             m_labLineComment.setText(cart.labLineOptions);
     }
+    m_seen = cart;
     if (m_built && structure(*m_built) == structure(cart)) {
         m_built = cart;
         if (m_body)
@@ -202,13 +208,14 @@ void CartPage::rebuild()
 
     auto *body = new StatelessCartPage(values, this);
     if (m_body) {
-        layout()->replaceWidget(m_body, body);
+        delete layout()->replaceWidget(m_body, body);
         m_body->hide();
         m_body->deleteLater();
     } else {
         layout()->addWidget(body);
     }
     m_body = body;
+    body->show();
     if (auto *area = body->findChild<QScrollArea *>(QStringLiteral("cartScroll"))) {
         QPointer<QScrollArea> guard(area);
         QMetaObject::invokeMethod(

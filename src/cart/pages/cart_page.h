@@ -64,7 +64,6 @@ private:
 
     ProviderContainer &m_container;
     std::shared_ptr<CartController> m_cart;
-    QMetaObject::Connection m_cartConnection;
     QMetaObject::Connection m_referenceConnection;
     CartType m_cartType = CartType::normal;
     TextFieldValue m_normalComment;
@@ -72,6 +71,8 @@ private:
     QHash<QString, QString> m_commentDrafts;
     // What the page was last built from, to rebuild only when a control must change.
     std::optional<CartData> m_built;
+    // The last state seen, to tell the cart's own changes of the comments.
+    std::optional<CartData> m_seen;
     CartType m_builtType = CartType::normal;
     bool m_builtSide = false;
     bool m_rebuildPending = false;

@@ -39,26 +39,21 @@ ConfirmPage::ConfirmPage(ProviderContainer &container, CartType type, CartCustom
 
 ConfirmPage::~ConfirmPage()
 {
-    disconnect(m_cartConnection);
-    disconnect(m_userConnection);
+    m_container.unwatch(cartProvider, this);
+    m_container.unwatch(userDataNotifierProvider, this);
 }
 
 void ConfirmPage::followCart(const std::shared_ptr<CartController> &cart)
 {
-    disconnect(m_cartConnection);
+    // The container also announces every new state of the same cart.
     m_cart = cart;
-    if (cart)
-        m_cartConnection = connect(cart.get(), &NotifierBase::changed, this, &ConfirmPage::rebuild);
-    rebuild();
+    scheduleRebuild();
 }
 
 void ConfirmPage::followUser(const std::shared_ptr<UserDataNotifier> &user)
 {
-    disconnect(m_userConnection);
     m_user = user;
-    if (user)
-        m_userConnection = connect(user.get(), &NotifierBase::changed, this, &ConfirmPage::rebuild);
-    rebuild();
+    scheduleRebuild();
 }
 
 bool ConfirmPage::event(QEvent *e)
@@ -79,17 +74,26 @@ void ConfirmPage::watchLayoutData()
             connect(holder, &LayoutData::dataChanged, this, [this] {
                 const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
                 if (data && data->sideColumnShown != m_sideColumnShown)
-                    rebuild();
+                    scheduleRebuild();
             });
         }
     }
     const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
     if ((data && data->sideColumnShown) != m_sideColumnShown)
-        rebuild();
+        scheduleRebuild();
+}
+
+void ConfirmPage::scheduleRebuild()
+{
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
 }
 
 void ConfirmPage::rebuild()
 {
+    m_rebuildPending = false;
     if (!m_cart)
         return;
     const CartData &cart = m_cart->state();
@@ -118,13 +122,14 @@ void ConfirmPage::rebuild()
     const QString focusName = hadFocus ? focusWidget()->objectName() : QString();
     auto *body = new StatelessConfirmPage(values, this);
     if (m_body) {
-        layout()->replaceWidget(m_body, body);
+        delete layout()->replaceWidget(m_body, body);
         m_body->deleteLater();
         m_body->hide();
     } else {
         layout()->addWidget(body);
     }
     m_body = body;
+    body->show();
     if (!focusName.isEmpty())
         if (auto *again = body->findChild<QWidget *>(focusName))
             again->setFocus(Qt::OtherFocusReason);

@@ -47,6 +47,7 @@ private:
     void followCart(const std::shared_ptr<CartController> &cart);
     void followUser(const std::shared_ptr<UserDataNotifier> &user);
     void watchLayoutData();
+    void scheduleRebuild();
     void rebuild();
     QCoro::Task<> onConfirm(CartType type);
     void close();
@@ -57,12 +58,11 @@ private:
     std::optional<CartAddress> m_address;
     std::shared_ptr<CartController> m_cart;
     std::shared_ptr<UserDataNotifier> m_user;
-    QMetaObject::Connection m_cartConnection;
-    QMetaObject::Connection m_userConnection;
     QPointer<LayoutData> m_layoutData;
     bool m_sideColumnShown = false;
     QPointer<StatelessConfirmPage> m_body;
     bool m_sending = false;
+    bool m_rebuildPending = false;
     std::chrono::milliseconds m_retryDelay{500};
 };
 

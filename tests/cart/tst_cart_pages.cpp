@@ -1,0 +1,315 @@
+#include "api/provider/provider.h"
+#include "cart/pages/cart_page.h"
+#include "cart/pages/confirm_page.h"
+#include "cart/widgets/cart_comment_row.h"
+#include "cart/widgets/cart_options_field.h"
+#include "cart/widgets/cart_outcome_dialog.h"
+#include "cart/widgets/cart_reference_field.h"
+#include "cart/widgets/empties_amount_drop_down.h"
+#include "cart_fixture.h"
+#include "platform/state/provider_container.h"
+#include "repo/provider/provider.h"
+#include "widgets/controls/default_button.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/page_layout.h"
+#include "widgets/foundation/progress_overlay.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+
+namespace {
+
+CartEntry standardLine()
+{
+    CartEntry e;
+    e.product.materialName = QStringLiteral("Argon 4.6");
+    e.product.materialNumber = QStringLiteral("102532101");
+    e.id = CartEntry::makeId(e.product.materialNumber, std::nullopt);
+    e.quantity = 2;
+    return e;
+}
+
+CartEntry specialGasLine()
+{
+    CartEntry e;
+    e.product.materialName = QStringLiteral("Test gas");
+    e.product.materialNumber = QStringLiteral("18901234");
+    e.product.sgUnique = QStringLiteral("SG7");
+    e.product.composition = QStringLiteral("CO2 5 %");
+    e.product.type = CartProductType::labLine;
+    e.id = CartEntry::makeId(e.product.materialNumber, e.product.sgUnique);
+    e.quantity = 1;
+    return e;
+}
+
+} // namespace
+
+// The cart tab's pages over a real cart whose backend answers as the test says.
+class TestCartPages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+    void init();
+    void cleanup();
+
+    void sendButtonFollowsCommits();
+    void reorderSentAndFieldsEmptied();
+    void burstOfConfirmsSendsOnce();
+    void failureDialogAndRetry_data();
+    void failureDialogAndRetry();
+    void demoModeDisablesConfirm();
+
+private:
+    void fillReorder();
+    ConfirmPage *openConfirm(CartType type);
+    DefaultButton *button(QWidget *in, const char *name) const;
+
+    std::unique_ptr<CartFixture> f;
+    std::unique_ptr<ProviderContainer> container;
+    DialogHost *host = nullptr;
+    ProgressOverlay *overlay = nullptr;
+    Navigator *navigator = nullptr;
+    CartPage *cartPage = nullptr;
+};
+
+void TestCartPages::init()
+{
+    f = std::make_unique<CartFixture>();
+    UserData u = *f->userNotifier->state();
+    u.roles = QList<Role>{Role{QStringLiteral("EOrderCustomer")}};
+    f->userNotifier->setUserData(u);
+    f->cart = std::make_shared<CartController>(CartController::addressesOf(f->userNotifier->state()), f->api,
+                                               CartController::customerOf(f->userNotifier->state()), f->repository,
+                                               f->userNotifier, f->notifications);
+    container = std::make_unique<ProviderContainer>();
+    container->overrideWithValue(userDataNotifierProvider, f->userNotifier);
+    container->overrideWithValue(apiProvider, f->api);
+    container->overrideWithValue(productRepositoryProvider, f->repository);
+    container->overrideWithValue(cartProvider, f->cart);
+
+    host = new DialogHost;
+    overlay = new ProgressOverlay;
+    cartPage = new CartPage(*container);
+    navigator = new Navigator(new PageLayout(cartPage));
+    overlay->setContent(navigator);
+    host->setContent(overlay);
+    host->resize(1300, 900);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+}
+
+void TestCartPages::cleanup()
+{
+    delete host;
+    host = nullptr;
+    // Lets the tasks that waited for the pages finish.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    container.reset();
+    f.reset();
+}
+
+DefaultButton *TestCartPages::button(QWidget *in, const char *name) const
+{
+    const QList<DefaultButton *> all = in->findChildren<DefaultButton *>(QString::fromLatin1(name));
+    for (DefaultButton *b : all)
+        if (b->isVisibleTo(in))
+            return b;
+    return nullptr;
+}
+
+void TestCartPages::fillReorder()
+{
+    f->cart->addEntry(standardLine());
+    f->cart->setSelectedAddress(f->cart->state().addresses.first());
+    f->cart->setNormalOptions(QStringLiteral("gate 3"));
+    f->cart->setNormalEmptiesCylinder(0);
+    f->cart->customerReferenceController().setText(QStringLiteral("PO-1"));
+    f->cart->setCustomerReference();
+}
+
+ConfirmPage *TestCartPages::openConfirm(CartType type)
+{
+    cartPage->reorderOrRequest(type);
+    if (!QTest::qWaitFor([this] { return navigator->depth() == 2; }))
+        return nullptr;
+    auto *page = navigator->currentPage()->findChild<ConfirmPage *>();
+    if (!page || !QTest::qWaitFor([this, page] { return button(page, "cartConfirmButton") != nullptr; }))
+        return nullptr;
+    return page;
+}
+
+void TestCartPages::sendButtonFollowsCommits()
+{
+    fillReorder();
+    f->cart->setNormalOptions(QString());
+    QTRY_VERIFY(cartPage->findChild<CartOptionsField *>(QStringLiteral("cartComment_normal")));
+    auto *comment = cartPage->findChild<CartOptionsField *>(QStringLiteral("cartComment_normal"));
+    DefaultButton *send = button(cartPage, "cartSendButton");
+    QVERIFY(send);
+    QVERIFY(!send->isEnabled());
+
+    // Typing alone changes nothing in the cart; losing the focus commits.
+    comment->setFocus();
+    QTRY_VERIFY(comment->hasFocus());
+    QTest::keyClicks(comment, QStringLiteral("ring twice"));
+    QCOMPARE(f->cart->state().normalOptions, QString());
+    QVERIFY(!button(cartPage, "cartSendButton")->isEnabled());
+    cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal"))->setFocus();
+    QTRY_COMPARE(f->cart->state().normalOptions, QStringLiteral("ring twice"));
+    QTRY_VERIFY(button(cartPage, "cartSendButton")->isEnabled());
+    // The field kept what was typed.
+    QCOMPARE(comment->toPlainText(), QStringLiteral("ring twice"));
+
+    // The order number is judged as typed.
+    auto *reference = cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal"));
+    reference->selectAll();
+    QTest::keyClick(reference, Qt::Key_Backspace);
+    QTRY_VERIFY(!button(cartPage, "cartSendButton")->isEnabled());
+}
+
+void TestCartPages::reorderSentAndFieldsEmptied()
+{
+    fillReorder();
+    f->cart->setNormalEmptiesBundle(3);
+    f->cart->setNormalDeliveryDate(QDate(2024, 3, 12));
+    QTRY_VERIFY(cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate")));
+    QCOMPARE(cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate"))->text(), QStringLiteral("12.03.2024"));
+
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    QTRY_VERIFY(page->findChild<QLabel *>(QStringLiteral("cartConfirmDate")));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartConfirmDate"))->text(), QStringLiteral("12.03.2024"));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartValue_Cylinders"))->text(), QStringLiteral("0"));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartValue_Pallets"))->text(), QStringLiteral("-"));
+
+    button(page, "cartConfirmButton")->click();
+    QTRY_COMPARE(host->dialogCount(), 1);
+    auto *dialog = host->topOverlay()->findChild<CartOutcomeDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->texts(), (QStringList{QStringLiteral("REORDER"), QStringLiteral("ORDER CONFIRMED")}));
+    QVERIFY(!overlay->isShowing());
+    QCOMPARE(f->strategy->orders.size(), 1);
+    QCOMPARE(f->strategy->orders.first().reference, QStringLiteral("PO-1"));
+
+    dialog->findChild<DefaultButton *>(QStringLiteral("cartOutcomeOk"))->click();
+    QTRY_COMPARE(navigator->depth(), 1);
+
+    // The sent half is empty, and so are its fields; the address stays.
+    QTRY_VERIFY(!cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal")));
+    QVERIFY(!cartPage->findChild<CartOptionsField *>(QStringLiteral("cartComment_normal")));
+    QCOMPARE(cartPage->commentValue(CartType::normal).text(), QString());
+    QCOMPARE(f->cart->customerReferenceController().text(), QString());
+    auto *cylinders = cartPage->findChild<EmptiesAmountDropDown *>(QStringLiteral("cartCylinders_normal"));
+    QVERIFY(cylinders);
+    QCOMPARE(cylinders->currentIndex(), -1);
+    QCOMPARE(cartPage->findChild<EmptiesAmountDropDown *>(QStringLiteral("cartBundles_normal"))->currentIndex(), 0);
+    QVERIFY(f->cart->state().selectedAddress);
+
+    f->cart->addEntry(standardLine());
+    QTRY_VERIFY(cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal")));
+    QCOMPARE(cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal"))->text(), QString());
+    QCOMPARE(cartPage->findChild<CartOptionsField *>(QStringLiteral("cartComment_normal"))->toPlainText(), QString());
+    QVERIFY(!cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate")));
+}
+
+void TestCartPages::burstOfConfirmsSendsOnce()
+{
+    fillReorder();
+    f->strategy->gate = std::make_shared<PendingUpdate>(0);
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    DefaultButton *confirm = button(page, "cartConfirmButton");
+    QVERIFY(confirm);
+    confirm->click();
+    confirm->click();
+    page->confirm();
+    QTest::keyClick(confirm, Qt::Key_Space);
+    QTRY_COMPARE(f->strategy->orders.size(), 1);
+    QVERIFY(overlay->isShowing());
+    QCOMPARE(overlay->text(), QStringLiteral("Sending Order..."));
+    page->confirm();
+    f->strategy->gate->finish(true);
+    QTRY_COMPARE(host->dialogCount(), 1);
+    QVERIFY(!overlay->isShowing());
+    QCOMPARE(f->strategy->orders.size(), 1);
+}
+
+void TestCartPages::failureDialogAndRetry_data()
+{
+    QTest::addColumn<bool>("request");
+    QTest::addColumn<bool>("withAddress");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("re-order without backend text") << false << true << QString();
+    QTest::newRow("address no longer set") << false << false << QStringLiteral("Address not set");
+    QTest::newRow("request without contact") << true << true << QStringLiteral("Contact not found");
+}
+
+void TestCartPages::failureDialogAndRetry()
+{
+    QFETCH(bool, request);
+    QFETCH(bool, withAddress);
+    QFETCH(QString, message);
+    fillReorder();
+    f->cart->addEntry(specialGasLine());
+    f->strategy->orderResult = EOrderResult::failure(ApiErrorType::server);
+    f->strategy->requestResult = RequestResult::contactNotFound();
+    const CartType type = request ? CartType::labLine : CartType::normal;
+    ConfirmPage *page = openConfirm(type);
+    QVERIFY(page);
+    page->setRetryDelay(std::chrono::milliseconds(20));
+    if (!withAddress)
+        f->cart->setSelectedAddress(std::nullopt);
+
+    QSignalSpy finished(page, &ConfirmPage::sendingFinished);
+    button(page, "cartConfirmButton")->click();
+    QTRY_COMPARE(host->dialogCount(), 1);
+    auto *dialog = host->topOverlay()->findChild<CartOutcomeDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->texts(),
+             (QStringList{QStringLiteral("ERROR"), QStringLiteral("UNABLE TO PROCESS ORDER"), message}));
+    const int sent = f->strategy->orders.size() + f->strategy->requests.size();
+
+    // RETRY sends again from the start; CANCEL leaves the page open.
+    dialog->findChild<DefaultButton *>(QStringLiteral("cartOutcomeRetry"))->click();
+    QTRY_COMPARE(finished.count(), 1);
+    QTRY_VERIFY(host->dialogCount() == 1 && host->topOverlay()->findChild<CartOutcomeDialog *>() != dialog);
+    QCOMPARE(f->strategy->orders.size() + f->strategy->requests.size(), withAddress ? sent + 1 : sent);
+    host->topOverlay()->findChild<DefaultButton *>(QStringLiteral("cartOutcomeCancel"))->click();
+    QTRY_COMPARE(host->dialogCount(), 0);
+    QTRY_COMPARE(finished.count(), 2);
+    QCOMPARE(navigator->depth(), 2);
+    QVERIFY(!page->isSending());
+}
+
+void TestCartPages::demoModeDisablesConfirm()
+{
+    fillReorder();
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    UserData u = *f->userNotifier->state();
+    u.prohibitOrder = true;
+    f->userNotifier->setUserData(u);
+    QTRY_COMPARE(button(page, "cartConfirmButton")->params().label, QStringLiteral("REORDER NOT ALLOWED IN DEMO MODE"));
+    QVERIFY(!button(page, "cartConfirmButton")->isEnabled());
+    u.prohibitOrder = false;
+    f->userNotifier->setUserData(u);
+    QTRY_COMPARE(button(page, "cartConfirmButton")->params().label, QStringLiteral("CONFIRM REORDER"));
+    QVERIFY(button(page, "cartConfirmButton")->isEnabled());
+}
+
+QTEST_MAIN(TestCartPages)
+#include "tst_cart_pages.moc"
