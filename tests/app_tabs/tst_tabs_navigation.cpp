@@ -137,6 +137,9 @@ void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
         QCOMPARE(keys->getNavigatorKey(i)->currentNavigator(), tabs->navigatorAt(i));
         // Each tab starts on its own page, titled with the tab's title.
         QCOMPARE(tabs->navigatorAt(i)->depth(), 1);
+        // The cart opens on its REORDER | REQUEST switch rather than a titled header.
+        if (i == 3)
+            continue;
         QVERIFY(tabs->navigatorAt(i)->currentPage()->findChildren<QLabel *>().size() >= 1);
         // The history and scan pages have headers of their own.
         const QString heading = i == 1 ? u"Order History"_s : i == 2 ? S::scan_page_header() : titles.at(i);

@@ -28,21 +28,6 @@
 
 namespace kestrio {
 
-namespace {
-
-// The tab's page until its view is built: the title over empty space.
-QWidget *titledEmptyPage(const QString &title)
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new HeaderWidget(title));
-    layout->addStretch(1);
-    return new PageLayout(new PagePadding(page));
-}
-
-} // namespace
-
 MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *parent)
     : QWidget(parent), m_items(mainTabItems(container))
 {
@@ -65,10 +50,6 @@ MainTabNavigation::~MainTabNavigation() = default;
 QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &container)
 {
     const std::shared_ptr<NavigatorKeyRepository> keys = container.read(navigatorKeyProvider);
-    const auto item = [&keys](int position, char32_t icon, const QString &title) {
-        return MainTabNavigationItem{icon, title, [title] { return titledEmptyPage(title); },
-                                     keys->getNavigatorKey(position)};
-    };
     const auto page = [&keys](int position, char32_t icon, const QString &title, std::function<QWidget *()> make) {
         return MainTabNavigationItem{icon, title, std::move(make), keys->getNavigatorKey(position)};
     };
