@@ -67,6 +67,7 @@ private Q_SLOTS:
     void shipToSelection_data();
     void shipToSelection();
     void shipToSelectionOverDemonstrationData();
+    void listFollowsEachDelivery();
     void expandAndSelectLastUntilFilter();
     void emissionCarriesOverShownState();
     void selectingKeepsShownRows();
@@ -269,6 +270,35 @@ void TestStockManagementNotifier::shipToSelectionOverDemonstrationData()
     users->setUserData(user);
     notifier.filter();
     QCOMPARE(notifier.state().products->size(), stocked.size());
+}
+
+// The list view's name order and ship-to look-ups are kept per delivery: a
+// new delivery must not be shown through the last one's.
+void TestStockManagementNotifier::listFollowsEachDelivery()
+{
+    auto users = userWith(std::nullopt);
+    StockManagementNotifier notifier(users);
+    notifier.toggleViewType();
+    notifier.receive(groups(kStock));
+    QCOMPARE(cylinders(notifier.state().products), (QStringList{u"X-5"_s, u"OX-9"_s, u"C-17"_s, u"C-18"_s}));
+    notifier.receive(groups({
+        {u"Helium"_s, u"M400"_s, u"H-1"_s, u"S1"_s},
+        {u"Argon"_s, u"M200"_s, u"X-6"_s, u"S3"_s},
+        {u"Argon"_s, u"M200"_s, u"X-7"_s, u"S1"_s},
+    }));
+    QCOMPARE(cylinders(notifier.state().products), (QStringList{u"X-6"_s, u"X-7"_s, u"H-1"_s}));
+    notifier.setSortType(StockManagementSortType::nameDesc);
+    UserData user = *users->state();
+    user.selectedShipToParties = QStringList{u"S1"_s, u"S2"_s};
+    users->setUserData(user);
+    notifier.filter();
+    QCOMPARE(cylinders(notifier.state().products), (QStringList{u"H-1"_s, u"X-7"_s}));
+    notifier.setSearchText(u"x"_s);
+    QCOMPARE(cylinders(notifier.state().products), QStringList{u"X-7"_s});
+    user.selectedShipToParties = std::nullopt;
+    users->setUserData(user);
+    notifier.setSearchText(QString());
+    QCOMPARE(cylinders(notifier.state().products), (QStringList{u"H-1"_s, u"X-6"_s, u"X-7"_s}));
 }
 
 void TestStockManagementNotifier::expandAndSelectLastUntilFilter()

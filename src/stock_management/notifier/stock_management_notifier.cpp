@@ -61,6 +61,19 @@ void sortGroups(Groups &groups, bool descending)
         std::stable_sort(groups.begin(), groups.end(), less);
 }
 
+// The positions 0..n-1 stably ordered by their keys (each below keyCount).
+QList<qsizetype> stableOrderByKey(const QList<int> &keys, int keyCount)
+{
+    QList<qsizetype> start(keyCount + 1, 0);
+    for (int key : keys)
+        ++start[key + 1];
+    std::partial_sum(start.cbegin(), start.cend(), start.begin());
+    QList<qsizetype> order(keys.size());
+    for (qsizetype at = 0; at < keys.size(); ++at)
+        order[start[keys[at]]++] = at;
+    return order;
+}
+
 } // namespace
 
 StockManagementNotifier::StockManagementNotifier(std::shared_ptr<ProductRepository> repository,
@@ -137,6 +150,8 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
     delivered.reserve(groups.size());
     Products all;
     all.reserve(itemNames.size());
+    QList<qsizetype> groupStart;
+    groupStart.reserve(groups.size());
     qsizetype position = 0;
     for (const FullProductList &group : groups) {
         if (group.isEmpty())
@@ -163,12 +178,37 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
             made.products.append(StockManagementProduct(item, isSelected, std::move(keys)));
         }
         made.name = made.products.first().name();
+        groupStart.append(all.size());
         all.append(made.products);
         delivered.append(std::move(made));
     }
 
     m_nameCount = static_cast<int>(names.size());
     m_matches = Matches{};
+    m_groupStart = std::move(groupStart);
+    m_shipToIds.clear();
+    m_itemShipTo.clear();
+    m_itemShipTo.reserve(all.size());
+    for (const StockManagementProduct &product : std::as_const(all)) {
+        const auto id = m_shipToIds.constFind(product.shipTo());
+        if (id != m_shipToIds.cend()) {
+            m_itemShipTo.append(*id);
+        } else {
+            const int made = static_cast<int>(m_shipToIds.size());
+            m_shipToIds.insert(product.shipTo(), made);
+            m_itemShipTo.append(made);
+        }
+    }
+    for (int direction = 0; direction < 2; ++direction) {
+        QList<int> keys;
+        keys.reserve(all.size());
+        for (const StockManagementProduct &product : std::as_const(all)) {
+            const int nameRank = product.keys().nameRank;
+            keys.append(direction == 0 ? nameRank : m_nameCount - 1 - nameRank);
+        }
+        m_byName[direction] = stableOrderByKey(keys, m_nameCount);
+        m_allByName[direction].reset();
+    }
     StockManagementState next = state();
     next.originalMaterialGroups = delivered;
     next.materialGroups = delivered;
@@ -204,14 +244,14 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
     // The text's matches, narrowed from the last ones when the text only grew.
     if (!m_matches.valid || text != m_matches.text) {
         const bool narrow = m_matches.valid && text.contains(m_matches.text);
-        Matches next;
-        next.valid = true;
-        next.text = text;
+        Matches fresh;
+        fresh.valid = true;
+        fresh.text = text;
         if (text.isEmpty()) {
-            next.groups.resize(deliveredGroups.size());
-            std::iota(next.groups.begin(), next.groups.end(), 0);
-            next.products.resize(deliveredProducts.size());
-            std::iota(next.products.begin(), next.products.end(), 0);
+            fresh.groups.resize(deliveredGroups.size());
+            std::iota(fresh.groups.begin(), fresh.groups.end(), 0);
+            fresh.products.resize(deliveredProducts.size());
+            std::iota(fresh.products.begin(), fresh.products.end(), 0);
         } else {
             // The names repeat: each distinct one is tested once.
             QList<signed char> nameMatches(m_nameCount, -1);
@@ -233,37 +273,55 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             if (narrow) {
                 for (qsizetype at : std::as_const(m_matches.groups)) {
                     if (groupMatch(at))
-                        next.groups.append(at);
+                        fresh.groups.append(at);
                 }
                 for (qsizetype at : std::as_const(m_matches.products)) {
                     if (productMatch(at))
-                        next.products.append(at);
+                        fresh.products.append(at);
                 }
             } else {
                 for (qsizetype at = 0; at < deliveredGroups.size(); ++at) {
                     if (groupMatch(at))
-                        next.groups.append(at);
+                        fresh.groups.append(at);
                 }
                 for (qsizetype at = 0; at < deliveredProducts.size(); ++at) {
                     if (productMatch(at))
-                        next.products.append(at);
+                        fresh.products.append(at);
                 }
             }
         }
-        m_matches = std::move(next);
+        m_matches = std::move(fresh);
     }
 
     const std::optional<QStringList> selection = shipToSelection();
+    const bool descending = next.sortType == StockManagementSortType::nameDesc;
+    const bool listView = next.viewType == StockManagementViewType::list;
+    const int direction = descending ? 1 : 0;
     if (!selection && m_matches.groups.size() == deliveredGroups.size()
         && m_matches.products.size() == deliveredProducts.size()) {
         next.materialGroups = deliveredGroups;
-        next.products = deliveredProducts;
+        if (listView) {
+            std::optional<Products> &all = m_allByName[direction];
+            if (!all) {
+                all = deliveredProducts;
+                sortProducts(*all, descending, m_nameCount);
+            }
+            next.products = *all;
+        } else {
+            next.products = deliveredProducts;
+        }
     } else {
-        const QSet<QString> shipTos = selection ? QSet<QString>(selection->cbegin(), selection->cend())
-                                                : QSet<QString>();
-        const auto passes = [&](const StockManagementProduct &product) {
-            return !selection || shipTos.contains(product.shipTo());
-        };
+        // Ship-to addresses nobody delivered to select nothing.
+        QList<bool> allowed(m_shipToIds.size(), false);
+        if (selection) {
+            for (const QString &shipTo : *selection) {
+                const auto id = m_shipToIds.constFind(shipTo);
+                if (id != m_shipToIds.cend())
+                    allowed[*id] = true;
+            }
+        }
+        const auto passes = [&](qsizetype at) { return !selection || allowed[m_itemShipTo[at]]; };
+
         Groups groups;
         groups.reserve(m_matches.groups.size());
         for (qsizetype at : std::as_const(m_matches.groups)) {
@@ -272,29 +330,50 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 groups.append(group);
                 continue;
             }
-            StockManagementMaterialGroup kept{group.name, group.materialNumber, group.expanded, {}};
-            for (const StockManagementProduct &product : group.products) {
-                if (passes(product))
-                    kept.products.append(product);
-            }
-            if (kept.products.size() == group.products.size())
+            const qsizetype first = m_groupStart[at];
+            const qsizetype end = first + group.products.size();
+            qsizetype passing = 0;
+            for (qsizetype item = first; item < end; ++item)
+                passing += passes(item) ? 1 : 0;
+            if (passing == group.products.size()) {
                 groups.append(group);
-            else if (!kept.products.isEmpty())
+            } else if (passing > 0) {
+                StockManagementMaterialGroup kept{group.name, group.materialNumber, group.expanded, {}};
+                kept.products.reserve(passing);
+                for (qsizetype item = first; item < end; ++item) {
+                    if (passes(item))
+                        kept.products.append(group.products[item - first]);
+                }
                 groups.append(std::move(kept));
+            }
         }
+
         Products products;
-        products.reserve(m_matches.products.size());
-        for (qsizetype at : std::as_const(m_matches.products)) {
-            if (passes(deliveredProducts[at]))
-                products.append(deliveredProducts[at]);
+        if (listView) {
+            // Filtering the stably sorted list keeps it stably sorted.
+            QList<bool> matched;
+            const bool allMatched = m_matches.products.size() == deliveredProducts.size();
+            if (!allMatched) {
+                matched.resize(deliveredProducts.size(), false);
+                for (qsizetype at : std::as_const(m_matches.products))
+                    matched[at] = true;
+            }
+            products.reserve(m_matches.products.size());
+            for (qsizetype at : std::as_const(m_byName[direction])) {
+                if ((allMatched || matched[at]) && passes(at))
+                    products.append(deliveredProducts[at]);
+            }
+        } else {
+            products.reserve(m_matches.products.size());
+            for (qsizetype at : std::as_const(m_matches.products)) {
+                if (passes(at))
+                    products.append(deliveredProducts[at]);
+            }
         }
         next.materialGroups = std::move(groups);
         next.products = std::move(products);
     }
-    const bool descending = next.sortType == StockManagementSortType::nameDesc;
-    if (next.viewType == StockManagementViewType::list)
-        sortProducts(*next.products, descending, m_nameCount);
-    else
+    if (!listView)
         sortGroups(*next.materialGroups, descending);
     return next;
 }

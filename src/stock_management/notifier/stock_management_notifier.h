@@ -8,6 +8,7 @@
 #include "stock_management/model/simple_product_info.h"
 #include "stock_management/model/stock_management_state.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -84,6 +85,17 @@ private:
     Matches m_matches;
     // One entry per distinct lowered name: the name matches the last search.
     int m_nameCount = 0;
+
+    // Made once per delivery, so a new ship-to selection is integer work:
+    // each delivered item's ship-to as a small number, where each delivered
+    // group starts in the delivered items, and the delivered items' stable
+    // order by name (ascending, descending).
+    QHash<QString, int> m_shipToIds;
+    QList<int> m_itemShipTo;
+    QList<qsizetype> m_groupStart;
+    QList<qsizetype> m_byName[2];
+    // Every delivered item in name order, made on first use per direction.
+    std::optional<QList<StockManagementProduct>> m_allByName[2];
 };
 
 // Made anew with the product repository (log-in, log-out); kept while
