@@ -89,8 +89,8 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
         confirm->setOnPressed(values.onConfirm);
     column->addWidget(confirm);
     column->addSpacing(8);
-    auto *back = new DefaultButton({.backgroundColor = t.textTheme.bodyLarge.color,
-                                    .foregroundColor = t.textTheme.bodyLarge.color,
+    // Outlined on the page's background; only the label takes the body-text colour.
+    auto *back = new DefaultButton({.foregroundColor = t.textTheme.bodyLarge.color,
                                     .onPressed = values.onBack,
                                     .label = S::cart_confirm_back_button(),
                                     .outlined = true},
