@@ -133,6 +133,8 @@ void TstKitButtons::defaultButtonForms()
     }
     // The corner is rounded (radius 16): the very corner shows the window; the middle of
     // the left edge is the background (or, outlined, the border over white).
+    // The form without focus: a focused button adds its focus ring at the edge.
+    button->clearFocus();
     const QImage image = host.grab().toImage();
     const QPoint origin = button->geometry().topLeft();
     const QColor window = host.palette().color(QPalette::Window);
