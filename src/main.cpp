@@ -1,7 +1,7 @@
 #include "app/widgets/fonts_after_first_paint.h"
 #include "app/licence_registry.h"
 #include "app/widgets/ostrel_app.h"
-#include "generated/l10n/locale_change_watcher.h"
+#include "l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"

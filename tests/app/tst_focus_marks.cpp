@@ -1,6 +1,6 @@
 #include "app/widgets/back_button.h"
 #include "app/widgets/tab_item_widget.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "links/widgets/link_widget.h"
 #include "platform/state/provider_container.h"
 #include "settings/widgets/settings_switch.h"

@@ -7,7 +7,7 @@
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/main_tab_navigation.h"
 #include "app/widgets/tab_item_widget.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "login/repository/login_repository.h"
 #include "platform/settings/app_settings.h"
 #include "platform/state/provider_ref.h"

@@ -1,6 +1,6 @@
 #include "common/user_notification.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/animation_settings.h"

@@ -1,9 +1,9 @@
-#include "accessor_table.h"
+#include "intl_tests/accessor_table.h"
 
-#include "generated/intl/intl.h"
-#include "generated/intl/message_lookup.h"
-#include "generated/intl/messages_all.h"
-#include "generated/l10n/s.h"
+#include "intl/intl.h"
+#include "intl/message_lookup.h"
+#include "intl/catalogue_loader.h"
+#include "l10n/s.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "generated/intl/intl.h"
-#include "generated/intl/message_lookup.h"
-#include "generated/intl/message_lookup_platform.h"
-#include "generated/intl/messages_all.h"
-#include "generated/l10n/locale_notifier.h"
-#include "generated/l10n/s.h"
+#include "intl/intl.h"
+#include "intl/message_lookup.h"
+#include "intl/message_lookup_platform.h"
+#include "intl/catalogue_loader.h"
+#include "l10n/locale_notifier.h"
+#include "l10n/s.h"
 
 #include <QFile>
 #include <QSignalSpy>

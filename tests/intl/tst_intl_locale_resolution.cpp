@@ -1,10 +1,10 @@
-#include "generated/intl/intl.h"
-#include "generated/intl/messages_all.h"
-#include "generated/l10n/app_locale.h"
-#include "generated/l10n/app_localization_delegate.h"
-#include "generated/l10n/locale_change_watcher.h"
-#include "generated/l10n/locale_notifier.h"
-#include "generated/l10n/locale_resolver.h"
+#include "intl/intl.h"
+#include "intl/catalogue_loader.h"
+#include "l10n/app_locale.h"
+#include "l10n/app_localization_delegate.h"
+#include "l10n/locale_change_watcher.h"
+#include "l10n/locale_notifier.h"
+#include "l10n/locale_resolver.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "generated/intl/intl.h"
-#include "generated/intl/plural_cases.h"
-#include "generated/intl/plural_rules.h"
-#include "generated/l10n/s.h"
+#include "intl/intl.h"
+#include "intl/plural_cases.h"
+#include "intl/plural_rules.h"
+#include "l10n/s.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The cart toast in the German and French catalogues: which text each count
 // gets, through the plural accessor, after the locale has been loaded.
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // Slovak catalogues: which text each count gets, through the plural accessor,
 // after the locale has been loaded.
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -4,7 +4,7 @@
 // catalogue has a two text) are taken before any rule; every other count goes
 // through the CLDR plural rule of the locale's language.
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "common/displayable.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "theme/application_fonts.h"
 #include "theme/theme_provider.h"

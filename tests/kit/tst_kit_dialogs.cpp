@@ -1,5 +1,5 @@
 #include "widgets/foundation/layout_state.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "settings/pages/settings_page.h"
 #include "theme/apply_theme.h"

@@ -3,7 +3,7 @@
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/foundation/animation_settings.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/foundation/blocking_progress_indicator.h"
 #include "common/widgets/bottle_status_with_label.h"
 #include "widgets/controls/default_action_row.h"
@@ -92,7 +92,11 @@ void TstKitSpacing::fixedSpace()
     QFETCH(QSize, expected);
     FixedSpace space(params);
     QCOMPARE(space.size(), expected);
-    QCOMPARE(space.sizeHint().isValid() ? space.minimumSize() : space.minimumSize(), expected);
+    // A layout may neither stretch nor squeeze a space.
+    QCOMPARE(space.minimumSize(), expected);
+    QCOMPARE(space.maximumSize(), expected);
+    QCOMPARE(space.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(space.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 }
 
 void TstKitSpacing::fixedPadding_data()

@@ -1,6 +1,6 @@
 #include "settings_fixture.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "settings/model/settings_notifier_state.h"
 #include "settings/notifier/settings_notifier.h"
 

@@ -1,7 +1,7 @@
 #include "settings_fixture.h"
 
 #include "widgets/foundation/layout_state.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "links/provider/link_service_provider.h"
 #include "links/repository/default_link_collection.h"
 #include "links/widgets/link_widget.h"

@@ -1,6 +1,6 @@
 #include "api/model/error_description.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 namespace kestrio {
 

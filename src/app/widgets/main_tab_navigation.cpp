@@ -8,7 +8,7 @@
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
 #include "app/widgets/main_app_bar.h"
 #include "cart/pages/cart_page.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"

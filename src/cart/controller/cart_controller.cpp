@@ -5,7 +5,7 @@
 #include "api/provider/provider.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"

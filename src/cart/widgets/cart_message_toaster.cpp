@@ -1,7 +1,7 @@
 #include "cart/widgets/cart_message_toaster.h"
 
 #include "cart/controller/cart_controller.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/scaffold_messenger.h"

@@ -1,6 +1,6 @@
 #include "common/widgets/bottle_status_with_label.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_cache.h"

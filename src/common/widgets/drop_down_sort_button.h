@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/displayable.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/default_outlined_popup_menu_button.h"
 #include "widgets/controls/kit_style.h"
 

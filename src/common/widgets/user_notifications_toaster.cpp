@@ -2,7 +2,7 @@
 
 #include "common/user_notification.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar.h"

@@ -22,7 +22,7 @@ inline QVariantList crmSecuritySchemes()
             apiKey("private_apps_legacy", "private-app-legacy", "header")};
 }
 
-// One CRM operation: the generated clients' record operation with the four
+// One CRM operation: the client packages' record operation with the four
 // security schemes that both CRM operations list.
 template<class ResponseModel, class RequestModel, class P>
 QCoro::Task<kestrio::records::RecordResult<ResponseModel>>

@@ -1,5 +1,6 @@
 #include "links/repository/link_repository.h"
 
+#include "platform/async/start_detached.h"
 #include "links/repository/default_link_collection.h"
 
 #include <QDebug>
@@ -30,7 +31,7 @@ QCoro::Task<> LinkRepository::init()
         m_periodic = new QTimer(this);
         m_periodic->setTimerType(Qt::PreciseTimer);
         m_periodic->setInterval(m_intervals.periodic);
-        connect(m_periodic, &QTimer::timeout, this, [this] { runPeriodicFetch(); });
+        connect(m_periodic, &QTimer::timeout, this, [this] { startDetached(runPeriodicFetch(), QStringLiteral("Hourly links fetch")); });
         m_periodic->start();
     }
 }
@@ -69,29 +70,21 @@ QCoro::Task<bool> LinkRepository::updateLinks()
 void LinkRepository::ensureUpdatedLinks(std::chrono::milliseconds delay)
 {
     // The peer sees the first fetch and the retries at the stated times.
-    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this] { runChainStep(); });
+    QTimer::singleShot(delay, Qt::PreciseTimer, this,
+                       [this] { startDetached(runChainStep(), QStringLiteral("Links fetch chain")); });
 }
 
 QCoro::Task<> LinkRepository::runChainStep()
 {
-    // Started without being awaited: nothing may escape.
-    try {
-        QPointer<LinkRepository> self(this);
-        const bool ok = co_await updateLinks();
-        if (self && !ok)
-            ensureUpdatedLinks(m_intervals.retry);
-    } catch (...) {
-        qWarning() << "Links fetch chain stopped by an unexpected error";
-    }
+    QPointer<LinkRepository> self(this);
+    const bool ok = co_await updateLinks();
+    if (self && !ok)
+        ensureUpdatedLinks(m_intervals.retry);
 }
 
 QCoro::Task<> LinkRepository::runPeriodicFetch()
 {
-    try {
-        co_await updateLinks();
-    } catch (...) {
-        qWarning() << "Hourly links fetch failed by an unexpected error";
-    }
+    co_await updateLinks();
 }
 
 } // namespace kestrio

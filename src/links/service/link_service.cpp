@@ -1,6 +1,7 @@
 #include "links/service/link_service.h"
 
-#include "generated/intl/intl.h"
+#include "platform/async/start_detached.h"
+#include "intl/intl.h"
 #include "links/repository/default_link_collection.h"
 #include "links/repository/web_link_data_source.h"
 #include "platform/http/service_location.h"
@@ -30,13 +31,8 @@ std::unique_ptr<WebLinkDataSource> configuredWebSource()
 
 QCoro::Task<> runInit(QPointer<LinkRepository> repository)
 {
-    // Started without being awaited: nothing may escape.
-    try {
-        if (repository)
-            co_await repository->init();
-    } catch (...) {
-        qWarning() << "Links start-up read failed by an unexpected error";
-    }
+    if (repository)
+        co_await repository->init();
 }
 
 } // namespace
@@ -68,7 +64,7 @@ std::shared_ptr<LinkService> LinkService::create(VkOrgSource vkOrg)
 
 void LinkService::init()
 {
-    runInit(m_repository.get());
+    startDetached(runInit(m_repository.get()), QStringLiteral("Links start-up read"));
 }
 
 QCoro::Task<bool> LinkService::openLink(LinkedAction action)

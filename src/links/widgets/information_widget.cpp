@@ -1,6 +1,6 @@
 #include "links/widgets/information_widget.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "links/widgets/link_widget.h"
 
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "links/widgets/link_widget.h"
 
+#include "platform/async/start_detached.h"
 #include "links/provider/link_service_provider.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr int kMargin = 4;
 
 // Started without being awaited: nothing may escape, and the service stays alive.
-QCoro::Task<> openDetached(std::shared_ptr<LinkService> service, LinkedAction action)
-{
-    try {
-        co_await service->openLink(action);
-    } catch (...) {
-        qWarning() << "Opening a link failed by an unexpected error";
-    }
-}
 
 } // namespace
 
@@ -59,7 +52,10 @@ void LinkWidget::activate()
     Q_EMIT activated(m_action);
     std::shared_ptr<LinkService> service = m_container.read(linkServiceProvider);
     if (service)
-        openDetached(std::move(service), m_action);
+        // The task holds the service, so a page that goes away meanwhile cannot end it.
+        startDetached([](std::shared_ptr<LinkService> held, LinkedAction action) -> QCoro::Task<bool> {
+            co_return co_await held->openLink(action);
+        }(std::move(service), m_action), QStringLiteral("Opening a link"));
 }
 
 void LinkWidget::mousePressEvent(QMouseEvent *e)

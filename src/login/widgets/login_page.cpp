@@ -2,7 +2,7 @@
 
 #include "app/widgets/app_gradient.h"
 #include "links/widgets/link_widget.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
 #include "theme/apply_theme.h"

@@ -2,7 +2,7 @@
 
 #include "api/model/error_description.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "links/widgets/link_widget.h"
 #include "login/notifier/login_notifier.h"
 #include "login/widgets/login_form_field.h"

@@ -1,5 +1,6 @@
 #include "repo/repositories/single_flight_update.h"
 
+#include "platform/async/start_detached.h"
 #include <QCoroSignal>
 #include <QDebug>
 #include <QPointer>
@@ -18,14 +19,7 @@ SingleFlightUpdate::SingleFlightUpdate(std::chrono::milliseconds retryDelay, std
 
 void SingleFlightUpdate::startIfNeeded()
 {
-    [](QPointer<SingleFlightUpdate> self) -> QCoro::Task<void> {
-        try {
-            if (self)
-                co_await self->runIfNeeded();
-        } catch (...) {
-            qWarning() << "update check failed unexpectedly";
-        }
-    }(this);
+    startDetached(runIfNeeded(), QStringLiteral("Update check"));
 }
 
 QCoro::Task<void> SingleFlightUpdate::run(std::shared_ptr<PendingUpdate> pending)

@@ -4,7 +4,7 @@
 #include "app/app_state_notifier.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "login/repository/login_repository.h"
 
 #include <QDebug>

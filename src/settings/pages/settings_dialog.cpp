@@ -1,6 +1,7 @@
 #include "settings/pages/settings_dialog.h"
 
-#include "generated/l10n/s.h"
+#include "platform/async/start_detached.h"
+#include "l10n/s.h"
 #include "settings/pages/stateful_settings_page.h"
 #include "widgets/foundation/dialog_host.h"
 
@@ -8,19 +9,6 @@
 #include <QPointer>
 
 namespace kestrio {
-
-namespace {
-
-QCoro::Task<> showDetached(QPointer<const QWidget> context, SettingsDialog *dialog)
-{
-    try {
-        co_await DefaultDialog::show(context, dialog);
-    } catch (...) {
-        qWarning() << "Settings dialog ended by an unexpected error";
-    }
-}
-
-} // namespace
 
 SettingsDialog::SettingsDialog(ProviderContainer &container, QWidget *parent)
     : DefaultDialog(S::settings_header(), new StatefulSettingsPage(container), parent)
@@ -38,7 +26,7 @@ SettingsDialog *SettingsDialog::open(ProviderContainer &container, const QWidget
     if (!DialogHost::of(context))
         return nullptr;
     auto *dialog = new SettingsDialog(container);
-    showDetached(context, dialog);
+    startDetached(DefaultDialog::show(context, dialog), QStringLiteral("Settings dialog"));
     return dialog;
 }
 

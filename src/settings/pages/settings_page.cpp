@@ -1,6 +1,6 @@
 #include "settings/pages/settings_page.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "theme/apply_theme.h"

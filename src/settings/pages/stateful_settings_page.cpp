@@ -1,7 +1,8 @@
 #include "settings/pages/stateful_settings_page.h"
 
+#include "platform/async/start_detached.h"
 #include "common/user_data_notifier.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "settings/notifier/settings_notifier.h"
 #include "settings/pages/settings_page.h"
@@ -16,28 +17,10 @@ namespace kestrio {
 
 namespace {
 
-QCoro::Task<> logoutDetached(std::shared_ptr<SettingsNotifier> settings)
-{
-    try {
-        co_await settings->logout();
-    } catch (...) {
-        qWarning() << "Log-out failed by an unexpected error";
-    }
-}
-
 // The filter dialog awaits this before it closes itself.
 QCoro::Task<> applyFilter(std::shared_ptr<SettingsNotifier> settings, QStringList selected)
 {
     co_await settings->applyShipToFilter(std::move(selected));
-}
-
-QCoro::Task<> showDetached(QPointer<const QWidget> context, DefaultDialog *dialog)
-{
-    try {
-        co_await DefaultDialog::show(context, dialog);
-    } catch (...) {
-        qWarning() << "Ship-to filter dialog ended by an unexpected error";
-    }
 }
 
 } // namespace
@@ -81,7 +64,9 @@ QStringList StatefulSettingsPage::shipToChoices(const std::optional<UserData> &u
 void StatefulSettingsPage::switchCustomer()
 {
     // The dialog goes at once; the log-out finishes behind it.
-    logoutDetached(m_settings);
+    startDetached([](std::shared_ptr<SettingsNotifier> settings) -> QCoro::Task<> {
+        co_await settings->logout();
+    }(m_settings), QStringLiteral("Log-out"));
     closeDialog();
 }
 
@@ -110,7 +95,7 @@ void StatefulSettingsPage::editFilters()
         [settings](QStringList selected) { return applyFilter(settings, std::move(selected)); }, shipToChoices(user),
         user ? user->selectedShipToParties : std::nullopt, S::settings_ship_to_party_filter_dialog_header(),
         S::settings_ship_to_party_filter_dialog_button());
-    showDetached(this, dialog);
+    startDetached(DefaultDialog::show(this, dialog), QStringLiteral("Ship-to filter dialog"));
     Q_EMIT filterDialogOpened(dialog);
 }
 

@@ -1,6 +1,6 @@
 #include "settings/widgets/settings_switch.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/focus_mark.h"

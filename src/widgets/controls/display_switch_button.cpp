@@ -1,6 +1,6 @@
 #include "widgets/controls/display_switch_button.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/display_switch_button_single.h"
 #include "widgets/controls/kit_style.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/controls/multi_select_dialog.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/multi_select_form.h"
 
 namespace kestrio {

@@ -1,6 +1,6 @@
 #include "widgets/controls/number_input_dialog.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"

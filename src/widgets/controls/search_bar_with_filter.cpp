@@ -1,6 +1,6 @@
 #include "widgets/controls/search_bar_with_filter.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"

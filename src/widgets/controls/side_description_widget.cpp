@@ -1,6 +1,6 @@
 #include "widgets/controls/side_description_widget.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/tinted_svg_widget.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/controls/sort_tool_bar_frame.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"

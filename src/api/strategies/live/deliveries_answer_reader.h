@@ -22,7 +22,7 @@ struct DeliveriesAnswer {
 // straight into DeliveryElements in one pass, without a JSON tree or a record
 // per delivery: the answer of a large customer holds tens of thousands.
 //
-// It accepts and refuses exactly what the generated client's reader and the
+// It accepts and refuses exactly what the client package's reader and the
 // live strategy's mapping do: strict JSON; null members as absent and unknown
 // keys ignored; of repeated keys the last one counts; a value of the wrong
 // type, a null in the list or a list item that is no object spoils the whole

@@ -1,6 +1,6 @@
 #include "common/product_display/widgets/simple_product_column.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"

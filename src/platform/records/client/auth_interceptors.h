@@ -10,7 +10,7 @@
 
 namespace kestrio::records {
 
-// What every entry class of a generated client does with its HTTP client:
+// What every entry class of a client package does with its HTTP client:
 // append the package's four credential interceptors, without credentials,
 // in the order OAuth, basic, bearer, API key (interceptors already on the
 // client stay in front of them).

@@ -26,7 +26,7 @@ inline HttpError unusableAnswer(const Response &response, QString message)
     return error;
 }
 
-// One operation of a generated client up to its answer: POST the request
+// One operation of a client package up to its answer: POST the request
 // model as JSON to path; the answer as received, an empty body being an
 // error. The caller's headers are copied as given; `secure` lists the
 // security schemes for the interceptors. The client is held for the whole
@@ -56,7 +56,7 @@ QCoro::Task<HttpResult> postRecordForAnswer(std::shared_ptr<HttpClient> client, 
     co_return result;
 }
 
-// One whole operation of a generated client: as postRecordForAnswer, and the
+// One whole operation of a client package: as postRecordForAnswer, and the
 // answer read as the response model.
 template<class ResponseModel, class RequestModel, class P>
 QCoro::Task<RecordResult<ResponseModel>> postRecord(std::shared_ptr<HttpClient> client, const Registry<P> &registry,

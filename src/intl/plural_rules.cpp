@@ -1,6 +1,6 @@
-#include "generated/intl/plural_rules.h"
+#include "intl/plural_rules.h"
 
-#include "generated/intl/intl.h"
+#include "intl/intl.h"
 
 #include <QHash>
 

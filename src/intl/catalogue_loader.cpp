@@ -1,33 +1,17 @@
-#include "generated/intl/messages_all.h"
+#include "intl/catalogue_loader.h"
 
-#include "generated/intl/intl.h"
-#include "generated/intl/message_lookup_platform.h"
+#include "intl/intl.h"
+#include "intl/message_lookup_platform.h"
 
 #include <QDebug>
-#include <QHash>
 
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 
 namespace kestrio {
 
 namespace {
-
-// Every catalogue is part of the program, so there is nothing to load.
-void loadLibrary() {}
-
-const QHash<QString, std::function<void()>>& deferredLibraries()
-{
-    static const QHash<QString, std::function<void()>> libraries = [] {
-        QHash<QString, std::function<void()>> result;
-        for (const QString& name : catalogueLocaleNames())
-            result.insert(name, loadLibrary);
-        return result;
-    }();
-    return libraries;
-}
 
 std::map<QString, std::unique_ptr<const MessageLookup>>& catalogues()
 {
@@ -54,13 +38,13 @@ const QStringList& catalogueLocaleNames()
 
 bool initializeMessages(const QString& localeName)
 {
+    // Every catalogue is compiled into the program: a name is available when the
+    // table holds it, and nothing needs loading before it is registered.
     const auto available = Intl::verifiedLocale(
-        localeName, [](const QString& name) { return deferredLibraries().contains(name); },
+        localeName, [](const QString& name) { return catalogueLocaleNames().contains(name); },
         [](const QString&) { return std::optional<QString>(); });
     if (!available)
         return false;
-    if (const auto loader = deferredLibraries().value(*available))
-        loader();
     MessageLookupPlatform::installCompositeLookup();
     MessageLookupPlatform::addLocale(*available, _findGeneratedMessagesFor);
     return true;

@@ -1,6 +1,6 @@
-#include "generated/intl/message_lookup_platform.h"
+#include "intl/message_lookup_platform.h"
 
-#include "generated/intl/intl.h"
+#include "intl/intl.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generated/intl/catalogue_message.h"
+#include "intl/catalogue_message.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "generated/intl/intl.h"
+#include "intl/intl.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "generated/l10n/app_locale.h"
-#include "generated/l10n/s.h"
+#include "l10n/app_locale.h"
+#include "l10n/s.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generated/intl/message_lookup.h"
+#include "intl/message_lookup.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ const QStringList& catalogueLocaleNames();
 // changes).
 bool initializeMessages(const QString& localeName);
 
-// The registration finder: the catalogue that fits the name, or none.
+// The finder handed to the registration: the catalogue that fits the name, or none.
 const MessageLookup* _findGeneratedMessagesFor(const QString& locale);
 // Whether a catalogue exists for exactly this name; creating it may fail.
 bool _messagesExistFor(const QString& locale);

@@ -1,7 +1,7 @@
-#include "generated/l10n/locale_change_watcher.h"
+#include "l10n/locale_change_watcher.h"
 
-#include "generated/l10n/locale_resolver.h"
-#include "generated/l10n/s.h"
+#include "l10n/locale_resolver.h"
+#include "l10n/s.h"
 
 #include <QCoreApplication>
 #include <QEvent>

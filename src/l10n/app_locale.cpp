@@ -1,4 +1,4 @@
-#include "generated/l10n/app_locale.h"
+#include "l10n/app_locale.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "generated/intl/message_lookup.h"
+#include "intl/message_lookup.h"
 
 #include <QFile>
 #include <QJsonDocument>

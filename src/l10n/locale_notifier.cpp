@@ -1,4 +1,4 @@
-#include "generated/l10n/locale_notifier.h"
+#include "l10n/locale_notifier.h"
 
 namespace kestrio {
 

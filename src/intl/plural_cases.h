@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generated/intl/plural_rules.h"
+#include "intl/plural_rules.h"
 
 #include <QString>
 
@@ -21,9 +21,6 @@ struct PluralCases
     // Exact 0, 1 and 2 (2 only where a two text is given) first, then the plural
     // rule of the locale; a case without a text falls back to the other text.
     QString select(qint64 count, const QString& localeName) const;
-
-    // The English texts of the cart notice, used where no catalogue answers.
-    static PluralCases englishProductsAddedToCart();
 };
 
 } // namespace kestrio

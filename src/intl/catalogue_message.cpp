@@ -1,4 +1,4 @@
-#include "generated/intl/catalogue_message.h"
+#include "intl/catalogue_message.h"
 
 #include <utility>
 

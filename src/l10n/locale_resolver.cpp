@@ -1,6 +1,6 @@
-#include "generated/l10n/locale_resolver.h"
+#include "l10n/locale_resolver.h"
 
-#include "generated/l10n/app_localization_delegate.h"
+#include "l10n/app_localization_delegate.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generated/intl/message_lookup.h"
+#include "intl/message_lookup.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "generated/l10n/app_localization_delegate.h"
+#include "l10n/app_localization_delegate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generated/l10n/app_locale.h"
+#include "l10n/app_locale.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "generated/intl/plural_cases.h"
+#include "intl/plural_cases.h"
 
 namespace kestrio {
 
@@ -38,15 +38,6 @@ QString PluralCases::select(qint64 count, const QString& localeName) const
         return other;
     }();
     return withCount(chosen, count);
-}
-
-PluralCases PluralCases::englishProductsAddedToCart()
-{
-    PluralCases cases;
-    cases.zero = QStringLiteral("NO PRODUCTS ADDED TO CART");
-    cases.one = QStringLiteral("ONE PRODUCT ADDED TO CART");
-    cases.other = QStringLiteral("{count} PRODUCTS ADDED TO CART");
-    return cases;
 }
 
 } // namespace kestrio

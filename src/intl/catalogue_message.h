@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generated/intl/plural_cases.h"
+#include "intl/plural_cases.h"
 
 #include <QString>
 
