@@ -42,8 +42,8 @@ QCoro::Task<void> LoginRepository::checkSecureStorage()
     } else if (const std::optional<QString> path = m_sessionFile(); !path) {
         qWarning() << "Application-support folder not found";
         m_permanentError = true;
-    } else if (const std::optional<QString> error = WholeFile::remove(*path)) {
-        qWarning() << "Session file cannot be removed:" << *error;
+    } else if (const std::optional<QString> removeError = WholeFile::remove(*path)) {
+        qWarning() << "Session file cannot be removed:" << *removeError;
         m_permanentError = true;
     }
 

@@ -7,13 +7,11 @@
 #include "login/notifier/login_notifier.h"
 #include "login/widgets/login_form_field.h"
 #include "login/widgets/login_page.h"
+#include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "links/widgets/information_widget.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace kestrio {
 
@@ -75,26 +73,19 @@ void StatefulLoginPage::bind()
 
 void StatefulLoginPage::signIn()
 {
-    // Started, not awaited: runSignIn catches everything itself.
-    runSignIn();
+    startDetached(runSignIn(), QStringLiteral("Log-in"));
 }
 
 QCoro::Task<void> StatefulLoginPage::runSignIn()
 {
-    try {
-        // Shared copies: the page may be gone when the log-in ends.
-        const std::shared_ptr<LoginNotifier> notifier = m_notifier;
-        const std::shared_ptr<UserNotificationsHandler> notifications = m_notifications;
-        const std::optional<ApiErrorType> error = co_await notifier->login();
-        if (!error)
-            co_return;
-        if (const std::optional<QString> text = ErrorDescription::description(*error))
-            notifications->addErrorMessage(*text);
-    } catch (const std::exception &exception) {
-        qWarning() << "Log-in failed unexpectedly:" << exception.what();
-    } catch (...) {
-        qWarning() << "Log-in failed unexpectedly";
-    }
+    // Shared copies: the page may be gone when the log-in ends.
+    const std::shared_ptr<LoginNotifier> notifier = m_notifier;
+    const std::shared_ptr<UserNotificationsHandler> notifications = m_notifications;
+    const std::optional<ApiErrorType> error = co_await notifier->login();
+    if (!error)
+        co_return;
+    if (const std::optional<QString> text = ErrorDescription::description(*error))
+        notifications->addErrorMessage(*text);
 }
 
 } // namespace kestrio

@@ -10,8 +10,8 @@ namespace kestrio {
 // means no time-out.
 struct BaseOptions {
     BaseOptions() = default;
-    BaseOptions(QUrl baseUrl, std::chrono::milliseconds connectTimeout, std::chrono::milliseconds receiveTimeout)
-        : baseUrl(std::move(baseUrl)), connectTimeout(connectTimeout), receiveTimeout(receiveTimeout)
+    BaseOptions(QUrl url, std::chrono::milliseconds connect, std::chrono::milliseconds receive)
+        : baseUrl(std::move(url)), connectTimeout(connect), receiveTimeout(receive)
     {
     }
 

@@ -62,10 +62,10 @@ public:
 
     // Watch only the part of the value that select picks (S needs operator==).
     template<typename Select>
-    auto select(Select select) const -> ProviderSelection<T, std::decay_t<std::invoke_result_t<Select, const T &>>>
+    auto select(Select picker) const -> ProviderSelection<T, std::decay_t<std::invoke_result_t<Select, const T &>>>
     {
         using S = std::decay_t<std::invoke_result_t<Select, const T &>>;
-        return ProviderSelection<T, S>(*this, std::function<S(const T &)>(std::move(select)));
+        return ProviderSelection<T, S>(*this, std::function<S(const T &)>(std::move(picker)));
     }
 
     [[nodiscard]] const std::shared_ptr<ProviderDefinition> &definition() const { return m_definition; }

@@ -1,6 +1,7 @@
 #include "repo/repositories/product_repository.h"
 
 #include "api/model/error_description.h"
+#include "platform/async/start_detached.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -122,39 +123,35 @@ std::shared_ptr<RepoStream<T>> ProductRepository::mappedStream(std::function<T(c
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>>
-ProductRepository::groupedStream(ProductLists::GroupKey key, Filter filter)
+ProductRepository::groupedStream(ProductLists::GroupKey groupKey, Filter groupFilter)
 {
-    auto stream = std::make_shared<RepoStream<FullProductGroups>>();
-    [](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
+    auto created = std::make_shared<RepoStream<FullProductGroups>>();
+    startDetached([](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
        ProductLists::GroupKey key, Filter filter) -> QCoro::Task<void> {
-        try {
-            if (!self)
-                co_return;
-            co_await self->m_update->runIfNeeded();
-            const auto stream = weak.lock();
-            if (!self || !stream || self->m_disposed)
-                co_return;
-            if (self->dataTooOld())
-                self->showRepoNetworkError();
-            RepoStream<FullProductGroups> *target = stream.get();
-            ProductRepository *repository = self.data();
-            target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
-            connect(repository, &ProductRepository::fullProductsChanged, target, [repository, target, key, filter] {
-                if (repository->m_replacement && target->value()) {
-                    FullProductGroups groups = *target->value();
-                    if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,
-                                                      repository->m_replacement->after, key, filter)) {
-                        target->publish(std::move(groups));
-                        return;
-                    }
+        if (!self)
+            co_return;
+        co_await self->m_update->runIfNeeded();
+        const auto stream = weak.lock();
+        if (!self || !stream || self->m_disposed)
+            co_return;
+        if (self->dataTooOld())
+            self->showRepoNetworkError();
+        RepoStream<FullProductGroups> *target = stream.get();
+        ProductRepository *repository = self.data();
+        target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+        connect(repository, &ProductRepository::fullProductsChanged, target, [repository, target, key, filter] {
+            if (repository->m_replacement && target->value()) {
+                FullProductGroups groups = *target->value();
+                if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,
+                                                  repository->m_replacement->after, key, filter)) {
+                    target->publish(std::move(groups));
+                    return;
                 }
-                target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
-            });
-        } catch (...) {
-            qWarning() << "grouped product stream failed unexpectedly";
-        }
-    }(this, stream, key, std::move(filter));
-    return stream;
+            }
+            target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+        });
+    }(this, created, groupKey, std::move(groupFilter)), QStringLiteral("Grouped product stream"));
+    return created;
 }
 
 std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProductsGroupedByOrderNumberStream()

@@ -67,8 +67,8 @@ void PageLayoutBuilder::relayout()
     if (!m_main) {
         return;
     }
-    const auto data = m_data ? m_data->data() : std::nullopt;
-    if (!data) {
+    const auto current = m_data ? m_data->data() : std::nullopt;
+    if (!current) {
         m_main->setGeometry(rect());
         m_main->show();
         if (m_side) {
@@ -77,12 +77,12 @@ void PageLayoutBuilder::relayout()
         return;
     }
     // A builder narrower than the page (inside a padding) keeps its content within itself.
-    const int total = std::min(static_cast<int>(std::round(data->totalWidth)), width());
-    const int x = data->widthCapped ? (width() - total) / 2 : 0;
+    const int total = std::min(static_cast<int>(std::round(current->totalWidth)), width());
+    const int x = current->widthCapped ? (width() - total) / 2 : 0;
     const int h = height();
-    const bool twoColumns = data->sideColumnShown && m_side;
+    const bool twoColumns = current->sideColumnShown && m_side;
     if (twoColumns) {
-        const int mainWidth = std::min(static_cast<int>(std::round(data->mainColumnWidth)), total);
+        const int mainWidth = std::min(static_cast<int>(std::round(current->mainColumnWidth)), total);
         m_main->setGeometry(x, 0, mainWidth, h);
         m_side->setGeometry(x + mainWidth, 0, total - mainWidth, h);
         m_side->show();
