@@ -48,7 +48,7 @@ OstrelApp::OstrelApp(ProviderContainer &container, QWidget *parent)
 
     QList<StateSwitchWidget::PageBuilder> builders;
     for (AppState state : {AppState::loading, AppState::loggedIn, AppState::loggedOut, AppState::storageError})
-        builders.append([this, state](QWidget *parent) { return buildPage(state, parent); });
+        builders.append([this, state](QWidget *pageParent) { return buildPage(state, pageParent); });
     m_switcher = new StateSwitchWidget(builders);
 
     layoutState->setContent(m_switcher);
