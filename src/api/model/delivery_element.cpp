@@ -1,53 +1,39 @@
 #include "api/model/delivery_element.h"
 
+#include "platform/text/optional_text.h"
+
 #include <QStringList>
 
 namespace kestrio {
-
-namespace {
-
-QString show(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
-
-QString show(const std::optional<bool> &value)
-{
-    if (!value)
-        return QStringLiteral("null");
-    return *value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-} // namespace
 
 QString DeliveryElement::toString() const
 {
     const QStringList parts{
         QStringLiteral("materialNumber: ") % materialNumber,
-        QStringLiteral("cylinderFillingStatus: ") % show(cylinderFillingStatus),
-        QStringLiteral("cylinderInUseStatus: ") % show(cylinderInUseStatus),
-        QStringLiteral("materialName: ") % show(materialName),
-        QStringLiteral("direction: ") % show(direction),
-        QStringLiteral("cylinderVolume: ") % show(cylinderVolume),
-        QStringLiteral("cylinderValve: ") % show(cylinderValve),
-        QStringLiteral("orderItemNumber: ") % show(orderItemNumber),
+        QStringLiteral("cylinderFillingStatus: ") % optionalText(cylinderFillingStatus),
+        QStringLiteral("cylinderInUseStatus: ") % optionalText(cylinderInUseStatus),
+        QStringLiteral("materialName: ") % optionalText(materialName),
+        QStringLiteral("direction: ") % optionalText(direction),
+        QStringLiteral("cylinderVolume: ") % optionalText(cylinderVolume),
+        QStringLiteral("cylinderValve: ") % optionalText(cylinderValve),
+        QStringLiteral("orderItemNumber: ") % optionalText(orderItemNumber),
         QStringLiteral("shipTo: ") % shipTo,
         QStringLiteral("deliveryDate: ") % deliveryDate,
         QStringLiteral("cylinderNumber: ") % cylinderNumber,
-        QStringLiteral("carrierGas: ") % show(carrierGas),
-        QStringLiteral("SG_UNIQUE: ") % show(SG_UNIQUE),
+        QStringLiteral("carrierGas: ") % optionalText(carrierGas),
+        QStringLiteral("SG_UNIQUE: ") % optionalText(SG_UNIQUE),
         QStringLiteral("orderNumber: ") % orderNumber,
         QStringLiteral("deliverNoteNumber: ") % deliverNoteNumber,
-        QStringLiteral("customerOrderNumber: ") % show(customerOrderNumber),
-        QStringLiteral("lablineMixtureName: ") % show(lablineMixtureName),
-        QStringLiteral("barCode: ") % show(barCode),
-        QStringLiteral("testDate: ") % show(testDate),
-        QStringLiteral("VALDATE: ") % show(VALDATE),
-        QStringLiteral("expirationDate: ") % show(expirationDate),
-        QStringLiteral("productionDate: ") % show(productionDate),
-        QStringLiteral("CUSTBARCODE: ") % show(CUSTBARCODE),
-        QStringLiteral("orderDate: ") % show(orderDate),
-        QStringLiteral("remark: ") % show(remark),
+        QStringLiteral("customerOrderNumber: ") % optionalText(customerOrderNumber),
+        QStringLiteral("lablineMixtureName: ") % optionalText(lablineMixtureName),
+        QStringLiteral("barCode: ") % optionalText(barCode),
+        QStringLiteral("testDate: ") % optionalText(testDate),
+        QStringLiteral("VALDATE: ") % optionalText(VALDATE),
+        QStringLiteral("expirationDate: ") % optionalText(expirationDate),
+        QStringLiteral("productionDate: ") % optionalText(productionDate),
+        QStringLiteral("CUSTBARCODE: ") % optionalText(CUSTBARCODE),
+        QStringLiteral("orderDate: ") % optionalText(orderDate),
+        QStringLiteral("remark: ") % optionalText(remark),
     };
     return QStringLiteral("DeliveryElement{") % parts.join(QStringLiteral(", ")) % u'}';
 }

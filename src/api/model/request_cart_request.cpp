@@ -1,13 +1,10 @@
 #include "api/model/request_cart_request.h"
 
+#include "platform/text/optional_text.h"
+
 namespace kestrio {
 
 namespace {
-
-QString show(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
 
 size_t hashOptional(const std::optional<QString> &value, size_t seed) noexcept
 {
@@ -35,10 +32,10 @@ JsonObject CartRequest::toJson() const
 QString CartRequest::toString() const
 {
     return QStringLiteral("CartRequest(mat: ") % mat % QStringLiteral(", materialName: ")
-        % materialName % QStringLiteral(", SG_UNIQUE: ") % show(SG_UNIQUE)
-        % QStringLiteral(", comment: ") % show(comment) % QStringLiteral(", barcode: ")
-        % show(barcode) % QStringLiteral(", orderNumber: ") % show(orderNumber)
-        % QStringLiteral(", custOrder: ") % show(custOrder) % QStringLiteral(", QTY: ")
+        % materialName % QStringLiteral(", SG_UNIQUE: ") % optionalText(SG_UNIQUE)
+        % QStringLiteral(", comment: ") % optionalText(comment) % QStringLiteral(", barcode: ")
+        % optionalText(barcode) % QStringLiteral(", orderNumber: ") % optionalText(orderNumber)
+        % QStringLiteral(", custOrder: ") % optionalText(custOrder) % QStringLiteral(", QTY: ")
         % QString::number(QTY) % u')';
 }
 

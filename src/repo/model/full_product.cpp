@@ -1,18 +1,10 @@
 #include "repo/model/full_product.h"
 
+#include "platform/text/optional_text.h"
+
 namespace kestrio {
 
 namespace {
-
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
-
-QString text(const std::optional<bool> &value)
-{
-    return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
-}
 
 QString displayDate(const QString &raw, FullProduct::DateCache *cache)
 {
@@ -103,39 +95,39 @@ BottleStatus FullProduct::getBottleStatus() const
 QString FullProduct::toString() const
 {
     return u"FullProduct{materialNumber: " % materialNumber()
-        % u", cylinderFillingStatus: " % text(cylinderFillingStatus())
-        % u", cylinderInUseStatus: " % text(cylinderInUseStatus())
-        % u", materialName: " % text(materialName())
-        % u", direction: " % text(direction())
-        % u", cylinderVolume: " % text(cylinderVolume())
-        % u", cylinderValve: " % text(cylinderValve())
-        % u", orderItemNumber: " % text(orderItemNumber())
+        % u", cylinderFillingStatus: " % optionalText(cylinderFillingStatus())
+        % u", cylinderInUseStatus: " % optionalText(cylinderInUseStatus())
+        % u", materialName: " % optionalText(materialName())
+        % u", direction: " % optionalText(direction())
+        % u", cylinderVolume: " % optionalText(cylinderVolume())
+        % u", cylinderValve: " % optionalText(cylinderValve())
+        % u", orderItemNumber: " % optionalText(orderItemNumber())
         % u", shipTo: " % shipTo()
         % u", deliveryDate: " % deliveryDate()
         % u", cylinderNumber: " % cylinderNumber()
-        % u", carrierGas: " % text(carrierGas())
-        % u", SG_UNIQUE: " % text(SG_UNIQUE())
+        % u", carrierGas: " % optionalText(carrierGas())
+        % u", SG_UNIQUE: " % optionalText(SG_UNIQUE())
         % u", orderNumber: " % orderNumber()
         % u", deliverNoteNumber: " % deliverNoteNumber()
-        % u", customerOrderNumber: " % text(customerOrderNumber())
-        % u", lablineMixtureName: " % text(lablineMixtureName())
-        % u", barCode: " % text(barCode())
-        % u", testDate: " % text(testDate())
-        % u", VALDATE: " % text(VALDATE())
-        % u", expirationDate: " % text(expirationDate())
-        % u", productionDate: " % text(productionDate())
-        % u", CUSTBARCODE: " % text(CUSTBARCODE())
-        % u", orderDate: " % text(orderDate())
-        % u", certificateOfAnalysisName: " % text(certificateOfAnalysisName())
-        % u", certificateOfAnalysisUrl: " % text(certificateOfAnalysisUrl())
-        % u", safetyDataSheetName: " % text(safetyDataSheetName())
-        % u", safetyDataSheetUrl: " % text(safetyDataSheetUrl())
-        % u", calibrationCertificateName: " % text(calibrationCertificateName())
-        % u", calibrationCertificateUrl: " % text(calibrationCertificateUrl())
-        % u", productDataSheetName: " % text(productDataSheetName())
-        % u", productDataSheetUrl: " % text(productDataSheetUrl())
+        % u", customerOrderNumber: " % optionalText(customerOrderNumber())
+        % u", lablineMixtureName: " % optionalText(lablineMixtureName())
+        % u", barCode: " % optionalText(barCode())
+        % u", testDate: " % optionalText(testDate())
+        % u", VALDATE: " % optionalText(VALDATE())
+        % u", expirationDate: " % optionalText(expirationDate())
+        % u", productionDate: " % optionalText(productionDate())
+        % u", CUSTBARCODE: " % optionalText(CUSTBARCODE())
+        % u", orderDate: " % optionalText(orderDate())
+        % u", certificateOfAnalysisName: " % optionalText(certificateOfAnalysisName())
+        % u", certificateOfAnalysisUrl: " % optionalText(certificateOfAnalysisUrl())
+        % u", safetyDataSheetName: " % optionalText(safetyDataSheetName())
+        % u", safetyDataSheetUrl: " % optionalText(safetyDataSheetUrl())
+        % u", calibrationCertificateName: " % optionalText(calibrationCertificateName())
+        % u", calibrationCertificateUrl: " % optionalText(calibrationCertificateUrl())
+        % u", productDataSheetName: " % optionalText(productDataSheetName())
+        % u", productDataSheetUrl: " % optionalText(productDataSheetUrl())
         % u", uniqueOrderID: " % uniqueOrderID()
-        % u", remark: " % text(remark())
+        % u", remark: " % optionalText(remark())
         % u'}';
 }
 

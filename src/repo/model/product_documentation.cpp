@@ -1,15 +1,8 @@
 #include "repo/model/product_documentation.h"
 
+#include "platform/text/optional_text.h"
+
 namespace kestrio {
-
-namespace {
-
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
-
-} // namespace
 
 ProductDocumentation ProductDocumentation::fromDocsData(const QelvoDocsData &data, QString materialNumber,
                                                         QString sgUnique, qint64 date)
@@ -29,14 +22,14 @@ ProductDocumentation ProductDocumentation::placeholder(QString materialNumber, Q
 
 QString ProductDocumentation::toString() const
 {
-    return u"ProductDocumentation{certificateOfAnalysisName: " % text(certificateOfAnalysisName)
-        % u", certificateOfAnalysisUrl: " % text(certificateOfAnalysisUrl)
-        % u", safetyDataSheetName: " % text(safetyDataSheetName)
-        % u", safetyDataSheetUrl: " % text(safetyDataSheetUrl)
-        % u", calibrationCertificateName: " % text(calibrationCertificateName)
-        % u", calibrationCertificateUrl: " % text(calibrationCertificateUrl)
-        % u", productDataSheetName: " % text(productDataSheetName)
-        % u", productDataSheetUrl: " % text(productDataSheetUrl) % u", materialNumber: " % materialNumber
+    return u"ProductDocumentation{certificateOfAnalysisName: " % optionalText(certificateOfAnalysisName)
+        % u", certificateOfAnalysisUrl: " % optionalText(certificateOfAnalysisUrl)
+        % u", safetyDataSheetName: " % optionalText(safetyDataSheetName)
+        % u", safetyDataSheetUrl: " % optionalText(safetyDataSheetUrl)
+        % u", calibrationCertificateName: " % optionalText(calibrationCertificateName)
+        % u", calibrationCertificateUrl: " % optionalText(calibrationCertificateUrl)
+        % u", productDataSheetName: " % optionalText(productDataSheetName)
+        % u", productDataSheetUrl: " % optionalText(productDataSheetUrl) % u", materialNumber: " % materialNumber
         % u", SG_UNIQUE: " % SG_UNIQUE % u", date: " % QString::number(date) % u'}';
 }
 

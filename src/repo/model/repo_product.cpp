@@ -1,20 +1,8 @@
 #include "repo/model/repo_product.h"
 
+#include "platform/text/optional_text.h"
+
 namespace kestrio {
-
-namespace {
-
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
-
-QString text(const std::optional<bool> &value)
-{
-    return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
-}
-
-} // namespace
 
 const std::shared_ptr<const RepoProduct::Data> &RepoProduct::emptyData()
 {
@@ -58,31 +46,31 @@ QString RepoProduct::toString() const
 {
     const DeliveryElement &e = d->element;
     return u"RepoProduct{materialNumber: " % e.materialNumber
-        % u", cylinderFillingStatus: " % text(e.cylinderFillingStatus)
-        % u", cylinderInUseStatus: " % text(e.cylinderInUseStatus)
-        % u", materialName: " % text(e.materialName)
-        % u", direction: " % text(e.direction)
-        % u", cylinderVolume: " % text(e.cylinderVolume)
-        % u", cylinderValve: " % text(e.cylinderValve)
-        % u", orderItemNumber: " % text(e.orderItemNumber)
+        % u", cylinderFillingStatus: " % optionalText(e.cylinderFillingStatus)
+        % u", cylinderInUseStatus: " % optionalText(e.cylinderInUseStatus)
+        % u", materialName: " % optionalText(e.materialName)
+        % u", direction: " % optionalText(e.direction)
+        % u", cylinderVolume: " % optionalText(e.cylinderVolume)
+        % u", cylinderValve: " % optionalText(e.cylinderValve)
+        % u", orderItemNumber: " % optionalText(e.orderItemNumber)
         % u", shipTo: " % e.shipTo
         % u", deliveryDate: " % e.deliveryDate
         % u", cylinderNumber: " % e.cylinderNumber
-        % u", carrierGas: " % text(e.carrierGas)
-        % u", SG_UNIQUE: " % text(e.SG_UNIQUE)
+        % u", carrierGas: " % optionalText(e.carrierGas)
+        % u", SG_UNIQUE: " % optionalText(e.SG_UNIQUE)
         % u", orderNumber: " % e.orderNumber
         % u", deliverNoteNumber: " % e.deliverNoteNumber
-        % u", customerOrderNumber: " % text(e.customerOrderNumber)
-        % u", lablineMixtureName: " % text(e.lablineMixtureName)
-        % u", barCode: " % text(e.barCode)
-        % u", testDate: " % text(e.testDate)
-        % u", VALDATE: " % text(e.VALDATE)
-        % u", expirationDate: " % text(e.expirationDate)
-        % u", productionDate: " % text(e.productionDate)
-        % u", CUSTBARCODE: " % text(e.CUSTBARCODE)
-        % u", orderDate: " % text(e.orderDate)
+        % u", customerOrderNumber: " % optionalText(e.customerOrderNumber)
+        % u", lablineMixtureName: " % optionalText(e.lablineMixtureName)
+        % u", barCode: " % optionalText(e.barCode)
+        % u", testDate: " % optionalText(e.testDate)
+        % u", VALDATE: " % optionalText(e.VALDATE)
+        % u", expirationDate: " % optionalText(e.expirationDate)
+        % u", productionDate: " % optionalText(e.productionDate)
+        % u", CUSTBARCODE: " % optionalText(e.CUSTBARCODE)
+        % u", orderDate: " % optionalText(e.orderDate)
         % u", uniqueOrderID: " % d->uniqueOrderID
-        % u", remark: " % text(e.remark)
+        % u", remark: " % optionalText(e.remark)
         % u'}';
 }
 

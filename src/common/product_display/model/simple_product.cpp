@@ -1,23 +1,16 @@
 #include "common/product_display/model/simple_product.h"
 
+#include "platform/text/optional_text.h"
+
 namespace kestrio {
-
-namespace {
-
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
-
-} // namespace
 
 QString SimpleProduct::toString() const
 {
-    return u"SimpleProduct{type: " % kestrio::toString(type) % u", composition: " % text(composition)
+    return u"SimpleProduct{type: " % kestrio::toString(type) % u", composition: " % optionalText(composition)
         % u", materialName: " % materialName % u", materialNumber: " % materialNumber
         % u", cylinderNumber: " % cylinderNumber % u", deliveryDate: " % deliveryDate
-        % u", productionDate: " % text(productionDate) % u", expirationDate: " % text(expirationDate)
-        % u", barcode: " % text(barcode) % u", sgUnique: " % text(sgUnique) % u", remark: " % text(remark)
+        % u", productionDate: " % optionalText(productionDate) % u", expirationDate: " % optionalText(expirationDate)
+        % u", barcode: " % optionalText(barcode) % u", sgUnique: " % optionalText(sgUnique) % u", remark: " % optionalText(remark)
         % u", filled: " % (filled ? u"true" : u"false") % u'}';
 }
 
