@@ -140,12 +140,12 @@ void SettingsPage::build(LayoutVariant variant)
         column->addWidget(header);
         gap(column, 16);
 
-        auto *data = new QVBoxLayout;
-        data->setSpacing(16);
-        data->addWidget(m_email);
-        data->addWidget(m_name);
-        data->addWidget(m_number);
-        data->addStretch(1);
+        auto *details = new QVBoxLayout;
+        details->setSpacing(16);
+        details->addWidget(m_email);
+        details->addWidget(m_name);
+        details->addWidget(m_number);
+        details->addStretch(1);
         auto *buttons = new QVBoxLayout;
         buttons->setSpacing(48);
         buttons->addWidget(m_switchCustomer);
@@ -153,7 +153,7 @@ void SettingsPage::build(LayoutVariant variant)
         buttons->addStretch(1);
         auto *halves = new QHBoxLayout;
         halves->setSpacing(16);
-        halves->addLayout(data, 1);
+        halves->addLayout(details, 1);
         halves->addLayout(buttons, 1);
         column->addLayout(halves);
 
