@@ -1,4 +1,4 @@
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "product_information/model/full_info_product.h"
 #include "product_information/model/product_card_parts.h"

@@ -1,6 +1,6 @@
 #include "product_information/model/product_card_parts.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 namespace kestrio {
 

@@ -2,7 +2,7 @@
 
 #include "api/strategies/live/document_file.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/files/url_opener.h"
 #include "product_information/service/pdf_download_service.h"
 

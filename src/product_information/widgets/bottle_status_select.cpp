@@ -1,6 +1,6 @@
 #include "product_information/widgets/bottle_status_select.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "common/widgets/bottle_status_with_label.h"
 

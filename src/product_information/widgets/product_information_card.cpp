@@ -1,6 +1,6 @@
 #include "product_information/widgets/product_information_card.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "product_information/widgets/bottle_status_select.h"
 #include "product_information/widgets/pdf_button.h"
 #include "product_information/widgets/product_extra_information_widget.h"

@@ -1,6 +1,6 @@
 #include "product_information/widgets/product_information_card_header.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "product_information/widgets/product_cylinder.h"
 #include "product_information/widgets/product_label.h"
 #include "theme/apply_theme.h"

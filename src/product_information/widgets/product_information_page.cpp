@@ -1,6 +1,6 @@
 #include "product_information/widgets/product_information_page.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "product_information/widgets/stateful_product_information_card.h"
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/header_widget.h"
