@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 
 class TestIntlLocaleResolution : public QObject
@@ -65,33 +67,33 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("preferred");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("nothing preferred") << QStringList{} << "en";
-        QTest::newRow("only unparsable") << QStringList{"C"} << "en";
-        QTest::newRow("full match") << QStringList{"de-AT"} << "de_AT";
-        QTest::newRow("posix name") << QStringList{"de_CH.UTF-8"} << "de_CH";
-        QTest::newRow("language only takes first declared") << QStringList{"de"} << "de_AT";
-        QTest::newRow("other country of a language") << QStringList{"de-LI"} << "de_AT";
-        QTest::newRow("fr-CA") << QStringList{"fr-CA"} << "fr_BE";
-        QTest::newRow("nl") << QStringList{"nl"} << "nl_BE";
-        QTest::newRow("nl-NL") << QStringList{"nl-NL"} << "nl_NL";
-        QTest::newRow("sl") << QStringList{"sl"} << "sl_SI";
-        QTest::newRow("en-US") << QStringList{"en-US"} << "en";
-        QTest::newRow("pt-BR") << QStringList{"pt-BR"} << "pt";
-        QTest::newRow("hu-HU") << QStringList{"hu-HU"} << "hu";
-        QTest::newRow("sr alone") << QStringList{"sr"} << "sr_Cyrl";
-        QTest::newRow("sr-RS") << QStringList{"sr-RS"} << "sr_RS";
-        QTest::newRow("sr-Cyrl-RS script first") << QStringList{"sr-Cyrl-RS"} << "sr_Cyrl";
-        QTest::newRow("sr-Latn-RS country") << QStringList{"sr-Latn-RS"} << "sr_RS";
-        QTest::newRow("sr-Latn language") << QStringList{"sr-Latn"} << "sr_Cyrl";
-        QTest::newRow("bs-Latn-BA") << QStringList{"bs-Latn-BA"} << "bs";
-        QTest::newRow("deprecated language") << QStringList{"mo"} << "ro";
-        QTest::newRow("unsupported") << QStringList{"ja-JP"} << "en";
-        QTest::newRow("country only") << QStringList{"it-CH"} << "de_CH";
-        QTest::newRow("language beats earlier country") << QStringList{"it-CH", "fr"} << "fr_BE";
-        QTest::newRow("next full match beats language") << QStringList{"en-US", "de-DE"} << "de_DE";
-        QTest::newRow("language kept one step") << QStringList{"en-US", "it", "de-DE"} << "en";
-        QTest::newRow("first full match wins") << QStringList{"hu", "de-AT"} << "hu";
-        QTest::newRow("unparsable skipped") << QStringList{"C", "pl-PL"} << "pl";
+        QTest::newRow("nothing preferred") << QStringList{} << u"en"_s;
+        QTest::newRow("only unparsable") << QStringList{u"C"_s} << u"en"_s;
+        QTest::newRow("full match") << QStringList{u"de-AT"_s} << u"de_AT"_s;
+        QTest::newRow("posix name") << QStringList{u"de_CH.UTF-8"_s} << u"de_CH"_s;
+        QTest::newRow("language only takes first declared") << QStringList{u"de"_s} << u"de_AT"_s;
+        QTest::newRow("other country of a language") << QStringList{u"de-LI"_s} << u"de_AT"_s;
+        QTest::newRow("fr-CA") << QStringList{u"fr-CA"_s} << u"fr_BE"_s;
+        QTest::newRow("nl") << QStringList{u"nl"_s} << u"nl_BE"_s;
+        QTest::newRow("nl-NL") << QStringList{u"nl-NL"_s} << u"nl_NL"_s;
+        QTest::newRow("sl") << QStringList{u"sl"_s} << u"sl_SI"_s;
+        QTest::newRow("en-US") << QStringList{u"en-US"_s} << u"en"_s;
+        QTest::newRow("pt-BR") << QStringList{u"pt-BR"_s} << u"pt"_s;
+        QTest::newRow("hu-HU") << QStringList{u"hu-HU"_s} << u"hu"_s;
+        QTest::newRow("sr alone") << QStringList{u"sr"_s} << u"sr_Cyrl"_s;
+        QTest::newRow("sr-RS") << QStringList{u"sr-RS"_s} << u"sr_RS"_s;
+        QTest::newRow("sr-Cyrl-RS script first") << QStringList{u"sr-Cyrl-RS"_s} << u"sr_Cyrl"_s;
+        QTest::newRow("sr-Latn-RS country") << QStringList{u"sr-Latn-RS"_s} << u"sr_RS"_s;
+        QTest::newRow("sr-Latn language") << QStringList{u"sr-Latn"_s} << u"sr_Cyrl"_s;
+        QTest::newRow("bs-Latn-BA") << QStringList{u"bs-Latn-BA"_s} << u"bs"_s;
+        QTest::newRow("deprecated language") << QStringList{u"mo"_s} << u"ro"_s;
+        QTest::newRow("unsupported") << QStringList{u"ja-JP"_s} << u"en"_s;
+        QTest::newRow("country only") << QStringList{u"it-CH"_s} << u"de_CH"_s;
+        QTest::newRow("language beats earlier country") << QStringList{u"it-CH"_s, u"fr"_s} << u"fr_BE"_s;
+        QTest::newRow("next full match beats language") << QStringList{u"en-US"_s, u"de-DE"_s} << u"de_DE"_s;
+        QTest::newRow("language kept one step") << QStringList{u"en-US"_s, u"it"_s, u"de-DE"_s} << u"en"_s;
+        QTest::newRow("first full match wins") << QStringList{u"hu"_s, u"de-AT"_s} << u"hu"_s;
+        QTest::newRow("unparsable skipped") << QStringList{u"C"_s, u"pl-PL"_s} << u"pl"_s;
     }
 
     void resolves()
