@@ -1,6 +1,6 @@
 #include "common/order_history_sort_type.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 namespace kestrio {
 

@@ -1,6 +1,6 @@
 #include "common/model/stock_management_sort_type.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 namespace kestrio {
 

@@ -4,7 +4,7 @@
 #include "cart/model/cart_order.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "order_history/notifier/order_history_notifier.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"

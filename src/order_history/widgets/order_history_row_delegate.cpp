@@ -1,7 +1,7 @@
 #include "order_history/widgets/order_history_row_delegate.h"
 
 #include "common/product_display/widgets/simple_product_column.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "order_history/model/order_history_item.h"
 #include "order_history/model/order_history_order.h"
 #include "widgets/controls/default_action_row_painter.h"

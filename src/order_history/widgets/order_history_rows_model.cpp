@@ -1,6 +1,6 @@
 #include "order_history/widgets/order_history_rows_model.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 
 namespace kestrio {
 

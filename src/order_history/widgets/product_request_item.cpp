@@ -1,6 +1,6 @@
 #include "order_history/widgets/product_request_item.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "platform/state/text_controller.h"
 #include "widgets/controls/colored_svg_asset_button.h"

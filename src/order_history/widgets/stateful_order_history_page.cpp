@@ -1,7 +1,7 @@
 #include "order_history/widgets/stateful_order_history_page.h"
 
 #include "common/user_data_notifier.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "order_history/controller/order_history_actions.h"
 #include "order_history/notifier/order_history_notifier.h"
 #include "order_history/widgets/order_history_list_view.h"

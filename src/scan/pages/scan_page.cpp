@@ -1,6 +1,6 @@
 #include "scan/pages/scan_page.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "scan/widgets/focus_ring.h"
 #include "scan/widgets/scan_button.h"
 #include "scan/widgets/scanned_product_list_view.h"

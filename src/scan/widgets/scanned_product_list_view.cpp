@@ -1,6 +1,6 @@
 #include "scan/widgets/scanned_product_list_view.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "scan/widgets/scanned_product_delegate.h"
 #include "scan/widgets/scanned_product_list_model.h"
 

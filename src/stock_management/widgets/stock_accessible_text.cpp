@@ -1,6 +1,6 @@
 #include "stock_management/widgets/stock_accessible_text.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "stock_management/model/stock_item_counts.h"
 #include "common/widgets/bottle_status_with_label.h"
 

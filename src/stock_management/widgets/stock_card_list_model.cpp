@@ -1,6 +1,6 @@
 #include "stock_management/widgets/stock_card_list_model.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "stock_management/widgets/stock_accessible_text.h"
 
 namespace kestrio {

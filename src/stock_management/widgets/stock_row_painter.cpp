@@ -2,7 +2,7 @@
 
 #include "common/product_display/model/simple_product.h"
 #include "common/product_display/widgets/simple_product_column.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "stock_management/widgets/bottle_status_count.h"
 #include "theme/font_families.h"
 #include "common/widgets/bottle_status_with_label.h"
