@@ -4,7 +4,7 @@
 #include "cart/pages/stateless_confirm_page.h"
 #include "cart/widgets/cart_outcome_dialog.h"
 #include "common/user_data_notifier.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "widgets/foundation/dialog_frame.h"

@@ -10,7 +10,7 @@
 #include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/cart_type_switch_button.h"
 #include "cart/widgets/empties_amount_drop_down.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"

@@ -6,7 +6,7 @@
 #include "cart/widgets/cart_confirm_card.h"
 #include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/cart_type_switch_button.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/header_widget.h"

@@ -1,6 +1,6 @@
 #include "cart/widgets/cart_comment_row.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "widgets/controls/input_field.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "cart/widgets/cart_confirm_card.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/elided_label.h"

@@ -1,6 +1,6 @@
 #include "cart/widgets/cart_custom_request_card.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"

@@ -1,6 +1,6 @@
 #include "cart/widgets/cart_date_picker.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/dialog_frame.h"

@@ -2,7 +2,7 @@
 
 #include "cart/widgets/cart_comment_row.h"
 #include "common/product_display/widgets/simple_product_column.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"

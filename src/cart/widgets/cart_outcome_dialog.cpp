@@ -2,7 +2,7 @@
 
 #include "cart/widgets/cart_outcome_icon.h"
 #include "cart/widgets/cart_type_switch_button.h"
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/modal_overlay.h"

@@ -1,6 +1,6 @@
 #include "cart/widgets/cart_type_switch_button.h"
 
-#include "generated/l10n/s.h"
+#include "l10n/s.h"
 #include "theme/apply_theme.h"
 
 namespace kestrio {
