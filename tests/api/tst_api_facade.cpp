@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 using namespace std::chrono_literals;
 using kestrio::test::await;
@@ -36,8 +38,8 @@ QList<ApiErrorType> runAll(Api &api)
     return types;
 }
 
-const QStringList kAllOperations{"deliveries", "updateBarcodeStatus", "qelvoDocs", "qelvoDocsBatch",
-                                 "downloadPdf", "order", "request"};
+const QStringList kAllOperations{u"deliveries"_s, u"updateBarcodeStatus"_s, u"qelvoDocs"_s, u"qelvoDocsBatch"_s,
+                                 u"downloadPdf"_s, u"order"_s, u"request"_s};
 
 } // namespace
 
@@ -80,8 +82,8 @@ void TestApiFacade::demoModeSkipsTheChecks()
     QCOMPARE(types, QList<ApiErrorType>(7, ApiErrorType::none));
     QCOMPARE(f.demo->calls, kAllOperations);
     QVERIFY(f.live->calls.isEmpty());
-    QCOMPARE(f.demo->lastDid, QString(""));
-    QCOMPARE(f.demo->lastOrder->vkorg, QString(""));
+    QCOMPARE(f.demo->lastDid, QString(u""_s));
+    QCOMPARE(f.demo->lastOrder->vkorg, QString(u""_s));
 }
 
 void TestApiFacade::userWithoutSalesOrganisation()
@@ -93,9 +95,9 @@ void TestApiFacade::userWithoutSalesOrganisation()
     QCOMPARE(types.at(1), ApiErrorType::missingAuthData);
     for (int i = 2; i < 7; ++i)
         QCOMPARE(types.at(i), ApiErrorType::none);
-    QCOMPARE(f.live->lastOrder->vkorg, QString(""));
+    QCOMPARE(f.live->lastOrder->vkorg, QString(u""_s));
     QCOMPARE(f.live->calls,
-             (QStringList{"qelvoDocs", "qelvoDocsBatch", "downloadPdf", "order", "request"}));
+             (QStringList{u"qelvoDocs"_s, u"qelvoDocsBatch"_s, u"downloadPdf"_s, u"order"_s, u"request"_s}));
 }
 
 void TestApiFacade::identifierAndSalesOrganisationAreAdded()

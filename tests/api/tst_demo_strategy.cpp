@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 using namespace std::chrono_literals;
 
@@ -95,7 +97,7 @@ void TestDemoStrategy::loginBySampleUser()
     const QList<api::ShipToParty> &parties = data.organisation->shipToParties;
     QCOMPARE(parties.size(), 4);
     QCOMPARE(parties.at(0).shipTo, std::optional<QString>(QStringLiteral("000010001")));
-    QCOMPARE(parties.at(0).postCode, std::optional<QString>(QString("")));
+    QCOMPARE(parties.at(0).postCode, std::optional<QString>(QString(u""_s)));
     QCOMPARE(parties.at(3).shipTo, std::optional<QString>(QStringLiteral("000010004")));
     QCOMPARE(parties.at(3).houseNumber, std::optional<QString>(QStringLiteral("4")));
     QCOMPARE(parties.at(3).postCode, std::optional<QString>(QStringLiteral("1234")));
@@ -122,8 +124,8 @@ void TestDemoStrategy::deliveriesAnswerAtOnce()
     const DeliveryData data = deliveriesOf(*demo);
     QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(data.elements.size(), 10);
-    const QStringList barcodes{"54258781", "54258782", "54258783", "56096012", "56914878",
-                               "56914890", "56914891", "56930046", "56930067", "56930068"};
+    const QStringList barcodes{u"54258781"_s, u"54258782"_s, u"54258783"_s, u"56096012"_s, u"56914878"_s,
+                               u"56914890"_s, u"56914891"_s, u"56930046"_s, u"56930067"_s, u"56930068"_s};
     for (int i = 0; i < 10; ++i)
         QCOMPARE(data.elements.at(i).barCode, std::optional<QString>(barcodes.at(i)));
     const DeliveryElement &first = data.elements.at(0);
@@ -138,7 +140,7 @@ void TestDemoStrategy::deliveriesAnswerAtOnce()
     QCOMPARE(first.cylinderInUseStatus, std::optional<QString>(QStringLiteral("0")));
     // Entries 8 to 10 have no expiration date; 3, 4, 7 to 10 no remark.
     for (int i = 7; i < 10; ++i)
-        QCOMPARE(data.elements.at(i).expirationDate, std::optional<QString>(QString("")));
+        QCOMPARE(data.elements.at(i).expirationDate, std::optional<QString>(QString(u""_s)));
     for (int i : {2, 3, 6, 7, 8, 9})
         QCOMPARE(data.elements.at(i).remark, std::nullopt);
     QVERIFY(data.elements.at(0).remark);

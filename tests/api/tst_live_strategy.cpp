@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 using namespace std::chrono_literals;
 
@@ -446,7 +448,7 @@ void TestLiveStrategy::deliveriesKeepOnlyCompleteItems()
     QVERIFY(result.success);
     QCOMPARE(result.data->elements.size(), 2);
     const DeliveryElement &first = result.data->elements.at(0);
-    QCOMPARE(first.cylinderNumber, QString(""));
+    QCOMPARE(first.cylinderNumber, QString(u""_s));
     QCOMPARE(first.direction, std::optional<bool>(false));
     QCOMPARE(first.remark, std::optional<QString>(QStringLiteral("r")));
     QCOMPARE(first.barCode, std::nullopt);

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 
 namespace {
@@ -264,8 +266,8 @@ private Q_SLOTS:
         const QString id = RepoProduct::generateOrderID(e);
         const FullInfoProduct info = fullProductToFullInfoProduct(
             FullProduct::fromRepoProductAndProductDocumentation(RepoProduct(e, id), std::nullopt));
-        QCOMPARE(info.materialName, QString(""));
-        QCOMPARE(info.lablineMixtureName, QString(""));
+        QCOMPARE(info.materialName, QString(u""_s));
+        QCOMPARE(info.lablineMixtureName, QString(u""_s));
         QCOMPARE(info.deliveryDate, QStringLiteral("01-01\u200B-2024"));
         QVERIFY(info.bottleStatus == BottleStatus::full);
         QCOMPARE(info.sgUnique, std::optional<QString>(QStringLiteral("SG9")));

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 using namespace kestrio::test;
 
@@ -79,8 +81,8 @@ void TestDocumentsRepository::firstBatchFillsAnswersThenPlaceholders()
     f.repo->setRequests(wanted);
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
     QCOMPARE(f.api->batchCalls.first().identifiers.size(), 40);
-    QCOMPARE(f.api->batchCalls.first().identifiers.at(1), (QelvoDocsIdentifier{"M0001", "SG1"}));
-    QCOMPARE(f.api->batchCalls.first().identifiers.at(2), (QelvoDocsIdentifier{"M0002", ""}));
+    QCOMPARE(f.api->batchCalls.first().identifiers.at(1), (QelvoDocsIdentifier{u"M0001"_s, u"SG1"_s}));
+    QCOMPARE(f.api->batchCalls.first().identifiers.at(2), (QelvoDocsIdentifier{u"M0002"_s, u""_s}));
 
     // The backend lists 30 of them, in an order of its own.
     QList<QelvoDocsDataWithIdentifier> listed;
@@ -91,7 +93,7 @@ void TestDocumentsRepository::firstBatchFillsAnswersThenPlaceholders()
     const ProductDocumentationList cache = f.repo->documentation();
     QCOMPARE(cache.size(), 40);
     QCOMPARE(cache.at(0)->materialNumber, QStringLiteral("M0029"));
-    QCOMPARE(cache.at(0)->safetyDataSheetUrl, std::optional<QString>("sds-29"));
+    QCOMPARE(cache.at(0)->safetyDataSheetUrl, std::optional<QString>(u"sds-29"_s));
     QCOMPARE(cache.at(29)->materialNumber, QStringLiteral("M0000"));
     QCOMPARE(cache.at(30)->materialNumber, QStringLiteral("M0030"));
     QCOMPARE(cache.at(30)->safetyDataSheetUrl, std::nullopt);
@@ -105,7 +107,7 @@ void TestDocumentsRepository::newProductsWaitForTheRefreshAge()
     Fixture f;
     f.repo->setRequests(requests(2));
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), "a")}));
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), u"a"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
     f.now += 600 * second;
@@ -122,7 +124,7 @@ void TestDocumentsRepository::newProductsWaitForTheRefreshAge()
     f.repo->setRequests(requests(3));
     QTRY_COMPARE(f.api->batchCalls.size(), 2);
     // Only the missing product; stale entries wait for the next update.
-    QCOMPARE(f.api->batchCalls.last().identifiers, (QList<QelvoDocsIdentifier>{{"M0002", ""}}));
+    QCOMPARE(f.api->batchCalls.last().identifiers, (QList<QelvoDocsIdentifier>{{u"M0002"_s, u""_s}}));
 }
 
 void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
@@ -132,7 +134,7 @@ void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
     f.repo->setRequests(wanted);
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
     f.api->answerBatch(QelvoDocsBatchResult::ok(
-        {answer(wanted.at(0), "old-0"), answer(wanted.at(1), "old-1"), answer(wanted.at(2), "old-2")}));
+        {answer(wanted.at(0), u"old-0"_s), answer(wanted.at(1), u"old-1"_s), answer(wanted.at(2), u"old-2"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 3);
     const qint64 firstDate = f.now;
 
@@ -142,15 +144,15 @@ void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
     QTRY_COMPARE(f.api->batchCalls.size(), 2);
     QCOMPARE(f.api->batchCalls.last().identifiers.size(), 3);
     // The backend no longer lists the second product.
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(wanted.at(2), "new-2"), answer(wanted.at(0), "new-0")}));
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(wanted.at(2), u"new-2"_s), answer(wanted.at(0), u"new-0"_s)}));
     QTRY_COMPARE(published.size(), 1);
     const auto cache = f.repo->cache();
     QCOMPARE(cache.size(), 3);
     QCOMPARE(cache.at(0)->materialNumber, QStringLiteral("M0001"));
-    QCOMPARE(cache.at(0)->safetyDataSheetUrl, std::optional<QString>("old-1"));
+    QCOMPARE(cache.at(0)->safetyDataSheetUrl, std::optional<QString>(u"old-1"_s));
     QCOMPARE(cache.at(0)->date, firstDate);
-    QCOMPARE(cache.at(1)->safetyDataSheetUrl, std::optional<QString>("new-0"));
-    QCOMPARE(cache.at(2)->safetyDataSheetUrl, std::optional<QString>("new-2"));
+    QCOMPARE(cache.at(1)->safetyDataSheetUrl, std::optional<QString>(u"new-0"_s));
+    QCOMPARE(cache.at(2)->safetyDataSheetUrl, std::optional<QString>(u"new-2"_s));
     QCOMPARE(cache.at(2)->date, f.now);
 }
 
@@ -189,13 +191,13 @@ void TestDocumentsRepository::singleLookUp()
     Fixture f;
     f.repo->setRequests(requests(2));
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), "cached")}));
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), u"cached"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
     const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(materialNumber, sgUnique));
     QCOMPARE(f.api->docsCalls.size(), asks ? 1 : 0);
     if (asks)
-        f.api->docsCalls.first().held->release(QelvoDocsResult::ok(coaDocs("COA", "fetched")));
+        f.api->docsCalls.first().held->release(QelvoDocsResult::ok(coaDocs(u"COA"_s, u"fetched"_s)));
     QTRY_VERIFY(result->has_value());
     const auto &entry = **result;
     if (materialNumber.size() < 4 || sgUnique.isEmpty()) {
@@ -204,7 +206,7 @@ void TestDocumentsRepository::singleLookUp()
     }
     QVERIFY(entry);
     QCOMPARE(asks ? entry->certificateOfAnalysisUrl : entry->safetyDataSheetUrl,
-             std::optional<QString>(asks ? "fetched" : "cached"));
+             std::optional<QString>(asks ? u"fetched"_s : u"cached"_s));
     // A fetched entry joins the cache without a publication.
     QCOMPARE(f.repo->cache().size(), asks ? 3 : 2);
 }
@@ -214,23 +216,23 @@ void TestDocumentsRepository::singleLookUpReplacesATooOldEntry()
     Fixture f;
     f.repo->setRequests(requests(2));
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), "old")}));
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), u"old"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
     f.now += 5401 * second;
-    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), "SG1"));
+    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
     QCOMPARE(f.api->docsCalls.size(), 1);
-    f.api->docsCalls.first().held->release(QelvoDocsResult::ok(sdsDocs("SDS", "new")));
+    f.api->docsCalls.first().held->release(QelvoDocsResult::ok(sdsDocs(u"SDS"_s, u"new"_s)));
     QTRY_VERIFY(result->has_value());
-    QCOMPARE((**result)->safetyDataSheetUrl, std::optional<QString>("new"));
+    QCOMPARE((**result)->safetyDataSheetUrl, std::optional<QString>(u"new"_s));
     // Replaced, not shadowed: the next look-up finds the fresh entry.
     qsizetype entries = 0;
     for (const auto &entry : f.repo->cache())
         entries += entry->materialNumber == u"M0001" ? 1 : 0;
     QCOMPARE(entries, 1);
-    const auto again = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), "SG1"));
+    const auto again = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
     QTRY_VERIFY(again->has_value());
-    QCOMPARE((**again)->safetyDataSheetUrl, std::optional<QString>("new"));
+    QCOMPARE((**again)->safetyDataSheetUrl, std::optional<QString>(u"new"_s));
     QCOMPARE(f.api->docsCalls.size(), 1);
 }
 
@@ -239,12 +241,12 @@ void TestDocumentsRepository::singleLookUpFallsBackToTheCacheOnFailure()
     Fixture f;
     f.repo->setRequests(requests(2));
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), "old")}));
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), u"old"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
     // Too old: the failed single fetch must not fall back to it.
     f.now += 5401 * second;
-    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), "SG1"));
+    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
     f.api->docsCalls.first().held->release(QelvoDocsResult::failure(ApiErrorType::network));
     // The fallback runs the update check: stale entries are refreshed.
     QTRY_COMPARE(f.api->batchCalls.size(), 2);
@@ -260,7 +262,7 @@ void TestDocumentsRepository::disposeDropsTheRunningBatch()
     f.repo->setRequests(requests(2));
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
     f.repo->dispose();
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), "late")}));
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), u"late"_s)}));
     QTest::qWait(20);
     QVERIFY(f.repo->cache().isEmpty());
     QCOMPARE(published.size(), 0);

@@ -71,18 +71,18 @@ void TestProductRecords::bottleStatus_data()
     QTest::addColumn<std::optional<QString>>("inUse");
     QTest::addColumn<BottleStatus>("expected");
     const std::optional<QString> none;
-    QTest::newRow("in use wins over empty") << std::optional<QString>("0") << std::optional<QString>("1")
+    QTest::newRow("in use wins over empty") << std::optional<QString>(u"0"_s) << std::optional<QString>(u"1"_s)
                                             << BottleStatus::inUse;
-    QTest::newRow("in use true") << std::optional<QString>("1") << std::optional<QString>("true")
+    QTest::newRow("in use true") << std::optional<QString>(u"1"_s) << std::optional<QString>(u"true"_s)
                                  << BottleStatus::inUse;
-    QTest::newRow("full") << std::optional<QString>("1") << std::optional<QString>("0") << BottleStatus::full;
-    QTest::newRow("full, in-use none") << std::optional<QString>("1") << none << BottleStatus::full;
-    QTest::newRow("full from true") << std::optional<QString>("true") << std::optional<QString>("false")
+    QTest::newRow("full") << std::optional<QString>(u"1"_s) << std::optional<QString>(u"0"_s) << BottleStatus::full;
+    QTest::newRow("full, in-use none") << std::optional<QString>(u"1"_s) << none << BottleStatus::full;
+    QTest::newRow("full from true") << std::optional<QString>(u"true"_s) << std::optional<QString>(u"false"_s)
                                     << BottleStatus::full;
     QTest::newRow("none and none") << none << none << BottleStatus::empty;
-    QTest::newRow("false and 0") << std::optional<QString>("false") << std::optional<QString>("0")
+    QTest::newRow("false and 0") << std::optional<QString>(u"false"_s) << std::optional<QString>(u"0"_s)
                                  << BottleStatus::empty;
-    QTest::newRow("odd filling text never fails") << std::optional<QString>("yes") << none << BottleStatus::empty;
+    QTest::newRow("odd filling text never fails") << std::optional<QString>(u"yes"_s) << none << BottleStatus::empty;
 }
 
 void TestProductRecords::bottleStatus()
@@ -191,14 +191,14 @@ void TestProductRecords::joinWithoutDocumentationLeavesDocumentsNone()
     QCOMPARE(bare.productDataSheetName(), std::nullopt);
 
     ProductDocumentation docs = ProductDocumentation::fromDocsData(
-        QelvoDocsData{"COA", "https://x/coa.pdf", "SDS", "sds-ref", "ISO", std::nullopt, "TDS", "tds-ref"},
+        QelvoDocsData{u"COA"_s, u"https://x/coa.pdf"_s, u"SDS"_s, u"sds-ref"_s, u"ISO"_s, std::nullopt, u"TDS"_s, u"tds-ref"_s},
         QStringLiteral("8950"), QStringLiteral("SG1"), 0);
     const FullProduct full = FullProduct::fromRepoProductAndProductDocumentation(item(e), docs);
-    QCOMPARE(full.certificateOfAnalysisName(), std::optional<QString>("COA"));
-    QCOMPARE(full.certificateOfAnalysisUrl(), std::optional<QString>("https://x/coa.pdf"));
-    QCOMPARE(full.safetyDataSheetUrl(), std::optional<QString>("sds-ref"));
+    QCOMPARE(full.certificateOfAnalysisName(), std::optional<QString>(u"COA"_s));
+    QCOMPARE(full.certificateOfAnalysisUrl(), std::optional<QString>(u"https://x/coa.pdf"_s));
+    QCOMPARE(full.safetyDataSheetUrl(), std::optional<QString>(u"sds-ref"_s));
     QCOMPARE(full.calibrationCertificateUrl(), std::nullopt);
-    QCOMPARE(full.productDataSheetUrl(), std::optional<QString>("tds-ref"));
+    QCOMPARE(full.productDataSheetUrl(), std::optional<QString>(u"tds-ref"_s));
 }
 
 void TestProductRecords::copyWithReplacesOnlyTheStatuses()
@@ -219,7 +219,7 @@ void TestProductRecords::copyWithReplacesOnlyTheStatuses()
 
 void TestProductRecords::documentationRequestsCollapseInASet()
 {
-    QSet<DocumentationRequest> set{{"8950", "SG"}, {"8950", "SG"}, {"8950", ""}};
+    QSet<DocumentationRequest> set{{u"8950"_s, u"SG"_s}, {u"8950"_s, u"SG"_s}, {u"8950"_s, u""_s}};
     QCOMPARE(set.size(), 2);
 
     auto a = element(QStringLiteral("A"), QStringLiteral("20230101"));
@@ -228,7 +228,7 @@ void TestProductRecords::documentationRequestsCollapseInASet()
     auto c = element(QStringLiteral("C"), QStringLiteral("20230101"));
     c.SG_UNIQUE = QStringLiteral("SG");
     const auto requests = ProductLists::documentationRequests({item(a), item(b), item(c)});
-    QCOMPARE(requests, (QList<DocumentationRequest>{{"102532101", ""}, {"102532101", "SG"}}));
+    QCOMPARE(requests, (QList<DocumentationRequest>{{u"102532101"_s, u""_s}, {u"102532101"_s, u"SG"_s}}));
 }
 
 // Texts that share their characters (copies of one text, or raw data viewed
@@ -356,7 +356,7 @@ void TestProductRecords::textForms()
     QVERIFY(fullText.startsWith(QStringLiteral("FullProduct{materialNumber: 102532101, ")));
     QVERIFY(fullText.contains(QStringLiteral(", productDataSheetUrl: null, uniqueOrderID: -bc-_C1_20230101, remark: null}")));
     QVERIFY(fullText.contains(QStringLiteral(", SG_UNIQUE: null, ")));
-    QVERIFY(ProductDocumentation::placeholder("M", "", 5).toString().endsWith(
+    QVERIFY(ProductDocumentation::placeholder(u"M"_s, u""_s, 5).toString().endsWith(
         QStringLiteral("productDataSheetUrl: null, materialNumber: M, SG_UNIQUE: , date: 5}")));
     SimpleProduct simple;
     simple.materialName = QStringLiteral("Argon");

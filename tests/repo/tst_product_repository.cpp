@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 using namespace kestrio::test;
 
@@ -142,7 +144,7 @@ void TestProductRepository::tenReadersShareOneFetch()
     QList<qsizetype> delivered;
     streams.first()->subscribe(this, [&delivered](const FullProductGroups &groups) { delivered.append(groups.size()); });
     QVERIFY(delivered.isEmpty()); // nothing before the fetch has ended
-    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1"))}));
+    f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))}));
     QTRY_COMPARE(delivered, QList<qsizetype>{1});
     for (const auto &stream : streams)
         QTRY_COMPARE(stream->value().value_or(FullProductGroups()).size(), 1);
@@ -169,7 +171,7 @@ void TestProductRepository::refreshAge()
     QFETCH(qint64, elapsed);
     QFETCH(bool, fetches);
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))});
     QCOMPARE(f.api->deliveryCalls.size(), 1);
     f.now += elapsed;
     const auto stream = f.repo->allStream();
@@ -195,7 +197,7 @@ void TestProductRepository::failedFetchBlocksReadsUntilTheRetry()
     // The timer fetches once by itself.
     QTRY_COMPARE_WITH_TIMEOUT(f.api->deliveryCalls.size(), 2, 15000);
     QVERIFY(!f.repo->retryPending());
-    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", std::nullopt)}));
+    f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, std::nullopt)}));
     QTRY_COMPARE(stream->value()->size(), 1);
     QVERIFY(!f.repo->retryPending());
     QCOMPARE(f.api->deliveryCalls.size(), 2);
@@ -204,14 +206,14 @@ void TestProductRepository::failedFetchBlocksReadsUntilTheRetry()
 void TestProductRepository::tooOldNoticeAtMostOncePer90Seconds()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))});
     f.now += 1801 * second;
 
     const auto first = f.repo->getAllProductsGroupedByMaterialNumberStream({});
     QCOMPARE(f.api->deliveryCalls.size(), 2);
     f.api->answerDeliveries(DeliveryResult::failure(ApiErrorType::network));
     QTRY_VERIFY(first->value().has_value());
-    QCOMPARE(ids(*first->value()), QList<QStringList>{{"C1"}}); // the old list, after the notice
+    QCOMPARE(ids(*first->value()), QList<QStringList>{{u"C1"_s}}); // the old list, after the notice
     QCOMPARE(f.notices.size(), 1);
     QCOMPARE(f.notices.first().message, QString());
     QCOMPARE(int(f.notices.first().task), int(UserTaskType::none));
@@ -238,10 +240,10 @@ void TestProductRepository::tooOldNoticeAtMostOncePer90Seconds()
 void TestProductRepository::groupsInOrderOfFirstKeyNewestFirst()
 {
     Fixture f;
-    auto a = delivery("A", "20230101", "O1", std::nullopt);
-    auto b = delivery("B", "20230301", "O2", std::nullopt);
-    auto c = delivery("C", "20230201", "O1", std::nullopt);
-    auto d = delivery("D", "20230401", "O3", std::nullopt);
+    auto a = delivery(u"A"_s, u"20230101"_s, u"O1"_s, std::nullopt);
+    auto b = delivery(u"B"_s, u"20230301"_s, u"O2"_s, std::nullopt);
+    auto c = delivery(u"C"_s, u"20230201"_s, u"O1"_s, std::nullopt);
+    auto d = delivery(u"D"_s, u"20230401"_s, u"O3"_s, std::nullopt);
     a.customerOrderNumber = QStringLiteral("K1");
     c.customerOrderNumber = QStringLiteral("K1");
     d.materialNumber = QStringLiteral("8950");
@@ -252,12 +254,12 @@ void TestProductRepository::groupsInOrderOfFirstKeyNewestFirst()
     f.api->answerDeliveries(deliveries({a, b, c, d}));
 
     QTRY_VERIFY(byOrder->value() && byCustomerOrder->value() && byMaterial->value());
-    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{"D", "B", "C", "A"}));
-    QCOMPARE(ids(*byOrder->value()), (QList<QStringList>{{"D"}, {"B"}, {"C", "A"}}));
+    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{u"D"_s, u"B"_s, u"C"_s, u"A"_s}));
+    QCOMPARE(ids(*byOrder->value()), (QList<QStringList>{{u"D"_s}, {u"B"_s}, {u"C"_s, u"A"_s}}));
     // Items without a customer order number share the group "".
-    QCOMPARE(ids(*byCustomerOrder->value()), (QList<QStringList>{{"D", "B"}, {"C", "A"}}));
+    QCOMPARE(ids(*byCustomerOrder->value()), (QList<QStringList>{{u"D"_s, u"B"_s}, {u"C"_s, u"A"_s}}));
     QCOMPARE(byCustomerOrder->value()->first().first().customerOrderNumber(), std::nullopt);
-    QCOMPARE(ids(*byMaterial->value()), (QList<QStringList>{{"D"}, {"C", "A"}}));
+    QCOMPARE(ids(*byMaterial->value()), (QList<QStringList>{{u"D"_s}, {u"C"_s, u"A"_s}}));
 }
 
 void TestProductRepository::lookUps_data()
@@ -289,11 +291,11 @@ void TestProductRepository::lookUps()
     QFETCH(QString, found);
     QFETCH(bool, fetches);
     Fixture f;
-    auto special = delivery("C300", "20230101", "O3", QStringLiteral("B300"));
+    auto special = delivery(u"C300"_s, u"20230101"_s, u"O3"_s, QStringLiteral("B300"));
     special.materialNumber = QStringLiteral("8950");
     special.SG_UNIQUE = QStringLiteral("SG7");
-    const QList<DeliveryElement> items{delivery("C1", "20230105", "O1", QStringLiteral("B100")),
-                                       delivery("C2", "20230104", "O1", QStringLiteral("B200"), false), special};
+    const QList<DeliveryElement> items{delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B100")),
+                                       delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B200"), false), special};
 
     std::shared_ptr<std::optional<ProductLookupResult>> result;
     if (kind == u"barcode")
@@ -311,13 +313,13 @@ void TestProductRepository::lookUps()
         // Special gases carry their documents: one single look-up.
         QTRY_COMPARE(f.api->docsCalls.size(), 1);
         QCOMPARE(f.api->docsCalls.first().sgUnique, QStringLiteral("SG7"));
-        f.api->docsCalls.first().held->release(QelvoDocsResult::ok(coaDocs("COA", "coa-ref")));
+        f.api->docsCalls.first().held->release(QelvoDocsResult::ok(coaDocs(u"COA"_s, u"coa-ref"_s)));
     }
     QTRY_VERIFY(result->has_value());
     QVERIFY(!(*result)->isError());
     QCOMPARE((*result)->value ? (*result)->value->cylinderNumber() : QString(), found);
     if (found == u"C300")
-        QCOMPARE((*result)->value->certificateOfAnalysisUrl(), std::optional<QString>("coa-ref"));
+        QCOMPARE((*result)->value->certificateOfAnalysisUrl(), std::optional<QString>(u"coa-ref"_s));
     QVERIFY(f.notices.isEmpty());
 }
 
@@ -338,22 +340,22 @@ void TestProductRepository::lookUpsAnswerTheErrorWhenTooOld()
 void TestProductRepository::stockedByBarcodeStreamFollowsTheScanOrder()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
-            delivery("C2", "20230104", "O1", QStringLiteral("B2")),
-            delivery("C3", "20230103", "O1", QStringLiteral("B3"), false),
-            delivery("C4", "20230102", "O1", QStringLiteral("B4"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+            delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2")),
+            delivery(u"C3"_s, u"20230103"_s, u"O1"_s, QStringLiteral("B3"), false),
+            delivery(u"C4"_s, u"20230102"_s, u"O1"_s, QStringLiteral("B4"))});
     const auto stream = f.repo->getManyStockedByBarcodeStream(
-        {{"B4", false}, {"C1", false}, {"B3", false}, {"C2", true}, {"B1", false}});
+        {{u"B4"_s, false}, {u"C1"_s, false}, {u"B3"_s, false}, {u"C2"_s, true}, {u"B1"_s, false}});
     // B3 is returned (not stocked); C1 is no barcode and not typed by hand.
-    QCOMPARE(ids(*stream->value()), (QStringList{"C4", "C2", "C1"}));
+    QCOMPARE(ids(*stream->value()), (QStringList{u"C4"_s, u"C2"_s, u"C1"_s}));
 }
 
 void TestProductRepository::statusChangeBothWays()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
-            delivery("C1", "20220105", "O0", QStringLiteral("B1")),
-            delivery("C2", "20230104", "O1", std::nullopt)});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+            delivery(u"C1"_s, u"20220105"_s, u"O0"_s, QStringLiteral("B1")),
+            delivery(u"C2"_s, u"20230104"_s, u"O1"_s, std::nullopt)});
     const auto byOrder = f.repo->getAllProductsGroupedByOrderNumberStream();
     QTRY_VERIFY(byOrder->value().has_value());
     QSignalSpy republished(byOrder.get(), &RepoStreamBase::valueChanged);
@@ -373,9 +375,9 @@ void TestProductRepository::statusChangeBothWays()
         int inUse;
         QString answerFilling;
         QString answerInUse;
-    } steps[] = {{BottleStatus::inUse, 1, 1, "1", "1"},
-                 {BottleStatus::empty, 0, 0, "0", "0"},
-                 {BottleStatus::full, 1, 0, "1", "0"}};
+    } steps[] = {{BottleStatus::inUse, 1, 1, u"1"_s, u"1"_s},
+                 {BottleStatus::empty, 0, 0, u"0"_s, u"0"_s},
+                 {BottleStatus::full, 1, 0, u"1"_s, u"0"_s}};
     for (const auto &step : steps) {
         const qsizetype calls = f.api->statusCalls.size();
         auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), step.status));
@@ -402,29 +404,29 @@ void TestProductRepository::statusChangeBothWays()
 void TestProductRepository::streamsFollowAStatusChange()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
-            delivery("C2", "20230104", "O2", QStringLiteral("B2")),
-            delivery("C3", "20230103", "O1", QStringLiteral("B3"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+            delivery(u"C2"_s, u"20230104"_s, u"O2"_s, QStringLiteral("B2")),
+            delivery(u"C3"_s, u"20230103"_s, u"O1"_s, QStringLiteral("B3"))});
     // A filter on the status itself: the item must leave its group.
     const auto fullOnes = f.repo->getAllProductsGroupedByMaterialNumberStream(
         [](const FullProduct &p) { return p.getBottleStatus() == BottleStatus::full; });
     const auto byOrder = f.repo->getAllProductsGroupedByOrderNumberStream();
     const auto one = f.repo->getProductByUniqueOrderIDStream(QStringLiteral("B3_C3_20230103"));
     const auto other = f.repo->getProductByUniqueOrderIDStream(QStringLiteral("B1_C1_20230105"));
-    const auto scanned = f.repo->getManyStockedByBarcodeStream({{"B3", false}, {"B1", false}});
+    const auto scanned = f.repo->getManyStockedByBarcodeStream({{u"B3"_s, false}, {u"B1"_s, false}});
     QTRY_VERIFY(fullOnes->value() && byOrder->value());
-    QCOMPARE(ids(*fullOnes->value()), (QList<QStringList>{{"C1", "C2", "C3"}}));
+    QCOMPARE(ids(*fullOnes->value()), (QList<QStringList>{{u"C1"_s, u"C2"_s, u"C3"_s}}));
 
     auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C3"), BottleStatus::empty));
-    f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{"0", "0"}));
+    f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{u"0"_s, u"0"_s}));
     QTRY_VERIFY(changed->has_value());
 
-    QCOMPARE(ids(*fullOnes->value()), (QList<QStringList>{{"C1", "C2"}}));
-    QCOMPARE(ids(*byOrder->value()), (QList<QStringList>{{"C1", "C3"}, {"C2"}}));
+    QCOMPARE(ids(*fullOnes->value()), (QList<QStringList>{{u"C1"_s, u"C2"_s}}));
+    QCOMPARE(ids(*byOrder->value()), (QList<QStringList>{{u"C1"_s, u"C3"_s}, {u"C2"_s}}));
     QCOMPARE(int(byOrder->value()->at(0).at(1).getBottleStatus()), int(BottleStatus::empty));
     QCOMPARE(int((*one->value())->getBottleStatus()), int(BottleStatus::empty));
     QVERIFY((*other->value())->sameItem(f.repo->fullProducts().at(0)));
-    QCOMPARE(ids(*scanned->value()), (QStringList{"C3", "C1"}));
+    QCOMPARE(ids(*scanned->value()), (QStringList{u"C3"_s, u"C1"_s}));
     QCOMPARE(int(scanned->value()->at(0).getBottleStatus()), int(BottleStatus::empty));
     // The streams hold what a fresh grouping of the list gives.
     QCOMPARE(ids(*byOrder->value()), ids(ProductLists::groupByOrderNumber(f.repo->fullProducts())));
@@ -433,7 +435,7 @@ void TestProductRepository::streamsFollowAStatusChange()
 void TestProductRepository::statusChangeFailureIsNotified()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))});
     auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), BottleStatus::empty));
     f.api->statusCalls.last().held->release(BarcodeStatusResult::failure(ApiErrorType::forbidden));
     QTRY_VERIFY(changed->has_value());
@@ -455,29 +457,29 @@ void TestProductRepository::statusChangeFailureIsNotified()
 void TestProductRepository::statusChangeAfterRefetchUpdatesTheCurrentItem()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
-            delivery("C2", "20230104", "O1", QStringLiteral("B2"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+            delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2"))});
     auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C2"), BottleStatus::empty));
 
     // A refresh replaces the list while the change is under way.
     f.now += 901 * second;
     const auto stream = f.repo->allStream();
-    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1")),
-                                        delivery("C2", "20230104", "O1", QStringLiteral("B2"))}));
+    f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+                                        delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2"))}));
     QTRY_COMPARE(f.api->deliveryCalls.size(), 2);
     QTRY_VERIFY(f.api->deliveryCalls.last()->released());
-    f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{"0", "0"}));
+    f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{u"0"_s, u"0"_s}));
     QTRY_VERIFY(changed->has_value());
 
-    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{"C1", "C2"}));
+    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{u"C1"_s, u"C2"_s}));
     QCOMPARE(int(f.repo->fullProducts().at(1).getBottleStatus()), int(BottleStatus::empty));
-    QCOMPARE(ids(*stream->value()), (QStringList{"C1", "C2"}));
+    QCOMPARE(ids(*stream->value()), (QStringList{u"C1"_s, u"C2"_s}));
 }
 
 void TestProductRepository::clearEmptiesAndDropsTheRunningFetch()
 {
     Fixture f;
-    f.load({delivery("C1", "20230105", "O1", QStringLiteral("B1"))});
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))});
     const auto all = f.repo->allStream();
     const auto grouped = f.repo->getAllProductsGroupedByOrderNumberStream();
     QTRY_VERIFY(grouped->value().has_value());
@@ -490,7 +492,7 @@ void TestProductRepository::clearEmptiesAndDropsTheRunningFetch()
     QVERIFY(all->value()->isEmpty());
     QVERIFY(grouped->value()->isEmpty());
     QVERIFY(f.repo->dataTooOld());
-    f.api->answerDeliveries(deliveries({delivery("C9", "20230105", "O1", QStringLiteral("B9"))}));
+    f.api->answerDeliveries(deliveries({delivery(u"C9"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B9"))}));
     QTest::qWait(20); // let the dropped answer arrive
     QVERIFY(f.repo->fullProducts().isEmpty());
     QVERIFY(!f.repo->retryPending());
@@ -498,9 +500,9 @@ void TestProductRepository::clearEmptiesAndDropsTheRunningFetch()
     // The next read fetches anew.
     const auto after = f.repo->allStream();
     QCOMPARE(f.api->deliveryCalls.size(), 3);
-    f.api->answerDeliveries(deliveries({delivery("C5", "20230105", "O1", QStringLiteral("B5"))}));
-    QTRY_COMPARE(ids(*after->value()), QStringList{"C5"});
-    QCOMPARE(ids(*grouped->value()), QList<QStringList>{{"C5"}});
+    f.api->answerDeliveries(deliveries({delivery(u"C5"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B5"))}));
+    QTRY_COMPARE(ids(*after->value()), QStringList{u"C5"_s});
+    QCOMPARE(ids(*grouped->value()), QList<QStringList>{{u"C5"_s}});
 }
 
 void TestProductRepository::disposeStopsFetching()
@@ -509,7 +511,7 @@ void TestProductRepository::disposeStopsFetching()
     const auto all = f.repo->allStream();
     QCOMPARE(f.api->deliveryCalls.size(), 1);
     f.repo->dispose();
-    f.api->answerDeliveries(deliveries({delivery("C1", "20230105", "O1", QStringLiteral("B1"))}));
+    f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))}));
     QTest::qWait(20);
     QVERIFY(all->value()->isEmpty());
     f.now += 5000 * second;
@@ -523,20 +525,20 @@ void TestProductRepository::disposeStopsFetching()
 void TestProductRepository::documentsJoinIntoTheLists()
 {
     Fixture f;
-    auto special = delivery("C1", "20230105", "O1", QStringLiteral("B1"));
+    auto special = delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"));
     special.materialNumber = QStringLiteral("8950");
     special.SG_UNIQUE = QStringLiteral("SG1");
-    f.load({special, delivery("C2", "20230104", "O1", QStringLiteral("B2"))});
+    f.load({special, delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2"))});
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
     QCOMPARE(f.api->batchCalls.first().identifiers,
-             (QList<QelvoDocsIdentifier>{{"8950", "SG1"}, {"102532101", ""}}));
+             (QList<QelvoDocsIdentifier>{{u"8950"_s, u"SG1"_s}, {u"102532101"_s, u""_s}}));
     const auto all = f.repo->allStream();
     QSignalSpy republished(all.get(), &RepoStreamBase::valueChanged);
     f.api->answerBatch(QelvoDocsBatchResult::ok(
-        {QelvoDocsDataWithIdentifier{{"102532101", ""}, sdsDocs("SDS", "sds-ref")}}));
+        {QelvoDocsDataWithIdentifier{{u"102532101"_s, u""_s}, sdsDocs(u"SDS"_s, u"sds-ref"_s)}}));
     QTRY_COMPARE(republished.size(), 1);
     QCOMPARE(all->value()->at(0).safetyDataSheetUrl(), std::nullopt); // a placeholder
-    QCOMPARE(all->value()->at(1).safetyDataSheetUrl(), std::optional<QString>("sds-ref"));
+    QCOMPARE(all->value()->at(1).safetyDataSheetUrl(), std::optional<QString>(u"sds-ref"_s));
 }
 
 QTEST_GUILESS_MAIN(TestProductRepository)

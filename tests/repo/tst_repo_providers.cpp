@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 
 namespace {
@@ -107,7 +109,7 @@ void TestRepoProviders::repositoriesStartAfreshWithEachSession()
     });
     container.overrideWith(apiProvider, [](ProviderRef &ref) {
         ref.watch(sessionProvider);
-        return std::make_shared<Api>(ref.read(apiNotifierProvider), ApiUserData{"C1", "0001"},
+        return std::make_shared<Api>(ref.read(apiNotifierProvider), ApiUserData{u"C1"_s, u"0001"_s},
                                      std::make_shared<StoredDid>());
     });
 

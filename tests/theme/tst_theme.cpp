@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 
 class TstTheme : public QObject {
@@ -121,9 +123,9 @@ void TstTheme::textStyles()
     QFETCH(QRgb, color);
     const TextTheme tt = ThemeProviderImpl().baseTheme().textTheme;
     const QHash<QString, TextStyle> byName{
-        {"labelLarge", tt.labelLarge},       {"labelMedium", tt.labelMedium}, {"labelSmall", tt.labelSmall},   {"bodyLarge", tt.bodyLarge},
-        {"bodyMedium", tt.bodyMedium},       {"titleLarge", tt.titleLarge},   {"titleMedium", tt.titleMedium},
-        {"displayLarge", tt.displayLarge}, {"displayMedium", tt.displayMedium}};
+        {u"labelLarge"_s, tt.labelLarge},       {u"labelMedium"_s, tt.labelMedium}, {u"labelSmall"_s, tt.labelSmall},   {u"bodyLarge"_s, tt.bodyLarge},
+        {u"bodyMedium"_s, tt.bodyMedium},       {u"titleLarge"_s, tt.titleLarge},   {u"titleMedium"_s, tt.titleMedium},
+        {u"displayLarge"_s, tt.displayLarge}, {u"displayMedium"_s, tt.displayMedium}};
     const TextStyle s = byName.value(name);
     QCOMPARE(s.pixelSize, size);
     QCOMPARE(s.weight, weight);
@@ -137,7 +139,7 @@ void TstTheme::textStyles()
 void TstTheme::displayStylesUseDisplayFamilies()
 {
     const TextTheme tt = ThemeProviderImpl().baseTheme().textTheme;
-    const QStringList expected{"RotisSansSerif", "Roboto", "SF Pro", "sans-serif"};
+    const QStringList expected{u"RotisSansSerif"_s, u"Roboto"_s, u"SF Pro"_s, u"sans-serif"_s};
     QCOMPARE(tt.displayLarge.families, expected);
     QCOMPARE(tt.displayMedium.families, expected);
     QCOMPARE(tt.displayLarge.font().families(), expected);
@@ -217,19 +219,19 @@ void TstTheme::extrasColours()
     QFETCH(QRgb, colour);
     const ThemeExtras e = *ThemeProviderImpl().baseTheme().extras;
     const QHash<QString, QColor> bySlot{
-        {"bandBackgroundColor", e.bandBackgroundColor},
-        {"greenColor", e.greenColor},
-        {"redColor", e.redColor},
-        {"blueColor", e.blueColor},
-        {"greyColor", e.greyColor},
-        {"lightGreyColor", e.lightGreyColor},
-        {"outlineColor", e.outlineColor},
-        {"blueTintColor", e.blueTintColor},
-        {"greenTintColor", e.greenTintColor},
-        {"gradientBottomColor", e.gradientBottomColor},
-        {"gradientTopColor", e.gradientTopColor},
-        {"lightButtonBackgroundColor", e.lightButtonBackgroundColor},
-        {"cardHeaderOverlayColor", e.cardHeaderOverlayColor},
+        {u"bandBackgroundColor"_s, e.bandBackgroundColor},
+        {u"greenColor"_s, e.greenColor},
+        {u"redColor"_s, e.redColor},
+        {u"blueColor"_s, e.blueColor},
+        {u"greyColor"_s, e.greyColor},
+        {u"lightGreyColor"_s, e.lightGreyColor},
+        {u"outlineColor"_s, e.outlineColor},
+        {u"blueTintColor"_s, e.blueTintColor},
+        {u"greenTintColor"_s, e.greenTintColor},
+        {u"gradientBottomColor"_s, e.gradientBottomColor},
+        {u"gradientTopColor"_s, e.gradientTopColor},
+        {u"lightButtonBackgroundColor"_s, e.lightButtonBackgroundColor},
+        {u"cardHeaderOverlayColor"_s, e.cardHeaderOverlayColor},
     };
     QVERIFY(bySlot.contains(slot));
     QCOMPARE(bySlot.value(slot).rgba(), colour);
@@ -278,26 +280,26 @@ void TstTheme::extrasTextStyles()
     QFETCH(bool, italic);
     const ThemeExtras e = *ThemeProviderImpl().baseTheme().extras;
     const QHash<QString, TextStyle> bySlot{
-        {"plainTextStyle", e.plainTextStyle},
-        {"productCompositionStyle", e.productCompositionStyle},
-        {"productNameStyle", e.productNameStyle},
-        {"productNumberStyle", e.productNumberStyle},
-        {"productDetailStyle", e.productDetailStyle},
-        {"productRemarkStyle", e.productRemarkStyle},
-        {"productCardTitleStyle", e.productCardTitleStyle},
-        {"infoLabelStyle", e.infoLabelStyle},
-        {"infoValueStyle", e.infoValueStyle},
-        {"infoSmallLabelStyle", e.infoSmallLabelStyle},
-        {"infoSmallValueStyle", e.infoSmallValueStyle},
-        {"cardHeaderLabelStyle", e.cardHeaderLabelStyle},
-        {"cardHeaderValueStyle", e.cardHeaderValueStyle},
-        {"productCardSubtitleStyle", e.productCardSubtitleStyle},
-        {"toastTitleStyle", e.toastTitleStyle},
-        {"toastBodyStyle", e.toastBodyStyle},
-        {"dialogTitleStyle", e.dialogTitleStyle},
-        {"dialogMessageStyle", e.dialogMessageStyle},
-        {"dialogSecondaryMessageStyle", e.dialogSecondaryMessageStyle},
-        {"statusLabelStyle", e.statusLabelStyle},
+        {u"plainTextStyle"_s, e.plainTextStyle},
+        {u"productCompositionStyle"_s, e.productCompositionStyle},
+        {u"productNameStyle"_s, e.productNameStyle},
+        {u"productNumberStyle"_s, e.productNumberStyle},
+        {u"productDetailStyle"_s, e.productDetailStyle},
+        {u"productRemarkStyle"_s, e.productRemarkStyle},
+        {u"productCardTitleStyle"_s, e.productCardTitleStyle},
+        {u"infoLabelStyle"_s, e.infoLabelStyle},
+        {u"infoValueStyle"_s, e.infoValueStyle},
+        {u"infoSmallLabelStyle"_s, e.infoSmallLabelStyle},
+        {u"infoSmallValueStyle"_s, e.infoSmallValueStyle},
+        {u"cardHeaderLabelStyle"_s, e.cardHeaderLabelStyle},
+        {u"cardHeaderValueStyle"_s, e.cardHeaderValueStyle},
+        {u"productCardSubtitleStyle"_s, e.productCardSubtitleStyle},
+        {u"toastTitleStyle"_s, e.toastTitleStyle},
+        {u"toastBodyStyle"_s, e.toastBodyStyle},
+        {u"dialogTitleStyle"_s, e.dialogTitleStyle},
+        {u"dialogMessageStyle"_s, e.dialogMessageStyle},
+        {u"dialogSecondaryMessageStyle"_s, e.dialogSecondaryMessageStyle},
+        {u"statusLabelStyle"_s, e.statusLabelStyle},
     };
     QVERIFY(bySlot.contains(slot));
     const TextStyle s = bySlot.value(slot);
@@ -348,7 +350,7 @@ void TstTheme::lerpMidpointAndOtherType()
 void TstTheme::textStyleFont()
 {
     TextStyle s;
-    s.families = {"Source Sans 3"};
+    s.families = {u"Source Sans 3"_s};
     s.pixelSize = 18;
     s.weight = 300;
     s.italic = true;
@@ -356,7 +358,7 @@ void TstTheme::textStyleFont()
     QCOMPARE(f.pixelSize(), 18);
     QCOMPARE(f.weight(), QFont::Light);
     QVERIFY(f.italic());
-    QCOMPARE(f.families(), QStringList{"Source Sans 3"});
+    QCOMPARE(f.families(), QStringList{u"Source Sans 3"_s});
 }
 
 void TstTheme::applyThemeSetsPaletteAndCurrent()
@@ -387,7 +389,7 @@ void TstTheme::fontsRegistered()
     for (const QString &family : families) {
         QVERIFY(QFontDatabase::families().contains(family));
     }
-    if (!QDir(QStringLiteral(":/assets/fonts")).entryList({"*.ttf", "*.otf"}).isEmpty()) {
+    if (!QDir(QStringLiteral(":/assets/fonts")).entryList({u"*.ttf"_s, u"*.otf"_s}).isEmpty()) {
         QVERIFY(!families.isEmpty());
     }
 }

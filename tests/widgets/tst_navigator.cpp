@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrio;
 
 class TstNavigator : public QObject {
@@ -36,7 +38,7 @@ private:
 
 void TstNavigator::pushShowsTopAndHidesBelow()
 {
-    QLabel *first = page("first");
+    QLabel *first = page(u"first"_s);
     Navigator nav(first);
     nav.resize(400, 300);
     nav.show();
@@ -45,7 +47,7 @@ void TstNavigator::pushShowsTopAndHidesBelow()
     QVERIFY(!nav.canPop());
 
     QSignalSpy pushed(&nav, &Navigator::pushed);
-    QLabel *second = page("second");
+    QLabel *second = page(u"second"_s);
     ResultProbe probe;
     watch(nav.push(second), &probe);
     QCOMPARE(nav.depth(), 2);
@@ -70,9 +72,9 @@ void TstNavigator::popReturnsResult_data()
 void TstNavigator::popReturnsResult()
 {
     QFETCH(QVariant, result);
-    Navigator nav(page("first"));
+    Navigator nav(page(u"first"_s));
     ResultProbe probe;
-    QPointer<QLabel> second = page("second");
+    QPointer<QLabel> second = page(u"second"_s);
     watch(nav.push(second), &probe);
     QVERIFY(!probe.done);
 
@@ -90,7 +92,7 @@ void TstNavigator::popReturnsResult()
 
 void TstNavigator::firstPageCannotBePopped()
 {
-    Navigator nav(page("first"));
+    Navigator nav(page(u"first"_s));
     QSignalSpy popped(&nav, &Navigator::popped);
     QVERIFY(!nav.pop(1));
     QCOMPARE(nav.depth(), 1);
@@ -104,14 +106,14 @@ void TstNavigator::firstPageCannotBePopped()
 
 void TstNavigator::popUntilFirst()
 {
-    QLabel *first = page("first");
+    QLabel *first = page(u"first"_s);
     Navigator nav(first);
     nav.resize(300, 200);
     nav.show();
     ResultProbe a, b, c;
-    watch(nav.push(page("a")), &a);
-    watch(nav.push(page("b")), &b);
-    watch(nav.push(page("c")), &c);
+    watch(nav.push(page(u"a"_s)), &a);
+    watch(nav.push(page(u"b"_s)), &b);
+    watch(nav.push(page(u"c"_s)), &c);
     QCOMPARE(nav.depth(), 4);
 
     QSignalSpy popped(&nav, &Navigator::popped);
@@ -132,8 +134,8 @@ void TstNavigator::destroyedNavigatorCompletesWaiters()
 {
     ResultProbe probe;
     {
-        Navigator nav(page("first"));
-        watch(nav.push(page("second")), &probe);
+        Navigator nav(page(u"first"_s));
+        watch(nav.push(page(u"second"_s)), &probe);
     }
     QTRY_VERIFY(probe.done);
     QVERIFY(!probe.value.isValid());
@@ -141,9 +143,9 @@ void TstNavigator::destroyedNavigatorCompletesWaiters()
 
 void TstNavigator::pageDeletedFromOutside()
 {
-    Navigator nav(page("first"));
+    Navigator nav(page(u"first"_s));
     ResultProbe probe;
-    QLabel *second = page("second");
+    QLabel *second = page(u"second"_s);
     watch(nav.push(second), &probe);
     delete second;
     QCOMPARE(nav.depth(), 1);
@@ -164,13 +166,13 @@ void TstNavigator::findsNavigatorThroughParents()
 void TstNavigator::transitionSlidesAndFades()
 {
     AnimationSettings::setEnabled(true);
-    QLabel *first = page("first");
+    QLabel *first = page(u"first"_s);
     Navigator nav(first);
     nav.resize(400, 300);
     nav.show();
     QVERIFY(QTest::qWaitForWindowExposed(&nav));
 
-    QLabel *second = page("second");
+    QLabel *second = page(u"second"_s);
     ResultProbe probe;
     watch(nav.push(second), &probe);
     // It starts off to the right, transparent, above the visible first page.
@@ -202,14 +204,14 @@ void TstNavigator::pushDuringTransitionFinishesIt()
 {
     AnimationSettings::setEnabled(true);
     ResultProbe p2, p3;
-    QLabel *first = page("first");
+    QLabel *first = page(u"first"_s);
     Navigator nav(first);
     nav.resize(400, 300);
     nav.show();
     QVERIFY(QTest::qWaitForWindowExposed(&nav));
-    QLabel *second = page("second");
+    QLabel *second = page(u"second"_s);
     watch(nav.push(second), &p2);
-    QLabel *third = page("third");
+    QLabel *third = page(u"third"_s);
     watch(nav.push(third), &p3);
     QCOMPARE(second->x(), 0);
     QVERIFY(second->graphicsEffect() == nullptr);
@@ -223,7 +225,7 @@ void TstNavigator::pushDuringTransitionFinishesIt()
 void TstNavigator::pageOnItsWayOutTakesNoInput()
 {
     AnimationSettings::setEnabled(true);
-    Navigator nav(page("first"));
+    Navigator nav(page(u"first"_s));
     nav.resize(400, 300);
     nav.show();
     QVERIFY(QTest::qWaitForWindowExposed(&nav));
@@ -256,7 +258,7 @@ void TstNavigator::coveredPageTakesNoClicksDuringThePush()
     QVERIFY(QTest::qWaitForWindowExposed(&nav));
 
     ResultProbe probe;
-    watch(nav.push(page("second")), &probe);
+    watch(nav.push(page(u"second"_s)), &probe);
     // The second click of a double click lands while the new page slides in.
     QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, QPoint(10, 150));
     QCOMPARE(clicked.count(), 0);
