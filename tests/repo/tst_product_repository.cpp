@@ -64,8 +64,8 @@ template<typename T>
 std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
 {
     auto slot = std::make_shared<std::optional<T>>();
-    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> slot) -> QCoro::Task<void> {
-        *slot = co_await std::move(task);
+    [](QCoro::Task<T> running, std::shared_ptr<std::optional<T>> answer) -> QCoro::Task<void> {
+        *answer = co_await std::move(running);
     }(std::move(task), slot);
     return slot;
 }

@@ -118,14 +118,14 @@ void CartPage::watchLayoutData()
         m_layoutData = holder;
         if (holder) {
             connect(holder, &LayoutData::dataChanged, this, [this] {
-                const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
-                if ((data && data->sideColumnShown) != m_builtSide)
+                const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
+                if ((sideLayout && sideLayout->sideColumnShown) != m_builtSide)
                     scheduleRebuild();
             });
         }
     }
-    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
-    if ((data && data->sideColumnShown) != m_builtSide)
+    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
+    if ((sideLayout && sideLayout->sideColumnShown) != m_builtSide)
         scheduleRebuild();
 }
 
@@ -149,8 +149,8 @@ void CartPage::rebuild()
     if (!m_cart)
         return;
     const CartData &cart = m_cart->state();
-    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
-    m_builtSide = data && data->sideColumnShown;
+    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
+    m_builtSide = sideLayout && sideLayout->sideColumnShown;
     m_built = cart;
     m_builtType = m_cartType;
 

@@ -72,14 +72,14 @@ void ConfirmPage::watchLayoutData()
         m_layoutData = holder;
         if (holder) {
             connect(holder, &LayoutData::dataChanged, this, [this] {
-                const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
-                if (data && data->sideColumnShown != m_sideColumnShown)
+                const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
+                if (sideLayout && sideLayout->sideColumnShown != m_sideColumnShown)
                     scheduleRebuild();
             });
         }
     }
-    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
-    if ((data && data->sideColumnShown) != m_sideColumnShown)
+    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
+    if ((sideLayout && sideLayout->sideColumnShown) != m_sideColumnShown)
         scheduleRebuild();
 }
 
@@ -98,8 +98,8 @@ void ConfirmPage::rebuild()
         return;
     const CartData &cart = m_cart->state();
     const bool reorder = m_type == CartType::normal;
-    const auto data = m_layoutData ? m_layoutData->data() : std::nullopt;
-    m_sideColumnShown = data && data->sideColumnShown;
+    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
+    m_sideColumnShown = sideLayout && sideLayout->sideColumnShown;
     const std::optional<UserData> user = m_user ? m_user->state() : std::nullopt;
     StatelessConfirmPageValues values{
         .type = m_type,

@@ -99,16 +99,16 @@ void EmptiesAmountDropDown::refresh()
 
 void EmptiesAmountDropDown::onChosen(int index)
 {
-    const QVariant data = itemData(index);
-    if (!data.isValid()) {
+    const QVariant amountData = itemData(index);
+    if (!amountData.isValid()) {
         m_amount = std::nullopt;
-    } else if (data.toInt() > m_largest) {
+    } else if (amountData.toInt() > m_largest) {
         // Until the dialog answers, the drop-down keeps showing the amount.
         refresh();
         askForAmount();
         return;
     } else {
-        m_amount = data.toInt();
+        m_amount = amountData.toInt();
     }
     refresh();
     if (m_onChanged)

@@ -134,8 +134,8 @@ void StatefulOrderHistoryPage::bindNotifier(const std::shared_ptr<OrderHistoryNo
 
 bool StatefulOrderHistoryPage::twoPane() const
 {
-    const std::optional<LayoutDataData> data = LayoutData::of(this);
-    return data && data->sideColumnShown;
+    const std::optional<LayoutDataData> layout = LayoutData::of(this);
+    return layout && layout->sideColumnShown;
 }
 
 void StatefulOrderHistoryPage::applyState()
@@ -246,11 +246,11 @@ void StatefulOrderHistoryPage::resizeEvent(QResizeEvent *event)
 void StatefulOrderHistoryPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (LayoutData *data = LayoutData::find(this); data && data != m_layoutData) {
+    if (LayoutData *holder = LayoutData::find(this); holder && holder != m_layoutData) {
         if (m_layoutData)
             m_layoutData->disconnect(this);
-        m_layoutData = data;
-        connect(data, &LayoutData::dataChanged, this, &StatefulOrderHistoryPage::updateLayoutMode);
+        m_layoutData = holder;
+        connect(holder, &LayoutData::dataChanged, this, &StatefulOrderHistoryPage::updateLayoutMode);
     }
     updateLayoutMode();
 }

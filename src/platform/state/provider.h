@@ -60,12 +60,12 @@ public:
         };
     }
 
-    // Watch only the part of the value that select picks (S needs operator==).
+    // Watch only the part of the value that select picks (the picked value needs operator==).
     template<typename Select>
     auto select(Select picker) const -> ProviderSelection<T, std::decay_t<std::invoke_result_t<Select, const T &>>>
     {
-        using S = std::decay_t<std::invoke_result_t<Select, const T &>>;
-        return ProviderSelection<T, S>(*this, std::function<S(const T &)>(std::move(picker)));
+        using Selected = std::decay_t<std::invoke_result_t<Select, const T &>>;
+        return ProviderSelection<T, Selected>(*this, std::function<Selected(const T &)>(std::move(picker)));
     }
 
     [[nodiscard]] const std::shared_ptr<ProviderDefinition> &definition() const { return m_definition; }

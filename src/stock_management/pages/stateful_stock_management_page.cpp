@@ -164,11 +164,11 @@ bool StatefulStockManagementPage::event(QEvent *event)
 
 void StatefulStockManagementPage::watchLayout()
 {
-    LayoutData *data = LayoutData::find(this);
-    if (data != m_layoutData) {
+    LayoutData *holder = LayoutData::find(this);
+    if (holder != m_layoutData) {
         if (m_layoutData)
             disconnect(m_layoutData, nullptr, this, nullptr);
-        m_layoutData = data;
+        m_layoutData = holder;
         if (m_layoutData)
             connect(m_layoutData, &LayoutData::dataChanged, this, &StatefulStockManagementPage::render);
     }
