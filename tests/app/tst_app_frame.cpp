@@ -1,3 +1,4 @@
+#include "widgets/foundation/animation_settings.h"
 #include "app/app_state_notifier.h"
 #include "app/licence_registry.h"
 #include "app/widgets/loading_page.h"
@@ -12,6 +13,7 @@
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 
+#include <QStandardPaths>
 #include <QCoroSignal>
 #include <QLabel>
 #include <QSvgWidget>
@@ -46,6 +48,8 @@ class AppFrameTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
         registerApplicationFonts();
         setCurrentTheme(ThemeProviderImpl().baseTheme());
     }

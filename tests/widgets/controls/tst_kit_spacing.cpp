@@ -19,6 +19,7 @@
 #include "widgets/controls/line_divider.h"
 #include "widgets/controls/page_padding.h"
 
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,6 +68,7 @@ private Q_SLOTS:
 
 void TstKitSpacing::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/controls/default_outlined_button.h"
 #include "common/widgets/sort_tool_bar.h"
 
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSignalSpy>
@@ -83,6 +84,7 @@ private Q_SLOTS:
 
 void TstKitButtons::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
     registerApplicationFonts();
 }

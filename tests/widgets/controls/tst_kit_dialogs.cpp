@@ -23,6 +23,7 @@
 #include "widgets/controls/selection_widget.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 
+#include <QStandardPaths>
 #include <QCoroSignal>
 #include <QLabel>
 #include <QPushButton>
@@ -101,6 +102,7 @@ private Q_SLOTS:
 
 void TstKitDialogs::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
     registerApplicationFonts();
 }
