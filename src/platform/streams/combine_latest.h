@@ -31,8 +31,8 @@ combineLatest(StreamA &first, StreamB &second, QObject *context,
     const auto call = [](const Latest &now) {
         const A a = *now.a;
         const B b = *now.b;
-        const auto combine = now.combine;
-        combine(a, b);
+        const auto handler = now.combine;
+        handler(a, b);
     };
     auto latest = std::make_shared<Latest>();
     latest->combine = std::move(combine);
