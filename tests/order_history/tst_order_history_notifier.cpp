@@ -15,18 +15,18 @@ using namespace kestrio::test;
 
 namespace {
 
-QStringList ids(const std::optional<QList<OrderHistoryItem>> &items)
+QStringList ids(const std::optional<OrderHistoryItemList> &items)
 {
     QStringList result;
-    for (const OrderHistoryItem &item : items.value_or(QList<OrderHistoryItem>()))
+    for (const OrderHistoryItem &item : items.value_or(OrderHistoryItemList()))
         result.append(item.uniqueOrderId);
     return result;
 }
 
-QStringList customerNumbers(const std::optional<QList<OrderHistoryOrder>> &orders)
+QStringList customerNumbers(const std::optional<OrderHistoryOrderList> &orders)
 {
     QStringList result;
-    for (const OrderHistoryOrder &order : orders.value_or(QList<OrderHistoryOrder>()))
+    for (const OrderHistoryOrder &order : orders.value_or(OrderHistoryOrderList()))
         result.append(order.customerOrderNumber);
     return result;
 }
@@ -89,7 +89,7 @@ void TestOrderHistoryNotifier::buildsOrdersFromGroups()
 {
     HistoryFixture history;
     history.emit();
-    const QList<OrderHistoryOrder> &orders = *history.state().originalOrderHistory;
+    const OrderHistoryOrderList &orders = *history.state().originalOrderHistory;
     QCOMPARE(orders.size(), 4);
     // Group order is kept; the first item names the order and decides its type.
     QCOMPARE(orders.at(1).name, QStringLiteral("ORD-B2"));
@@ -281,12 +281,14 @@ void TestOrderHistoryNotifier::orderNumberText()
 {
     QFETCH(QStringList, numbers);
     QFETCH(QString, text);
-    OrderHistoryOrder order;
+    QList<OrderHistoryItem> items;
     for (const QString &number : numbers) {
         OrderHistoryItem item;
         item.orderNumber = number;
-        order.items.append(item);
+        items.append(item);
     }
+    OrderHistoryOrder order;
+    order.items = OrderHistoryItemList(items);
     QCOMPARE(order.orderNumberText(), text);
 }
 

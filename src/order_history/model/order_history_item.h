@@ -2,6 +2,7 @@
 
 #include "common/product_display/model/simple_product_type.h"
 #include "order_history/model/order_history_item_type.h"
+#include "platform/records/shared_record_list.h"
 
 #include <QString>
 
@@ -45,5 +46,8 @@ struct OrderHistoryItem {
 };
 
 size_t qHash(const OrderHistoryItem &item, size_t seed = 0);
+
+// Items share their records between the full, the searched and the sorted lists.
+using OrderHistoryItemList = SharedRecordList<OrderHistoryItem>;
 
 } // namespace kestrio

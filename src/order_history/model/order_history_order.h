@@ -3,7 +3,6 @@
 #include "order_history/model/order_history_item.h"
 #include "order_history/model/order_history_item_type.h"
 
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -20,7 +19,7 @@ struct OrderHistoryOrder {
     // "" when the items have none.
     QString customerOrderNumber;
     bool expanded = false;
-    QList<OrderHistoryItem> items;
+    OrderHistoryItemList items;
     OrderHistoryItemType type = OrderHistoryItemType::reorder;
 
     // The items' order numbers, trimmed, without empty ones and repeats:
@@ -33,5 +32,7 @@ struct OrderHistoryOrder {
 };
 
 size_t qHash(const OrderHistoryOrder &order, size_t seed = 0);
+
+using OrderHistoryOrderList = SharedRecordList<OrderHistoryOrder>;
 
 } // namespace kestrio

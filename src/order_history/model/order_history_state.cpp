@@ -8,7 +8,7 @@ namespace kestrio {
 namespace {
 
 template<typename T>
-QString listText(const std::optional<QList<T>> &list)
+QString listText(const std::optional<SharedRecordList<T>> &list)
 {
     if (!list)
         return QStringLiteral("null");
@@ -19,7 +19,7 @@ QString listText(const std::optional<QList<T>> &list)
 }
 
 template<typename T>
-size_t listHash(const std::optional<QList<T>> &list)
+size_t listHash(const std::optional<SharedRecordList<T>> &list)
 {
     if (!list)
         return 0;

@@ -2,57 +2,68 @@
 
 #include "common/user_data_notifier.h"
 #include "platform/state/provider_ref.h"
+#include "platform/text/code_unit_order.h"
 #include "repo/provider/provider.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace kestrio {
 
 namespace {
 
-// Reorders list (and the full-list positions beside it) by the keys of those
-// positions, stable, comparing UTF-16 code units. An order that does not
-// change leaves the list untouched (no copy).
+// The list stably ordered by the integer key of each element's slot
+// (descending reverses the keys, so equal keys keep their order either way).
 template<typename T>
-void sortByKeys(QList<T> &list, QList<qsizetype> &positions, const QList<QString> &keys, bool ascending)
+SharedRecordList<T> sortedBySlotKey(const SharedRecordList<T> &list, const QList<int> &keyOfSlot, int keyCount,
+                                    bool ascending)
 {
-    std::vector<qsizetype> order(size_t(list.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    const auto key = [&](qsizetype at) -> const QString & { return keys.at(positions.at(at)); };
-    if (ascending)
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
-    else
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return key(b) < key(a); });
-    bool unchanged = true;
-    for (size_t i = 0; i < order.size() && unchanged; ++i)
-        unchanged = order[i] == qsizetype(i);
-    if (unchanged)
-        return;
-    QList<T> sorted;
-    sorted.reserve(list.size());
-    QList<qsizetype> sortedPositions;
-    sortedPositions.reserve(list.size());
-    for (qsizetype at : order) {
-        sorted.append(list.at(at));
-        sortedPositions.append(positions.at(at));
+    QList<int> keys(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const int key = keyOfSlot.at(list.slotAt(i));
+        keys[i] = ascending ? key : keyCount - 1 - key;
     }
-    list = std::move(sorted);
-    positions = std::move(sortedPositions);
+    return list.picked(stableOrderByKey(keys, keyCount));
 }
 
-// Material names repeat across thousands of items and share their characters,
-// so each distinct one is lowered once.
-const QString &loweredShared(const QString &text, QHash<const QChar *, QString> &cache)
+// The carried-over flags of one shown order: the first item with an
+// identifier decides whether it stays selected.
+QSet<QString> selectedIdsOf(const OrderHistoryOrder &order)
 {
-    auto found = cache.constFind(text.constData());
-    if (found == cache.constEnd())
-        found = cache.insert(text.constData(), text.toLower());
-    return found.value();
+    QSet<QString> selected;
+    const bool any = std::any_of(order.items.cbegin(), order.items.cend(),
+                                 [](const OrderHistoryItem &item) { return item.selected; });
+    if (!any)
+        return selected;
+    QSet<QString> seen;
+    for (const OrderHistoryItem &item : order.items) {
+        if (seen.contains(item.uniqueOrderId))
+            continue;
+        seen.insert(item.uniqueOrderId);
+        if (item.selected)
+            selected.insert(item.uniqueOrderId);
+    }
+    return selected;
+}
+
+// The elements of items whose selection flag differs from "is the item
+// with that identifier", with the flag set right.
+QList<std::pair<qsizetype, OrderHistoryItem>> selectionChanges(const OrderHistoryItemList &items,
+                                                               const QString &uniqueOrderId)
+{
+    QList<std::pair<qsizetype, OrderHistoryItem>> changes;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const OrderHistoryItem &item = items.at(i);
+        const bool selected = item.uniqueOrderId == uniqueOrderId;
+        if (item.selected != selected) {
+            OrderHistoryItem changed = item;
+            changed.selected = selected;
+            changes.append({i, std::move(changed)});
+        }
+    }
+    return changes;
 }
 
 } // namespace
@@ -82,85 +93,108 @@ void OrderHistoryNotifier::onGroups(const Groups &groups)
         return;
 
     // Flags carry over from the first shown order with the same order number.
-    QHash<QString, const OrderHistoryOrder *> shownByNumber;
-    const std::optional<QList<OrderHistoryOrder>> shown = state().orderHistory;
+    QHash<QString, qsizetype> shownByNumber;
+    const std::optional<OrderHistoryOrderList> shown = state().orderHistory;
     if (shown) {
-        for (const OrderHistoryOrder &order : *shown)
-            if (!shownByNumber.contains(order.orderNumber))
-                shownByNumber.insert(order.orderNumber, &order);
+        shownByNumber.reserve(shown->size());
+        for (qsizetype i = shown->size() - 1; i >= 0; --i)
+            shownByNumber.insert(shown->at(i).orderNumber, i); // the first one written last
     }
 
     qsizetype total = 0;
     for (const FullProductList &group : groups)
         total += group.size();
 
-    QList<OrderHistoryOrder> orders;
-    orders.reserve(groups.size());
     QList<OrderHistoryItem> items;
     items.reserve(total);
-    QList<QString> orderSearchKeys;
-    QList<QString> orderSortKeys;
-    QList<QString> itemNameKeys;
-    QList<QString> itemCylinderKeys;
-    orderSearchKeys.reserve(groups.size());
-    orderSortKeys.reserve(groups.size());
-    itemNameKeys.reserve(total);
-    itemCylinderKeys.reserve(total);
-    QHash<const QChar *, QString> lowered;
-
+    struct Made {
+        qsizetype from = 0;
+        const FullProduct *first = nullptr;
+        bool expanded = false;
+    };
+    QList<Made> made;
+    made.reserve(groups.size());
     for (const FullProductList &group : groups) {
         if (group.isEmpty())
             continue;
         const FullProduct &first = group.first();
-        const OrderHistoryOrder *previous = shownByNumber.value(first.orderNumber(), nullptr);
-
+        Made order{items.size(), &first, false};
         QSet<QString> selectedIds;
-        if (previous) {
-            QSet<QString> seen;
-            for (const OrderHistoryItem &item : previous->items) {
-                if (seen.contains(item.uniqueOrderId))
-                    continue;
-                seen.insert(item.uniqueOrderId);
-                if (item.selected)
-                    selectedIds.insert(item.uniqueOrderId);
+        if (shown) {
+            const auto previous = shownByNumber.constFind(first.orderNumber());
+            if (previous != shownByNumber.cend()) {
+                const OrderHistoryOrder &was = shown->at(*previous);
+                order.expanded = was.expanded;
+                selectedIds = selectedIdsOf(was);
             }
         }
-
-        OrderHistoryOrder order;
-        order.name = first.orderNumber();
-        order.orderDate = first.orderDate();
-        order.orderNumber = first.orderNumber();
-        order.customerOrderNumber = first.customerOrderNumber().value_or(QString());
-        order.expanded = previous && previous->expanded;
-        order.type = first.isSpecialGas() ? OrderHistoryItemType::request : OrderHistoryItemType::reorder;
-        order.items.reserve(group.size());
-        for (const FullProduct &product : group) {
-            OrderHistoryItem item = OrderHistoryItem::fromFullProduct(
-                product, !selectedIds.isEmpty() && selectedIds.contains(product.uniqueOrderID()));
-            itemNameKeys.append(loweredShared(item.name, lowered));
-            itemCylinderKeys.append(item.cylinderNumber.toLower());
-            items.append(item);
-            order.items.append(std::move(item));
-        }
-        orderSearchKeys.append(order.orderNumber.toLower());
-        orderSortKeys.append(loweredShared(order.customerOrderNumber, lowered));
-        orders.append(std::move(order));
+        for (const FullProduct &product : group)
+            items.append(OrderHistoryItem::fromFullProduct(
+                product, !selectedIds.isEmpty() && selectedIds.contains(product.uniqueOrderID())));
+        made.append(order);
     }
 
-    m_orderSearchKeys = std::move(orderSearchKeys);
-    m_orderSortKeys = std::move(orderSortKeys);
-    m_itemNameKeys = std::move(itemNameKeys);
-    m_itemCylinderKeys = std::move(itemCylinderKeys);
+    Keys keys;
+    QList<QString> rawNames;
+    rawNames.reserve(items.size());
+    keys.cylinderNumbers.reserve(items.size());
+    keys.shipTos.reserve(items.size());
+    for (const OrderHistoryItem &item : std::as_const(items)) {
+        rawNames.append(item.name);
+        keys.cylinderNumbers.append(item.cylinderNumber.toLower());
+        auto id = keys.shipToIds.constFind(item.shipTo);
+        if (id == keys.shipToIds.cend())
+            id = keys.shipToIds.insert(item.shipTo, int(keys.shipToIds.size()));
+        keys.shipTos.append(*id);
+    }
+    // Names repeat across thousands of items: rank them as they are, then
+    // lower each distinct one and rank again, so nothing is lowered twice.
+    {
+        const CodeUnitRanks raw = CodeUnitRanks::of(rawNames);
+        QList<QString> loweredByRank(raw.ranked.size());
+        for (qsizetype r = 0; r < raw.ranked.size(); ++r)
+            loweredByRank[r] = raw.ranked.at(r).toLower();
+        CodeUnitRanks loweredNames = CodeUnitRanks::of(loweredByRank);
+        keys.nameRanks.resize(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i)
+            keys.nameRanks[i] = loweredNames.ranks.at(raw.ranks.at(i));
+        keys.rankedNames = std::move(loweredNames.ranked);
+    }
 
+    const OrderHistoryItemList allItems(std::move(items));
+    QList<OrderHistoryOrder> orders;
+    orders.reserve(made.size());
+    QList<QString> customerNumbers;
+    customerNumbers.reserve(made.size());
+    keys.orderNumbers.reserve(made.size());
+    for (qsizetype o = 0; o < made.size(); ++o) {
+        const Made &m = made.at(o);
+        const qsizetype to = o + 1 < made.size() ? made.at(o + 1).from : allItems.size();
+        OrderHistoryOrder order;
+        order.name = m.first->orderNumber();
+        order.orderDate = m.first->orderDate();
+        order.orderNumber = m.first->orderNumber();
+        order.customerOrderNumber = m.first->customerOrderNumber().value_or(QString());
+        order.expanded = m.expanded;
+        order.items = allItems.mid(m.from, to - m.from);
+        order.type = m.first->isSpecialGas() ? OrderHistoryItemType::request : OrderHistoryItemType::reorder;
+        keys.orderNumbers.append(order.orderNumber.toLower());
+        customerNumbers.append(order.customerOrderNumber.toLower());
+        orders.append(std::move(order));
+    }
+    {
+        CodeUnitRanks ranks = CodeUnitRanks::of(customerNumbers);
+        keys.orderRanks = std::move(ranks.ranks);
+        keys.orderRankCount = ranks.distinctCount();
+    }
+    m_keys = std::move(keys);
+
+    const OrderHistoryOrderList allOrders(std::move(orders));
     OrderHistoryState next = state();
-    next.originalOrderHistory = orders;
-    next.originalOrderHistoryProducts = items;
-    next.orderHistory = std::move(orders);
-    next.orderHistoryProducts = std::move(items);
-    m_shownOrders.resize(next.orderHistory->size());
-    std::iota(m_shownOrders.begin(), m_shownOrders.end(), qsizetype(0));
-    m_shownItems.resize(next.orderHistoryProducts->size());
-    std::iota(m_shownItems.begin(), m_shownItems.end(), qsizetype(0));
+    next.originalOrderHistory = allOrders;
+    next.originalOrderHistoryProducts = allItems;
+    next.orderHistory = allOrders;
+    next.orderHistoryProducts = allItems;
     setState(std::move(next));
     filter();
 }
@@ -172,84 +206,92 @@ void OrderHistoryNotifier::filter()
     const OrderHistoryState &current = state();
     if (!current.originalOrderHistory || !current.originalOrderHistoryProducts)
         return;
-    const QList<OrderHistoryOrder> &allOrders = *current.originalOrderHistory;
-    const QList<OrderHistoryItem> &allItems = *current.originalOrderHistoryProducts;
+    const OrderHistoryOrderList &allOrders = *current.originalOrderHistory;
+    const OrderHistoryItemList &allItems = *current.originalOrderHistoryProducts;
 
     const QString search = m_searchController.text().toLower();
-    QSet<QString> shipTos;
+    const bool searching = !search.isEmpty();
+    // By ship-to number: selected or not; numbers no item has play no part.
+    QList<bool> shipToKept(m_keys.shipToIds.size(), false);
+    bool byShipTo = false;
     if (m_userData && m_userData->state() && m_userData->state()->selectedShipToParties) {
-        for (const QString &shipTo : *m_userData->state()->selectedShipToParties)
-            shipTos.insert(shipTo);
+        for (const QString &shipTo : *m_userData->state()->selectedShipToParties) {
+            byShipTo = true;
+            const auto id = m_keys.shipToIds.constFind(shipTo);
+            if (id != m_keys.shipToIds.cend())
+                shipToKept[*id] = true;
+        }
     }
-    const bool byShipTo = !shipTos.isEmpty();
 
-    QList<OrderHistoryOrder> orders;
-    QList<qsizetype> orderPositions;
-    for (qsizetype i = 0; i < allOrders.size(); ++i) {
-        if (!search.isEmpty() && !m_orderSearchKeys.at(i).contains(search))
+    QList<qsizetype> orderIndexes;
+    QList<std::pair<qsizetype, OrderHistoryOrder>> limitedOrders;
+    for (qsizetype o = 0; o < allOrders.size(); ++o) {
+        const qsizetype slot = allOrders.slotAt(o);
+        if (searching && !m_keys.orderNumbers.at(slot).contains(search))
             continue;
-        const OrderHistoryOrder &order = allOrders.at(i);
+        const OrderHistoryOrder &order = allOrders.at(o);
         if (!byShipTo) {
-            if (!order.items.isEmpty()) {
-                orders.append(order);
-                orderPositions.append(i);
-            }
+            if (!order.items.isEmpty())
+                orderIndexes.append(o);
             continue;
         }
-        QList<OrderHistoryItem> kept;
-        for (const OrderHistoryItem &item : order.items) {
-            if (shipTos.contains(item.shipTo))
-                kept.append(item);
+        QList<qsizetype> kept;
+        for (qsizetype i = 0; i < order.items.size(); ++i) {
+            if (shipToKept.at(m_keys.shipTos.at(order.items.slotAt(i))))
+                kept.append(i);
         }
         if (kept.isEmpty())
             continue;
-        OrderHistoryOrder limited = order;
-        if (kept.size() != order.items.size())
-            limited.items = std::move(kept);
-        orders.append(std::move(limited));
-        orderPositions.append(i);
-    }
-
-    QList<OrderHistoryItem> items;
-    QList<qsizetype> itemPositions;
-    const bool everyItem = search.isEmpty() && !byShipTo;
-    if (everyItem) {
-        items = allItems;
-        itemPositions.resize(allItems.size());
-        std::iota(itemPositions.begin(), itemPositions.end(), qsizetype(0));
-    } else {
-        for (qsizetype i = 0; i < allItems.size(); ++i) {
-            if (!search.isEmpty() && !m_itemNameKeys.at(i).contains(search)
-                && !m_itemCylinderKeys.at(i).contains(search))
-                continue;
-            if (byShipTo && !shipTos.contains(allItems.at(i).shipTo))
-                continue;
-            items.append(allItems.at(i));
-            itemPositions.append(i);
+        orderIndexes.append(o);
+        if (kept.size() != order.items.size()) {
+            OrderHistoryOrder limited = order;
+            limited.items = order.items.picked(kept);
+            limitedOrders.append({o, std::move(limited)});
         }
     }
-    publishShown(std::move(orders), std::move(orderPositions), std::move(items), std::move(itemPositions));
+
+    QList<qsizetype> itemIndexes;
+    if (searching || byShipTo) {
+        // Few distinct names: each is searched once.
+        QList<bool> nameFound(m_keys.rankedNames.size(), !searching);
+        if (searching) {
+            for (qsizetype r = 0; r < m_keys.rankedNames.size(); ++r)
+                nameFound[r] = m_keys.rankedNames.at(r).contains(search);
+        }
+        itemIndexes.reserve(allItems.size());
+        for (qsizetype i = 0; i < allItems.size(); ++i) {
+            const qsizetype slot = allItems.slotAt(i);
+            if (searching && !nameFound.at(m_keys.nameRanks.at(slot))
+                && !m_keys.cylinderNumbers.at(slot).contains(search))
+                continue;
+            if (byShipTo && !shipToKept.at(m_keys.shipTos.at(slot)))
+                continue;
+            itemIndexes.append(i);
+        }
+    }
+    publishShown(allOrders.replaced(limitedOrders).picked(orderIndexes),
+                 searching || byShipTo ? allItems.picked(itemIndexes) : allItems);
 }
 
-void OrderHistoryNotifier::publishShown(QList<OrderHistoryOrder> orders, QList<qsizetype> orderIndexes,
-                                        QList<OrderHistoryItem> items, QList<qsizetype> itemIndexes)
+void OrderHistoryNotifier::publishShown(OrderHistoryOrderList orders, OrderHistoryItemList items)
 {
     OrderHistoryState next = state();
     next.orderHistory = std::move(orders);
     next.orderHistoryProducts = std::move(items);
-    m_shownOrders = std::move(orderIndexes);
-    m_shownItems = std::move(itemIndexes);
     sortShown(next);
     setState(std::move(next));
 }
 
-void OrderHistoryNotifier::sortShown(OrderHistoryState &next)
+void OrderHistoryNotifier::sortShown(OrderHistoryState &next) const
 {
+    const bool ascending = next.sortType.isAscending();
     if (next.sortType.isProductSort()) {
         if (next.orderHistoryProducts)
-            sortByKeys(*next.orderHistoryProducts, m_shownItems, m_itemNameKeys, next.sortType.isAscending());
+            next.orderHistoryProducts = sortedBySlotKey(*next.orderHistoryProducts, m_keys.nameRanks,
+                                                        int(m_keys.rankedNames.size()), ascending);
     } else if (next.orderHistory) {
-        sortByKeys(*next.orderHistory, m_shownOrders, m_orderSortKeys, next.sortType.isAscending());
+        next.orderHistory =
+            sortedBySlotKey(*next.orderHistory, m_keys.orderRanks, m_keys.orderRankCount, ascending);
     }
 }
 
@@ -284,11 +326,17 @@ void OrderHistoryNotifier::toggleExpanded(const QString &orderNumber)
 {
     if (!state().orderHistory)
         return;
-    OrderHistoryState next = state();
-    for (OrderHistoryOrder &order : *next.orderHistory) {
-        if (order.orderNumber == orderNumber)
+    const OrderHistoryOrderList &orders = *state().orderHistory;
+    QList<std::pair<qsizetype, OrderHistoryOrder>> flipped;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        if (orders.at(i).orderNumber == orderNumber) {
+            OrderHistoryOrder order = orders.at(i);
             order.expanded = !order.expanded;
+            flipped.append({i, std::move(order)});
+        }
     }
+    OrderHistoryState next = state();
+    next.orderHistory = orders.replaced(flipped);
     setState(std::move(next));
 }
 
@@ -296,27 +344,24 @@ void OrderHistoryNotifier::setSelected(const QString &uniqueOrderId)
 {
     if (!state().orderHistory)
         return;
-    OrderHistoryState next = state();
-    const auto select = [&uniqueOrderId](QList<OrderHistoryItem> &items) {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const OrderHistoryItem &item = items.at(i);
-            const bool selected = item.uniqueOrderId == uniqueOrderId;
-            if (item.selected != selected)
-                items[i].selected = selected;
-        }
-    };
-    for (qsizetype i = 0; i < next.orderHistory->size(); ++i) {
-        const QList<OrderHistoryItem> &items = next.orderHistory->at(i).items;
-        const bool touched = std::any_of(items.cbegin(), items.cend(), [&uniqueOrderId](const OrderHistoryItem &item) {
-            return item.selected || item.uniqueOrderId == uniqueOrderId;
-        });
-        if (touched)
-            select((*next.orderHistory)[i].items);
+    const OrderHistoryOrderList &orders = *state().orderHistory;
+    QList<std::pair<qsizetype, OrderHistoryOrder>> touched;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const OrderHistoryOrder &order = orders.at(i);
+        const QList<std::pair<qsizetype, OrderHistoryItem>> changes = selectionChanges(order.items, uniqueOrderId);
+        if (changes.isEmpty())
+            continue;
+        OrderHistoryOrder changed = order;
+        changed.items = order.items.replaced(changes);
+        touched.append({i, std::move(changed)});
     }
+    OrderHistoryState next = state();
+    next.orderHistory = orders.replaced(touched);
     // The shown items keep their membership (a search may show items whose
     // order it hides) and take the same flags.
     if (next.orderHistoryProducts)
-        select(*next.orderHistoryProducts);
+        next.orderHistoryProducts = next.orderHistoryProducts->replaced(
+            selectionChanges(*next.orderHistoryProducts, uniqueOrderId));
     sortShown(next);
     setState(std::move(next));
 }

@@ -7,6 +7,7 @@
 #include "repo/repositories/product_lists.h"
 #include "repo/repositories/repo_stream.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -51,25 +52,32 @@ protected:
     void onDispose() override;
 
 private:
+    // What the search and the sorts compare, made once per emission and
+    // looked up by a record's slot in the full lists.
+    struct Keys {
+        // Lowered order numbers (an order's name is its order number).
+        QList<QString> orderNumbers;
+        // Ranks of the lowered customer order numbers.
+        QList<int> orderRanks;
+        int orderRankCount = 0;
+        // Ranks of the lowered item names, and those names by rank.
+        QList<int> nameRanks;
+        QList<QString> rankedNames;
+        QList<QString> cylinderNumbers;
+        // Ship-to parties as small numbers, so the selection is a table.
+        QList<int> shipTos;
+        QHash<QString, int> shipToIds;
+    };
+
     void onGroups(const Groups &groups);
-    void publishShown(QList<OrderHistoryOrder> orders, QList<qsizetype> orderIndexes, QList<OrderHistoryItem> items,
-                      QList<qsizetype> itemIndexes);
-    void sortShown(OrderHistoryState &state);
+    void publishShown(OrderHistoryOrderList orders, OrderHistoryItemList items);
+    void sortShown(OrderHistoryState &state) const;
 
     std::shared_ptr<RepoStream<Groups>> m_groups;
     std::shared_ptr<UserDataNotifier> m_userData;
     TextController m_searchController;
     TextController m_productRequestController;
-
-    // Keys of the full lists, lowered once per emission: the search and the
-    // sorts compare these, never lowering inside a loop over the items.
-    QList<QString> m_orderSearchKeys;
-    QList<QString> m_orderSortKeys;
-    QList<QString> m_itemNameKeys;
-    QList<QString> m_itemCylinderKeys;
-    // Where each shown order and item stands in the full lists.
-    QList<qsizetype> m_shownOrders;
-    QList<qsizetype> m_shownItems;
+    Keys m_keys;
 };
 
 // Made anew with the product repository, so at every log-in and log-out.

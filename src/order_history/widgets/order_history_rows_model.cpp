@@ -6,10 +6,10 @@ namespace kestrio {
 
 OrderHistoryRowsModel::OrderHistoryRowsModel(QObject *parent) : QAbstractListModel(parent)
 {
-    m_rows = rowsFor(OrderHistoryState{});
+    m_rows = orderRowsFor(OrderHistoryState{});
 }
 
-QList<OrderHistoryRowsModel::Row> OrderHistoryRowsModel::rowsFor(const OrderHistoryState &state)
+QList<OrderHistoryRowsModel::Row> OrderHistoryRowsModel::orderRowsFor(const OrderHistoryState &state)
 {
     QList<Row> rows;
     const bool cards = state.viewType == OrderHistoryViewType::card;
@@ -17,13 +17,8 @@ QList<OrderHistoryRowsModel::Row> OrderHistoryRowsModel::rowsFor(const OrderHist
         rows.append(Row{Kind::topGap});
     if (!state.isLoaded()) {
         rows.append(Row{Kind::loading});
-    } else if (state.sortType.isProductSort()) {
-        const qsizetype count = state.orderHistoryProducts->size();
-        rows.reserve(count + 3);
-        for (qsizetype i = 0; i < count; ++i)
-            rows.append(Row{cards ? Kind::itemCard : Kind::itemRow, -1, i, false, i == count - 1});
     } else {
-        const QList<OrderHistoryOrder> &orders = *state.orderHistory;
+        const OrderHistoryOrderList &orders = *state.orderHistory;
         for (qsizetype o = 0; o < orders.size(); ++o) {
             const OrderHistoryOrder &order = orders.at(o);
             // The order list shows every item; the cards only those of expanded orders.
@@ -40,42 +35,66 @@ QList<OrderHistoryRowsModel::Row> OrderHistoryRowsModel::rowsFor(const OrderHist
 
 void OrderHistoryRowsModel::setState(const OrderHistoryState &state)
 {
-    QList<Row> rows = rowsFor(state);
+    Shape shape;
+    shape.cards = state.viewType == OrderHistoryViewType::card;
+    QList<Row> rows;
+    if (state.isLoaded() && state.sortType.isProductSort())
+        shape.products = state.orderHistoryProducts->size();
+    else
+        rows = orderRowsFor(state);
     m_viewType = state.viewType;
-    if (rows == m_rows) {
-        // Same rows (a selection, or new values in place): the view keeps
-        // everything and repaints.
-        m_orders = state.orderHistory.value_or(QList<OrderHistoryOrder>());
-        m_items = state.orderHistoryProducts.value_or(QList<OrderHistoryItem>());
-        if (!m_rows.isEmpty())
-            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+    if (shape == m_shape && rows == m_rows) {
+        // Same rows (a sort, a selection, or new values in place): the view
+        // keeps everything and repaints.
+        m_orders = state.orderHistory.value_or(OrderHistoryOrderList());
+        m_items = state.orderHistoryProducts.value_or(OrderHistoryItemList());
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1));
         return;
     }
     beginResetModel();
+    m_shape = shape;
     m_rows = std::move(rows);
-    m_orders = state.orderHistory.value_or(QList<OrderHistoryOrder>());
-    m_items = state.orderHistoryProducts.value_or(QList<OrderHistoryItem>());
+    m_orders = state.orderHistory.value_or(OrderHistoryOrderList());
+    m_items = state.orderHistoryProducts.value_or(OrderHistoryItemList());
     endResetModel();
 }
 
 int OrderHistoryRowsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    if (parent.isValid())
+        return 0;
+    if (m_shape.products >= 0)
+        return int(m_shape.products) + (m_shape.cards ? 3 : 2);
+    return int(m_rows.size());
+}
+
+OrderHistoryRowsModel::Row OrderHistoryRowsModel::rowAt(int row) const
+{
+    if (m_shape.products < 0)
+        return m_rows.at(row);
+    const qsizetype count = m_shape.products;
+    const qsizetype at = row - (m_shape.cards ? 1 : 0);
+    if (at < 0)
+        return Row{Kind::topGap};
+    if (at < count)
+        return Row{m_shape.cards ? Kind::itemCard : Kind::itemRow, -1, at, false, at == count - 1};
+    return Row{at == count ? Kind::productRequest : Kind::bottomGap};
 }
 
 const OrderHistoryOrder *OrderHistoryRowsModel::orderAt(int row) const
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= rowCount())
         return nullptr;
-    const Row &r = m_rows.at(row);
+    const Row r = rowAt(row);
     return r.order >= 0 && r.order < m_orders.size() ? &m_orders.at(r.order) : nullptr;
 }
 
 const OrderHistoryItem *OrderHistoryRowsModel::itemAt(int row) const
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= rowCount())
         return nullptr;
-    const Row &r = m_rows.at(row);
+    const Row r = rowAt(row);
     if (r.kind != Kind::itemCard && r.kind != Kind::itemRow)
         return nullptr;
     if (r.order >= 0) {
@@ -87,8 +106,8 @@ const OrderHistoryItem *OrderHistoryRowsModel::itemAt(int row) const
 
 int OrderHistoryRowsModel::productRequestRow() const
 {
-    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
-        if (m_rows.at(row).kind == Kind::productRequest)
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (rowAt(row).kind == Kind::productRequest)
             return row;
     }
     return -1;
@@ -96,8 +115,7 @@ int OrderHistoryRowsModel::productRequestRow() const
 
 QString OrderHistoryRowsModel::accessibleText(int row) const
 {
-    const Row &r = m_rows.at(row);
-    switch (r.kind) {
+    switch (rowAt(row).kind) {
     case Kind::itemCard:
     case Kind::itemRow:
         if (const OrderHistoryItem *item = itemAt(row)) {
@@ -122,7 +140,7 @@ QString OrderHistoryRowsModel::accessibleText(int row) const
 
 QVariant OrderHistoryRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const int row = index.row();
     switch (role) {
@@ -130,7 +148,7 @@ QVariant OrderHistoryRowsModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return accessibleText(row);
     case KindRole:
-        return int(m_rows.at(row).kind);
+        return int(rowAt(row).kind);
     case UniqueOrderIdRole:
         if (const OrderHistoryItem *item = itemAt(row))
             return item->uniqueOrderId;

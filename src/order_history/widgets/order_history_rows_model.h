@@ -42,14 +42,15 @@ public:
 
     explicit OrderHistoryRowsModel(QObject *parent = nullptr);
 
-    // Takes the state's shown lists. The rows are replaced only when they
-    // change; changed contents of the same rows are announced as such.
+    // Takes the state's shown lists (shared, not copied). The rows are
+    // replaced only when they change; changed contents of the same rows are
+    // announced as such.
     void setState(const OrderHistoryState &state);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    [[nodiscard]] const Row &rowAt(int row) const { return m_rows.at(row); }
+    [[nodiscard]] Row rowAt(int row) const;
     // The item a row shows (item cards and rows), or nullptr.
     [[nodiscard]] const OrderHistoryItem *itemAt(int row) const;
     // The order a row belongs to, or nullptr.
@@ -57,14 +58,25 @@ public:
     [[nodiscard]] int productRequestRow() const;
     [[nodiscard]] OrderHistoryViewType viewType() const { return m_viewType; }
 
-    [[nodiscard]] static QList<Row> rowsFor(const OrderHistoryState &state);
-
 private:
+    // The product views are one run of item rows between fixed rows, worked
+    // out from the count, so a search or a sort over tens of thousands of
+    // items builds no rows; the other views keep theirs in m_rows.
+    struct Shape {
+        bool cards = true;
+        // Shown items of a product view, or -1.
+        qsizetype products = -1;
+
+        bool operator==(const Shape &) const = default;
+    };
+
+    [[nodiscard]] static QList<Row> orderRowsFor(const OrderHistoryState &state);
     [[nodiscard]] QString accessibleText(int row) const;
 
+    Shape m_shape;
     QList<Row> m_rows;
-    QList<OrderHistoryOrder> m_orders;
-    QList<OrderHistoryItem> m_items;
+    OrderHistoryOrderList m_orders;
+    OrderHistoryItemList m_items;
     OrderHistoryViewType m_viewType = OrderHistoryViewType::card;
 };
 

@@ -1,6 +1,7 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 
 #include "common/user_data_notifier.h"
+#include "platform/text/code_unit_order.h"
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
@@ -19,11 +20,6 @@ namespace {
 
 using Groups = QList<StockManagementMaterialGroup>;
 using Products = QList<StockManagementProduct>;
-
-bool codeUnitLess(const QString &a, const QString &b)
-{
-    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
-}
 
 int rankOf(const StockManagementMaterialGroup &group)
 {
@@ -59,19 +55,6 @@ void sortGroups(Groups &groups, bool descending)
     };
     if (!std::is_sorted(groups.cbegin(), groups.cend(), less))
         std::stable_sort(groups.begin(), groups.end(), less);
-}
-
-// The positions 0..n-1 stably ordered by their keys (each below keyCount).
-QList<qsizetype> stableOrderByKey(const QList<int> &keys, int keyCount)
-{
-    QList<qsizetype> start(keyCount + 1, 0);
-    for (int key : keys)
-        ++start[key + 1];
-    std::partial_sum(start.cbegin(), start.cend(), start.begin());
-    QList<qsizetype> order(keys.size());
-    for (qsizetype at = 0; at < keys.size(); ++at)
-        order[start[keys[at]]++] = at;
-    return order;
 }
 
 } // namespace
@@ -115,29 +98,16 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
         return;
     // Distinct names, ordered by code unit once per delivery: sorting then
     // compares small integers.
-    QHash<QString, int> nameIndex;
-    QList<QString> names;
-    QList<int> itemNames;
+    QList<QString> allNames;
     for (const FullProductList &group : groups) {
-        for (const FullProduct &item : group) {
-            const QString name = item.materialName().value_or(QString());
-            auto found = nameIndex.constFind(name);
-            if (found == nameIndex.cend()) {
-                found = nameIndex.insert(name, static_cast<int>(names.size()));
-                names.append(name);
-            }
-            itemNames.append(*found);
-        }
+        for (const FullProduct &item : group)
+            allNames.append(item.materialName().value_or(QString()));
     }
-    QList<int> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&names](int a, int b) { return codeUnitLess(names[a], names[b]); });
-    QList<int> rank(names.size());
-    for (int i = 0; i < order.size(); ++i)
-        rank[order[i]] = i;
-    QList<QString> lowered(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        lowered[i] = names[i].toLower();
+    const CodeUnitRanks names = CodeUnitRanks::of(allNames);
+    const QList<int> &itemNames = names.ranks;
+    QList<QString> lowered(names.distinctCount());
+    for (qsizetype i = 0; i < lowered.size(); ++i)
+        lowered[i] = names.ranked[i].toLower();
 
     // What the shown groups carry over: their expanded flag and selection.
     QHash<QString, const StockManagementMaterialGroup *> shownGroups;
@@ -173,7 +143,7 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
         for (const FullProduct &item : group) {
             const int nameAt = itemNames[position++];
             StockManagementProduct::Keys keys{lowered[nameAt], materialLower, item.cylinderNumber().toLower(),
-                                              rank[nameAt]};
+                                              nameAt};
             const bool isSelected = !selected.isEmpty() && selected.contains(item.uniqueOrderID());
             made.products.append(StockManagementProduct(item, isSelected, std::move(keys)));
         }
@@ -183,7 +153,7 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
         delivered.append(std::move(made));
     }
 
-    m_nameCount = static_cast<int>(names.size());
+    m_nameCount = names.distinctCount();
     m_matches = Matches{};
     m_groupStart = std::move(groupStart);
     m_shipToIds.clear();
