@@ -189,25 +189,29 @@ void OrderHistoryNotifier::onGroups(const Groups &groups)
     }
     m_keys = std::move(keys);
 
-    const OrderHistoryOrderList allOrders(std::move(orders));
+    // One publication of the built, filtered and sorted lists: the steps in
+    // between are never shown, and each would make the page lay out the
+    // whole list once more.
     OrderHistoryState next = state();
-    next.originalOrderHistory = allOrders;
+    next.originalOrderHistory = OrderHistoryOrderList(std::move(orders));
     next.originalOrderHistoryProducts = allItems;
-    next.orderHistory = allOrders;
-    next.orderHistoryProducts = allItems;
+    applyFilter(next);
     setState(std::move(next));
-    filter();
 }
 
 void OrderHistoryNotifier::filter()
 {
-    if (isDisposed())
+    if (isDisposed() || !state().originalOrderHistory || !state().originalOrderHistoryProducts)
         return;
-    const OrderHistoryState &current = state();
-    if (!current.originalOrderHistory || !current.originalOrderHistoryProducts)
-        return;
-    const OrderHistoryOrderList &allOrders = *current.originalOrderHistory;
-    const OrderHistoryItemList &allItems = *current.originalOrderHistoryProducts;
+    OrderHistoryState next = state();
+    applyFilter(next);
+    setState(std::move(next));
+}
+
+void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
+{
+    const OrderHistoryOrderList &allOrders = *next.originalOrderHistory;
+    const OrderHistoryItemList &allItems = *next.originalOrderHistoryProducts;
 
     const QString search = m_searchController.text().toLower();
     const bool searching = !search.isEmpty();
@@ -269,17 +273,9 @@ void OrderHistoryNotifier::filter()
             itemIndexes.append(i);
         }
     }
-    publishShown(allOrders.replaced(limitedOrders).picked(orderIndexes),
-                 searching || byShipTo ? allItems.picked(itemIndexes) : allItems);
-}
-
-void OrderHistoryNotifier::publishShown(OrderHistoryOrderList orders, OrderHistoryItemList items)
-{
-    OrderHistoryState next = state();
-    next.orderHistory = std::move(orders);
-    next.orderHistoryProducts = std::move(items);
+    next.orderHistory = allOrders.replaced(limitedOrders).picked(orderIndexes);
+    next.orderHistoryProducts = searching || byShipTo ? allItems.picked(itemIndexes) : allItems;
     sortShown(next);
-    setState(std::move(next));
 }
 
 void OrderHistoryNotifier::sortShown(OrderHistoryState &next) const

@@ -70,7 +70,9 @@ private:
     };
 
     void onGroups(const Groups &groups);
-    void publishShown(OrderHistoryOrderList orders, OrderHistoryItemList items);
+    // The shown lists from the full ones in state: searched, limited to the
+    // selected ship-to parties, sorted.
+    void applyFilter(OrderHistoryState &state) const;
     void sortShown(OrderHistoryState &state) const;
 
     std::shared_ptr<RepoStream<Groups>> m_groups;
