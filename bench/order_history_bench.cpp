@@ -3,12 +3,14 @@
 // model holding its new rows, each against the 16.7 ms of one frame.
 #include "delivery_data_generator.h"
 
+#include "common/user_data_notifier.h"
 #include "order_history/notifier/order_history_notifier.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "repo/model/product_documentation.h"
 #include "repo/repositories/product_lists.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -34,21 +36,26 @@ const FullProductGroups &groups()
     return grouped;
 }
 
-// Time per iteration as a share of one frame.
-void setFrameShare(benchmark::State &state)
+// The measured time per iteration as a share of one frame (a plain ratio).
+void reportFrame(benchmark::State &state, qint64 nanoseconds)
 {
-    state.counters["frames"] =
-        benchmark::Counter(double(state.iterations()) * kFrameSeconds, benchmark::Counter::kIsRate |
-                                                                             benchmark::Counter::kInvert);
+    const double perIteration = double(nanoseconds) / 1e9 / double(state.iterations());
+    state.counters["of_frame"] = perIteration / kFrameSeconds;
 }
 
 struct LoadedHistory {
     std::shared_ptr<RepoStream<FullProductGroups>> stream = std::make_shared<RepoStream<FullProductGroups>>();
-    OrderHistoryNotifier notifier{stream};
+    std::shared_ptr<UserDataNotifier> users = std::make_shared<UserDataNotifier>(nullptr);
+    OrderHistoryNotifier notifier{stream, users};
     OrderHistoryRowsModel model;
 
-    LoadedHistory()
+    explicit LoadedHistory(QStringList shipTo = {})
     {
+        UserData user;
+        user.email = QStringLiteral("bench@example");
+        user.customerNumber = QStringLiteral("1");
+        user.selectedShipToParties = std::move(shipTo);
+        users->setUserData(user);
         stream->publish(groups());
         model.setState(notifier.state());
     }
@@ -58,27 +65,37 @@ struct LoadedHistory {
 void BM_HistoryEmission(benchmark::State &state)
 {
     LoadedHistory history;
+    qint64 nanoseconds = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         history.stream->publish(groups());
         history.show();
+        nanoseconds += timer.nsecsElapsed();
     }
-    setFrameShare(state);
+    reportFrame(state, nanoseconds);
 }
 
 // Typing and deleting one character after "a": the keystroke filters from
-// the full lists and sorts the result.
+// the full lists and sorts the result. shipTo:1 with 2 of the 40 ship-to
+// parties selected, so that orders are cut down too.
 void BM_HistorySearchKeystroke(benchmark::State &state)
 {
-    LoadedHistory history;
+    LoadedHistory history(state.range(0) != 0 ? QStringList{QStringLiteral("0040001"), QStringLiteral("0040007")}
+                                              : QStringList{});
     history.notifier.searchController().setText(QStringLiteral("a"));
     history.show();
     bool longer = false;
+    qint64 nanoseconds = 0;
     for (auto _ : state) {
         longer = !longer;
+        QElapsedTimer timer;
+        timer.start();
         history.notifier.searchController().setText(longer ? QStringLiteral("ar") : QStringLiteral("a"));
         history.show();
+        nanoseconds += timer.nsecsElapsed();
     }
-    setFrameShare(state);
+    reportFrame(state, nanoseconds);
 }
 
 // Each sort from the other direction of the same key, so that every
@@ -88,19 +105,23 @@ void BM_HistorySort(benchmark::State &state)
     const auto sort = static_cast<OrderHistorySortType::Value>(state.range(0));
     const auto other = static_cast<OrderHistorySortType::Value>(state.range(0) ^ 1);
     LoadedHistory history;
+    qint64 nanoseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         history.notifier.setSortType(other);
         history.show();
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         history.notifier.setSortType(sort);
         history.show();
+        nanoseconds += timer.nsecsElapsed();
     }
-    setFrameShare(state);
+    reportFrame(state, nanoseconds);
 }
 
 BENCHMARK(BM_HistoryEmission)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistorySearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistorySearchKeystroke)->ArgName("shipTo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistorySort)
     ->ArgName("sort")
     ->Arg(OrderHistorySortType::nameAsc)
