@@ -9,13 +9,9 @@
 #include "platform/state/provider_container.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/foundation/navigator.h"
-#include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 
-#include <QEvent>
 #include <QSet>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kestrio {
@@ -37,7 +33,10 @@ CartData structure(CartData cart)
 } // namespace
 
 CartPage::CartPage(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_today([] { return QDate::currentDate(); })
+    : QWidget(parent)
+    , m_container(container)
+    , m_rebuilder(this, [this] { rebuild(); })
+    , m_today([] { return QDate::currentDate(); })
 {
     setObjectName(QStringLiteral("cartPage"));
     auto *layout = new QVBoxLayout(this);
@@ -104,38 +103,13 @@ void CartPage::onCartChanged()
 
 bool CartPage::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-        watchLayoutData();
+    m_rebuilder.handle(e);
     return QWidget::event(e);
-}
-
-void CartPage::watchLayoutData()
-{
-    LayoutData *holder = LayoutData::find(parentWidget());
-    if (holder != m_layoutData) {
-        if (m_layoutData)
-            disconnect(m_layoutData, nullptr, this, nullptr);
-        m_layoutData = holder;
-        if (holder) {
-            connect(holder, &LayoutData::dataChanged, this, [this] {
-                const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
-                if ((sideLayout && sideLayout->sideColumnShown) != m_builtSide)
-                    scheduleRebuild();
-            });
-        }
-    }
-    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
-    if ((sideLayout && sideLayout->sideColumnShown) != m_builtSide)
-        scheduleRebuild();
 }
 
 void CartPage::scheduleRebuild()
 {
-    // A control that changed the cart is still in its own signal: build after it.
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    m_rebuilder.schedule();
 }
 
 bool CartPage::sendEnabled() const
@@ -145,14 +119,11 @@ bool CartPage::sendEnabled() const
 
 void CartPage::rebuild()
 {
-    m_rebuildPending = false;
     if (!m_cart)
         return;
     const CartData &cart = m_cart->state();
-    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
-    m_builtSide = sideLayout && sideLayout->sideColumnShown;
+    const bool sideColumnShown = m_rebuilder.takeSideColumnShown();
     m_built = cart;
-    m_builtType = m_cartType;
 
     QSet<QString> ids;
     for (const CartEntry &entry : cart.labLineEntries)
@@ -166,7 +137,7 @@ void CartPage::rebuild()
         .reference = &m_cart->customerReferenceController(),
         .comment = &commentValue(m_cartType),
         .commentDrafts = m_commentDrafts,
-        .sideColumnShown = m_builtSide,
+        .sideColumnShown = sideColumnShown,
         .sendEnabled = sendEnabled(),
         .onSwitch =
             [this] {
@@ -197,33 +168,13 @@ void CartPage::rebuild()
         .reorderOrRequest = [this](CartType type) { reorderOrRequest(type); },
     };
 
-    // Keep the focus and the scroll position across the new build.
-    QString focusName;
-    if (m_body && m_body->isAncestorOf(focusWidget()))
-        focusName = focusWidget()->objectName();
-    int scroll = 0;
-    if (m_body)
-        if (auto *area = m_body->findChild<QScrollArea *>(QStringLiteral("cartScroll")))
-            scroll = area->verticalScrollBar()->value();
-
-    auto *body = new StatelessCartPage(values, this);
+    // The body stays: the lines that stay keep their cards, and the page its scroll position.
     if (m_body) {
-        delete layout()->replaceWidget(m_body, body);
-        m_body->hide();
-        m_body->deleteLater();
-    } else {
-        layout()->addWidget(body);
+        m_body->setValues(values);
+        return;
     }
-    m_body = body;
-    body->show();
-    if (auto *area = body->findChild<QScrollArea *>(QStringLiteral("cartScroll"))) {
-        QPointer<QScrollArea> guard(area);
-        QMetaObject::invokeMethod(
-            area, [guard, scroll] { if (guard) guard->verticalScrollBar()->setValue(scroll); }, Qt::QueuedConnection);
-    }
-    if (!focusName.isEmpty())
-        if (auto *again = body->findChild<QWidget *>(focusName))
-            again->setFocus(Qt::OtherFocusReason);
+    m_body = new StatelessCartPage(values, this);
+    layout()->addWidget(m_body);
 }
 
 void CartPage::onEntryAmountChanged(int amount, const CartEntry &entry)

@@ -2,6 +2,7 @@
 
 #include "cart/model/cart_data.h"
 #include "cart/model/cart_type.h"
+#include "cart/pages/cart_page_rebuilder.h"
 #include "cart/pages/stateless_cart_page.h"
 #include "platform/state/text_field_value.h"
 
@@ -17,7 +18,6 @@
 namespace kestrio {
 
 class CartController;
-class LayoutData;
 class ProviderContainer;
 class StatelessCartPage;
 
@@ -56,7 +56,6 @@ protected:
 private:
     void followCart(const std::shared_ptr<CartController> &cart);
     void onCartChanged();
-    void watchLayoutData();
     void scheduleRebuild();
     void rebuild();
     [[nodiscard]] bool sendEnabled() const;
@@ -73,10 +72,7 @@ private:
     std::optional<CartData> m_built;
     // The last state seen, to tell the cart's own changes of the comments.
     std::optional<CartData> m_seen;
-    CartType m_builtType = CartType::normal;
-    bool m_builtSide = false;
-    bool m_rebuildPending = false;
-    QPointer<LayoutData> m_layoutData;
+    CartPageRebuilder m_rebuilder;
     QPointer<StatelessCartPage> m_body;
     std::function<QDate()> m_today;
 };

@@ -10,11 +10,9 @@
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/navigator.h"
-#include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/progress_overlay.h"
 
 #include <QCoroTimer>
-#include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +25,7 @@ ConfirmPage::ConfirmPage(ProviderContainer &container, CartType type, CartCustom
     , m_type(type)
     , m_customer(std::move(customer))
     , m_address(std::move(address))
+    , m_rebuilder(this, [this] { rebuild(); })
 {
     setObjectName(QStringLiteral("confirmPage"));
     auto *layout = new QVBoxLayout(this);
@@ -58,48 +57,22 @@ void ConfirmPage::followUser(const std::shared_ptr<UserDataNotifier> &user)
 
 bool ConfirmPage::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-        watchLayoutData();
+    m_rebuilder.handle(e);
     return QWidget::event(e);
-}
-
-void ConfirmPage::watchLayoutData()
-{
-    LayoutData *holder = LayoutData::find(parentWidget());
-    if (holder != m_layoutData) {
-        if (m_layoutData)
-            disconnect(m_layoutData, nullptr, this, nullptr);
-        m_layoutData = holder;
-        if (holder) {
-            connect(holder, &LayoutData::dataChanged, this, [this] {
-                const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
-                if (sideLayout && sideLayout->sideColumnShown != m_sideColumnShown)
-                    scheduleRebuild();
-            });
-        }
-    }
-    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
-    if ((sideLayout && sideLayout->sideColumnShown) != m_sideColumnShown)
-        scheduleRebuild();
 }
 
 void ConfirmPage::scheduleRebuild()
 {
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    m_rebuilder.schedule();
 }
 
 void ConfirmPage::rebuild()
 {
-    m_rebuildPending = false;
     if (!m_cart)
         return;
     const CartData &cart = m_cart->state();
     const bool reorder = m_type == CartType::normal;
-    const auto sideLayout = m_layoutData ? m_layoutData->data() : std::nullopt;
-    m_sideColumnShown = sideLayout && sideLayout->sideColumnShown;
+    const bool sideColumnShown = m_rebuilder.takeSideColumnShown();
     const std::optional<UserData> user = m_user ? m_user->state() : std::nullopt;
     StatelessConfirmPageValues values{
         .type = m_type,
@@ -114,25 +87,16 @@ void ConfirmPage::rebuild()
         .customer = m_customer,
         .address = m_address,
         .prohibitOrder = user && user->prohibitOrder,
-        .sideColumnShown = m_sideColumnShown,
+        .sideColumnShown = sideColumnShown,
         .onConfirm = [this] { confirm(); },
         .onBack = [this] { close(); },
     };
-    const bool hadFocus = m_body && m_body->isAncestorOf(focusWidget());
-    const QString focusName = hadFocus ? focusWidget()->objectName() : QString();
-    auto *body = new StatelessConfirmPage(values, this);
     if (m_body) {
-        delete layout()->replaceWidget(m_body, body);
-        m_body->deleteLater();
-        m_body->hide();
-    } else {
-        layout()->addWidget(body);
+        m_body->setValues(values);
+        return;
     }
-    m_body = body;
-    body->show();
-    if (!focusName.isEmpty())
-        if (auto *again = body->findChild<QWidget *>(focusName))
-            again->setFocus(Qt::OtherFocusReason);
+    m_body = new StatelessConfirmPage(values, this);
+    layout()->addWidget(m_body);
 }
 
 void ConfirmPage::confirm()

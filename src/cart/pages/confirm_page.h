@@ -3,6 +3,7 @@
 #include "cart/model/cart_address.h"
 #include "cart/model/cart_customer.h"
 #include "cart/model/cart_type.h"
+#include "cart/pages/cart_page_rebuilder.h"
 #include "cart/pages/stateless_confirm_page.h"
 
 #include <QCoroTask>
@@ -15,7 +16,6 @@
 namespace kestrio {
 
 class CartController;
-class LayoutData;
 class ProviderContainer;
 class StatelessConfirmPage;
 class UserDataNotifier;
@@ -46,7 +46,6 @@ protected:
 private:
     void followCart(const std::shared_ptr<CartController> &cart);
     void followUser(const std::shared_ptr<UserDataNotifier> &user);
-    void watchLayoutData();
     void scheduleRebuild();
     void rebuild();
     QCoro::Task<> onConfirm(CartType type);
@@ -56,13 +55,11 @@ private:
     CartType m_type;
     CartCustomer m_customer;
     std::optional<CartAddress> m_address;
+    CartPageRebuilder m_rebuilder;
     std::shared_ptr<CartController> m_cart;
     std::shared_ptr<UserDataNotifier> m_user;
-    QPointer<LayoutData> m_layoutData;
-    bool m_sideColumnShown = false;
     QPointer<StatelessConfirmPage> m_body;
     bool m_sending = false;
-    bool m_rebuildPending = false;
     std::chrono::milliseconds m_retryDelay{500};
 };
 

@@ -2,9 +2,12 @@
 
 #include "cart/model/cart_send_rules.h"
 #include "cart/model/cart_simple_product.h"
+#include "cart/pages/cart_page_frame.h"
 #include "cart/widgets/cart_address_display.h"
+#include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/cart_custom_request_card.h"
 #include "cart/widgets/cart_entry_card.h"
+#include "cart/widgets/cart_line_list_model.h"
 #include "cart/widgets/cart_options_field.h"
 #include "cart/widgets/cart_reference_field.h"
 #include "cart/widgets/cart_side_card.h"
@@ -12,33 +15,18 @@
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
+#include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/controls/header_widget.h"
-#include "widgets/foundation/page_layout/page_layout_builder.h"
+#include "widgets/foundation/animated_keyed_list.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kestrio {
 
 namespace {
-
-QScrollArea *scrolling(QWidget *content)
-{
-    auto *area = new QScrollArea;
-    area->setObjectName(QStringLiteral("cartScroll"));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return area;
-}
 
 QString halfName(CartType type)
 {
@@ -47,47 +35,133 @@ QString halfName(CartType type)
 
 } // namespace
 
-StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWidget *parent) : QWidget(parent)
+StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWidget *parent)
+    : QWidget(parent), m_values(values)
 {
     setObjectName(QStringLiteral("statelessCartPage"));
+    m_frame = new CartPageFrame(S::cart_page_header(), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+
+    setUpLists();
+    m_frame->addList(m_entryList);
+    m_frame->addList(m_wishList);
+    setValues(values);
+}
+
+void StatelessCartPage::setUpLists()
+{
+    m_entryModel = new CartLineListModel(this);
+    m_entryList = new AnimatedKeyedList;
+    m_entryList->setObjectName(QStringLiteral("cartLines"));
+    m_entryList->setRowFactory([this](const QModelIndex &index) { return entryCard(index); });
+    m_entryList->setRowUpdater([this](QWidget *widget, const QModelIndex &index) {
+        auto *card = qobject_cast<CartEntryCard *>(widget);
+        if (card == nullptr)
+            return false;
+        card->update(entryParams(CartLineListModel::entryAt(index)));
+        return true;
+    });
+    m_entryList->setModel(m_entryModel, KeyedListModel::KeyRole);
+
+    m_wishModel = new CartLineListModel(this);
+    m_wishList = new AnimatedKeyedList;
+    m_wishList->setObjectName(QStringLiteral("cartWishes"));
+    m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
+        const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
+        auto *card = new CartCustomRequestCard(CartTypeSwitchButton::colorOf(m_values.type), wish,
+                                               [cb = m_values.onCustomRequestAmountChanged, wish](int amount) {
+                                                   cb(amount, wish);
+                                               });
+        card->setObjectName(QStringLiteral("cartWish_") + wish.id);
+        return card;
+    });
+    // A wish only changes through its own amount row, which shows the new amount already.
+    m_wishList->setRowUpdater([](QWidget *widget, const QModelIndex &index) {
+        auto *card = qobject_cast<CartCustomRequestCard *>(widget);
+        return card && card->amountRow()->amount() == CartLineListModel::customRequestAt(index).quantity;
+    });
+    m_wishList->setModel(m_wishModel, KeyedListModel::KeyRole);
+
+    connect(m_entryList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
+    connect(m_wishList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
+}
+
+CartEntryCardParams StatelessCartPage::entryParams(const CartEntry &entry) const
+{
+    const StatelessCartPageValues &v = m_values;
+    return {.color = CartTypeSwitchButton::colorOf(v.type),
+            .product = CartSimpleProduct::of(entry.product, false),
+            .quantity = entry.quantity,
+            .onAmountChanged = [cb = v.onEntryAmountChanged, entry](int amount) { cb(amount, entry); },
+            .comment = v.commentDrafts.contains(entry.id) ? std::optional<QString>(v.commentDrafts.value(entry.id))
+                                                          : entry.comment,
+            .onCommentChanged = [cb = v.onCommentChanged, entry](const QString &text) { cb(text, entry); },
+            .onCommentEdited = [cb = v.onCommentEdited, id = entry.id](const QString &text) { cb(id, text); }};
+}
+
+QWidget *StatelessCartPage::entryCard(const QModelIndex &index) const
+{
+    const CartEntry entry = CartLineListModel::entryAt(index);
+    auto *card = new CartEntryCard(entryParams(entry));
+    card->setObjectName(QStringLiteral("cartLine_") + entry.id);
+    return card;
+}
+
+StatelessCartPage::Parts StatelessCartPage::partsOf(const StatelessCartPageValues &values)
+{
+    Parts parts{.type = values.type,
+                .sideColumnShown = values.sideColumnShown,
+                .hasContent = values.type == CartType::normal
+                    ? !values.cart.normalEntries.isEmpty()
+                    : !values.cart.labLineEntries.isEmpty() || !values.cart.customRequests.isEmpty(),
+                .reference = values.reference,
+                .comment = values.comment,
+                .cart = values.cart};
+    parts.cart.normalEntries.clear();
+    parts.cart.labLineEntries.clear();
+    parts.cart.customRequests.clear();
+    return parts;
+}
+
+void StatelessCartPage::setValues(const StatelessCartPageValues &values)
+{
+    const bool otherHalf = !m_parts || m_parts->type != values.type;
+    m_values = values;
+    const bool reorder = values.type == CartType::normal;
+    // Each half has its lists of its own: the other half's come as new lists.
+    m_entryModel->setEntries(reorder ? values.cart.normalEntries : values.cart.labLineEntries, otherHalf);
+    const bool wishes = !reorder && !values.cart.customRequests.isEmpty();
+    m_wishList->setVisible(wishes);
+    m_wishModel->setCustomRequests(wishes ? values.cart.customRequests : QList<CartCustomRequest>{}, otherHalf);
+
+    const Parts parts = partsOf(values);
+    if (m_parts && *m_parts == parts) {
+        setSendEnabled(values.sendEnabled);
+        return;
+    }
+    m_parts = parts;
+    rebuildParts();
+}
+
+void StatelessCartPage::rebuildParts()
+{
     const Theme &t = currentTheme();
-    const CartData &cart = values.cart;
+    const StatelessCartPageValues &values = m_values;
     const CartType type = values.type;
     const bool reorder = type == CartType::normal;
     const QColor color = CartTypeSwitchButton::colorOf(type);
 
-    auto *main = new QWidget;
-    auto *column = new QVBoxLayout(main);
-    column->setContentsMargins(8, 8, 8, 16);
-    column->setSpacing(8);
-    column->addWidget(new CartTypeSwitchButton(type, values.onSwitch), 0, Qt::AlignHCenter);
+    const QString focusName = m_frame->clearParts();
+    m_frame->top()->addWidget(new CartTypeSwitchButton(type, values.onSwitch), 0, Qt::AlignHCenter);
 
-    for (const CartEntry &entry : reorder ? cart.normalEntries : cart.labLineEntries) {
-        auto *card = new CartEntryCard(
-            {.color = color,
-             .product = CartSimpleProduct::of(entry.product, false),
-             .quantity = entry.quantity,
-             .onAmountChanged = [cb = values.onEntryAmountChanged, entry](int amount) { cb(amount, entry); },
-             .comment = values.commentDrafts.contains(entry.id) ? std::optional<QString>(values.commentDrafts.value(entry.id))
-                                                               : entry.comment,
-             .onCommentChanged = [cb = values.onCommentChanged, entry](const QString &text) { cb(text, entry); },
-             .onCommentEdited = [cb = values.onCommentEdited, id = entry.id](const QString &text) { cb(id, text); }});
-        card->setObjectName(QStringLiteral("cartLine_") + entry.id);
-        column->addWidget(card);
-    }
-    if (!reorder) {
-        for (const CartCustomRequest &wish : cart.customRequests) {
-            auto *card = new CartCustomRequestCard(
-                color, wish, [cb = values.onCustomRequestAmountChanged, wish](int amount) { cb(amount, wish); });
-            card->setObjectName(QStringLiteral("cartWish_") + wish.id);
-            column->addWidget(card);
-        }
-    }
+    QVBoxLayout *bottom = m_frame->bottom();
     if (!values.sideColumnShown) {
-        column->addWidget(sideCards(values));
-        column->addSpacing(16);
+        bottom->addWidget(sideCards());
+        bottom->addSpacing(16);
     }
-    if (reorder && !cart.customer.isCustomerUser) {
+    if (reorder && !values.cart.customer.isCustomerUser) {
         auto *box = new QLabel(S::cart_reorder_not_allowed_role_missing_label());
         box->setObjectName(QStringLiteral("cartRoleMissing"));
         box->setTextFormat(Qt::PlainText);
@@ -97,36 +171,22 @@ StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWid
                                           "padding: 8px; }")
                                .arg(t.colorScheme.surface.name(QColor::HexArgb),
                                     t.colorScheme.error.name(QColor::HexArgb)));
-        column->addWidget(box);
-        column->addSpacing(8);
+        bottom->addWidget(box);
+        bottom->addSpacing(8);
     }
     m_send = new DefaultButton({.backgroundColor = color,
                                 .foregroundColor = t.colorScheme.onPrimary,
                                 .onPressed = [cb = values.reorderOrRequest, type] { cb(type); },
                                 .label = reorder ? S::cart_reorder_button() : S::cart_request_button(),
-                                .fontWeight = 700},
-                               main);
+                                .fontWeight = 700});
     m_send->setObjectName(QStringLiteral("cartSendButton"));
     m_send->setAccessibleName(m_send->params().label);
     m_send->setEnabled(values.sendEnabled);
-    column->addWidget(m_send);
-    column->addStretch(1);
+    bottom->addWidget(m_send);
 
-    QWidget *side = nullptr;
-    if (values.sideColumnShown) {
-        auto *sideContent = new QWidget;
-        auto *sideColumn = new QVBoxLayout(sideContent);
-        sideColumn->setContentsMargins(8, 8, 8, 8);
-        sideColumn->addWidget(sideCards(values));
-        sideColumn->addStretch(1);
-        side = scrolling(sideContent);
-    }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new HeaderWidget(S::cart_page_header()));
-    layout->addWidget(new PageLayoutBuilder(scrolling(main), side), 1);
+    if (values.sideColumnShown)
+        m_frame->side()->addWidget(sideCards());
+    m_frame->partsRebuilt(focusName);
 }
 
 void StatelessCartPage::setSendEnabled(bool enabled)
@@ -135,9 +195,10 @@ void StatelessCartPage::setSendEnabled(bool enabled)
         m_send->setEnabled(enabled);
 }
 
-QWidget *StatelessCartPage::sideCards(const StatelessCartPageValues &values)
+QWidget *StatelessCartPage::sideCards()
 {
     const Theme &t = currentTheme();
+    const StatelessCartPageValues &values = m_values;
     const CartData &cart = values.cart;
     const CartType type = values.type;
     const bool reorder = type == CartType::normal;
@@ -199,24 +260,10 @@ QWidget *StatelessCartPage::sideCards(const StatelessCartPageValues &values)
 
     auto *address = new CartSideCard(S::cart_deliveryAddress_header(), color);
     address->setObjectName(QStringLiteral("cartAddressCard"));
-    auto *choice = new QComboBox;
+    auto *choice = new CartAddressDropDown(cart.addresses, cart.selectedAddress, values.onAddressChosen);
     choice->setObjectName(QStringLiteral("cartAddress_") + key);
     choice->setAccessibleName(S::cart_deliveryAddress_header());
     choice->setPlaceholderText(S::cart_deliveryAddress_pleaseSelect_hint());
-    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    choice->setMinimumContentsLength(10);
-    int selected = -1;
-    for (int i = 0; i < cart.addresses.size(); ++i) {
-        const CartAddress &a = cart.addresses.at(i);
-        choice->addItem(CartAddressDisplay::titleText(a) + u'\n' + CartAddressDisplay::bodyText(a));
-        if (cart.selectedAddress && *cart.selectedAddress == a)
-            selected = i;
-    }
-    choice->setCurrentIndex(selected);
-    connect(choice, &QComboBox::activated, choice, [cb = values.onAddressChosen, addresses = cart.addresses](int i) {
-        if (i >= 0 && i < addresses.size())
-            cb(addresses.at(i));
-    });
     address->addChild(choice);
     if (cart.selectedAddress) {
         auto *shown = new CartAddressDisplay(*cart.selectedAddress);

@@ -2,6 +2,7 @@
 
 #include "cart/model/cart_data.h"
 #include "cart/model/cart_type.h"
+#include "cart/widgets/cart_entry_card.h"
 
 #include <QHash>
 #include <QPointer>
@@ -12,6 +13,9 @@
 
 namespace kestrio {
 
+class AnimatedKeyedList;
+class CartLineListModel;
+class CartPageFrame;
 class DefaultButton;
 class TextFieldValue;
 
@@ -43,20 +47,51 @@ struct StatelessCartPageValues {
 };
 
 // The cart page laid out from its values only: the REORDER | REQUEST switch,
-// the lines of the half, the side cards and the send button.
+// the lines of the half, the side cards and the send button. New values move the
+// lists by row changes, so the cards of lines that stay keep what the user is doing
+// in them; the other parts are made anew only when their values changed.
 class StatelessCartPage : public QWidget {
     Q_OBJECT
 
 public:
     explicit StatelessCartPage(const StatelessCartPageValues &values, QWidget *parent = nullptr);
 
+    void setValues(const StatelessCartPageValues &values);
+
     [[nodiscard]] DefaultButton *sendButton() const { return m_send; }
     // Follows a commit of a text field without rebuilding the page.
     void setSendEnabled(bool enabled);
 
-private:
-    QWidget *sideCards(const StatelessCartPageValues &values);
+    [[nodiscard]] AnimatedKeyedList *entryList() const { return m_entryList; }
+    [[nodiscard]] AnimatedKeyedList *wishList() const { return m_wishList; }
+    [[nodiscard]] CartLineListModel *entryModel() const { return m_entryModel; }
 
+private:
+    // What the parts other than the lists are made from.
+    struct Parts {
+        CartType type = CartType::normal;
+        bool sideColumnShown = false;
+        bool hasContent = false;
+        TextFieldValue *reference = nullptr;
+        TextFieldValue *comment = nullptr;
+        CartData cart{};
+        bool operator==(const Parts &) const = default;
+    };
+    [[nodiscard]] static Parts partsOf(const StatelessCartPageValues &values);
+
+    void setUpLists();
+    void rebuildParts();
+    QWidget *sideCards();
+    [[nodiscard]] CartEntryCardParams entryParams(const CartEntry &entry) const;
+    QWidget *entryCard(const QModelIndex &index) const;
+
+    StatelessCartPageValues m_values;
+    std::optional<Parts> m_parts;
+    CartPageFrame *m_frame = nullptr;
+    CartLineListModel *m_entryModel = nullptr;
+    CartLineListModel *m_wishModel = nullptr;
+    AnimatedKeyedList *m_entryList = nullptr;
+    AnimatedKeyedList *m_wishList = nullptr;
     DefaultButton *m_send = nullptr;
 };
 

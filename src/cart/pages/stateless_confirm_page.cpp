@@ -2,76 +2,119 @@
 
 #include "cart/model/cart_send_rules.h"
 #include "cart/model/cart_simple_product.h"
+#include "cart/pages/cart_page_frame.h"
 #include "cart/widgets/cart_address_display.h"
 #include "cart/widgets/cart_confirm_card.h"
+#include "cart/widgets/cart_line_list_model.h"
 #include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/cart_type_switch_button.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/controls/header_widget.h"
 #include "widgets/controls/tinted_svg_widget.h"
-#include "widgets/foundation/page_layout/page_layout_builder.h"
+#include "widgets/foundation/animated_keyed_list.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kestrio {
 
-namespace {
-
-QScrollArea *scrolling(QWidget *content)
-{
-    auto *area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return area;
-}
-
-} // namespace
-
 StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &values, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_values(values)
 {
     setObjectName(QStringLiteral("statelessConfirmPage"));
+    m_frame = new CartPageFrame(S::cart_confirm_page_header(), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+
+    // Read-only cards: a line with new values gets a new card.
+    const auto readOnly = [](QWidget *, const QModelIndex &) { return false; };
+    m_entryModel = new CartLineListModel(this);
+    m_entryList = new AnimatedKeyedList;
+    m_entryList->setObjectName(QStringLiteral("cartConfirmLines"));
+    m_entryList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
+        const CartEntry entry = CartLineListModel::entryAt(index);
+        auto *card = new CartConfirmCard(CartTypeSwitchButton::colorOf(m_values.type),
+                                         CartSimpleProduct::of(entry.product, true), entry.quantity, entry.comment);
+        card->setObjectName(QStringLiteral("cartConfirmLine_") + entry.id);
+        return card;
+    });
+    m_entryList->setRowUpdater(readOnly);
+    m_entryList->setModel(m_entryModel, KeyedListModel::KeyRole);
+
+    m_wishModel = new CartLineListModel(this);
+    m_wishList = new AnimatedKeyedList;
+    m_wishList->setObjectName(QStringLiteral("cartConfirmWishes"));
+    m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
+        const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
+        const QColor color = CartTypeSwitchButton::colorOf(m_values.type);
+        QWidget *card = wish.cartProductNameAndMaterialNumber
+            ? new CartConfirmCard(color, CartSimpleProduct::of(*wish.cartProductNameAndMaterialNumber), wish.quantity,
+                                  wish.description)
+            : new CartConfirmCard(color, wish.description, wish.quantity);
+        card->setObjectName(QStringLiteral("cartConfirmWish_") + wish.id);
+        return card;
+    });
+    m_wishList->setRowUpdater(readOnly);
+    m_wishList->setModel(m_wishModel, KeyedListModel::KeyRole);
+
+    connect(m_entryList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
+    connect(m_wishList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
+    m_frame->addList(m_entryList);
+    m_frame->addList(m_wishList);
+    setValues(values);
+}
+
+StatelessConfirmPage::Parts StatelessConfirmPage::partsOf(const StatelessConfirmPageValues &values)
+{
+    return {.type = values.type,
+            .comment = values.comment,
+            .deliveryDate = values.deliveryDate,
+            .customerReference = values.customerReference,
+            .emptiesCylinder = values.emptiesCylinder,
+            .emptiesBundle = values.emptiesBundle,
+            .emptiesPallet = values.emptiesPallet,
+            .customer = values.customer,
+            .address = values.address,
+            .prohibitOrder = values.prohibitOrder,
+            .sideColumnShown = values.sideColumnShown};
+}
+
+void StatelessConfirmPage::setValues(const StatelessConfirmPageValues &values)
+{
+    const bool otherHalf = !m_parts || m_parts->type != values.type;
+    m_values = values;
+    m_entryModel->setEntries(values.entries, otherHalf);
+    const bool wishes = values.type == CartType::labLine && !values.customRequests.isEmpty();
+    m_wishList->setVisible(wishes);
+    m_wishModel->setCustomRequests(wishes ? values.customRequests : QList<CartCustomRequest>{}, otherHalf);
+    const Parts parts = partsOf(values);
+    if (m_parts && *m_parts == parts)
+        return;
+    m_parts = parts;
+    rebuildParts();
+}
+
+void StatelessConfirmPage::rebuildParts()
+{
+    const StatelessConfirmPageValues &values = m_values;
     const Theme &t = currentTheme();
     const QColor color = CartTypeSwitchButton::colorOf(values.type);
     const bool reorder = values.type == CartType::normal;
+    const QString focusName = m_frame->clearParts();
 
-    auto *main = new QWidget;
-    auto *column = new QVBoxLayout(main);
-    column->setContentsMargins(8, 8, 8, 16);
-    column->setSpacing(8);
     QLabel *question = CartSideCard::plainLabel(reorder ? S::cart_confirm_confirmReorder_question()
                                                         : S::cart_confirm_confirmRequest_question(),
                                                 t.textTheme.displayMedium.font(), color);
     question->setAlignment(Qt::AlignCenter);
-    column->addWidget(question);
-    for (const CartEntry &entry : values.entries) {
-        auto *card = new CartConfirmCard(color, CartSimpleProduct::of(entry.product, true), entry.quantity,
-                                         entry.comment);
-        card->setObjectName(QStringLiteral("cartConfirmLine_") + entry.id);
-        column->addWidget(card);
-    }
-    if (!reorder) {
-        for (const CartCustomRequest &wish : values.customRequests) {
-            QWidget *card = wish.cartProductNameAndMaterialNumber
-                ? new CartConfirmCard(color, CartSimpleProduct::of(*wish.cartProductNameAndMaterialNumber),
-                                      wish.quantity, wish.description)
-                : new CartConfirmCard(color, wish.description, wish.quantity);
-            card->setObjectName(QStringLiteral("cartConfirmWish_") + wish.id);
-            column->addWidget(card);
-        }
-    }
+    m_frame->top()->addWidget(question);
+
+    QVBoxLayout *bottom = m_frame->bottom();
     if (!values.sideColumnShown) {
-        column->addWidget(sideCards(values));
-        column->addSpacing(16);
+        bottom->addWidget(sideCards());
+        bottom->addSpacing(16);
     }
     auto *confirm = new DefaultButton({.backgroundColor = color,
                                        .foregroundColor = t.colorScheme.onPrimary,
@@ -80,45 +123,31 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
                                                       : S::cart_confirm_confirmRequest_button_demo_mode())
                                            : (reorder ? S::cart_confirm_confirmReorder_button()
                                                       : S::cart_confirm_confirmRequest_button()),
-                                       .flexibleLabel = true},
-                                      main);
+                                       .flexibleLabel = true});
     confirm->setObjectName(QStringLiteral("cartConfirmButton"));
     confirm->setAccessibleName(confirm->params().label);
     confirm->setEnabled(!values.prohibitOrder && values.onConfirm);
     if (!values.prohibitOrder)
         confirm->setOnPressed(values.onConfirm);
-    column->addWidget(confirm);
-    column->addSpacing(8);
+    bottom->addWidget(confirm);
+    bottom->addSpacing(8);
     // Outlined on the page's background; only the label takes the body-text colour.
     auto *back = new DefaultButton({.foregroundColor = t.textTheme.bodyLarge.color,
                                     .onPressed = values.onBack,
                                     .label = S::cart_confirm_back_button(),
-                                    .outlined = true},
-                                   main);
+                                    .outlined = true});
     back->setObjectName(QStringLiteral("cartConfirmBack"));
     back->setAccessibleName(S::cart_confirm_back_button());
-    column->addWidget(back);
-    column->addStretch(1);
+    bottom->addWidget(back);
 
-    QWidget *side = nullptr;
-    if (values.sideColumnShown) {
-        auto *sideContent = new QWidget;
-        auto *sideColumn = new QVBoxLayout(sideContent);
-        sideColumn->setContentsMargins(8, 8, 8, 8);
-        sideColumn->addWidget(sideCards(values));
-        sideColumn->addStretch(1);
-        side = scrolling(sideContent);
-    }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new HeaderWidget(S::cart_confirm_page_header()));
-    layout->addWidget(new PageLayoutBuilder(scrolling(main), side), 1);
+    if (values.sideColumnShown)
+        m_frame->side()->addWidget(sideCards());
+    m_frame->partsRebuilt(focusName);
 }
 
-QWidget *StatelessConfirmPage::sideCards(const StatelessConfirmPageValues &values)
+QWidget *StatelessConfirmPage::sideCards()
 {
+    const StatelessConfirmPageValues &values = m_values;
     const Theme &t = currentTheme();
     const QColor color = CartTypeSwitchButton::colorOf(values.type);
     const bool reorder = values.type == CartType::normal;

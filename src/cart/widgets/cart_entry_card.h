@@ -10,6 +10,7 @@
 namespace kestrio {
 
 class AmountButtonRow;
+class DefaultCard;
 class CartCommentRow;
 
 struct CartEntryCardParams {
@@ -35,7 +36,16 @@ public:
     [[nodiscard]] AmountButtonRow *amountRow() const { return m_amount; }
     [[nodiscard]] CartCommentRow *commentRow() const { return m_comment; }
 
+    // The same line in a new cart state: a new quantity and new callbacks. The comment
+    // field keeps what it shows: only the user writes it.
+    void update(const CartEntryCardParams &params);
+
 private:
+    AmountButtonRow *makeAmountRow();
+
+    CartEntryCardParams m_params;
+    DefaultCard *m_card = nullptr;
+    QWidget *m_amountHolder = nullptr;
     AmountButtonRow *m_amount = nullptr;
     CartCommentRow *m_comment = nullptr;
 };

@@ -1,0 +1,129 @@
+#include "cart/pages/cart_page_frame.h"
+
+#include "widgets/controls/header_widget.h"
+#include "widgets/foundation/page_layout/page_layout_builder.h"
+#include "widgets/foundation/reading_tab_order.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kestrio {
+
+namespace {
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
+}
+
+QVBoxLayout *part(QVBoxLayout *into, int spacing)
+{
+    auto *w = new QWidget;
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    into->addWidget(w);
+    return column;
+}
+
+QString clear(QVBoxLayout *part)
+{
+    QString focusName;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && part->parentWidget()->isAncestorOf(focus))
+        focusName = focus->objectName();
+    while (QLayoutItem *item = part->takeAt(0)) {
+        if (QWidget *child = item->widget()) {
+            child->hide();
+            // Later: the control that led here may still be in its own signal.
+            child->deleteLater();
+        }
+        delete item;
+    }
+    return focusName;
+}
+
+} // namespace
+
+CartPageFrame::CartPageFrame(const QString &title, QWidget *parent) : QWidget(parent)
+{
+    auto *main = new QWidget;
+    m_mainColumn = new QVBoxLayout(main);
+    m_mainColumn->setContentsMargins(8, 8, 8, 16);
+    m_mainColumn->setSpacing(8);
+    m_top = part(m_mainColumn, 8);
+    m_bottom = part(m_mainColumn, 8);
+    m_mainColumn->addStretch(1);
+    m_mainScroll = scrolling(main);
+    m_mainScroll->setObjectName(QStringLiteral("cartScroll"));
+
+    auto *side = new QWidget;
+    auto *sideColumn = new QVBoxLayout(side);
+    sideColumn->setContentsMargins(8, 8, 8, 8);
+    m_side = part(sideColumn, 8);
+    sideColumn->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new HeaderWidget(title));
+    layout->addWidget(new PageLayoutBuilder(m_mainScroll, scrolling(side)), 1);
+}
+
+void CartPageFrame::addList(QWidget *list)
+{
+    m_mainColumn->insertWidget(1 + m_lists, list);
+    ++m_lists;
+}
+
+QString CartPageFrame::clearParts()
+{
+    QString focusName;
+    for (QVBoxLayout *p : {m_top, m_bottom, m_side})
+        if (const QString name = clear(p); !name.isEmpty())
+            focusName = name;
+    return focusName;
+}
+
+void CartPageFrame::partsRebuilt(const QString &focusName)
+{
+    // Shown at once, not after the layout's queued show: the page is whole when this returns.
+    for (QVBoxLayout *p : {m_top, m_bottom, m_side})
+        for (int i = 0; i < p->count(); ++i)
+            if (QWidget *w = p->itemAt(i)->widget())
+                w->show();
+    if (!focusName.isEmpty()) {
+        // The parts just dropped are still there, hidden, until they are deleted.
+        for (QWidget *again : findChildren<QWidget *>(focusName)) {
+            if (again->isVisibleTo(this)) {
+                again->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    scheduleTabOrder();
+}
+
+void CartPageFrame::scheduleTabOrder()
+{
+    if (m_tabOrderPending)
+        return;
+    m_tabOrderPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_tabOrderPending = false;
+            setTabOrderInReadingOrder(this);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace kestrio

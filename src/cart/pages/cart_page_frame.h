@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kestrio {
+
+// The frame both cart pages share: the title outside the scrolling, the main column
+// that scrolls as a whole and the side column that scrolls by itself where the page
+// geometry shows one. The main column holds the top part, the pages' lists and the
+// bottom part; the parts are made anew from values, the lists stay.
+class CartPageFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CartPageFrame(const QString &title, QWidget *parent = nullptr);
+
+    [[nodiscard]] QVBoxLayout *top() const { return m_top; }
+    [[nodiscard]] QVBoxLayout *bottom() const { return m_bottom; }
+    [[nodiscard]] QVBoxLayout *side() const { return m_side; }
+    [[nodiscard]] QScrollArea *mainScroll() const { return m_mainScroll; }
+
+    // Places a list between the top and the bottom part, after the lists placed before.
+    void addList(QWidget *list);
+    // Drops the parts' widgets; the name of the control that had the focus in them.
+    QString clearParts();
+    // Gives the focus back to the control of that name, and sets the Tab order once
+    // the page stands as shown.
+    void partsRebuilt(const QString &focusName);
+    void scheduleTabOrder();
+
+private:
+    QVBoxLayout *m_mainColumn;
+    QVBoxLayout *m_top;
+    QVBoxLayout *m_bottom;
+    QVBoxLayout *m_side;
+    QScrollArea *m_mainScroll;
+    int m_lists = 0;
+    bool m_tabOrderPending = false;
+};
+
+} // namespace kestrio
