@@ -404,14 +404,15 @@ void AnimatedKeyedList::findScrollArea()
     }
     if (area == m_scrollArea)
         return;
-    if (m_scrollArea) {
+    if (m_scrollArea)
         m_scrollArea->verticalScrollBar()->disconnect(this);
-        m_scrollArea->viewport()->removeEventFilter(this);
-    }
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
     m_scrollArea = area;
+    m_viewport = area ? area->viewport() : nullptr;
     if (area) {
         connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { relayout(); });
-        area->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 }
 
@@ -419,7 +420,7 @@ QRect AnimatedKeyedList::visibleBand() const
 {
     if (!isVisible())
         return {};
-    const QWidget *frame = m_scrollArea ? m_scrollArea->viewport() : window();
+    const QWidget *frame = m_viewport ? m_viewport.data() : window();
     return {mapFrom(frame, QPoint(0, 0)), frame->size()};
 }
 
@@ -446,7 +447,7 @@ bool AnimatedKeyedList::event(QEvent *e)
 
 bool AnimatedKeyedList::eventFilter(QObject *watched, QEvent *e)
 {
-    if (m_scrollArea && watched == m_scrollArea->viewport() && e->type() == QEvent::Resize) {
+    if (watched == m_viewport && e->type() == QEvent::Resize) {
         scheduleRelayout();
     } else if (e->type() == QEvent::LayoutRequest) {
         // A row's widget asks for another height.

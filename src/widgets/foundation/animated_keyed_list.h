@@ -103,6 +103,8 @@ private:
     std::vector<std::unique_ptr<Row>> m_rows;
     int m_total = 0;
     QPointer<QAbstractScrollArea> m_scrollArea;
+    // Kept apart: its events still arrive while the scroll area is being destroyed.
+    QPointer<QWidget> m_viewport;
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_inRelayout = false;
     bool m_relayoutPending = false;
