@@ -2,14 +2,19 @@
 #include "cart/pages/cart_page.h"
 #include "cart/pages/confirm_page.h"
 #include "cart/widgets/cart_comment_row.h"
+#include "cart/widgets/cart_entry_card.h"
 #include "cart/widgets/cart_options_field.h"
 #include "cart/widgets/cart_outcome_dialog.h"
 #include "cart/widgets/cart_reference_field.h"
+#include "cart/widgets/cart_type_switch_button.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "cart_fixture.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
+#include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/animated_keyed_list.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
@@ -18,6 +23,8 @@
 #include "widgets/foundation/progress_overlay.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +78,8 @@ private Q_SLOTS:
     void failureDialogAndRetry_data();
     void failureDialogAndRetry();
     void demoModeDisablesConfirm();
+    void keptLineKeepsItsCardAndTypedComment();
+    void manyLinesMakeCardsOnlyInView();
 
 private:
     void fillReorder();
@@ -309,6 +318,74 @@ void TestCartPages::demoModeDisablesConfirm()
     f->userNotifier->setUserData(u);
     QTRY_COMPARE(button(page, "cartConfirmButton")->params().label, QStringLiteral("CONFIRM REORDER"));
     QVERIFY(button(page, "cartConfirmButton")->isEnabled());
+}
+
+void TestCartPages::keptLineKeepsItsCardAndTypedComment()
+{
+    const CartEntry line = specialGasLine();
+    f->cart->addEntry(line);
+    QTRY_VERIFY(cartPage->findChild<CartTypeSwitchButton *>());
+    cartPage->findChild<CartTypeSwitchButton *>()->click();
+    QTRY_COMPARE(cartPage->cartType(), CartType::labLine);
+    AnimatedKeyedList *lines = nullptr;
+    QTRY_VERIFY((lines = cartPage->body()->entryList()) && lines->rowWidget(line.id));
+    QPointer<CartEntryCard> card = qobject_cast<CartEntryCard *>(lines->rowWidget(line.id));
+    QVERIFY(card && card->commentRow());
+    InputField *comment = card->commentRow()->field();
+    comment->setFocus();
+    QTRY_VERIFY(comment->hasFocus());
+    QTest::keyClicks(comment, QStringLiteral("ring twice"));
+
+    // A new cart state: another line enters before the kept one is given a new quantity.
+    CartEntry other = specialGasLine();
+    other.product.materialNumber = QStringLiteral("89551234");
+    other.product.sgUnique = QStringLiteral("SG9");
+    other.id = CartEntry::makeId(other.product.materialNumber, other.product.sgUnique);
+    f->cart->addEntry(other);
+    QVERIFY(f->cart->adjust(line, 5));
+    QTRY_VERIFY(lines->rowWidget(other.id));
+    QTRY_VERIFY(!card || card->amountRow()->amount() == 5);
+    QVERIFY2(card, "the kept line's card was made anew");
+
+    QCOMPARE(lines->rowWidget(line.id), card.data());
+    QVERIFY(comment->hasFocus());
+    QCOMPARE(comment->text(), QStringLiteral("ring twice"));
+    // Typing alone still commits nothing.
+    QCOMPARE(f->cart->state().labLineEntries.first().comment, std::nullopt);
+
+    // Removing the other line leaves the kept one as it was.
+    QVERIFY(f->cart->adjust(other, 0));
+    QTRY_VERIFY(!lines->rowWidget(other.id));
+    QCOMPARE(lines->rowWidget(line.id), card.data());
+    QVERIFY(comment->hasFocus());
+}
+
+void TestCartPages::manyLinesMakeCardsOnlyInView()
+{
+    QStringList ids;
+    for (int i = 0; i < 2000; ++i) {
+        CartEntry e = standardLine();
+        e.product.materialNumber = QString::number(100000000 + i);
+        e.id = CartEntry::makeId(e.product.materialNumber, std::nullopt);
+        ids.append(e.id);
+        f->cart->addEntry(e);
+    }
+    AnimatedKeyedList *lines = nullptr;
+    QTRY_VERIFY((lines = cartPage->body()->entryList()) && lines->rowWidget(ids.first()));
+    QVERIFY(lines->realisedCount() < 30);
+    QVERIFY(!lines->rowWidget(ids.at(100)));
+    QCOMPARE(lines->shownRowCount(), 2000);
+
+    // The page scrolls over every line; scrolling makes the cards that come into view.
+    auto *scroll = cartPage->body()->findChild<QScrollArea *>(QStringLiteral("cartScroll"));
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 1000 * lines->rowExtent(ids.first()));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    QTRY_VERIFY(!lines->rowWidget(ids.first()));
+    const auto shown = std::count_if(ids.cbegin() + 900, ids.cbegin() + 1100,
+                                     [lines](const QString &id) { return lines->rowWidget(id) != nullptr; });
+    QVERIFY(shown > 0);
+    QVERIFY(lines->realisedCount() < 30);
 }
 
 QTEST_MAIN(TestCartPages)

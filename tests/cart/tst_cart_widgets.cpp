@@ -1,4 +1,6 @@
 #include "cart/widgets/cart_address_display.h"
+#include "cart/widgets/cart_address_drop_down.h"
+#include "cart/widgets/cart_address_item_delegate.h"
 #include "cart/widgets/cart_comment_row.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "widgets/controls/default_button.h"
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void moreAsksForANumber();
     void commentCommitsOnDoneAndFocusLoss();
     void addressText();
+    void addressDropDownDrawsBoldShipTo();
 };
 
 void TestCartWidgets::items()
@@ -191,6 +194,48 @@ void TestCartWidgets::addressText()
     QVERIFY(display.findChild<QLabel *>(QStringLiteral("cartAddressTitle"))->font().bold());
     QCOMPARE(display.findChild<QLabel *>(QStringLiteral("cartAddressBody"))->text(),
              QStringLiteral("Hafenstrasse \n Linz"));
+}
+
+void TestCartWidgets::addressDropDownDrawsBoldShipTo()
+{
+    const CartAddress bare{.id = 1, .city = QStringLiteral("Linz"), .street = QStringLiteral("Hafenstrasse"),
+                           .shipTo = QStringLiteral("4711")};
+    const CartAddress full{.id = 2, .city = QStringLiteral("Wels"), .street = QStringLiteral("Ring"),
+                           .houseNumber = QStringLiteral("7"), .postCode = QStringLiteral("4600"),
+                           .shipTo = QStringLiteral("4712")};
+    QList<CartAddress> chosen;
+    CartAddressDropDown drop({bare, full}, bare, [&chosen](const CartAddress &a) { chosen.append(a); });
+    QCOMPARE(drop.currentIndex(), 0);
+
+    // Each item: the ship-to in bold, then the street and the city line in the plain font.
+    QFont base = drop.font();
+    base.setBold(false);
+    const auto lines = CartAddressItemDelegate::lines(drop.itemData(1, CartAddressItemDelegate::TitleRole).toString(),
+                                                      drop.itemData(1, CartAddressItemDelegate::BodyRole).toString(), base);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0).text, QStringLiteral("4712"));
+    QVERIFY(lines.at(0).font.bold());
+    QCOMPARE(lines.at(1).text, QStringLiteral("Ring 7"));
+    QCOMPARE(lines.at(2).text, QStringLiteral("4600 Wels"));
+    QVERIFY(!lines.at(1).font.bold() && !lines.at(2).font.bold());
+    QCOMPARE(drop.itemData(1, Qt::AccessibleTextRole).toString(), QStringLiteral("4712, Ring 7, 4600 Wels"));
+    // Items and the closed drop-down have room for the three lines.
+    QStyleOptionViewItem option;
+    option.font = base;
+    const QSize item = drop.itemDelegate()->sizeHint(option, drop.model()->index(1, 0));
+    QVERIFY(item.height() >= 3 * QFontMetrics(base).height());
+    QVERIFY(drop.sizeHint().height() >= 3 * QFontMetrics(drop.font()).height());
+
+    // The keyboard chooses as the mouse does.
+    QWidget window;
+    drop.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    drop.setFocus();
+    QTRY_VERIFY(drop.hasFocus());
+    QTest::keyClick(&drop, Qt::Key_Down);
+    QCOMPARE(chosen, QList<CartAddress>{full});
+    drop.setParent(nullptr);
 }
 
 QTEST_MAIN(TestCartWidgets)
