@@ -3,7 +3,6 @@
 #include "cart/model/cart_send_rules.h"
 #include "cart/model/cart_simple_product.h"
 #include "cart/pages/cart_page_frame.h"
-#include "cart/widgets/cart_address_display.h"
 #include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/cart_custom_request_card.h"
 #include "cart/widgets/cart_entry_card.h"
@@ -265,11 +264,6 @@ QWidget *StatelessCartPage::sideCards()
     choice->setAccessibleName(S::cart_deliveryAddress_header());
     choice->setPlaceholderText(S::cart_deliveryAddress_pleaseSelect_hint());
     address->addChild(choice);
-    if (cart.selectedAddress) {
-        auto *shown = new CartAddressDisplay(*cart.selectedAddress);
-        shown->setObjectName(QStringLiteral("cartSelectedAddress"));
-        address->addChild(shown);
-    }
     column->addWidget(address);
 
     if (reorder) {
