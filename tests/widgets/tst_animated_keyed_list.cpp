@@ -281,7 +281,12 @@ void TstAnimatedKeyedList::enteringAndLeavingRowsGrowThenFade()
 
     // Leaving runs the other way: fading first, then shrinking, then the row is gone.
     QPointer<QWidget> a = list->rowWidget(u"a"_s);
+    a->setFocus();
+    QTRY_VERIFY(a->hasFocus());
     model.setRows(rowsOf({u"b"_s}));
+    // The leaving row takes no more input; the focus moves on as Tab would move it.
+    QVERIFY(list->rowWidget(u"b"_s)->hasFocus());
+    QVERIFY(a->parentWidget()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QVariantAnimation *shrink = list->rowAnimation(u"a"_s);
     QVERIFY(shrink);
     QCOMPARE(list->shownRowCount(), 2);

@@ -206,6 +206,9 @@ void AnimatedKeyedList::onRowsAboutToBeRemoved(const QModelIndex &parent, int fi
         if (animate && row.slot && sizeFactor(row.progress) > 0) {
             row.leaving = true;
             row.entering = false;
+            // A leaving row takes no more input: its key is gone already.
+            row.slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+            handFocusOn(row.slot);
             startAnimation(row, false);
         } else {
             unrealise(row);
@@ -213,6 +216,22 @@ void AnimatedKeyedList::onRowsAboutToBeRemoved(const QModelIndex &parent, int fi
         }
     }
     // The new positions are worked out once the model has dropped the rows.
+}
+
+void AnimatedKeyedList::handFocusOn(QWidget *slot)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !slot->isAncestorOf(focus))
+        return;
+    // To the next control after the row, as Tab would.
+    for (QWidget *next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
+        if (!slot->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
+            && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    focus->clearFocus();
 }
 
 void AnimatedKeyedList::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -515,7 +534,8 @@ void AnimatedKeyedList::relayout()
         if (!row.slot && inBand && !row.leaving && m_model) {
             realise(row, m_model->index(thisModelRow, 0));
             realisedChanged = true;
-        } else if (row.slot && !inBand && !holdsFocus && !row.leaving) {
+        } else if (row.slot && band.isValid() && !inBand && !holdsFocus && !row.leaving) {
+            // (A hidden list keeps its rows: it is shown again as it was.)
             unrealise(row);
             realisedChanged = true;
         }

@@ -76,6 +76,7 @@ private:
     void onRowsInserted(const QModelIndex &parent, int first, int last);
     void onRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void handFocusOn(QWidget *slot);
     void syncOrder();
     void rebuildAll();
 
