@@ -3,6 +3,7 @@
 #include "cart/pages/confirm_page.h"
 #include "cart/widgets/cart_comment_row.h"
 #include "cart/widgets/cart_entry_card.h"
+#include "cart/widgets/cart_line_list_model.h"
 #include "cart/widgets/cart_options_field.h"
 #include "cart/widgets/cart_outcome_dialog.h"
 #include "cart/widgets/cart_reference_field.h"
@@ -341,10 +342,18 @@ void TestCartPages::keptLineKeepsItsCardAndTypedComment()
     other.product.materialNumber = QStringLiteral("89551234");
     other.product.sgUnique = QStringLiteral("SG9");
     other.id = CartEntry::makeId(other.product.materialNumber, other.product.sgUnique);
+    QSignalSpy inserted(cartPage->body()->entryModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(cartPage->body()->entryModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(cartPage->body()->entryModel(), &QAbstractItemModel::modelReset);
     f->cart->addEntry(other);
-    QVERIFY(f->cart->adjust(line, 5));
     QTRY_VERIFY(lines->rowWidget(other.id));
+    // The new line is one insertion; the line that stayed unchanged is left alone.
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(f->cart->adjust(line, 5));
     QTRY_VERIFY(!card || card->amountRow()->amount() == 5);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reset.count(), 0);
     QVERIFY2(card, "the kept line's card was made anew");
 
     QCOMPARE(lines->rowWidget(line.id), card.data());
