@@ -6,6 +6,7 @@
 #include "settings/widgets/settings_switch.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
+#include "widgets/controls/amount_drop_down.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_dialog.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
             f = dialog->closeButton();
             return dialog;
         });
+        QTest::newRow("amount drop-down") << Make([](ProviderContainer &, QWidget *&f) { return f = new AmountDropDown(25); });
         QTest::newRow("back button") << Make([](ProviderContainer &, QWidget *&f) { return f = new BackButton; });
         QTest::newRow("tab") << Make([](ProviderContainer &, QWidget *&f) {
             return f = TabItemWidget::ellipsized(true, u"Stock Management"_s, 0xE803);

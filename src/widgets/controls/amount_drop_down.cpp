@@ -1,6 +1,8 @@
 #include "widgets/controls/amount_drop_down.h"
 
+#include "l10n/s.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -24,6 +26,8 @@ AmountDropDown::AmountDropDown(int largestListed, QWidget *parent)
     : QComboBox(parent)
     , m_largest(std::max(1, largestListed))
 {
+    // Read out as "Order amount", not only as the bare number it shows.
+    setAccessibleName(S::product_amount_dialog_enter_number_hint());
     for (int value = 1; value <= m_largest + 1; ++value) {
         addItem(value <= m_largest ? QString::number(value) : moreText(1, m_largest), value);
         setItemData(value - 1, Qt::AlignCenter, Qt::TextAlignmentRole);
@@ -86,6 +90,8 @@ void AmountDropDown::paintEvent(QPaintEvent *)
     arrow.lineTo(c.x(), c.y() + 2.5);
     arrow.closeSubpath();
     p.fillPath(arrow, isEnabled() ? QColor::fromRgba(0x8A000000) : QColor::fromRgba(0x61000000));
+    if (hasFocus())
+        paintFocusMark(p, QRectF(rect()).adjusted(1, 1, -1, -1), kRadius);
 }
 
 } // namespace kestrio
