@@ -17,7 +17,9 @@ DefaultCard::DefaultCard(const QList<QWidget *> &children, const QColor &stripeC
     m_column->setSpacing(0);
     m_column->setContentsMargins(DefaultCardPainter::columnLeft(m_look), 0, 0, 0);
     m_column->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Preferred, not Maximum: a layout caps a Maximum widget at its size hint, which is
+    // measured at the hint's width, so wrapped texts in a narrow card would be clipped.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     for (QWidget *child : children) {
         addChild(child);
     }

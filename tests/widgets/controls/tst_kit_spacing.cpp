@@ -21,6 +21,7 @@
 
 #include <QStandardPaths>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void cardChildPadding_data();
     void cardChildPadding();
     void cardChildFollowsStripeChange();
+    void cardGrowsWithWrappedText();
     void cardRendering();
     void blockingSwallowsInput();
     void bottleStatus_data();
@@ -224,6 +226,28 @@ void TstKitSpacing::cardChildPadding()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QTRY_COMPARE(content->mapTo(&host, QPoint(0, 0)).x(), contentLeft);
     QCOMPARE(300 - (content->mapTo(&host, QPoint(0, 0)).x() + content->width()), rightGap);
+}
+
+// A card in a narrow column takes the height its wrapped texts need, so a long title
+// (as translations have) never overlaps or clips the rows below it.
+void TstKitSpacing::cardGrowsWithWrappedText()
+{
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    auto *title = new QLabel(QStringLiteral("Nombre d'unité(s) vide(s) à reprendre, un titre qui passe sur trois lignes"));
+    title->setWordWrap(true);
+    auto *row = new QLabel(QStringLiteral("Bouteilles individuelles (si vous ne rendez que des cadres, laissez vide)"));
+    row->setWordWrap(true);
+    auto *card = new DefaultCard({new DefaultCardChild(title), new DefaultCardChild(row)}, QColor(), true);
+    layout->addWidget(card);
+    layout->addStretch(1);
+    column.resize(260, 600);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QTRY_VERIFY(title->height() >= title->heightForWidth(title->width()));
+    QVERIFY(row->height() >= row->heightForWidth(row->width()));
+    QVERIFY(row->mapTo(&column, QPoint(0, 0)).y() >= title->mapTo(&column, QPoint(0, title->height())).y());
+    QVERIFY(title->heightForWidth(title->width()) > title->fontMetrics().lineSpacing());
 }
 
 void TstKitSpacing::cardChildFollowsStripeChange()
