@@ -45,6 +45,7 @@ private Q_SLOTS:
     void agreesWithTheRecordReader();
     void agreesOnDamagedAnswers();
     void sharesRepeatedTexts();
+    void readsEveryKeyIntoItsField();
 };
 
 void DeliveriesAnswerReaderTest::agreesWithTheRecordReader_data()
@@ -215,6 +216,31 @@ void DeliveriesAnswerReaderTest::sharesRepeatedTexts()
     QCOMPARE(e.at(2).VALDATE->constData(), e.at(0).VALDATE->constData());
     QCOMPARE(e.at(1).cylinderNumber, u"D2"_s);
     QCOMPARE(e.at(2).barCode, u"54003"_s);
+}
+
+// Every key with a value of its own, so that a key read into the wrong field,
+// or a field written under another name or place, shows in the text form.
+void DeliveriesAnswerReaderTest::readsEveryKeyIntoItsField()
+{
+    const QByteArray body = answerOf({QByteArray(
+        R"({"CUST_ORDER":"po","CARRIER":"car","VOLUME":"vol","VALVE":"valve","CYLNUM":"cyl","REMARK":"rem",)"
+        R"("INUSE_STATUS":"use","CYLSTATUS":"fill","ORDERDATE":"od","ORDERITEM":"item","CUSTBARCODE":"cbc",)"
+        R"("DIRECTION":false,"ORDERNUMBER":"on","DELNUMBER":"dn","DELDATE":"dd","PRODDATE":"pd",)"
+        R"("SG_VALDATE":"exp","VALDATE":"val","TESTDATE":"td","BARCODE":"bc","SG_NAME":"mix",)"
+        R"("SG_UNIQUE":"sg","MATNAME":"name","MAT":"mat","SHIPTO":"ship"})")});
+    const QString expected = u"DeliveryElement{materialNumber: mat, cylinderFillingStatus: fill, "
+                             u"cylinderInUseStatus: use, materialName: name, direction: false, "
+                             u"cylinderVolume: vol, cylinderValve: valve, orderItemNumber: item, shipTo: ship, "
+                             u"deliveryDate: dd, cylinderNumber: cyl, carrierGas: car, SG_UNIQUE: sg, "
+                             u"orderNumber: on, deliverNoteNumber: dn, customerOrderNumber: po, "
+                             u"lablineMixtureName: mix, barCode: bc, testDate: td, VALDATE: val, "
+                             u"expirationDate: exp, productionDate: pd, CUSTBARCODE: cbc, orderDate: od, "
+                             u"remark: rem}"_s;
+    for (const DeliveriesAnswer &answer : {DeliveriesAnswerReader::read(body), throughRecords(body)}) {
+        QVERIFY(answer.elements);
+        QCOMPARE(answer.elements->size(), 1);
+        QCOMPARE(answer.elements->at(0).toString(), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(DeliveriesAnswerReaderTest)

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void strictDecoding_data();
     void strictDecoding();
     void nullCountsAsAbsent();
+    void deliveryKeysWrittenInAnswerOrder();
     void dates();
     void defaultClientOptions();
     void givenClientKeepsItsOptionsAndInterceptors();
@@ -186,6 +187,25 @@ void TestOstrelApi::nullCountsAsAbsent()
         R"({"container":[{"DIRECTION":false,"MAT":"1"}]})");
     QVERIFY(flag);
     QCOMPARE(flag.value()->container->at(0)->DIRECTION, std::optional<bool>(false));
+}
+
+void TestOstrelApi::deliveryKeysWrittenInAnswerOrder()
+{
+    const QByteArray inAnswerOrder =
+        R"({"SHIPTO":"1","MAT":"2","MATNAME":"3","SG_UNIQUE":"4","SG_NAME":"5","BARCODE":"6",)"
+        R"("TESTDATE":"7","VALDATE":"8","SG_VALDATE":"9","PRODDATE":"10","DELDATE":"11","DELNUMBER":"12",)"
+        R"("ORDERNUMBER":"13","DIRECTION":true,"CUSTBARCODE":"15","ORDERITEM":"16","ORDERDATE":"17",)"
+        R"("CYLSTATUS":"18","INUSE_STATUS":"19","REMARK":"20","CYLNUM":"21","VALVE":"22","VOLUME":"23",)"
+        R"("CARRIER":"24","CUST_ORDER":"25"})";
+    const QByteArray reversed =
+        R"({"CUST_ORDER":"25","CARRIER":"24","VOLUME":"23","VALVE":"22","CYLNUM":"21","REMARK":"20",)"
+        R"("INUSE_STATUS":"19","CYLSTATUS":"18","ORDERDATE":"17","ORDERITEM":"16","CUSTBARCODE":"15",)"
+        R"("DIRECTION":true,"ORDERNUMBER":"13","DELNUMBER":"12","DELDATE":"11","PRODDATE":"10",)"
+        R"("SG_VALDATE":"9","VALDATE":"8","TESTDATE":"7","BARCODE":"6","SG_NAME":"5","SG_UNIQUE":"4",)"
+        R"("MATNAME":"3","MAT":"2","SHIPTO":"1"})";
+    const auto delivery = decode<OEOrderPortletBarcodesMobPost200ResponseContainerInner>(reversed);
+    QVERIFY(delivery);
+    QCOMPARE(serialized(delivery.value()), inAnswerOrder);
 }
 
 void TestOstrelApi::dates()

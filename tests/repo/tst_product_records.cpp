@@ -352,6 +352,34 @@ void TestProductRecords::textForms()
     const QString repoText = item(e).toString();
     QVERIFY(repoText.startsWith(QStringLiteral("RepoProduct{materialNumber: 102532101, cylinderFillingStatus: null")));
     QVERIFY(repoText.endsWith(QStringLiteral(", uniqueOrderID: -bc-_C1_20230101, remark: null}")));
+    auto full = element(QStringLiteral("C2"), QStringLiteral("20230102"), QStringLiteral("B2"));
+    full.cylinderFillingStatus = QStringLiteral("1");
+    full.direction = true;
+    full.lablineMixtureName = QStringLiteral("mix");
+    full.orderDate = QStringLiteral("20221231");
+    full.remark = QStringLiteral("r");
+    QCOMPARE(item(full).toString(),
+             QStringLiteral("RepoProduct{materialNumber: 102532101, cylinderFillingStatus: 1, "
+                            "cylinderInUseStatus: null, materialName: null, direction: true, cylinderVolume: null, "
+                            "cylinderValve: null, orderItemNumber: null, shipTo: 4711, deliveryDate: 20230102, "
+                            "cylinderNumber: C2, carrierGas: null, SG_UNIQUE: null, orderNumber: O1, "
+                            "deliverNoteNumber: N1, customerOrderNumber: null, lablineMixtureName: mix, "
+                            "barCode: B2, testDate: null, VALDATE: null, expirationDate: null, "
+                            "productionDate: null, CUSTBARCODE: null, orderDate: 20221231, "
+                            "uniqueOrderID: B2_C2_20230102, remark: r}"));
+    QCOMPARE(FullProduct::fromRepoProductAndProductDocumentation(item(full), std::nullopt).toString(),
+             QStringLiteral("FullProduct{materialNumber: 102532101, cylinderFillingStatus: 1, "
+                            "cylinderInUseStatus: null, materialName: null, direction: true, cylinderVolume: null, "
+                            "cylinderValve: null, orderItemNumber: null, shipTo: 4711, "
+                            "deliveryDate: 02-01\u200B-2023, "
+                            "cylinderNumber: C2, carrierGas: null, SG_UNIQUE: null, orderNumber: O1, "
+                            "deliverNoteNumber: N1, customerOrderNumber: null, lablineMixtureName: mix, "
+                            "barCode: B2, testDate: null, VALDATE: null, expirationDate: null, "
+                            "productionDate: null, CUSTBARCODE: null, orderDate: 31-12\u200B-2022, "
+                            "certificateOfAnalysisName: null, certificateOfAnalysisUrl: null, "
+                            "safetyDataSheetName: null, safetyDataSheetUrl: null, calibrationCertificateName: null, "
+                            "calibrationCertificateUrl: null, productDataSheetName: null, productDataSheetUrl: null, "
+                            "uniqueOrderID: B2_C2_20230102, remark: r}"));
     const QString fullText = FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).toString();
     QVERIFY(fullText.startsWith(QStringLiteral("FullProduct{materialNumber: 102532101, ")));
     QVERIFY(fullText.contains(QStringLiteral(", productDataSheetUrl: null, uniqueOrderID: -bc-_C1_20230101, remark: null}")));

@@ -1,39 +1,29 @@
 #pragma once
 
+#include "ostrel_api/model/delivery_field_table.h"
+
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 
 namespace kestrio {
 
-// One delivered item (a cylinder or another product). The six plain texts are
-// always present; the live strategy drops answers that lack one of them.
+// A delivery field's value in a DeliveryElement: the six plain texts are
+// always there, the others may be none.
+template<ostrel_api::DeliveryFieldKind K>
+using DeliveryElementValue = std::conditional_t<
+    K == ostrel_api::DeliveryFieldKind::Text, QString,
+    std::conditional_t<K == ostrel_api::DeliveryFieldKind::Flag, std::optional<bool>, std::optional<QString>>>;
+
+// One delivered item (a cylinder or another product), its fields those of
+// the delivery field table in its order. The live strategy drops answers
+// that lack one of the six plain texts.
 struct DeliveryElement {
-    QString materialNumber;
-    std::optional<QString> cylinderFillingStatus;
-    std::optional<QString> cylinderInUseStatus;
-    std::optional<QString> materialName;
-    std::optional<bool> direction;
-    std::optional<QString> cylinderVolume;
-    std::optional<QString> cylinderValve;
-    std::optional<QString> orderItemNumber;
-    QString shipTo;
-    QString deliveryDate;
-    QString cylinderNumber;
-    std::optional<QString> carrierGas;
-    std::optional<QString> SG_UNIQUE;
-    QString orderNumber;
-    QString deliverNoteNumber;
-    std::optional<QString> customerOrderNumber;
-    std::optional<QString> lablineMixtureName;
-    std::optional<QString> barCode;
-    std::optional<QString> testDate;
-    std::optional<QString> VALDATE;
-    std::optional<QString> expirationDate;
-    std::optional<QString> productionDate;
-    std::optional<QString> CUSTBARCODE;
-    std::optional<QString> orderDate;
-    std::optional<QString> remark;
+#define KESTRIO_DELIVERY_MEMBER(name, key, kind, place, values)                                    \
+    DeliveryElementValue<ostrel_api::DeliveryFieldKind::kind> name;
+    OSTREL_DELIVERY_FIELDS(KESTRIO_DELIVERY_MEMBER)
+#undef KESTRIO_DELIVERY_MEMBER
 
     // "DeliveryElement{materialNumber: ..., ...}"; a missing value shows as null.
     [[nodiscard]] QString toString() const;

@@ -19,4 +19,17 @@ inline QString optionalText(const std::optional<bool> &value)
     return *value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// Any field in a text form, for forms written from a field table that mixes
+// plain and optional values.
+inline const QString &fieldText(const QString &value)
+{
+    return value;
+}
+
+template<class T>
+QString fieldText(const std::optional<T> &value)
+{
+    return optionalText(value);
+}
+
 } // namespace kestrio

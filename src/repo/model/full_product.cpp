@@ -2,6 +2,8 @@
 
 #include "platform/text/optional_text.h"
 
+#include <QStringList>
+
 namespace kestrio {
 
 namespace {
@@ -94,41 +96,26 @@ BottleStatus FullProduct::getBottleStatus() const
 
 QString FullProduct::toString() const
 {
-    return u"FullProduct{materialNumber: " % materialNumber()
-        % u", cylinderFillingStatus: " % optionalText(cylinderFillingStatus())
-        % u", cylinderInUseStatus: " % optionalText(cylinderInUseStatus())
-        % u", materialName: " % optionalText(materialName())
-        % u", direction: " % optionalText(direction())
-        % u", cylinderVolume: " % optionalText(cylinderVolume())
-        % u", cylinderValve: " % optionalText(cylinderValve())
-        % u", orderItemNumber: " % optionalText(orderItemNumber())
-        % u", shipTo: " % shipTo()
-        % u", deliveryDate: " % deliveryDate()
-        % u", cylinderNumber: " % cylinderNumber()
-        % u", carrierGas: " % optionalText(carrierGas())
-        % u", SG_UNIQUE: " % optionalText(SG_UNIQUE())
-        % u", orderNumber: " % orderNumber()
-        % u", deliverNoteNumber: " % deliverNoteNumber()
-        % u", customerOrderNumber: " % optionalText(customerOrderNumber())
-        % u", lablineMixtureName: " % optionalText(lablineMixtureName())
-        % u", barCode: " % optionalText(barCode())
-        % u", testDate: " % optionalText(testDate())
-        % u", VALDATE: " % optionalText(VALDATE())
-        % u", expirationDate: " % optionalText(expirationDate())
-        % u", productionDate: " % optionalText(productionDate())
-        % u", CUSTBARCODE: " % optionalText(CUSTBARCODE())
-        % u", orderDate: " % optionalText(orderDate())
-        % u", certificateOfAnalysisName: " % optionalText(certificateOfAnalysisName())
-        % u", certificateOfAnalysisUrl: " % optionalText(certificateOfAnalysisUrl())
-        % u", safetyDataSheetName: " % optionalText(safetyDataSheetName())
-        % u", safetyDataSheetUrl: " % optionalText(safetyDataSheetUrl())
-        % u", calibrationCertificateName: " % optionalText(calibrationCertificateName())
-        % u", calibrationCertificateUrl: " % optionalText(calibrationCertificateUrl())
-        % u", productDataSheetName: " % optionalText(productDataSheetName())
-        % u", productDataSheetUrl: " % optionalText(productDataSheetUrl())
-        % u", uniqueOrderID: " % uniqueOrderID()
-        % u", remark: " % optionalText(remark())
-        % u'}';
+    QStringList parts;
+    parts.reserve(qsizetype(ostrel_api::delivery_table::kFieldCount) + 9);
+#define KESTRIO_FULL_PRODUCT_TEXT(name, key, kind, place, values) parts.append(QStringLiteral(#name ": ") % fieldText(name()));
+    OSTREL_DELIVERY_FIELDS(KESTRIO_FULL_PRODUCT_TEXT)
+#undef KESTRIO_FULL_PRODUCT_TEXT
+    // The documents and the made identity go in before the last field, the remark.
+    const QStringList added{
+        u"certificateOfAnalysisName: " % optionalText(certificateOfAnalysisName()),
+        u"certificateOfAnalysisUrl: " % optionalText(certificateOfAnalysisUrl()),
+        u"safetyDataSheetName: " % optionalText(safetyDataSheetName()),
+        u"safetyDataSheetUrl: " % optionalText(safetyDataSheetUrl()),
+        u"calibrationCertificateName: " % optionalText(calibrationCertificateName()),
+        u"calibrationCertificateUrl: " % optionalText(calibrationCertificateUrl()),
+        u"productDataSheetName: " % optionalText(productDataSheetName()),
+        u"productDataSheetUrl: " % optionalText(productDataSheetUrl()),
+        u"uniqueOrderID: " % uniqueOrderID(),
+    };
+    for (const QString &part : added)
+        parts.insert(parts.size() - 1, part);
+    return u"FullProduct{" % parts.join(QStringLiteral(", ")) % u'}';
 }
 
 } // namespace kestrio

@@ -2,6 +2,8 @@
 
 #include "platform/text/optional_text.h"
 
+#include <QStringList>
+
 namespace kestrio {
 
 const std::shared_ptr<const RepoProduct::Data> &RepoProduct::emptyData()
@@ -45,33 +47,14 @@ QString RepoProduct::generateOrderID(const DeliveryElement &element)
 QString RepoProduct::toString() const
 {
     const DeliveryElement &e = d->element;
-    return u"RepoProduct{materialNumber: " % e.materialNumber
-        % u", cylinderFillingStatus: " % optionalText(e.cylinderFillingStatus)
-        % u", cylinderInUseStatus: " % optionalText(e.cylinderInUseStatus)
-        % u", materialName: " % optionalText(e.materialName)
-        % u", direction: " % optionalText(e.direction)
-        % u", cylinderVolume: " % optionalText(e.cylinderVolume)
-        % u", cylinderValve: " % optionalText(e.cylinderValve)
-        % u", orderItemNumber: " % optionalText(e.orderItemNumber)
-        % u", shipTo: " % e.shipTo
-        % u", deliveryDate: " % e.deliveryDate
-        % u", cylinderNumber: " % e.cylinderNumber
-        % u", carrierGas: " % optionalText(e.carrierGas)
-        % u", SG_UNIQUE: " % optionalText(e.SG_UNIQUE)
-        % u", orderNumber: " % e.orderNumber
-        % u", deliverNoteNumber: " % e.deliverNoteNumber
-        % u", customerOrderNumber: " % optionalText(e.customerOrderNumber)
-        % u", lablineMixtureName: " % optionalText(e.lablineMixtureName)
-        % u", barCode: " % optionalText(e.barCode)
-        % u", testDate: " % optionalText(e.testDate)
-        % u", VALDATE: " % optionalText(e.VALDATE)
-        % u", expirationDate: " % optionalText(e.expirationDate)
-        % u", productionDate: " % optionalText(e.productionDate)
-        % u", CUSTBARCODE: " % optionalText(e.CUSTBARCODE)
-        % u", orderDate: " % optionalText(e.orderDate)
-        % u", uniqueOrderID: " % d->uniqueOrderID
-        % u", remark: " % optionalText(e.remark)
-        % u'}';
+    QStringList parts;
+    parts.reserve(qsizetype(ostrel_api::delivery_table::kFieldCount) + 1);
+#define KESTRIO_REPO_PRODUCT_TEXT(name, key, kind, place, values) parts.append(QStringLiteral(#name ": ") % fieldText(e.name));
+    OSTREL_DELIVERY_FIELDS(KESTRIO_REPO_PRODUCT_TEXT)
+#undef KESTRIO_REPO_PRODUCT_TEXT
+    // The made identity goes in before the last field, the remark.
+    parts.insert(parts.size() - 1, u"uniqueOrderID: " % d->uniqueOrderID);
+    return u"RepoProduct{" % parts.join(QStringLiteral(", ")) % u'}';
 }
 
 } // namespace kestrio

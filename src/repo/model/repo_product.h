@@ -20,33 +20,15 @@ public:
     RepoProduct();
     RepoProduct(DeliveryElement element, QString uniqueOrderID);
 
-    [[nodiscard]] const QString &materialNumber() const { return d->element.materialNumber; }
-    [[nodiscard]] const std::optional<QString> &cylinderFillingStatus() const { return d->element.cylinderFillingStatus; }
-    [[nodiscard]] const std::optional<QString> &cylinderInUseStatus() const { return d->element.cylinderInUseStatus; }
-    [[nodiscard]] const std::optional<QString> &materialName() const { return d->element.materialName; }
-    [[nodiscard]] std::optional<bool> direction() const { return d->element.direction; }
-    [[nodiscard]] const std::optional<QString> &cylinderVolume() const { return d->element.cylinderVolume; }
-    [[nodiscard]] const std::optional<QString> &cylinderValve() const { return d->element.cylinderValve; }
-    [[nodiscard]] const std::optional<QString> &orderItemNumber() const { return d->element.orderItemNumber; }
-    [[nodiscard]] const QString &shipTo() const { return d->element.shipTo; }
-    // As received.
-    [[nodiscard]] const QString &deliveryDate() const { return d->element.deliveryDate; }
-    [[nodiscard]] const QString &cylinderNumber() const { return d->element.cylinderNumber; }
-    [[nodiscard]] const std::optional<QString> &carrierGas() const { return d->element.carrierGas; }
-    [[nodiscard]] const std::optional<QString> &SG_UNIQUE() const { return d->element.SG_UNIQUE; }
-    [[nodiscard]] const QString &orderNumber() const { return d->element.orderNumber; }
-    [[nodiscard]] const QString &deliverNoteNumber() const { return d->element.deliverNoteNumber; }
-    [[nodiscard]] const std::optional<QString> &customerOrderNumber() const { return d->element.customerOrderNumber; }
-    [[nodiscard]] const std::optional<QString> &lablineMixtureName() const { return d->element.lablineMixtureName; }
-    [[nodiscard]] const std::optional<QString> &barCode() const { return d->element.barCode; }
-    [[nodiscard]] const std::optional<QString> &testDate() const { return d->element.testDate; }
-    [[nodiscard]] const std::optional<QString> &VALDATE() const { return d->element.VALDATE; }
-    [[nodiscard]] const std::optional<QString> &expirationDate() const { return d->element.expirationDate; }
-    [[nodiscard]] const std::optional<QString> &productionDate() const { return d->element.productionDate; }
-    [[nodiscard]] const std::optional<QString> &CUSTBARCODE() const { return d->element.CUSTBARCODE; }
-    [[nodiscard]] const std::optional<QString> &orderDate() const { return d->element.orderDate; }
+    // The delivery element's fields by their names (the dates as received).
+#define KESTRIO_REPO_PRODUCT_ACCESSOR(name, key, kind, place, values)                              \
+    [[nodiscard]] const DeliveryElementValue<ostrel_api::DeliveryFieldKind::kind> &name() const    \
+    {                                                                                              \
+        return d->element.name;                                                                    \
+    }
+    OSTREL_DELIVERY_FIELDS(KESTRIO_REPO_PRODUCT_ACCESSOR)
+#undef KESTRIO_REPO_PRODUCT_ACCESSOR
     [[nodiscard]] const QString &uniqueOrderID() const { return d->uniqueOrderID; }
-    [[nodiscard]] const std::optional<QString> &remark() const { return d->element.remark; }
 
     // The special-gas identifier, "" when there is none: the key under which
     // documents are cached.
@@ -65,7 +47,7 @@ public:
 
     [[nodiscard]] bool sameItem(const RepoProduct &other) const { return d == other.d; }
 
-    // "RepoProduct{materialNumber: ..., ...}"; none shows as null.
+    // "RepoProduct{materialNumber: ..., uniqueOrderID: ..., remark: ...}"; none shows as null.
     [[nodiscard]] QString toString() const;
 
 private:

@@ -85,6 +85,15 @@ std::optional<QString> optionalText(const JsonObject &map, const QString &key)
     return map.value(key).asString();
 }
 
+template<ostrel_api::DeliveryFieldKind K>
+ostrel_api::DeliveryWireValue<K> sampleValue(const JsonObject &map, const QString &key)
+{
+    if constexpr (K == ostrel_api::DeliveryFieldKind::Flag)
+        return map.value(key).asBool();
+    else
+        return optionalText(map, key);
+}
+
 } // namespace
 
 QString sampleAccessIdentifier()
@@ -117,31 +126,10 @@ QByteArray usersText(const QString &firstEmail, const QString &firstCustomerNumb
 FakeDelivery FakeDelivery::fromMap(const JsonObject &map)
 {
     FakeDelivery d;
-    d.SHIPTO = optionalText(map, QStringLiteral("SHIPTO"));
-    d.MAT = optionalText(map, QStringLiteral("MAT"));
-    d.MATNAME = optionalText(map, QStringLiteral("MATNAME"));
-    d.SG_UNIQUE = optionalText(map, QStringLiteral("SG_UNIQUE"));
-    d.SG_NAME = optionalText(map, QStringLiteral("SG_NAME"));
-    d.BARCODE = optionalText(map, QStringLiteral("BARCODE"));
-    d.TESTDATE = optionalText(map, QStringLiteral("TESTDATE"));
-    d.VALDATE = optionalText(map, QStringLiteral("VALDATE"));
-    d.SG_VALDATE = optionalText(map, QStringLiteral("SG_VALDATE"));
-    d.PRODDATE = optionalText(map, QStringLiteral("PRODDATE"));
-    d.DELDATE = optionalText(map, QStringLiteral("DELDATE"));
-    d.DELNUMBER = optionalText(map, QStringLiteral("DELNUMBER"));
-    d.ORDERNUMBER = optionalText(map, QStringLiteral("ORDERNUMBER"));
-    d.DIRECTION = map.value(QStringLiteral("DIRECTION")).asBool();
-    d.CUSTBARCODE = optionalText(map, QStringLiteral("CUSTBARCODE"));
-    d.ORDERITEM = optionalText(map, QStringLiteral("ORDERITEM"));
-    d.ORDERDATE = optionalText(map, QStringLiteral("ORDERDATE"));
-    d.CYLSTATUS = optionalText(map, QStringLiteral("CYLSTATUS"));
-    d.INUSE_STATUS = optionalText(map, QStringLiteral("INUSE_STATUS"));
-    d.CYLNUM = optionalText(map, QStringLiteral("CYLNUM"));
-    d.VALVE = optionalText(map, QStringLiteral("VALVE"));
-    d.VOLUME = optionalText(map, QStringLiteral("VOLUME"));
-    d.CARRIER = optionalText(map, QStringLiteral("CARRIER"));
-    d.CUST_ORDER = optionalText(map, QStringLiteral("CUST_ORDER"));
-    d.REMARK = optionalText(map, QStringLiteral("REMARK"));
+#define KESTRIO_FAKE_DELIVERY_FROM_MAP(name, key, kind, place, values)                             \
+    d.key = sampleValue<ostrel_api::DeliveryFieldKind::kind>(map, QStringLiteral(#key));
+    OSTREL_DELIVERY_FIELDS(KESTRIO_FAKE_DELIVERY_FROM_MAP)
+#undef KESTRIO_FAKE_DELIVERY_FROM_MAP
     return d;
 }
 

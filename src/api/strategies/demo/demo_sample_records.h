@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel_api/model/delivery_field_table.h"
 #include "platform/json/json_object.h"
 
 #include <QList>
@@ -13,11 +14,10 @@
 namespace kestrio::demo_sample {
 
 struct FakeDelivery {
-    std::optional<QString> SHIPTO, MAT, MATNAME, SG_UNIQUE, SG_NAME, BARCODE, TESTDATE, VALDATE,
-        SG_VALDATE, PRODDATE, DELDATE, DELNUMBER, ORDERNUMBER;
-    std::optional<bool> DIRECTION;
-    std::optional<QString> CUSTBARCODE, ORDERITEM, ORDERDATE, CYLSTATUS, INUSE_STATUS, CYLNUM, VALVE,
-        VOLUME, CARRIER, CUST_ORDER, REMARK;
+#define KESTRIO_FAKE_DELIVERY_MEMBER(name, key, kind, place, values)                               \
+    ostrel_api::DeliveryWireValue<ostrel_api::DeliveryFieldKind::kind> key;
+    OSTREL_DELIVERY_FIELDS(KESTRIO_FAKE_DELIVERY_MEMBER)
+#undef KESTRIO_FAKE_DELIVERY_MEMBER
 
     [[nodiscard]] static FakeDelivery fromMap(const JsonObject &map);
 };

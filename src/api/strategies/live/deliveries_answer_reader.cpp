@@ -17,56 +17,65 @@ namespace {
 
 using Kind = JsonCursor::Kind;
 
+using ostrel_api::delivery_table::kFieldCount;
+
 // One key of a delivery object and where its value goes.
 struct DeliveryField {
-    const char *key;
+    const char *key = nullptr;
     std::optional<QString> DeliveryElement::*optionalText = nullptr;
     QString DeliveryElement::*requiredText = nullptr;
-    bool isDirection = false;
+    std::optional<bool> DeliveryElement::*flag = nullptr;
     // Unique per item: sharing would only cost a look-up.
     bool unique = false;
 };
 
-// The order in which the backend writes them.
-const std::array<DeliveryField, 25> &deliveryFields()
+constexpr DeliveryField deliveryField(const char *key, std::optional<QString> DeliveryElement::*member, bool unique)
 {
-    static const std::array<DeliveryField, 25> fields{{
-        {"SHIPTO", nullptr, &DeliveryElement::shipTo},
-        {"MAT", nullptr, &DeliveryElement::materialNumber},
-        {"MATNAME", &DeliveryElement::materialName},
-        {"SG_UNIQUE", &DeliveryElement::SG_UNIQUE},
-        {"SG_NAME", &DeliveryElement::lablineMixtureName},
-        {"BARCODE", &DeliveryElement::barCode, nullptr, false, true},
-        {"TESTDATE", &DeliveryElement::testDate},
-        {"VALDATE", &DeliveryElement::VALDATE},
-        {"SG_VALDATE", &DeliveryElement::expirationDate},
-        {"PRODDATE", &DeliveryElement::productionDate},
-        {"DELDATE", nullptr, &DeliveryElement::deliveryDate},
-        {"DELNUMBER", nullptr, &DeliveryElement::deliverNoteNumber},
-        {"ORDERNUMBER", nullptr, &DeliveryElement::orderNumber},
-        {"DIRECTION", nullptr, nullptr, true},
-        {"CUSTBARCODE", &DeliveryElement::CUSTBARCODE, nullptr, false, true},
-        {"ORDERITEM", &DeliveryElement::orderItemNumber},
-        {"ORDERDATE", &DeliveryElement::orderDate},
-        {"CYLSTATUS", &DeliveryElement::cylinderFillingStatus},
-        {"INUSE_STATUS", &DeliveryElement::cylinderInUseStatus},
-        {"REMARK", &DeliveryElement::remark},
-        {"CYLNUM", nullptr, &DeliveryElement::cylinderNumber, false, true},
-        {"VALVE", &DeliveryElement::cylinderValve},
-        {"VOLUME", &DeliveryElement::cylinderVolume},
-        {"CARRIER", &DeliveryElement::carrierGas},
-        {"CUST_ORDER", &DeliveryElement::customerOrderNumber},
-    }};
-    return fields;
+    return {key, member, nullptr, nullptr, unique};
 }
+constexpr DeliveryField deliveryField(const char *key, QString DeliveryElement::*member, bool unique)
+{
+    return {key, nullptr, member, nullptr, unique};
+}
+constexpr DeliveryField deliveryField(const char *key, std::optional<bool> DeliveryElement::*member, bool unique)
+{
+    return {key, nullptr, nullptr, member, unique};
+}
+
+// In the order in which the backend writes them.
+constexpr std::array<DeliveryField, kFieldCount> kDeliveryFields = [] {
+    std::array<DeliveryField, kFieldCount> fields{};
+#define KESTRIO_READER_FIELD(name, key, kind, place, values)                                        \
+    fields[place] = deliveryField(#key, &DeliveryElement::name,                                    \
+                                  ostrel_api::DeliveryFieldValues::values == ostrel_api::DeliveryFieldValues::Unique);
+    OSTREL_DELIVERY_FIELDS(KESTRIO_READER_FIELD)
+#undef KESTRIO_READER_FIELD
+    return fields;
+}();
+
+const std::array<DeliveryField, kFieldCount> &deliveryFields()
+{
+    return kDeliveryFields;
+}
+
+// The fields an item cannot do without, by bit.
+constexpr quint32 kRequired = [] {
+    quint32 bits = 0;
+    for (size_t f = 0; f < kFieldCount; ++f) {
+        if (kDeliveryFields[f].requiredText)
+            bits |= 1u << f;
+    }
+    return bits;
+}();
+static_assert(kFieldCount <= 32, "the reader keeps a bit per field");
 
 constexpr int kNoField = -1;
 
 // The keys as byte views, their lengths worked out once.
-const std::array<QByteArrayView, 25> &deliveryKeys()
+const std::array<QByteArrayView, kFieldCount> &deliveryKeys()
 {
-    static const std::array<QByteArrayView, 25> keys = [] {
-        std::array<QByteArrayView, 25> out;
+    static const std::array<QByteArrayView, kFieldCount> keys = [] {
+        std::array<QByteArrayView, kFieldCount> out;
         for (size_t f = 0; f < out.size(); ++f)
             out[f] = QByteArrayView(deliveryFields()[f].key);
         return out;
@@ -185,14 +194,14 @@ private:
                 present &= ~bit;
                 if (field.optionalText)
                     element.*field.optionalText = std::nullopt;
-                else if (field.isDirection)
-                    element.direction = std::nullopt;
+                else if (field.flag)
+                    element.*field.flag = std::nullopt;
                 m_cursor.skipValue();
                 continue;
             }
-            if (field.isDirection) {
+            if (field.flag) {
                 if (kind == Kind::True || kind == Kind::False) {
-                    element.direction = kind == Kind::True;
+                    element.*field.flag = kind == Kind::True;
                     present |= bit;
                 } else {
                     wrong |= bit;
@@ -220,7 +229,7 @@ private:
             const int f = std::countr_zero(wrong);
             m_error = QStringLiteral("a delivery's \"") % QLatin1StringView(fields[size_t(f)].key)
                       % QStringLiteral("\" is not a JSON ")
-                      % (fields[size_t(f)].isDirection ? u"boolean" : u"string");
+                      % (fields[size_t(f)].flag ? u"boolean" : u"string");
             return;
         }
         if ((present & kRequired) == kRequired)
@@ -284,14 +293,10 @@ private:
         int field = kNoField;
     };
 
-    // SHIPTO, MAT, DELDATE, DELNUMBER, ORDERNUMBER and CYLNUM.
-    static constexpr quint32 kRequired =
-        (1u << 0) | (1u << 1) | (1u << 10) | (1u << 11) | (1u << 12) | (1u << 20);
-
     JsonCursor m_cursor;
     std::array<KeySlot, 32> m_slots;
     // Per field: the values of one field repeat among themselves.
-    std::array<SharedTextPool, 25> m_pools;
+    std::array<SharedTextPool, kFieldCount> m_pools;
     QSet<QString> m_escapedTexts;
     QList<DeliveryElement> m_elements;
     qsizetype m_firstItemStart = 0;
