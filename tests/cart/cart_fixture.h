@@ -155,10 +155,10 @@ struct CartFixture {
 
     CartFixture()
     {
-        DocumentsRepositoryTiming docsTiming;
+        auto docsTiming = RepositoryTiming::documents();
         docsTiming.now = [this] { return now; };
         auto documents = std::make_shared<DocumentsRepository>(backend, docsTiming);
-        ProductRepositoryTiming timing;
+        auto timing = RepositoryTiming::products();
         timing.now = [this] { return now; };
         repository = std::make_shared<ProductRepository>(
             backend, documents,

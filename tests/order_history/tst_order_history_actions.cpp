@@ -40,9 +40,9 @@ struct ActionsFixture {
 
     ActionsFixture()
     {
-        auto documents = std::make_shared<DocumentsRepository>(api, DocumentsRepositoryTiming{});
+        auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
         repository = std::make_shared<ProductRepository>(
-            api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, ProductRepositoryTiming{});
+            api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
         container.overrideWithValue(productRepositoryProvider, repository);
         container.overrideWithValue(orderHistoryNotifierProvider, history.notifier);
     }

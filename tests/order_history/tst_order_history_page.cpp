@@ -35,10 +35,10 @@ private:
 
         PageFixture()
         {
-            auto documents = std::make_shared<DocumentsRepository>(api, DocumentsRepositoryTiming{});
+            auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
             auto repository = std::make_shared<ProductRepository>(
                 api, documents, [](const QString &, UserTaskType, UserApiErrorType) {},
-                ProductRepositoryTiming{});
+                RepositoryTiming::products());
             container.overrideWithValue(productRepositoryProvider, repository);
             container.overrideWithValue(orderHistoryNotifierProvider, history.notifier);
             page = new StatefulOrderHistoryPage(container);

@@ -39,9 +39,9 @@ struct Fixture {
 
     Fixture()
     {
-        DocumentsRepositoryTiming docsTiming;
+        auto docsTiming = RepositoryTiming::documents();
         docsTiming.now = [this] { return now; };
-        ProductRepositoryTiming timing;
+        auto timing = RepositoryTiming::products();
         timing.now = [this] { return now; };
         repo = std::make_shared<ProductRepository>(api, std::make_shared<DocumentsRepository>(api, docsTiming),
                                                    [](const QString &, UserTaskType, UserApiErrorType) {}, timing);

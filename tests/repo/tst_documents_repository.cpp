@@ -53,7 +53,7 @@ private:
 
         explicit Fixture(std::chrono::milliseconds retryDelay = std::chrono::milliseconds(65000))
         {
-            DocumentsRepositoryTiming timing;
+            auto timing = RepositoryTiming::documents();
             timing.now = [this] { return now; };
             timing.retryDelay = retryDelay;
             repo = std::make_unique<DocumentsRepository>(api, timing);

@@ -88,10 +88,10 @@ private:
 
         explicit Fixture(std::chrono::milliseconds retryDelay = std::chrono::milliseconds(60000))
         {
-            DocumentsRepositoryTiming docsTiming;
+            auto docsTiming = RepositoryTiming::documents();
             docsTiming.now = [this] { return now; };
             documents = std::make_shared<DocumentsRepository>(api, docsTiming);
-            ProductRepositoryTiming timing;
+            auto timing = RepositoryTiming::products();
             timing.now = [this] { return now; };
             timing.retryDelay = retryDelay;
             repo = std::make_unique<ProductRepository>(

@@ -319,9 +319,9 @@ void TestStockViews::onlyTheLastTapOpensAPage()
 {
     ProviderContainer container;
     auto api = std::make_shared<test::FakeRepositoryApi>();
-    auto documents = std::make_shared<DocumentsRepository>(api, DocumentsRepositoryTiming{});
+    auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
     auto repository = std::make_shared<ProductRepository>(
-        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, ProductRepositoryTiming{});
+        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
     container.overrideWithValue(productRepositoryProvider, repository);
     auto notifier = std::make_shared<StockManagementNotifier>(noUser());
     container.overrideWithValue(stockManagementNotifierProvider, notifier);

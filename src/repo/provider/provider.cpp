@@ -23,7 +23,7 @@ const Provider<std::shared_ptr<Clock>> repositoryClockProvider(QStringLiteral("r
 const Provider<std::shared_ptr<DocumentsRepository>> documentsRepositoryProvider(
     QStringLiteral("documentsRepositoryProvider"), [](ProviderRef &ref) {
         auto api = std::make_shared<ApiRepositoryApi>(ref.watch(apiProvider));
-        DocumentsRepositoryTiming timing;
+        auto timing = RepositoryTiming::documents();
         timing.now = repoClockOf(ref.read(repositoryClockProvider));
         auto repository = std::make_shared<DocumentsRepository>(std::move(api), std::move(timing));
         ref.onDispose([repository] { repository->dispose(); });
@@ -35,7 +35,7 @@ const Provider<std::shared_ptr<ProductRepository>> productRepositoryProvider(
         auto api = std::make_shared<ApiRepositoryApi>(ref.watch(apiProvider));
         std::shared_ptr<DocumentsRepository> documents = ref.watch(documentsRepositoryProvider);
         std::shared_ptr<UserNotificationsHandler> notifications = ref.watch(userNotificationsHandlerProvider);
-        ProductRepositoryTiming timing;
+        auto timing = RepositoryTiming::products();
         timing.now = repoClockOf(ref.read(repositoryClockProvider));
         auto repository = std::make_shared<ProductRepository>(
             std::move(api), std::move(documents),

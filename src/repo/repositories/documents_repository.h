@@ -3,7 +3,7 @@
 #include "repo/model/documentation_request.h"
 #include "repo/model/product_documentation.h"
 #include "repo/repositories/product_lists.h"
-#include "repo/repositories/documents_repository_timing.h"
+#include "repo/repositories/repository_timing.h"
 #include "repo/repositories/repository_api.h"
 #include "repo/repositories/single_flight_update.h"
 
@@ -23,9 +23,9 @@ namespace kestrio {
 class DocumentsRepository : public QObject {
     Q_OBJECT
 public:
-    using Timing = DocumentsRepositoryTiming;
+    using Timing = RepositoryTiming;
 
-    explicit DocumentsRepository(std::shared_ptr<RepositoryApi> api, Timing timing = Timing(),
+    explicit DocumentsRepository(std::shared_ptr<RepositoryApi> api, Timing timing = Timing::documents(),
                                  QObject *parent = nullptr);
     ~DocumentsRepository() override;
 

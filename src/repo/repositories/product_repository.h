@@ -7,7 +7,7 @@
 #include "repo/model/product_lookup_result.h"
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_lists.h"
-#include "repo/repositories/product_repository_timing.h"
+#include "repo/repositories/repository_timing.h"
 #include "repo/repositories/repo_stream.h"
 #include "repo/repositories/repository_api.h"
 #include "repo/repositories/single_flight_update.h"
@@ -29,14 +29,14 @@ namespace kestrio {
 class ProductRepository : public QObject {
     Q_OBJECT
 public:
-    using Timing = ProductRepositoryTiming;
+    using Timing = RepositoryTiming;
     // How the repository tells the user of a failure (the user notifications
     // handler's addErrorWithTaskTypeAndErrorType).
     using Notify = std::function<void(const QString &message, UserTaskType task, UserApiErrorType error)>;
     using Filter = std::function<bool(const FullProduct &)>;
 
     ProductRepository(std::shared_ptr<RepositoryApi> api, std::shared_ptr<DocumentsRepository> documents,
-                      Notify notify, Timing timing = Timing(), QObject *parent = nullptr);
+                      Notify notify, Timing timing = Timing::products(), QObject *parent = nullptr);
     ~ProductRepository() override;
 
     // Grouped streams: they run the update check once, post the too-old
