@@ -26,7 +26,6 @@ CartTypeSwitchButton::CartTypeSwitchButton(CartType type, std::function<void()> 
           parent)
 {
     setObjectName(QStringLiteral("cartTypeSwitch"));
-    setAccessibleName(S::cart_switch_left_reorder() + QStringLiteral(" | ") + S::cart_switch_right_request());
 }
 
 } // namespace kestrio

@@ -3,18 +3,10 @@
 #include "widgets/controls/default_switch_button_single.h"
 #include "widgets/controls/kit_style.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
-
 namespace kestrio {
 
-namespace {
-constexpr double kRadius = 16;
-} // namespace
-
 DefaultSwitchButton::DefaultSwitchButton(const DefaultSwitchButtonParams &params, QWidget *parent)
-    : PaintedButton(parent)
+    : SegmentedSwitch(16, QMargins(4, 12, 4, 12), parent)
     , m_params(params)
     , m_left(new DefaultSwitchButtonSingle(params.activeSide == SwitchButtonActiveSide::left, params.leftLabel,
                                            DefaultSwitchButtonSide::left, params.leftColor, params.plainColor,
@@ -24,11 +16,7 @@ DefaultSwitchButton::DefaultSwitchButton(const DefaultSwitchButtonParams &params
                                             params.accentColor, this))
 {
     setOnPressed(params.onPressed);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 12, 4, 12);
-    row->setSpacing(0);
-    row->addWidget(m_left);
-    row->addWidget(m_right);
+    setSegments(m_left, m_right);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -42,14 +30,6 @@ QColor DefaultSwitchButton::backgroundColor() const
 {
     const Theme &t = currentTheme();
     return t.extras ? t.extras->lightButtonBackgroundColor : QColor(Qt::white);
-}
-
-void DefaultSwitchButton::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    paintSurface(p, shape, backgroundColor(), currentTheme().colorScheme.primary, borderColor());
 }
 
 } // namespace kestrio

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/controls/painted_button.h"
+#include "widgets/controls/segmented_switch.h"
 #include "widgets/controls/switch_button_active_side.h"
 
 namespace kestrio {
@@ -20,7 +20,7 @@ struct DefaultSwitchButtonParams {
 
 // Two labelled, coloured halves on one button: it shows the side it is given and reports
 // every press, on either half, through the one handler; the caller flips the side.
-class DefaultSwitchButton : public PaintedButton {
+class DefaultSwitchButton : public SegmentedSwitch {
     Q_OBJECT
 
 public:
@@ -29,11 +29,8 @@ public:
     DefaultSwitchButtonSingle *leftHalf() const { return m_left; }
     DefaultSwitchButtonSingle *rightHalf() const { return m_right; }
     // The active side's colour (transparent when it has none).
-    QColor borderColor() const;
-    QColor backgroundColor() const;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
+    QColor borderColor() const override;
+    QColor backgroundColor() const override;
 
 private:
     DefaultSwitchButtonParams m_params;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "widgets/controls/default_switch_button_side.h"
-
-#include <QColor>
-#include <QWidget>
+#include "widgets/controls/switch_segment.h"
 
 namespace kestrio {
 
 // One half of a DefaultSwitchButton: filled with its side's colour and labelled in the
-// plain colour when active; plain with an accent label otherwise. It takes no input itself.
-class DefaultSwitchButtonSingle : public QWidget {
+// plain colour when active; plain with an accent label otherwise.
+class DefaultSwitchButtonSingle : public SwitchSegment {
     Q_OBJECT
 
 public:
@@ -18,21 +15,13 @@ public:
                               QWidget *parent = nullptr);
 
     bool isActive() const { return m_active; }
-    QString label() const { return m_label; }
-    QColor boxColor() const;
+    QColor boxColor() const override;
     QColor labelColor() const;
-    QFont labelFont() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
+    QColor foregroundColor() const override { return labelColor(); }
+    QFont labelFont() const override;
 
 private:
     bool m_active;
-    QString m_label;
-    DefaultSwitchButtonSide m_side;
     QColor m_sideColor;
     QColor m_plainColor;
     QColor m_accentColor;

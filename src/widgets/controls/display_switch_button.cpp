@@ -4,19 +4,10 @@
 #include "widgets/controls/display_switch_button_single.h"
 #include "widgets/controls/kit_style.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
-
 namespace kestrio {
 
-namespace {
-constexpr double kRadius = 8;
-constexpr int kPadding = 4;
-} // namespace
-
 DisplaySwitchButton::DisplaySwitchButton(bool cardView, std::function<void()> onPressed, QWidget *parent)
-    : PaintedButton(parent)
+    : SegmentedSwitch(8, QMargins(4, 4, 4, 4), parent)
     , m_cardView(cardView)
     , m_card(new DisplaySwitchButtonSingle(cardView, KitIcon::glyph(kit::kIconCardView), S::display_switch_card_view(),
                                            true, this))
@@ -24,22 +15,14 @@ DisplaySwitchButton::DisplaySwitchButton(bool cardView, std::function<void()> on
                                            S::display_switch_list_view(), false, this))
 {
     setOnPressed(std::move(onPressed));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    row->setSpacing(0);
-    row->addWidget(m_card);
-    row->addWidget(m_list);
+    setSegments(m_card, m_list);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void DisplaySwitchButton::paintEvent(QPaintEvent *)
+QColor DisplaySwitchButton::backgroundColor() const
 {
-    QPainter p(this);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     const Theme &t = currentTheme();
-    const QColor background = t.extras ? t.extras->lightButtonBackgroundColor : t.colorScheme.surface;
-    paintSurface(p, shape, background, t.colorScheme.primary);
+    return t.extras ? t.extras->lightButtonBackgroundColor : t.colorScheme.surface;
 }
 
 } // namespace kestrio

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/controls/painted_button.h"
+#include "widgets/controls/segmented_switch.h"
 
 namespace kestrio {
 
@@ -8,7 +8,7 @@ class DisplaySwitchButtonSingle;
 
 // The card/list view switch of the sort tool bar: it shows the view it is given and
 // reports every press, on either half, through the one handler.
-class DisplaySwitchButton : public PaintedButton {
+class DisplaySwitchButton : public SegmentedSwitch {
     Q_OBJECT
 
 public:
@@ -17,9 +17,7 @@ public:
     bool isCardView() const { return m_cardView; }
     DisplaySwitchButtonSingle *cardHalf() const { return m_card; }
     DisplaySwitchButtonSingle *listHalf() const { return m_list; }
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
+    QColor backgroundColor() const override;
 
 private:
     bool m_cardView;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "widgets/controls/kit_icon.h"
-
-#include <QWidget>
+#include "widgets/controls/switch_segment.h"
 
 namespace kestrio {
 
 // One half of the card/list switch: primary with white icon and label when selected,
-// light with primary ones otherwise. It takes no input itself.
-class DisplaySwitchButtonSingle : public QWidget {
+// light with primary ones otherwise.
+class DisplaySwitchButtonSingle : public SwitchSegment {
     Q_OBJECT
 
 public:
@@ -16,22 +15,17 @@ public:
                               QWidget *parent = nullptr);
 
     bool isSelected() const { return m_selected; }
-    QString label() const { return m_label; }
-    QColor boxColor() const;
+    QColor boxColor() const override;
     QColor contentColor() const;
-    QFont labelFont() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    QColor foregroundColor() const override { return contentColor(); }
+    QFont labelFont() const override;
 
 protected:
-    void paintEvent(QPaintEvent *e) override;
+    const KitIcon *icon() const override { return &m_icon; }
 
 private:
     bool m_selected;
     KitIcon m_icon;
-    QString m_label;
-    bool m_left;
 };
 
 } // namespace kestrio

@@ -235,6 +235,13 @@ void TstKitButtons::defaultSwitch()
     QCOMPARE(presses, 2);
     QCOMPARE(active->isActive(), true);
     QCOMPARE(other->isActive(), false);
+
+    // From the keyboard it is one control, named by both labels.
+    QCOMPARE(button.accessibleName(), QStringLiteral("REORDER | REQUEST"));
+    QCOMPARE(button.focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(&button, Qt::Key_Space);
+    QTest::keyClick(&button, Qt::Key_Return);
+    QCOMPARE(presses, 4);
 }
 
 void TstKitButtons::displaySwitch_data()
@@ -269,6 +276,10 @@ void TstKitButtons::displaySwitch()
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.listHalf()->geometry().center());
     QCOMPARE(presses, 2);
     QCOMPARE(button.isCardView(), cardView);
+
+    QCOMPARE(button.accessibleName(), S::display_switch_card_view() + u" | " + S::display_switch_list_view());
+    QTest::keyClick(&button, Qt::Key_Enter);
+    QCOMPARE(presses, 3);
 }
 
 void TstKitButtons::dropDownMenu()
