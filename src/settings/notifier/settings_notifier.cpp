@@ -6,6 +6,7 @@
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
 #include "login/repository/login_repository.h"
+#include "platform/async/start_detached.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -14,15 +15,10 @@ namespace kestrio {
 
 namespace {
 
-// The switch does not wait for the user's flag to be stored.
 QCoro::Task<> setUserProhibitOrder(std::shared_ptr<UserDataNotifier> userData, bool value)
 {
-    try {
-        if (const std::optional<QString> failure = co_await userData->setProhibitOrder(value))
-            qWarning() << "Demo mode not saved:" << *failure;
-    } catch (...) {
-        qWarning() << "Demo mode not saved: unexpected error";
-    }
+    if (const std::optional<QString> failure = co_await userData->setProhibitOrder(value))
+        qWarning() << "Demo mode not saved:" << *failure;
 }
 
 } // namespace
@@ -94,8 +90,9 @@ void SettingsNotifier::setProhibitOrder(bool value)
 {
     if (state())
         setState(state()->copyWith(std::nullopt, std::nullopt, std::nullopt, value));
+    // The switch does not wait for the user's flag to be stored.
     if (m_userData)
-        setUserProhibitOrder(m_userData, value);
+        startDetached(setUserProhibitOrder(m_userData, value), QStringLiteral("Saving the demo mode"));
 }
 
 QCoro::Task<std::optional<QString>> SettingsNotifier::applyShipToFilter(QStringList selected)

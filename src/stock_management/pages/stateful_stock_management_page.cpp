@@ -34,7 +34,6 @@
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "common/widgets/sort_tool_bar.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -51,15 +50,6 @@ QCoro::Task<> applyShipTo(ProviderContainer *container, std::shared_ptr<UserData
     co_await users->setSelectedShipToParty(std::move(selected));
     stock->filter();
     container->read(orderHistoryNotifierProvider)->filter();
-}
-
-QCoro::Task<> showDetached(QPointer<const QWidget> context, DefaultDialog *dialog)
-{
-    try {
-        co_await DefaultDialog::show(context, dialog);
-    } catch (...) {
-        qWarning() << "Ship-to filter dialog ended by an unexpected error";
-    }
 }
 
 } // namespace
@@ -362,7 +352,7 @@ void StatefulStockManagementPage::openFilter()
         StatefulSettingsPage::shipToChoices(user), user ? user->selectedShipToParties : std::nullopt,
         S::stock_management_ship_to_party_filter_dialog_header(),
         S::stock_management_ship_to_party_filter_dialog_button());
-    showDetached(this, dialog);
+    startDetached(DefaultDialog::show(this, dialog), QStringLiteral("Ship-to filter dialog"));
     Q_EMIT filterDialogOpened(dialog);
 }
 
