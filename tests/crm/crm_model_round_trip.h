@@ -1,3 +1,8 @@
+#pragma once
+
+// The read-and-write checks of the CRM models, shared by one test program
+// per client package so that each instantiates one package's records only.
+
 #include "crm_common/standard_serializers.h"
 #include "crm_contacts_api/model/association_definition.h"
 #include "crm_contacts_api/model/public_associations_for_object.h"
@@ -17,22 +22,14 @@
 
 #include <QtTest>
 
-#include <concepts>
+namespace crm_model_round_trip {
 
 using namespace kestrio;
 using namespace kestrio::records;
 using namespace crm_common;
 using namespace Qt::StringLiterals;
 
-static_assert(!std::equality_comparable_with<crm_contacts_api::SimplePublicObject, crm_deals_api::SimplePublicObject>,
-              "the two packages' copies of a model must not compare");
-static_assert(!std::is_same_v<crm_contacts_api::AssociationSpecAssociationCategoryEnum,
-                              crm_deals_api::AssociationSpecAssociationCategoryEnum>);
-static_assert(!std::is_same_v<crm_contacts_api::Date, crm_deals_api::Date>);
-
-namespace {
-
-JsonValue parse(const QByteArray &text)
+inline JsonValue parse(const QByteArray &text)
 {
     JsonParseResult parsed = JsonReader::parse(text);
     if (!parsed.ok())
@@ -107,28 +104,11 @@ Outcome roundTrip(const Registry<P> &registry, const QString &wire, const JsonVa
     return out;
 }
 
-const QByteArray kTimes = R"("createdAt":"2024-01-02T03:04:05Z","updatedAt":"2024-01-02T03:04:05.5+01:00")";
-const QByteArray kTimesWritten = R"("createdAt":"2024-01-02T03:04:05.000Z","updatedAt":"2024-01-02T02:04:05.500Z")";
+inline const QByteArray kTimes = R"("createdAt":"2024-01-02T03:04:05Z","updatedAt":"2024-01-02T03:04:05.5+01:00")";
+inline const QByteArray kTimesWritten = R"("createdAt":"2024-01-02T03:04:05.000Z","updatedAt":"2024-01-02T02:04:05.500Z")";
 
-} // namespace
-
-class TestCrmModels : public QObject {
-    Q_OBJECT
-
-private Q_SLOTS:
-    void readAndWrite_data();
-    void readAndWrite();
-    void readFailures_data();
-    void readFailures();
-    void buildErrors();
-    void textForms();
-    void dealInputBody();
-    void searchRequestBody();
-    void equalityAndHash();
-    void registries();
-};
-
-void TestCrmModels::readAndWrite_data()
+// Models read, written back and read again: the rows.
+inline void addReadAndWriteRows()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("input");
@@ -210,23 +190,23 @@ void TestCrmModels::readAndWrite_data()
         R"({"properties":{},"id":"1"})");
 }
 
-void TestCrmModels::readAndWrite()
+// The current read-and-write row, through one package's registry.
+template<class P>
+void checkReadAndWrite(const Registry<P> &registry)
 {
     QFETCH(QString, model);
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, written);
 
-    for (int package = 0; package < 2; ++package) {
-        const Outcome out = package == 0 ? roundTrip(crm_contacts_api::standardSerializers(), model, parse(input))
-                                         : roundTrip(crm_deals_api::standardSerializers(), model, parse(input));
-        QVERIFY2(out.found, qPrintable(model));
-        QVERIFY2(!out.error, qPrintable(out.error ? out.error->toString() : QString()));
-        QCOMPARE(*out.written, written);
-        QVERIFY(out.equalAgain);
-    }
+    const Outcome out = roundTrip(registry, model, parse(input));
+    QVERIFY2(out.found, qPrintable(model));
+    QVERIFY2(!out.error, qPrintable(out.error ? out.error->toString() : QString()));
+    QCOMPARE(*out.written, written);
+    QVERIFY(out.equalAgain);
 }
 
-void TestCrmModels::readFailures_data()
+// Answers a model refuses to read: the rows.
+inline void addReadFailureRows()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("input");
@@ -309,7 +289,9 @@ void TestCrmModels::readFailures_data()
         R"({"associationCategory":"HUBSPOT","associationTypeId":3})", argument, "", "HUBSPOT");
 }
 
-void TestCrmModels::readFailures()
+// The current read-failure row, through one package's registry.
+template<class P>
+void checkReadFailure(const Registry<P> &registry)
 {
     QFETCH(QString, model);
     QFETCH(QByteArray, input);
@@ -317,177 +299,21 @@ void TestCrmModels::readFailures()
     QFETCH(QString, type);
     QFETCH(QString, detail);
 
-    for (int package = 0; package < 2; ++package) {
-        const Outcome out = package == 0 ? roundTrip(crm_contacts_api::standardSerializers(), model, parse(input))
-                                         : roundTrip(crm_deals_api::standardSerializers(), model, parse(input));
-        QVERIFY2(out.found, qPrintable(model));
-        QVERIFY2(out.error, out.written ? out.written->constData() : "");
-        if (kind == int(RecordError::Kind::Format))
-            QCOMPARE(out.error->kind(), RecordError::Kind::Format);
-        else
-            QCOMPARE(out.error->kind(), RecordError::Kind::Deserialization);
-        const RecordError &cause = out.error->cause();
-        QCOMPARE(int(cause.kind()), kind);
-        if (kind == int(RecordError::Kind::NullField) || kind == int(RecordError::Kind::NestedField)) {
-            QCOMPARE(cause.type(), type);
-            QCOMPARE(cause.field(), detail);
-        } else if (kind == int(RecordError::Kind::Argument) && detail != u"*") {
-            QCOMPARE(cause.message(), detail);
-        }
+    const Outcome out = roundTrip(registry, model, parse(input));
+    QVERIFY2(out.found, qPrintable(model));
+    QVERIFY2(out.error, out.written ? out.written->constData() : "");
+    if (kind == int(RecordError::Kind::Format))
+        QCOMPARE(out.error->kind(), RecordError::Kind::Format);
+    else
+        QCOMPARE(out.error->kind(), RecordError::Kind::Deserialization);
+    const RecordError &cause = out.error->cause();
+    QCOMPARE(int(cause.kind()), kind);
+    if (kind == int(RecordError::Kind::NullField) || kind == int(RecordError::Kind::NestedField)) {
+        QCOMPARE(cause.type(), type);
+        QCOMPARE(cause.field(), detail);
+    } else if (kind == int(RecordError::Kind::Argument) && detail != u"*") {
+        QCOMPARE(cause.message(), detail);
     }
 }
 
-void TestCrmModels::buildErrors()
-{
-    using namespace crm_deals_api;
-
-    PublicAssociationsForObjectBuilder association;
-    Result<PublicAssociationsForObject> built = association.build();
-    QVERIFY(!built);
-    QCOMPARE(built.error().kind(), RecordError::Kind::NestedField);
-    QCOMPARE(built.error().type(), u"PublicAssociationsForObject"_s);
-    QCOMPARE(built.error().field(), u"to"_s);
-    QCOMPARE(built.error().inner()->toString(),
-             u"Tried to build class \"PublicObjectId\" with null for non-nullable field \"id\"."_s);
-
-    AssociationSpecBuilder spec;
-    QCOMPARE(spec.build().error().field(), u"associationCategory"_s);
-    spec->associationTypeId = 3;
-    QCOMPARE(spec.build().error().field(), u"associationCategory"_s);
-    spec->associationTypeId.reset();
-    spec->associationCategory = AssociationSpecAssociationCategoryEnum::USER_DEFINED;
-    QCOMPARE(spec.build().error().field(), u"associationTypeId"_s);
-
-    // Deal inputs never fail: their lists and maps start empty.
-    QVERIFY(SimplePublicObjectInputForCreateBuilder().build());
-
-    // A failed build keeps what was set.
-    Builder<StandardErrorFields<Package>> standardError;
-    standardError->message = u"m"_s;
-    QCOMPARE(standardError.build().error().field(), u"category"_s);
-    QCOMPARE(standardError->message, std::optional<QString>(u"m"_s));
-}
-
-void TestCrmModels::textForms()
-{
-    using namespace crm_contacts_api;
-    const AssociationSpec spec = AssociationSpec::make([](auto &b) {
-                                     b->associationCategory = AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
-                                     b->associationTypeId = 3;
-                                 }).value();
-    QCOMPARE(spec.toString(), u"AssociationSpec {\n  associationCategory=HUBSPOT_DEFINED,\n  associationTypeId=3,\n}"_s);
-
-    const PublicAssociationsForObject association =
-        PublicAssociationsForObject::make([&](auto &b) {
-            b->to = Record<PublicObjectIdFields<Package>>::make([](auto &to) { to->id = u"1501"_s; }).value();
-            b->types = {spec};
-        }).value();
-    QCOMPARE(association.toString(), u"PublicAssociationsForObject {\n"
-                                     "  to=PublicObjectId {\n"
-                                     "    id=1501,\n"
-                                     "  },\n"
-                                     "  types=[AssociationSpec {\n"
-                                     "    associationCategory=HUBSPOT_DEFINED,\n"
-                                     "    associationTypeId=3,\n"
-                                     "  }],\n"
-                                     "}"_s);
-
-    // Field names, not wire keys.
-    const auto detail = Record<ErrorDetailFields<Package>>::make([](auto &b) {
-                            b->message = u"m"_s;
-                            b->in_ = u"body"_s;
-                        }).value();
-    QCOMPARE(detail.toString(), u"ErrorDetail {\n  message=m,\n  in_=body,\n}"_s);
-}
-
-void TestCrmModels::dealInputBody()
-{
-    using namespace crm_deals_api;
-    const QString description = QStringLiteral("{\"customerNumber\":\"4711\",\"text\":\"He said \\\"hi\\\"\"}");
-    const auto to = Record<PublicObjectIdFields<Package>>::make([](auto &b) { b->id = u"1501"_s; }).value();
-    const AssociationSpec spec = AssociationSpec::make([](auto &b) {
-                                     b->associationCategory = AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
-                                     b->associationTypeId = 3;
-                                 }).value();
-    const SimplePublicObjectInputForCreate input =
-        SimplePublicObjectInputForCreate::make([&](auto &b) {
-            b->properties.insert(u"description"_s, description);
-            b->properties.insert(u"dealname"_s, u"qelvo app - RFQ"_s);
-            b->properties.insert(u"dealstage"_s, u"qualifiedtobuy"_s);
-            b->properties.insert(u"pipeline"_s, u"default"_s);
-            b->associations = {PublicAssociationsForObject::make([&](auto &a) {
-                                   a->to = to;
-                                   a->types = {spec};
-                               }).value()};
-        }).value();
-    const QByteArray body = JsonWriter::write(standardSerializers().serialize(input).value());
-    QCOMPARE(body, QByteArray("{\"properties\":{\"description\":\"{\\\"customerNumber\\\":\\\"4711\\\",\\\"text\\\":\\\"He said \\\\\\\"hi\\\\\\\"\\\"}\","
-                              R"("dealname":"qelvo app - RFQ","dealstage":"qualifiedtobuy","pipeline":"default"},)"
-                              R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
-}
-
-void TestCrmModels::searchRequestBody()
-{
-    using namespace crm_deals_api;
-    const auto filter = Record<FilterFields<Package>>::make([](auto &b) {
-                            b->value = u"buyer@example.com"_s;
-                            b->propertyName = u"email"_s;
-                            b->operator_ = FilterOperator_EnumOf<Package>::Value::EQ;
-                        }).value();
-    const PublicObjectSearchRequest request = PublicObjectSearchRequest::make([&](auto &b) {
-                                                  b->filterGroups = {FilterGroup::make([&](auto &g) {
-                                                                         g->filters = {filter};
-                                                                     }).value()};
-                                                  b->limit = 10;
-                                                  b->after = 0;
-                                              }).value();
-    const JsonValue json = standardSerializers().serialize(request).value();
-    QCOMPARE(JsonWriter::write(json),
-             QByteArray(R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
-                        R"("sorts":[],"properties":[],"limit":10,"after":0})"));
-    // Read back and built again, it equals the value it was written from.
-    QCOMPARE(standardSerializers().deserialize<PublicObjectSearchRequest>(json).value(), request);
-}
-
-void TestCrmModels::equalityAndHash()
-{
-    using namespace crm_contacts_api;
-    const QByteArray a = R"({"id":"1","properties":{"a":"1","b":"2"},)" + kTimes + "}";
-    const QByteArray b = R"({"id":"1","properties":{"b":"2","a":"1"},)" + kTimes + "}";
-    const SimplePublicObject first = standardSerializers().deserialize<SimplePublicObject>(parse(a)).value();
-    const SimplePublicObject second = standardSerializers().deserialize<SimplePublicObject>(parse(b)).value();
-    QCOMPARE(first, second);
-    QCOMPARE(first.hashCode(), second.hashCode());
-
-    const SimplePublicObject changed = first.rebuild([](auto &builder) { builder->archived = false; }).value();
-    QVERIFY(!(changed == first));
-
-    // Two builds without a change give the same value object.
-    SimplePublicObjectBuilder builder = first.toBuilder();
-    builder->id = u"2"_s;
-    const SimplePublicObject built = builder.build().value();
-    QVERIFY(builder.build().value().isSameObject(built));
-}
-
-void TestCrmModels::registries()
-{
-    const auto &contacts = crm_contacts_api::standardSerializers();
-    const auto &deals = crm_deals_api::standardSerializers();
-    QVERIFY(contacts.contains(u"PublicGdprDeleteInput"_s));
-    QVERIFY(!deals.contains(u"PublicGdprDeleteInput"_s));
-    // 33 models and 5 enumerations in the contacts package, one model less in
-    // the deals package; both with Date and DateTime.
-    QCOMPARE(contacts.wireNames().size(), 40);
-    QCOMPARE(deals.wireNames().size(), 39);
-    for (const char *name : {"FilterOperator_Enum", "ErrorCategoryHttpStatusEnum", "AssociationSpecAssociationCategoryEnum",
-                             "BatchResponseSimplePublicObjectStatusEnum", "ValueWithTimestamp", "Date", "DateTime"}) {
-        QVERIFY2(contacts.contains(QString::fromLatin1(name)), name);
-        QVERIFY2(deals.contains(QString::fromLatin1(name)), name);
-    }
-    const Outcome gdpr = roundTrip(contacts, u"PublicGdprDeleteInput"_s, parse(R"({"objectId":"1","x":1})"));
-    QCOMPARE(*gdpr.written, QByteArray(R"({"objectId":"1"})"));
-    QCOMPARE(roundTrip(deals, u"PublicGdprDeleteInput"_s, parse("{}")).error->kind(), RecordError::Kind::NoSerializer);
-}
-
-QTEST_GUILESS_MAIN(TestCrmModels)
-#include "tst_crm_models.moc"
+} // namespace crm_model_round_trip
