@@ -49,15 +49,6 @@ QStringList shipToChoices(const std::optional<UserData> &user)
     return choices;
 }
 
-QCoro::Task<> showDialogDetached(QPointer<const QWidget> context, DefaultDialog *dialog)
-{
-    try {
-        co_await DefaultDialog::show(context, dialog);
-    } catch (...) {
-        qWarning() << "Ship-to filter dialog ended by an unexpected error";
-    }
-}
-
 } // namespace
 
 StatefulOrderHistoryPage::StatefulOrderHistoryPage(ProviderContainer &container, QWidget *parent)
@@ -266,7 +257,7 @@ void StatefulOrderHistoryPage::editShipToFilter()
         },
         shipToChoices(user), user ? user->selectedShipToParties : std::nullopt,
         S::order_history_ship_to_party_filter_dialog_header(), S::order_history_ship_to_party_filter_dialog_button());
-    showDialogDetached(this, dialog);
+    startDetached(DefaultDialog::show(this, dialog), QStringLiteral("Ship-to filter dialog"));
     Q_EMIT filterDialogOpened(dialog);
 }
 

@@ -1,4 +1,4 @@
-#include "crm_model_round_trip.h"
+#include "support/crm_model_round_trip.h"
 
 using namespace crm_model_round_trip;
 
