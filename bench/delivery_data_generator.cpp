@@ -38,16 +38,19 @@ QJsonObject item(int i, QRandomGenerator &random)
         o.insert(QStringLiteral("PRODDATE"), date.addDays(-10).toString(QStringLiteral("yyyyMMdd")));
     }
     o.insert(QStringLiteral("BARCODE"), QString::number(54000000 + i));
-    o.insert(QStringLiteral("TESTDATE"), QString(QStringLiteral("2019%1").arg(m % 12 + 1, 2, 10, QLatin1Char('0')) + u"01"));
+    o.insert(QStringLiteral("TESTDATE"),
+             QString(QStringLiteral("2019%1").arg(m % 12 + 1, 2, 10, QLatin1Char('0')) + u"01"));
     o.insert(QStringLiteral("VALDATE"), QStringLiteral("20290101"));
     o.insert(QStringLiteral("DELDATE"), dateText);
     o.insert(QStringLiteral("DELNUMBER"), QStringLiteral("80%1").arg(order, 8, 10, QLatin1Char('0')));
     o.insert(QStringLiteral("ORDERNUMBER"), QStringLiteral("30%1").arg(order, 8, 10, QLatin1Char('0')));
     o.insert(QStringLiteral("DIRECTION"), random.bounded(4) != 0);
-    o.insert(QStringLiteral("ORDERITEM"), QStringLiteral("%1").arg((i % 4 + 1) * 10, 6, 10, QLatin1Char('0')));
+    o.insert(QStringLiteral("ORDERITEM"),
+             QStringLiteral("%1").arg((i % 4 + 1) * 10, 6, 10, QLatin1Char('0')));
     o.insert(QStringLiteral("ORDERDATE"), date.addDays(-3).toString(QStringLiteral("yyyyMMdd")));
     o.insert(QStringLiteral("CYLSTATUS"), random.bounded(2) ? QStringLiteral("1") : QStringLiteral("0"));
-    o.insert(QStringLiteral("INUSE_STATUS"), random.bounded(5) == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    o.insert(QStringLiteral("INUSE_STATUS"),
+             random.bounded(5) == 0 ? QStringLiteral("1") : QStringLiteral("0"));
     o.insert(QStringLiteral("CYLNUM"), QStringLiteral("D%1").arg(700000 + i));
     o.insert(QStringLiteral("VALVE"), QStringLiteral("DIN 477 No. %1").arg(m % 14 + 1));
     o.insert(QStringLiteral("VOLUME"), QStringLiteral("50"));
@@ -73,7 +76,8 @@ QByteArray DeliveryDataGenerator::body(int count)
     QJsonArray container;
     for (int i = 0; i < count; ++i)
         container.append(item(i, random));
-    return QJsonDocument(QJsonObject{{QStringLiteral("container"), container}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{QStringLiteral("container"), container}})
+        .toJson(QJsonDocument::Compact);
 }
 
 QList<DeliveryElement> DeliveryDataGenerator::elements(int count)

@@ -29,8 +29,8 @@ const FullProductGroups &groups()
         for (const QelvoDocsDataWithIdentifier &item : DeliveryDataGenerator::documents(kItems))
             documents.append(std::make_shared<const ProductDocumentation>(ProductDocumentation::fromDocsData(
                 item.data, item.identifier.materialNumber, item.identifier.sgUnique, 0)));
-        const FullProductList full =
-            ProductLists::join(ProductLists::fromDeliveries(DeliveryDataGenerator::elements(kItems)), documents);
+        const FullProductList full = ProductLists::join(
+            ProductLists::fromDeliveries(DeliveryDataGenerator::elements(kItems)), documents);
         return ProductLists::groupByCustomerOrderNumber(full);
     }();
     return grouped;
@@ -81,8 +81,9 @@ void BM_HistoryEmission(benchmark::State &state)
 // parties selected, so that orders are cut down too.
 void BM_HistorySearchKeystroke(benchmark::State &state)
 {
-    LoadedHistory history(state.range(0) != 0 ? QStringList{QStringLiteral("0040001"), QStringLiteral("0040007")}
-                                              : QStringList{});
+    LoadedHistory history(state.range(0) != 0
+                              ? QStringList{QStringLiteral("0040001"), QStringLiteral("0040007")}
+                              : QStringList{});
     history.notifier.searchController().setText(QStringLiteral("a"));
     history.show();
     bool longer = false;

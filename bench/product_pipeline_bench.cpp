@@ -100,8 +100,8 @@ void BM_JoinWithDocuments(benchmark::State &state)
 
 void BM_GroupThreeWays(benchmark::State &state)
 {
-    const FullProductList full = ProductLists::join(ProductLists::fromDeliveries(decode(bodyOf(int(state.range(0))))),
-                                                    documentsOf(int(state.range(0))));
+    const FullProductList full = ProductLists::join(
+        ProductLists::fromDeliveries(decode(bodyOf(int(state.range(0))))), documentsOf(int(state.range(0))));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProductLists::groupByMaterialNumber(full, &stocked));
         benchmark::DoNotOptimize(ProductLists::groupByOrderNumber(full));

@@ -18,12 +18,19 @@ namespace {
 // Answers at once, as if the backend had replied.
 class InstantApi : public RepositoryApi {
 public:
-    explicit InstantApi(QList<DeliveryElement> elements) : m_elements(std::move(elements)) {}
+    explicit InstantApi(QList<DeliveryElement> elements)
+        : m_elements(std::move(elements))
+    {
+    }
 
-    QCoro::Task<DeliveryResult> deliveries() override { co_return DeliveryResult::ok(DeliveryData{m_elements}); }
+    QCoro::Task<DeliveryResult> deliveries() override
+    {
+        co_return DeliveryResult::ok(DeliveryData{m_elements});
+    }
     QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int filling, int inUse, QString) override
     {
-        co_return BarcodeStatusResult::ok(BarcodeStatusData{QString::number(filling), QString::number(inUse)});
+        co_return BarcodeStatusResult::ok(
+            BarcodeStatusData{QString::number(filling), QString::number(inUse)});
     }
     QCoro::Task<QelvoDocsResult> qelvoDocs(QString, QString) override
     {
@@ -68,7 +75,8 @@ void BM_StatusChange(benchmark::State &state)
         empty = !empty;
         // The fake answers without suspending, so the whole change, the
         // rejoin and the regrouping of the three streams run inside this call.
-        auto task = repository.setCylinderBottleStatus(cylinder, empty ? BottleStatus::empty : BottleStatus::full);
+        auto task =
+            repository.setCylinderBottleStatus(cylinder, empty ? BottleStatus::empty : BottleStatus::full);
         benchmark::DoNotOptimize(task);
     }
     if (byMaterial->value()->isEmpty() || byOrder->value()->isEmpty() || byCustomerOrder->value()->isEmpty())

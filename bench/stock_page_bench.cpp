@@ -39,9 +39,12 @@ const FullProductGroups &stockOf(int count)
         QList<DeliveryElement> elements = bench::DeliveryDataGenerator::elements(count);
         for (DeliveryElement &element : elements)
             element.direction = true;
-        const FullProductList products = ProductLists::join(ProductLists::fromDeliveries(std::move(elements)), {});
-        found = cache.emplace(count, ProductLists::groupByMaterialNumber(
-                                         products, [](const FullProduct &p) { return p.direction().value_or(false); }))
+        const FullProductList products =
+            ProductLists::join(ProductLists::fromDeliveries(std::move(elements)), {});
+        found = cache
+                    .emplace(count, ProductLists::groupByMaterialNumber(
+                                        products,
+                                        [](const FullProduct &p) { return p.direction().value_or(false); }))
                     .first;
     }
     return found->second;
@@ -135,7 +138,8 @@ void BM_ShipToChange(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        stock.selectShipTo(some ? QStringList{QStringLiteral("0040001"), QStringLiteral("0040007")} : QStringList{});
+        stock.selectShipTo(some ? QStringList{QStringLiteral("0040001"), QStringLiteral("0040007")}
+                                : QStringList{});
         stock.notifier.filter();
         const double elapsed = double(timer.nsecsElapsed()) * 1e-9;
         state.SetIterationTime(elapsed);
@@ -153,7 +157,8 @@ void BM_SortChange(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        stock.notifier.setSortType(descending ? StockManagementSortType::nameDesc : StockManagementSortType::nameAsc);
+        stock.notifier.setSortType(descending ? StockManagementSortType::nameDesc
+                                              : StockManagementSortType::nameAsc);
         const double elapsed = double(timer.nsecsElapsed()) * 1e-9;
         state.SetIterationTime(elapsed);
         seconds += elapsed;
@@ -175,7 +180,8 @@ void BM_PageEmissionToPaint(benchmark::State &state)
         malloc_trim(0);
         const size_t before = mallinfo2().uordblks;
         ProviderContainer container;
-        auto notifier = std::make_shared<StockManagementNotifier>(std::make_shared<UserDataNotifier>(nullptr));
+        auto notifier =
+            std::make_shared<StockManagementNotifier>(std::make_shared<UserDataNotifier>(nullptr));
         container.overrideWithValue(stockManagementNotifierProvider, notifier);
         if (listView)
             notifier->toggleViewType();

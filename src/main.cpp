@@ -1,5 +1,5 @@
-#include "app/widgets/fonts_after_first_paint.h"
 #include "app/licence_registry.h"
+#include "app/widgets/fonts_after_first_paint.h"
 #include "app/widgets/ostrel_app.h"
 #include "l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"

@@ -20,8 +20,8 @@ int crmModels(QByteArrayView data)
     if (!parsed.ok())
         return 0;
     const auto &contacts = crm_contacts_api::standardSerializers();
-    checkRoundTrip<crm_contacts_api::CollectionResponseWithTotalSimplePublicObjectForwardPaging>(contacts,
-                                                                                                 *parsed.value);
+    checkRoundTrip<crm_contacts_api::CollectionResponseWithTotalSimplePublicObjectForwardPaging>(
+        contacts, *parsed.value);
     checkRoundTrip<crm_contacts_api::SimplePublicObject>(contacts, *parsed.value);
     checkRoundTrip<crm_contacts_api::BatchResponseSimplePublicObject>(contacts, *parsed.value);
     checkRoundTrip<crm_contacts_api::Error>(contacts, *parsed.value);

@@ -16,7 +16,8 @@ DeliveriesAnswer throughRecords(const QByteArray &body)
         answer.error = parsed.error;
         return answer;
     }
-    const auto decoded = standardSerializers().deserialize<OEOrderPortletBarcodesMobPost200Response>(*parsed.value);
+    const auto decoded =
+        standardSerializers().deserialize<OEOrderPortletBarcodesMobPost200Response>(*parsed.value);
     if (!decoded) {
         answer.error = decoded.error().toString();
         return answer;

@@ -15,7 +15,8 @@ int linksDocument(QByteArrayView data)
     KESTRIO_FUZZ_CHECK(fetched.success == fetched.collection.has_value());
     if (!fetched.collection)
         return 0;
-    const std::optional<LinkCollection> cached = LinkCollection::fromJsonText(fetched.collection->toJsonText());
+    const std::optional<LinkCollection> cached =
+        LinkCollection::fromJsonText(fetched.collection->toJsonText());
     KESTRIO_FUZZ_CHECK(cached.has_value());
     KESTRIO_FUZZ_CHECK(*cached == *fetched.collection);
     return 0;

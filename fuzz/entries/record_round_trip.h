@@ -7,8 +7,7 @@ namespace kestrio::fuzz {
 
 // A record read from outside JSON writes without failing, and reading what it
 // wrote gives an equal record.
-template<class Model, class Registry>
-void checkRoundTrip(const Registry &registry, const JsonValue &json)
+template <class Model, class Registry> void checkRoundTrip(const Registry &registry, const JsonValue &json)
 {
     const auto read = registry.template deserialize<Model>(json);
     if (!read.ok())

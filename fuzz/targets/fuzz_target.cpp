@@ -6,5 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return kestrio::fuzz::KESTRIO_FUZZ_ENTRY(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    return kestrio::fuzz::KESTRIO_FUZZ_ENTRY(
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
 }

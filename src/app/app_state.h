@@ -23,6 +23,9 @@ inline QString appStateName(AppState state)
 }
 
 // The page switcher's position for a state.
-inline int appStatePosition(AppState state) { return static_cast<int>(state); }
+inline int appStatePosition(AppState state)
+{
+    return static_cast<int>(state);
+}
 
 } // namespace kestrio

@@ -13,7 +13,8 @@ AppStateNotifier::AppStateNotifier(Decision decision, QObject *parent)
 {
     if (!decision)
         return;
-    QTimer::singleShot(0, this, [this, decision = std::move(decision)]() mutable { decide(std::move(decision)); });
+    QTimer::singleShot(0, this,
+                       [this, decision = std::move(decision)]() mutable { decide(std::move(decision)); });
 }
 
 QCoro::Task<void> AppStateNotifier::decide(Decision decision)
@@ -33,8 +34,8 @@ QCoro::Task<void> AppStateNotifier::decide(Decision decision)
         self->setState(next);
 }
 
-const Provider<std::shared_ptr<AppStateNotifier>> appStateProvider(
-    QStringLiteral("appStateProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<AppStateNotifier>>
+    appStateProvider(QStringLiteral("appStateProvider"), [](ProviderRef &ref) {
         return std::make_shared<AppStateNotifier>(StartupDecision::fromProviders(ref));
     });
 

@@ -10,7 +10,10 @@ LicenceRegistry &LicenceRegistry::instance()
     return registry;
 }
 
-void LicenceRegistry::addCollector(Collector collector) { m_pending.append(std::move(collector)); }
+void LicenceRegistry::addCollector(Collector collector)
+{
+    m_pending.append(std::move(collector));
+}
 
 QList<LicenceEntry> LicenceRegistry::licences()
 {

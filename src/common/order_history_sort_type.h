@@ -13,7 +13,10 @@ class OrderHistorySortType : public Displayable {
 public:
     enum Value { nameAsc, nameDesc, orderAsc, orderDesc };
 
-    constexpr OrderHistorySortType(Value value = nameAsc) : m_value(value) {}
+    constexpr OrderHistorySortType(Value value = nameAsc)
+        : m_value(value)
+    {
+    }
     OrderHistorySortType(const OrderHistorySortType &) = default;
     OrderHistorySortType &operator=(const OrderHistorySortType &) = default;
 

@@ -8,7 +8,16 @@ namespace kestrio {
 
 // The kind of failure of a user notification; the same values in the same
 // order as ApiErrorType, so one maps to the other by name.
-enum class UserApiErrorType { none, network, server, userInput, unknown, forbidden, missingAuthData, notFound };
+enum class UserApiErrorType {
+    none,
+    network,
+    server,
+    userInput,
+    unknown,
+    forbidden,
+    missingAuthData,
+    notFound
+};
 
 // The value's name alone ("network").
 [[nodiscard]] QString userApiErrorTypeName(UserApiErrorType type);

@@ -8,7 +8,8 @@
 namespace kestrio {
 
 UserDataNotifier::UserDataNotifier(std::shared_ptr<LoginRepository> loginRepository, QObject *parent)
-    : Notifier<std::optional<UserData>>(std::nullopt, parent), m_loginRepository(std::move(loginRepository))
+    : Notifier<std::optional<UserData>>(std::nullopt, parent)
+    , m_loginRepository(std::move(loginRepository))
 {
 }
 
@@ -52,8 +53,9 @@ std::optional<QString> UserDataNotifier::getVkOrg() const
     return state()->organisation->name;
 }
 
-const Provider<std::shared_ptr<UserDataNotifier>> userDataNotifierProvider(
-    QStringLiteral("userDataNotifierProvider"),
-    [](ProviderRef &ref) { return std::make_shared<UserDataNotifier>(ref.read(loginRepositoryProvider)); });
+const Provider<std::shared_ptr<UserDataNotifier>>
+    userDataNotifierProvider(QStringLiteral("userDataNotifierProvider"), [](ProviderRef &ref) {
+        return std::make_shared<UserDataNotifier>(ref.read(loginRepositoryProvider));
+    });
 
 } // namespace kestrio

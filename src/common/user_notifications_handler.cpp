@@ -15,8 +15,9 @@ void UserNotificationsHandler::addErrorWithTaskTypeAndErrorType(const QString &m
     m_stream.publish(UserNotification{message, UserNotificationType::error, taskType, errorType});
 }
 
-const Provider<std::shared_ptr<UserNotificationsHandler>> userNotificationsHandlerProvider(
-    QStringLiteral("userNotificationsHandlerProvider"),
-    [](ProviderRef &) { return std::make_shared<UserNotificationsHandler>(); });
+const Provider<std::shared_ptr<UserNotificationsHandler>>
+    userNotificationsHandlerProvider(QStringLiteral("userNotificationsHandlerProvider"), [](ProviderRef &) {
+        return std::make_shared<UserNotificationsHandler>();
+    });
 
 } // namespace kestrio

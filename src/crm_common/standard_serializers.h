@@ -41,53 +41,36 @@ namespace crm_common {
 // The serializers of one CRM package: every model and enumeration of the
 // package in alphabetical order, its Date and the ISO-8601 date-time.
 // P::hasGdprDeleteInput tells whether the package carries PublicGdprDeleteInput.
-template<class P>
-kestrio::records::Registry<P> makeStandardSerializers()
+template <class P> kestrio::records::Registry<P> makeStandardSerializers()
 {
     using kestrio::records::Record;
     auto registry = kestrio::records::Registry<P>::template of<
-        Record<AssociatedIdFields<P>>,
-        Record<AssociationSpecFields<P>>,
+        Record<AssociatedIdFields<P>>, Record<AssociationSpecFields<P>>,
         typename AssociationSpecAssociationCategoryEnumOf<P>::Value,
         Record<BatchInputSimplePublicObjectBatchInputFields<P>>,
         Record<BatchInputSimplePublicObjectIdFields<P>>,
         Record<BatchInputSimplePublicObjectInputForCreateFields<P>>,
-        Record<BatchReadInputSimplePublicObjectIdFields<P>>,
-        Record<BatchResponseSimplePublicObjectFields<P>>,
+        Record<BatchReadInputSimplePublicObjectIdFields<P>>, Record<BatchResponseSimplePublicObjectFields<P>>,
         typename BatchResponseSimplePublicObjectStatusEnumOf<P>::Value,
         Record<BatchResponseSimplePublicObjectWithErrorsFields<P>>,
         typename BatchResponseSimplePublicObjectWithErrorsStatusEnumOf<P>::Value,
         Record<CollectionResponseAssociatedIdFields<P>>,
         Record<CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<P>>,
-        Record<CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<P>>,
-        Record<ErrorFields<P>>,
-        Record<ErrorCategoryFields<P>>,
-        typename ErrorCategoryHttpStatusEnumOf<P>::Value,
-        Record<ErrorDetailFields<P>>,
-        Record<FilterFields<P>>,
-        Record<FilterGroupFields<P>>,
-        typename FilterOperator_EnumOf<P>::Value,
-        Record<ForwardPagingFields<P>>,
-        Record<NextPageFields<P>>,
-        Record<PagingFields<P>>,
-        Record<PreviousPageFields<P>>,
+        Record<CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<P>>, Record<ErrorFields<P>>,
+        Record<ErrorCategoryFields<P>>, typename ErrorCategoryHttpStatusEnumOf<P>::Value,
+        Record<ErrorDetailFields<P>>, Record<FilterFields<P>>, Record<FilterGroupFields<P>>,
+        typename FilterOperator_EnumOf<P>::Value, Record<ForwardPagingFields<P>>, Record<NextPageFields<P>>,
+        Record<PagingFields<P>>, Record<PreviousPageFields<P>>,
         Record<PublicAssociationsForObjectFields<P>>>();
     if constexpr (P::hasGdprDeleteInput)
         registry.template add<Record<PublicGdprDeleteInputFields<P>>>();
-    registry.template add<
-        Record<PublicMergeInputFields<P>>,
-        Record<PublicObjectIdFields<P>>,
-        Record<PublicObjectSearchRequestFields<P>>,
-        Record<SimplePublicObjectFields<P>>,
-        Record<SimplePublicObjectBatchInputFields<P>>,
-        Record<SimplePublicObjectIdFields<P>>,
-        Record<SimplePublicObjectInputFields<P>>,
-        Record<SimplePublicObjectInputForCreateFields<P>>,
-        Record<SimplePublicObjectWithAssociationsFields<P>>,
-        Record<StandardErrorFields<P>>,
-        Record<ValueWithTimestampFields<P>>,
-        kestrio::records::Date<P>,
-        QDateTime>();
+    registry.template add<Record<PublicMergeInputFields<P>>, Record<PublicObjectIdFields<P>>,
+                          Record<PublicObjectSearchRequestFields<P>>, Record<SimplePublicObjectFields<P>>,
+                          Record<SimplePublicObjectBatchInputFields<P>>,
+                          Record<SimplePublicObjectIdFields<P>>, Record<SimplePublicObjectInputFields<P>>,
+                          Record<SimplePublicObjectInputForCreateFields<P>>,
+                          Record<SimplePublicObjectWithAssociationsFields<P>>, Record<StandardErrorFields<P>>,
+                          Record<ValueWithTimestampFields<P>>, kestrio::records::Date<P>, QDateTime>();
     return registry;
 }
 

@@ -6,7 +6,8 @@
 namespace crm_deals_api {
 
 CrmDealsApi::CrmDealsApi(std::shared_ptr<kestrio::HttpClient> client)
-    : m_client(std::move(client)), m_serializers(&standardSerializers())
+    : m_client(std::move(client))
+    , m_serializers(&standardSerializers())
 {
     kestrio::records::appendAuthInterceptors<Package>(*m_client);
 }

@@ -6,7 +6,8 @@ namespace crm_deals_api {
 
 const kestrio::records::Registry<Package> &standardSerializers()
 {
-    static const kestrio::records::Registry<Package> registry = crm_common::makeStandardSerializers<Package>();
+    static const kestrio::records::Registry<Package> registry =
+        crm_common::makeStandardSerializers<Package>();
     return registry;
 }
 

@@ -13,7 +13,7 @@ namespace kestrio {
 
 namespace {
 
-std::map<QString, std::unique_ptr<const MessageLookup>>& catalogues()
+std::map<QString, std::unique_ptr<const MessageLookup>> &catalogues()
 {
     static std::map<QString, std::unique_ptr<const MessageLookup>> created;
     return created;
@@ -21,28 +21,26 @@ std::map<QString, std::unique_ptr<const MessageLookup>>& catalogues()
 
 } // namespace
 
-const QStringList& catalogueLocaleNames()
+const QStringList &catalogueLocaleNames()
 {
     static const QStringList names{
-        QStringLiteral("bg"),    QStringLiteral("bs"),    QStringLiteral("cs"),
-        QStringLiteral("de_AT"), QStringLiteral("de_CH"), QStringLiteral("de_DE"),
-        QStringLiteral("en"),    QStringLiteral("es"),    QStringLiteral("fr_BE"),
-        QStringLiteral("fr_CH"), QStringLiteral("fr_FR"), QStringLiteral("hr"),
-        QStringLiteral("hu"),    QStringLiteral("nl_BE"), QStringLiteral("nl_NL"),
-        QStringLiteral("pl"),    QStringLiteral("pt"),    QStringLiteral("ro"),
-        QStringLiteral("sk"),    QStringLiteral("sl_SI"), QStringLiteral("sr_Cyrl"),
-        QStringLiteral("sr_RS"),
+        QStringLiteral("bg"),      QStringLiteral("bs"),    QStringLiteral("cs"),    QStringLiteral("de_AT"),
+        QStringLiteral("de_CH"),   QStringLiteral("de_DE"), QStringLiteral("en"),    QStringLiteral("es"),
+        QStringLiteral("fr_BE"),   QStringLiteral("fr_CH"), QStringLiteral("fr_FR"), QStringLiteral("hr"),
+        QStringLiteral("hu"),      QStringLiteral("nl_BE"), QStringLiteral("nl_NL"), QStringLiteral("pl"),
+        QStringLiteral("pt"),      QStringLiteral("ro"),    QStringLiteral("sk"),    QStringLiteral("sl_SI"),
+        QStringLiteral("sr_Cyrl"), QStringLiteral("sr_RS"),
     };
     return names;
 }
 
-bool initializeMessages(const QString& localeName)
+bool initializeMessages(const QString &localeName)
 {
     // Every catalogue is compiled into the program: a name is available when the
     // table holds it, and nothing needs loading before it is registered.
     const auto available = Intl::verifiedLocale(
-        localeName, [](const QString& name) { return catalogueLocaleNames().contains(name); },
-        [](const QString&) { return std::optional<QString>(); });
+        localeName, [](const QString &name) { return catalogueLocaleNames().contains(name); },
+        [](const QString &) { return std::optional<QString>(); });
     if (!available)
         return false;
     MessageLookupPlatform::installCompositeLookup();
@@ -50,14 +48,14 @@ bool initializeMessages(const QString& localeName)
     return true;
 }
 
-const MessageLookup* _findGeneratedMessagesFor(const QString& locale)
+const MessageLookup *_findGeneratedMessagesFor(const QString &locale)
 {
     const auto actual = Intl::verifiedLocale(locale, _messagesExistFor,
-                                             [](const QString&) { return std::optional<QString>(); });
+                                             [](const QString &) { return std::optional<QString>(); });
     return actual ? _findExact(*actual) : nullptr;
 }
 
-bool _messagesExistFor(const QString& locale)
+bool _messagesExistFor(const QString &locale)
 {
     try {
         return _findExact(locale) != nullptr;
@@ -66,16 +64,16 @@ bool _messagesExistFor(const QString& locale)
     }
 }
 
-const MessageLookup* _findExact(const QString& localeName)
+const MessageLookup *_findExact(const QString &localeName)
 {
-    for (const QString& name : catalogueLocaleNames()) {
+    for (const QString &name : catalogueLocaleNames()) {
         if (name != localeName)
             continue;
-        auto& created = catalogues()[name];
+        auto &created = catalogues()[name];
         if (!created) {
             try {
                 created = MessageLookup::fromResource(name);
-            } catch (const std::exception& error) {
+            } catch (const std::exception &error) {
                 qWarning().noquote() << error.what();
                 return nullptr;
             }

@@ -21,19 +21,19 @@ bool CatalogueMessage::isPlural() const
 
 QString CatalogueMessage::text() const
 {
-    if (const auto* text = std::get_if<QString>(&m_value))
+    if (const auto *text = std::get_if<QString>(&m_value))
         return *text;
     return {};
 }
 
-QString CatalogueMessage::plural(qint64 count, const QString& localeName) const
+QString CatalogueMessage::plural(qint64 count, const QString &localeName) const
 {
-    if (const auto* cases = std::get_if<PluralCases>(&m_value))
+    if (const auto *cases = std::get_if<PluralCases>(&m_value))
         return cases->select(count, localeName);
     return {};
 }
 
-const PluralCases* CatalogueMessage::pluralCases() const
+const PluralCases *CatalogueMessage::pluralCases() const
 {
     return std::get_if<PluralCases>(&m_value);
 }

@@ -6,13 +6,13 @@ namespace kestrio {
 
 namespace {
 
-std::optional<QString>& currentLocaleSlot()
+std::optional<QString> &currentLocaleSlot()
 {
     static std::optional<QString> current;
     return current;
 }
 
-QString swapDeprecatedLanguage(const QString& name)
+QString swapDeprecatedLanguage(const QString &name)
 {
     // Both directions: some tables are keyed by the old code.
     static const QList<std::pair<QString, QString>> swaps = {
@@ -22,7 +22,7 @@ QString swapDeprecatedLanguage(const QString& name)
         {QStringLiteral("nb"), QStringLiteral("no")}, {QStringLiteral("no"), QStringLiteral("nb")},
     };
     const QString lower = name.toLower();
-    for (const auto& [from, to] : swaps) {
+    for (const auto &[from, to] : swaps) {
         if (lower == from || lower.startsWith(from + u'_') || lower.startsWith(from + u'-'))
             return to + name.mid(from.size());
     }
@@ -33,18 +33,18 @@ QString swapDeprecatedLanguage(const QString& name)
 
 QString Intl::currentLocale()
 {
-    auto& current = currentLocaleSlot();
+    auto &current = currentLocaleSlot();
     if (!current)
         current = QStringLiteral("en_US");
     return *current;
 }
 
-void Intl::setCurrentLocale(const QString& name)
+void Intl::setCurrentLocale(const QString &name)
 {
     currentLocaleSlot() = name;
 }
 
-QString Intl::canonicalizedLocale(const QString& name)
+QString Intl::canonicalizedLocale(const QString &name)
 {
     if (name == u"C")
         return QStringLiteral("en_ISO");
@@ -63,7 +63,7 @@ QString Intl::canonicalizedLocale(const QString& name)
     return name.left(separator) % u'_' % region;
 }
 
-QString Intl::shortLocale(const QString& name)
+QString Intl::shortLocale(const QString &name)
 {
     if (name.size() >= 3 && (name.at(2) == u'-' || name.at(2) == u'_'))
         return name.left(2).toLower();
@@ -74,9 +74,8 @@ QString Intl::shortLocale(const QString& name)
     return name;
 }
 
-std::optional<QString> Intl::verifiedLocale(const std::optional<QString>& name,
-                                            const NameTest& test,
-                                            const NameFailure& onFailure)
+std::optional<QString> Intl::verifiedLocale(const std::optional<QString> &name, const NameTest &test,
+                                            const NameFailure &onFailure)
 {
     const QString subject = name ? *name : currentLocale();
     if (test(subject))
@@ -86,7 +85,7 @@ std::optional<QString> Intl::verifiedLocale(const std::optional<QString>& name,
         forms << swapped << canonicalizedLocale(swapped) << shortLocale(swapped);
     }
     forms << QStringLiteral("fallback");
-    for (const QString& form : forms) {
+    for (const QString &form : forms) {
         if (test(form))
             return form;
     }

@@ -11,13 +11,12 @@ namespace kestrio {
 
 namespace {
 
-[[noreturn]] void fail(const QString& localeName, const QString& what)
+[[noreturn]] void fail(const QString &localeName, const QString &what)
 {
     throw std::runtime_error(QStringLiteral("catalogue %1: %2").arg(localeName, what).toStdString());
 }
 
-std::optional<QString> pluralText(const QJsonObject& cases, const char* name,
-                                  const QString& localeName)
+std::optional<QString> pluralText(const QJsonObject &cases, const char *name, const QString &localeName)
 {
     const QJsonValue value = cases.value(QLatin1String(name));
     if (value.isUndefined())
@@ -27,12 +26,11 @@ std::optional<QString> pluralText(const QJsonObject& cases, const char* name,
     return value.toString();
 }
 
-PluralCases pluralFromJson(const QJsonObject& object, const QString& localeName)
+PluralCases pluralFromJson(const QJsonObject &object, const QString &localeName)
 {
-    static const QStringList known{QStringLiteral("zero"), QStringLiteral("one"),
-                                   QStringLiteral("two"),  QStringLiteral("few"),
-                                   QStringLiteral("many"), QStringLiteral("other")};
-    for (const QString& name : object.keys()) {
+    static const QStringList known{QStringLiteral("zero"), QStringLiteral("one"),  QStringLiteral("two"),
+                                   QStringLiteral("few"),  QStringLiteral("many"), QStringLiteral("other")};
+    for (const QString &name : object.keys()) {
         if (!known.contains(name))
             fail(localeName, QStringLiteral("unknown plural case %1").arg(name));
     }
@@ -51,22 +49,21 @@ PluralCases pluralFromJson(const QJsonObject& object, const QString& localeName)
 
 } // namespace
 
-MessageLookup::MessageLookup(QString localeName, QStringList keys,
-                             QHash<QString, CatalogueMessage> messages)
+MessageLookup::MessageLookup(QString localeName, QStringList keys, QHash<QString, CatalogueMessage> messages)
     : m_localeName(std::move(localeName))
     , m_keys(std::move(keys))
     , m_messages(std::move(messages))
 {
 }
 
-QString MessageLookup::resourcePath(const QString& localeName)
+QString MessageLookup::resourcePath(const QString &localeName)
 {
     QString fileName = localeName;
     fileName.replace(u'_', u'-');
     return QStringLiteral(":/messages/messages_") % fileName % QStringLiteral(".json");
 }
 
-std::unique_ptr<const MessageLookup> MessageLookup::fromResource(const QString& localeName)
+std::unique_ptr<const MessageLookup> MessageLookup::fromResource(const QString &localeName)
 {
     QFile file(resourcePath(localeName));
     if (!file.open(QIODevice::ReadOnly))
@@ -74,8 +71,8 @@ std::unique_ptr<const MessageLookup> MessageLookup::fromResource(const QString& 
     return fromJson(file.readAll(), localeName);
 }
 
-std::unique_ptr<const MessageLookup> MessageLookup::fromJson(const QByteArray& json,
-                                                             const QString& localeName)
+std::unique_ptr<const MessageLookup> MessageLookup::fromJson(const QByteArray &json,
+                                                             const QString &localeName)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -103,7 +100,7 @@ std::unique_ptr<const MessageLookup> MessageLookup::fromJson(const QByteArray& j
         new MessageLookup(localeName, std::move(keys), std::move(messages)));
 }
 
-const CatalogueMessage* MessageLookup::message(const QString& key) const
+const CatalogueMessage *MessageLookup::message(const QString &key) const
 {
     const auto it = m_messages.constFind(key);
     return it == m_messages.constEnd() ? nullptr : &*it;

@@ -13,10 +13,9 @@ namespace kestrio {
 // The process-wide message look-up. Until a catalogue is first accepted a
 // placeholder answers every look-up with the caller's default; from then on a
 // registry of catalogues by locale name answers for the current locale.
-class MessageLookupPlatform
-{
+class MessageLookupPlatform {
 public:
-    using Finder = std::function<const MessageLookup*(const QString&)>;
+    using Finder = std::function<const MessageLookup *(const QString &)>;
 
     // Replaces the placeholder the first time; later calls do nothing.
     static void installCompositeLookup();
@@ -26,16 +25,16 @@ public:
 
     // Asks the finder for the catalogue of the name's canonical form and
     // registers it under the name and that form; a registered name is left alone.
-    static void addLocale(const QString& localeName, const Finder& finder);
+    static void addLocale(const QString &localeName, const Finder &finder);
 
     // The catalogue that answers for the current locale, if any.
-    static const MessageLookup* currentCatalogue();
+    static const MessageLookup *currentCatalogue();
 
     // The current locale's text for the key, or the default.
-    static QString lookupMessage(const QString& defaultText, const QString& key);
+    static QString lookupMessage(const QString &defaultText, const QString &key);
     // The current locale's plural text for the key and count; none where no
     // catalogue answers with a plural message.
-    static std::optional<QString> lookupPlural(const QString& key, qint64 count);
+    static std::optional<QString> lookupPlural(const QString &key, qint64 count);
 
 private:
     MessageLookupPlatform() = delete;

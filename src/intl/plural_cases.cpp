@@ -4,7 +4,7 @@ namespace kestrio {
 
 namespace {
 
-QString withCount(const QString& text, qint64 count)
+QString withCount(const QString &text, qint64 count)
 {
     QString result = text;
     return result.replace(QStringLiteral("{count}"), QString::number(count));
@@ -12,9 +12,9 @@ QString withCount(const QString& text, qint64 count)
 
 } // namespace
 
-QString PluralCases::select(qint64 count, const QString& localeName) const
+QString PluralCases::select(qint64 count, const QString &localeName) const
 {
-    const QString& chosen = [&]() -> const QString& {
+    const QString &chosen = [&]() -> const QString & {
         if (count == 0 && zero)
             return *zero;
         if (count == 1 && one)

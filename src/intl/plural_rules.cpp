@@ -15,18 +15,17 @@ namespace kestrio {
 namespace {
 
 // One rule per name that has been asked for; created on the UI thread only.
-struct RuleCache
-{
+struct RuleCache {
     QHash<QString, std::shared_ptr<icu::PluralRules>> byName;
 };
 
-RuleCache& cache()
+RuleCache &cache()
 {
     static RuleCache instance;
     return instance;
 }
 
-std::shared_ptr<icu::PluralRules> rulesFor(const QString& name)
+std::shared_ptr<icu::PluralRules> rulesFor(const QString &name)
 {
     const QByteArray id = name.toLatin1();
     icu::Locale locale(id.constData());
@@ -41,7 +40,7 @@ std::shared_ptr<icu::PluralRules> rulesFor(const QString& name)
 
 // ICU answers unknown languages with the root rule; a rule that knows only
 // "other" behaves exactly like the fall-back, so it counts as no rule.
-bool hasOwnRule(const QString& name)
+bool hasOwnRule(const QString &name)
 {
     const auto rules = rulesFor(name);
     if (!rules)
@@ -53,26 +52,25 @@ bool hasOwnRule(const QString& name)
     return keywords->count(status) > 1;
 }
 
-std::shared_ptr<icu::PluralRules> verifiedRules(const QString& localeName)
+std::shared_ptr<icu::PluralRules> verifiedRules(const QString &localeName)
 {
-    auto& byName = cache().byName;
+    auto &byName = cache().byName;
     if (const auto it = byName.constFind(localeName); it != byName.constEnd())
         return *it;
-    const auto verified = Intl::verifiedLocale(
-        localeName, hasOwnRule, [](const QString&) { return std::optional<QString>(); });
+    const auto verified = Intl::verifiedLocale(localeName, hasOwnRule,
+                                               [](const QString &) { return std::optional<QString>(); });
     auto rules = verified ? rulesFor(*verified) : nullptr;
     byName.insert(localeName, rules);
     return rules;
 }
 
-PluralCategory categoryFromKeyword(const icu::UnicodeString& keyword)
+PluralCategory categoryFromKeyword(const icu::UnicodeString &keyword)
 {
-    static const std::pair<const char16_t*, PluralCategory> names[] = {
-        {u"zero", PluralCategory::Zero}, {u"one", PluralCategory::One},
-        {u"two", PluralCategory::Two},   {u"few", PluralCategory::Few},
-        {u"many", PluralCategory::Many},
+    static const std::pair<const char16_t *, PluralCategory> names[] = {
+        {u"zero", PluralCategory::Zero}, {u"one", PluralCategory::One},   {u"two", PluralCategory::Two},
+        {u"few", PluralCategory::Few},   {u"many", PluralCategory::Many},
     };
-    for (const auto& [name, category] : names) {
+    for (const auto &[name, category] : names) {
         if (keyword == icu::UnicodeString(name))
             return category;
     }
@@ -81,7 +79,7 @@ PluralCategory categoryFromKeyword(const icu::UnicodeString& keyword)
 
 } // namespace
 
-PluralCategory PluralRules::categoryFor(const QString& localeName, qint64 count)
+PluralCategory PluralRules::categoryFor(const QString &localeName, qint64 count)
 {
     const auto rules = verifiedRules(localeName);
     if (!rules)

@@ -8,7 +8,7 @@ namespace kestrio {
 
 namespace {
 
-bool isLetters(const QString& part)
+bool isLetters(const QString &part)
 {
     for (const QChar c : part) {
         if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
@@ -17,7 +17,7 @@ bool isLetters(const QString& part)
     return !part.isEmpty();
 }
 
-bool isDigits(const QString& part)
+bool isDigits(const QString &part)
 {
     for (const QChar c : part) {
         if (c < u'0' || c > u'9')
@@ -26,7 +26,7 @@ bool isDigits(const QString& part)
     return !part.isEmpty();
 }
 
-QString replacedLanguage(const QString& language)
+QString replacedLanguage(const QString &language)
 {
     static const QHash<QString, QString> deprecated{
         {QStringLiteral("in"), QStringLiteral("id")}, {QStringLiteral("iw"), QStringLiteral("he")},
@@ -36,7 +36,7 @@ QString replacedLanguage(const QString& language)
     return deprecated.value(language, language);
 }
 
-QString replacedCountry(const QString& country)
+QString replacedCountry(const QString &country)
 {
     static const QHash<QString, QString> deprecated{
         {QStringLiteral("BU"), QStringLiteral("MM")}, {QStringLiteral("DD"), QStringLiteral("DE")},
@@ -48,7 +48,7 @@ QString replacedCountry(const QString& country)
 
 } // namespace
 
-std::optional<AppLocale> AppLocale::fromTag(const QString& tag)
+std::optional<AppLocale> AppLocale::fromTag(const QString &tag)
 {
     // POSIX locale names carry an encoding and a modifier: "de_AT.UTF-8@euro".
     QString core = tag.trimmed();
@@ -57,14 +57,13 @@ std::optional<AppLocale> AppLocale::fromTag(const QString& tag)
 
     static const QRegularExpression separators(QStringLiteral("[-_]"));
     const QStringList parts = core.split(separators);
-    if (parts.isEmpty() || !isLetters(parts.first()) || parts.first().size() < 2
-        || parts.first().size() > 3)
+    if (parts.isEmpty() || !isLetters(parts.first()) || parts.first().size() < 2 || parts.first().size() > 3)
         return std::nullopt;
 
     AppLocale locale;
     locale.language = replacedLanguage(parts.first().toLower());
     for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QString& part = parts.at(i);
+        const QString &part = parts.at(i);
         if (locale.script.isEmpty() && locale.country.isEmpty() && part.size() == 4 && isLetters(part)) {
             locale.script = part.left(1).toUpper() + part.mid(1).toLower();
         } else if (locale.country.isEmpty()

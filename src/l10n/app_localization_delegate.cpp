@@ -4,10 +4,10 @@
 
 namespace kestrio {
 
-const QList<AppLocale>& AppLocalizationDelegate::supportedLocales()
+const QList<AppLocale> &AppLocalizationDelegate::supportedLocales()
 {
     static const QList<AppLocale> locales = [] {
-        const auto make = [](const char* language, const char* script = "", const char* country = "") {
+        const auto make = [](const char *language, const char *script = "", const char *country = "") {
             return AppLocale{QString::fromLatin1(language), QString::fromLatin1(script),
                              QString::fromLatin1(country)};
         };
@@ -23,22 +23,21 @@ const QList<AppLocale>& AppLocalizationDelegate::supportedLocales()
     return locales;
 }
 
-bool AppLocalizationDelegate::isSupported(const AppLocale& locale) const
+bool AppLocalizationDelegate::isSupported(const AppLocale &locale) const
 {
     // Compared after the replacement of deprecated codes that fromTag makes.
     const AppLocale normalized = AppLocale::fromTag(locale.language).value_or(locale);
-    const auto& supported = supportedLocales();
-    return std::any_of(supported.cbegin(), supported.cend(), [&](const AppLocale& candidate) {
-        return candidate.language == normalized.language;
-    });
+    const auto &supported = supportedLocales();
+    return std::any_of(supported.cbegin(), supported.cend(),
+                       [&](const AppLocale &candidate) { return candidate.language == normalized.language; });
 }
 
-S AppLocalizationDelegate::load(const AppLocale& locale) const
+S AppLocalizationDelegate::load(const AppLocale &locale) const
 {
     return S::load(locale);
 }
 
-bool AppLocalizationDelegate::shouldReload(const AppLocalizationDelegate&) const
+bool AppLocalizationDelegate::shouldReload(const AppLocalizationDelegate &) const
 {
     return false;
 }

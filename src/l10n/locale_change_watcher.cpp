@@ -16,16 +16,16 @@ QStringList LocaleChangeWatcher::systemPreferredLanguages()
     return QLocale::system().uiLanguages();
 }
 
-LocaleChangeWatcher* LocaleChangeWatcher::install(QCoreApplication& application,
+LocaleChangeWatcher *LocaleChangeWatcher::install(QCoreApplication &application,
                                                   PreferredLanguages preferredLanguages)
 {
-    auto* watcher = new LocaleChangeWatcher(std::move(preferredLanguages), &application);
+    auto *watcher = new LocaleChangeWatcher(std::move(preferredLanguages), &application);
     watcher->reload();
     application.installEventFilter(watcher);
     return watcher;
 }
 
-LocaleChangeWatcher::LocaleChangeWatcher(PreferredLanguages preferredLanguages, QObject* parent)
+LocaleChangeWatcher::LocaleChangeWatcher(PreferredLanguages preferredLanguages, QObject *parent)
     : QObject(parent)
     , m_preferredLanguages(std::move(preferredLanguages))
 {
@@ -42,7 +42,7 @@ AppLocale LocaleChangeWatcher::reload()
     return m_loaded;
 }
 
-bool LocaleChangeWatcher::eventFilter(QObject* watched, QEvent* event)
+bool LocaleChangeWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     // Every widget gets its own LocaleChange as well; the application's is the one.
     if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())

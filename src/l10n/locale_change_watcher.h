@@ -13,8 +13,7 @@ namespace kestrio {
 
 // Loads the supported locale that the user's preferred languages resolve to,
 // and loads again when the system's languages change to another one.
-class LocaleChangeWatcher : public QObject
-{
+class LocaleChangeWatcher : public QObject {
     Q_OBJECT
 
 public:
@@ -25,10 +24,10 @@ public:
 
     // Resolves and loads the locale before the first window, then watches the
     // application for locale changes. Owned by the application.
-    static LocaleChangeWatcher* install(QCoreApplication& application,
+    static LocaleChangeWatcher *install(QCoreApplication &application,
                                         PreferredLanguages preferredLanguages = systemPreferredLanguages);
 
-    explicit LocaleChangeWatcher(PreferredLanguages preferredLanguages, QObject* parent = nullptr);
+    explicit LocaleChangeWatcher(PreferredLanguages preferredLanguages, QObject *parent = nullptr);
 
     // Resolves the preferred languages and loads the result when it differs
     // from the locale loaded last (always on the first call).
@@ -36,7 +35,7 @@ public:
     AppLocale loadedLocale() const { return m_loaded; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     PreferredLanguages m_preferredLanguages;

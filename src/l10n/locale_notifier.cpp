@@ -2,7 +2,7 @@
 
 namespace kestrio {
 
-LocaleNotifier& LocaleNotifier::instance()
+LocaleNotifier &LocaleNotifier::instance()
 {
     static LocaleNotifier notifier;
     return notifier;

@@ -9,19 +9,19 @@ namespace kestrio {
 namespace {
 
 // Absent parts are keyed apart from every real code.
-QString part(const QString& code)
+QString part(const QString &code)
 {
     return code.isEmpty() ? QStringLiteral("-") : code;
 }
 
-QString fullKey(const AppLocale& locale)
+QString fullKey(const AppLocale &locale)
 {
     return locale.language % u'_' % part(locale.script) % u'_' % part(locale.country);
 }
 
 } // namespace
 
-AppLocale LocaleResolver::resolve(const QList<AppLocale>& preferred, const QList<AppLocale>& supported)
+AppLocale LocaleResolver::resolve(const QList<AppLocale> &preferred, const QList<AppLocale> &supported)
 {
     if (supported.isEmpty())
         return {};
@@ -33,7 +33,7 @@ AppLocale LocaleResolver::resolve(const QList<AppLocale>& preferred, const QList
     QHash<QString, AppLocale> byLanguageAndCountry;
     QHash<QString, AppLocale> byLanguage;
     QHash<QString, AppLocale> byCountry;
-    for (const AppLocale& locale : supported) {
+    for (const AppLocale &locale : supported) {
         all.insert(fullKey(locale), locale);
         if (!byLanguageAndScript.contains(locale.language % u'_' % part(locale.script)))
             byLanguageAndScript.insert(locale.language % u'_' % part(locale.script), locale);
@@ -47,7 +47,7 @@ AppLocale LocaleResolver::resolve(const QList<AppLocale>& preferred, const QList
 
     std::optional<AppLocale> languageMatch;
     std::optional<AppLocale> countryMatch;
-    for (const AppLocale& user : preferred) {
+    for (const AppLocale &user : preferred) {
         if (const auto it = all.constFind(fullKey(user)); it != all.constEnd())
             return *it;
         if (!user.script.isEmpty()) {
@@ -76,10 +76,10 @@ AppLocale LocaleResolver::resolve(const QList<AppLocale>& preferred, const QList
     return supported.first();
 }
 
-AppLocale LocaleResolver::resolveTags(const QStringList& preferredTags)
+AppLocale LocaleResolver::resolveTags(const QStringList &preferredTags)
 {
     QList<AppLocale> preferred;
-    for (const QString& tag : preferredTags) {
+    for (const QString &tag : preferredTags) {
         if (const auto locale = AppLocale::fromTag(tag))
             preferred.append(*locale);
     }

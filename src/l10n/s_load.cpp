@@ -6,12 +6,12 @@
 
 namespace kestrio {
 
-S S::load(const AppLocale& locale)
+S S::load(const AppLocale &locale)
 {
     return load(locale.name());
 }
 
-S S::load(const QString& localeName)
+S S::load(const QString &localeName)
 {
     const QString name = Intl::canonicalizedLocale(localeName);
     initializeMessages(name);

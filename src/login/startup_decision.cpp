@@ -13,9 +13,9 @@ namespace kestrio {
 StartupDecision::StartupDecision(std::shared_ptr<ApiNotifier> apiNotifier,
                                  std::shared_ptr<LoginRepository> loginRepository,
                                  std::shared_ptr<UserDataNotifier> userDataNotifier)
-    : m_apiNotifier(std::move(apiNotifier)),
-      m_loginRepository(std::move(loginRepository)),
-      m_userDataNotifier(std::move(userDataNotifier))
+    : m_apiNotifier(std::move(apiNotifier))
+    , m_loginRepository(std::move(loginRepository))
+    , m_userDataNotifier(std::move(userDataNotifier))
 {
 }
 
@@ -49,8 +49,8 @@ QCoro::Task<AppState> StartupDecision::run()
 
 AppStateNotifier::Decision StartupDecision::fromProviders(ProviderRef &ref)
 {
-    auto decision = std::make_shared<StartupDecision>(ref.read(apiNotifierProvider), ref.read(loginRepositoryProvider),
-                                                      ref.read(userDataNotifierProvider));
+    auto decision = std::make_shared<StartupDecision>(
+        ref.read(apiNotifierProvider), ref.read(loginRepositoryProvider), ref.read(userDataNotifierProvider));
     return [decision]() { return decision->run(); };
 }
 

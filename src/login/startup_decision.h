@@ -21,7 +21,8 @@ class UserDataNotifier;
 // else loggedOut.
 class StartupDecision {
 public:
-    StartupDecision(std::shared_ptr<ApiNotifier> apiNotifier, std::shared_ptr<LoginRepository> loginRepository,
+    StartupDecision(std::shared_ptr<ApiNotifier> apiNotifier,
+                    std::shared_ptr<LoginRepository> loginRepository,
                     std::shared_ptr<UserDataNotifier> userDataNotifier);
 
     // Never fails. A session file that cannot be read leaves no half session

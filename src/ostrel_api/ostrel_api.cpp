@@ -24,7 +24,8 @@ OstrelApi::OstrelApi(const QUrl &baseUrl)
 }
 
 OstrelApi::OstrelApi(std::shared_ptr<kestrio::HttpClient> client)
-    : m_client(std::move(client)), m_serializers(&standardSerializers())
+    : m_client(std::move(client))
+    , m_serializers(&standardSerializers())
 {
     kestrio::records::appendAuthInterceptors<OstrelApiPackage>(*m_client);
 }

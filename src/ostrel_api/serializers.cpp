@@ -17,8 +17,7 @@ const Serializers &standardSerializers()
         OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner,
         OEOrderPortletLoginMobPostRequest, OEOrderPortletQelvodocsBatchMobPost200Response,
         OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInner,
-        OEOrderPortletQelvodocsBatchMobPostRequest,
-        OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInner,
+        OEOrderPortletQelvodocsBatchMobPostRequest, OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInner,
         OEOrderPortletQelvodocsMobPost200Response, OEOrderPortletQelvodocsMobPostRequest,
         // The list types the records use.
         QList<OEOrderPortletBarcodesMobPost200ResponseContainerInner>,

@@ -8,7 +8,10 @@ namespace kestrio::font_families {
 // Body and label texts; the files come with the program's resources.
 inline const QString sourceSans = QStringLiteral("Source Sans 3");
 
-inline QStringList text() { return {sourceSans}; }
+inline QStringList text()
+{
+    return {sourceSans};
+}
 
 // Page titles. The first family is not shipped; Roboto is (in the weights the titles
 // use), so the titles look the same on every machine.

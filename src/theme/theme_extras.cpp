@@ -20,9 +20,7 @@ TextStyle ThemeExtras::style(double size, int weight, QRgb color, bool italic)
 
 QColor ThemeExtras::lerpColor(const QColor &a, const QColor &b, double t)
 {
-    const auto channel = [t](int x, int y) {
-        return std::clamp(static_cast<int>(x + (y - x) * t), 0, 255);
-    };
+    const auto channel = [t](int x, int y) { return std::clamp(static_cast<int>(x + (y - x) * t), 0, 255); };
     const QRgb ra = a.rgba();
     const QRgb rb = b.rgba();
     return QColor::fromRgba(qRgba(channel(qRed(ra), qRed(rb)), channel(qGreen(ra), qGreen(rb)),

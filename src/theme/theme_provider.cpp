@@ -115,9 +115,9 @@ ThemeProviderImpl::ThemeProviderImpl()
     t.hintColor = QColor::fromRgba(0x99000000);
     t.dividerColor = QColor::fromRgba(0x1F000000);
     t.appBar = AppBarTheme{scheme.primary, scheme.onPrimary, 4, false};
-    t.bottomNavigationBar =
-        BottomNavigationBarTheme{scheme.surface, 8, scheme.primary, QColor::fromRgba(0x99000000),
-                                 scheme.primary, QColor::fromRgba(0x99000000)};
+    t.bottomNavigationBar = BottomNavigationBarTheme{scheme.surface, 8,
+                                                     scheme.primary, QColor::fromRgba(0x99000000),
+                                                     scheme.primary, QColor::fromRgba(0x99000000)};
     t.inputDecoration.hintStyle = t.textTheme.bodyMedium.withColor(t.hintColor);
     t.inputDecoration.enabledBorder = OutlineBorder{QColor::fromRgba(0x61000000), 1, 4, 4};
     t.cardMargin = QMargins(4, 4, 4, 4);
@@ -160,9 +160,10 @@ Theme ThemeProviderImpl::baseTheme() const
     t.hintColor = QColor::fromRgba(kHintGrey);
 
     t.appBar = AppBarTheme{QColor::fromRgba(0xFFE1EBF6), QColor::fromRgba(kBrandBlue), 0, true};
-    t.bottomNavigationBar = BottomNavigationBarTheme{QColor::fromRgba(kWhite),   0,
-                                                     QColor::fromRgba(kBrandBlue), QColor::fromRgba(0xFF757575),
-                                                     QColor::fromRgba(0xFF757575), QColor::fromRgba(0xFF757575)};
+    t.bottomNavigationBar =
+        BottomNavigationBarTheme{QColor::fromRgba(kWhite),     0,
+                                 QColor::fromRgba(kBrandBlue), QColor::fromRgba(0xFF757575),
+                                 QColor::fromRgba(0xFF757575), QColor::fromRgba(0xFF757575)};
 
     TextStyle hint = tt.bodyMedium;
     hint.color = QColor::fromRgba(kHintGrey);

@@ -13,8 +13,7 @@
 // such recorders.
 namespace kestrio::test {
 
-template<class T>
-T await(QCoro::Task<T> task)
+template <class T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -33,8 +32,8 @@ public:
         calls << QStringLiteral("login");
         co_return LoginResult::ok(LoginData{});
     }
-    QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale, std::optional<QString> shipTo,
-                                           QString vkorg) override
+    QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale,
+                                           std::optional<QString> shipTo, QString vkorg) override
     {
         calls << QStringLiteral("deliveries");
         lastDid = did;
@@ -86,8 +85,8 @@ public:
 struct Fixture {
     std::shared_ptr<RecordingStrategy> live = std::make_shared<RecordingStrategy>();
     std::shared_ptr<RecordingStrategy> demo = std::make_shared<RecordingStrategy>();
-    std::shared_ptr<ApiNotifier> notifier = std::make_shared<ApiNotifier>([this] { return live; },
-                                                                          [this] { return demo; });
+    std::shared_ptr<ApiNotifier> notifier =
+        std::make_shared<ApiNotifier>([this] { return live; }, [this] { return demo; });
 };
 
 } // namespace kestrio::test

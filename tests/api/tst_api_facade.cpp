@@ -17,7 +17,10 @@ namespace {
 
 class FixedIdentifier : public AccessIdentifierSource {
 public:
-    explicit FixedIdentifier(std::optional<QString> did) : m_did(std::move(did)) {}
+    explicit FixedIdentifier(std::optional<QString> did)
+        : m_did(std::move(did))
+    {
+    }
     QCoro::Task<std::optional<QString>> getDID() override { co_return std::optional<QString>(m_did); }
 
 private:
@@ -38,8 +41,9 @@ QList<ApiErrorType> runAll(Api &api)
     return types;
 }
 
-const QStringList kAllOperations{u"deliveries"_s, u"updateBarcodeStatus"_s, u"qelvoDocs"_s, u"qelvoDocsBatch"_s,
-                                 u"downloadPdf"_s, u"order"_s, u"request"_s};
+const QStringList kAllOperations{u"deliveries"_s,     u"updateBarcodeStatus"_s, u"qelvoDocs"_s,
+                                 u"qelvoDocsBatch"_s, u"downloadPdf"_s,         u"order"_s,
+                                 u"request"_s};
 
 } // namespace
 
@@ -139,7 +143,8 @@ void TestApiFacade::callsLeaveTheUserDataIntact()
     const QString customerNumber = QString::number(4711);
     const QString vkorg = QString::number(1).rightJustified(4, u'0');
     {
-        Api api(f.notifier, ApiUserData{customerNumber, vkorg}, std::make_shared<FixedIdentifier>(QStringLiteral("did")));
+        Api api(f.notifier, ApiUserData{customerNumber, vkorg},
+                std::make_shared<FixedIdentifier>(QStringLiteral("did")));
         QVERIFY(!vkorg.isDetached());
         for (int round = 0; round < 3; ++round)
             QCOMPARE(runAll(api), QList<ApiErrorType>(7, ApiErrorType::none));

@@ -1,6 +1,6 @@
 #include "api/facade/api.h"
-#include "api/strategies/demo/demo_strategy.h"
 #include "api/provider/provider.h"
+#include "api/strategies/demo/demo_strategy.h"
 #include "common/user_data_notifier.h"
 #include "login/repository/login_repository.h"
 #include "platform/settings/app_settings.h"
@@ -40,7 +40,8 @@ void TestApiProviders::providerRebuildsOnlyForCustomerOrSalesOrganisation()
     Fixture f;
     container.overrideWithValue(apiNotifierProvider, f.notifier);
     container.overrideWith(loginRepositoryProvider, [&dir](ProviderRef &ref) {
-        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider),
+                                                 std::make_shared<MemorySecureStore>(),
                                                  [&dir] { return std::optional<QString>(dir.path()); });
     });
 
@@ -74,19 +75,22 @@ void TestApiProviders::demoLoginThroughTheFacade()
     QTemporaryDir dir;
     ProviderContainer container;
     AppSettings settings;
-    settings.demo1 = DemoLogin{QStringLiteral("demo@x.example"), QStringLiteral("900001"), QStringLiteral("pw")};
-    settings.demo2 = DemoLogin{QStringLiteral("demo2@x.example"), QStringLiteral("900002"), QStringLiteral("pw")};
+    settings.demo1 =
+        DemoLogin{QStringLiteral("demo@x.example"), QStringLiteral("900001"), QStringLiteral("pw")};
+    settings.demo2 =
+        DemoLogin{QStringLiteral("demo2@x.example"), QStringLiteral("900002"), QStringLiteral("pw")};
     auto notifier = makeApiNotifier(settings);
     container.overrideWithValue(apiNotifierProvider, notifier);
     container.overrideWith(loginRepositoryProvider, [&dir](ProviderRef &ref) {
-        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider),
+                                                 std::make_shared<MemorySecureStore>(),
                                                  [&dir] { return std::optional<QString>(dir.path()); });
     });
 
     notifier->enableDemoMode();
     auto repository = container.read(loginRepositoryProvider);
-    const LoginResult login = await(notifier->login(QStringLiteral("900001"), QStringLiteral("demo@x.example"),
-                                                    QStringLiteral("pw")));
+    const LoginResult login = await(
+        notifier->login(QStringLiteral("900001"), QStringLiteral("demo@x.example"), QStringLiteral("pw")));
     QVERIFY(login.success);
     QCOMPARE(login.data->customerNumber, QStringLiteral("900001"));
 

@@ -40,8 +40,7 @@ void TestApiRecords::errorDescriptions_data()
 {
     QTest::addColumn<ApiErrorType>("type");
     QTest::addColumn<QString>("english");
-    QTest::newRow("network") << ApiErrorType::network
-                             << "Network error. Check your internet connection.";
+    QTest::newRow("network") << ApiErrorType::network << "Network error. Check your internet connection.";
     QTest::newRow("server") << ApiErrorType::server << "Server error.";
     QTest::newRow("userInput") << ApiErrorType::userInput << "Invalid credentials.";
     QTest::newRow("unknown") << ApiErrorType::unknown << "Unexpected Error.";
@@ -83,12 +82,9 @@ void TestApiRecords::requestJsonText_data()
                       R"("soldTo":"123","shipTo":""})");
 
     QTest::newRow("products and wishes")
-        << RequestRequest{{heliumRequest()},
-                          {RequestCustomRequest{QStringLiteral("Argon 6.0"), 2}},
-                          QStringLiteral("urgent"),
-                          QStringLiteral("2024-03-07"),
-                          QStringLiteral("123"),
-                          QStringLiteral("000010001")}
+        << RequestRequest{{heliumRequest()},        {RequestCustomRequest{QStringLiteral("Argon 6.0"), 2}},
+                          QStringLiteral("urgent"), QStringLiteral("2024-03-07"),
+                          QStringLiteral("123"),    QStringLiteral("000010001")}
         << QByteArray(R"({"requests":[{"mat":"8940","materialName":"Helium \"5.0\"",)"
                       R"("SG_UNIQUE":"6xxxx_1023434_01","comment":null,"barcode":"56914890",)"
                       R"("orderNumber":null,"custOrder":"CU23-226","QTY":3}],)"
@@ -123,12 +119,9 @@ void TestApiRecords::requestEqualityFollowsOrder()
 
 void TestApiRecords::requestTextForm()
 {
-    const RequestRequest request{{heliumRequest()},
-                                 {RequestCustomRequest{QStringLiteral("wish"), 1}},
-                                 QStringLiteral("c"),
-                                 QStringLiteral("2024-01-02"),
-                                 QStringLiteral("42"),
-                                 QString()};
+    const RequestRequest request{{heliumRequest()},    {RequestCustomRequest{QStringLiteral("wish"), 1}},
+                                 QStringLiteral("c"),  QStringLiteral("2024-01-02"),
+                                 QStringLiteral("42"), QString()};
     QCOMPARE(request.toString(),
              QStringLiteral("RequestRequest(requests: [CartRequest(mat: 8940, materialName: "
                             "Helium \"5.0\", SG_UNIQUE: 6xxxx_1023434_01, comment: null, "
@@ -173,7 +166,8 @@ void TestApiRecords::deliveryElementTextForm()
     element.materialNumber = QStringLiteral("M");
     element.direction = true;
     const QString text = element.toString();
-    QVERIFY(text.startsWith(QStringLiteral("DeliveryElement{materialNumber: M, cylinderFillingStatus: null")));
+    QVERIFY(
+        text.startsWith(QStringLiteral("DeliveryElement{materialNumber: M, cylinderFillingStatus: null")));
     QVERIFY(text.contains(QStringLiteral(", direction: true, ")));
     QVERIFY(text.endsWith(QStringLiteral(", remark: null}")));
 }

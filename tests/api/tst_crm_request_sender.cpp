@@ -13,7 +13,8 @@ namespace {
 const QString kToken = u"pat-eu1-0b7c2f9e-1111-4a2b-9c3d-0123456789ab"_s;
 const QString kEmail = u"buyer@example.com"_s;
 // Request text as the cart writes it: JSON, with quotation marks inside a value.
-const QString kDescription = QStringLiteral("{\"customerNumber\":\"4711\",\"requests\":[{\"text\":\"5 l \\\"N2\\\"\"}]}");
+const QString kDescription =
+    QStringLiteral("{\"customerNumber\":\"4711\",\"requests\":[{\"text\":\"5 l \\\"N2\\\"\"}]}");
 const QString kSearch = QString::fromLatin1(FakeCrm::searchPath);
 const QString kDeals = QString::fromLatin1(FakeCrm::dealsPath);
 
@@ -79,13 +80,18 @@ void TestCrmRequestSender::searchesThenCreatesTheDeal()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests[0].path, kSearch);
     QCOMPARE(requests[1].path, kDeals);
-    QCOMPARE(requests[0].body,
-             QByteArray(R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
-                        R"("sorts":[],"properties":[],"limit":10,"after":0})"));
-    QCOMPARE(requests[1].body,
-             QByteArray("{\"properties\":{\"description\":\"{\\\"customerNumber\\\":\\\"4711\\\",\\\"requests\\\":[{\\\"text\\\":\\\"5 l \\\\\\\"N2\\\\\\\"\\\"}]}\","
-                        R"("dealname":"qelvo app - RFQ","dealstage":"qualifiedtobuy","pipeline":"default"},)"
-                        R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
+    QCOMPARE(
+        requests[0].body,
+        QByteArray(
+            R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
+            R"("sorts":[],"properties":[],"limit":10,"after":0})"));
+    QCOMPARE(
+        requests[1].body,
+        QByteArray(
+            "{\"properties\":{\"description\":\"{\\\"customerNumber\\\":\\\"4711\\\",\\\"requests\\\":[{"
+            "\\\"text\\\":\\\"5 l \\\\\\\"N2\\\\\\\"\\\"}]}\","
+            R"("dealname":"qelvo app - RFQ","dealstage":"qualifiedtobuy","pipeline":"default"},)"
+            R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
     for (const FakeCrm::ReceivedRequest &request : requests) {
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.url.query(), QString());
@@ -95,7 +101,8 @@ void TestCrmRequestSender::searchesThenCreatesTheDeal()
                  "the credential header differs");
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
         // Nothing from the interceptors.
-        for (const QByteArray &name : {QByteArray("private-app"), QByteArray("private-app-legacy"), QByteArray("hapikey")})
+        for (const QByteArray &name :
+             {QByteArray("private-app"), QByteArray("private-app-legacy"), QByteArray("hapikey")})
             QCOMPARE(request.headerCount(name), 0);
     }
 }
@@ -105,7 +112,8 @@ void TestCrmRequestSender::noContactFound_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("kind");
     QTest::newRow("total 0") << FakeCrm::searchAnswer({}, 0) << int(Kind::contactNotFound);
-    QTest::newRow("total 0 with a result") << FakeCrm::searchAnswer({u"7"_s}, 0) << int(Kind::contactNotFound);
+    QTest::newRow("total 0 with a result")
+        << FakeCrm::searchAnswer({u"7"_s}, 0) << int(Kind::contactNotFound);
     QTest::newRow("total 3, no results") << FakeCrm::searchAnswer({}, 3) << int(Kind::noContactId);
 }
 
@@ -170,7 +178,8 @@ void TestCrmRequestSender::searchFailures_data()
     QTest::newRow("2xx, no JSON") << 200 << QByteArray("<html></html>") << other << 200;
     QTest::newRow("2xx, no total") << 200 << QByteArray(R"({"results":[]})") << other << 200;
     QTest::newRow("2xx, result without createdAt")
-        << 200 << QByteArray(R"({"total":1,"results":[{"id":"1","updatedAt":"2024-01-01T00:00:00Z"}]})") << other << 200;
+        << 200 << QByteArray(R"({"total":1,"results":[{"id":"1","updatedAt":"2024-01-01T00:00:00Z"}]})")
+        << other << 200;
     QTest::newRow("2xx, total as text") << 200 << QByteArray(R"({"total":"1","results":[]})") << other << 200;
 }
 
@@ -188,7 +197,8 @@ void TestCrmRequestSender::searchFailures()
         m_crm->setAnswer(kSearch, FakeCrm::Answer::silence());
     } else if (status == 302) {
         // Following it would send the token and the body a second time.
-        m_crm->setAnswer(kSearch, FakeCrm::Answer::redirect(302, m_crm->baseUrl().toEncoded() + "/elsewhere"));
+        m_crm->setAnswer(kSearch,
+                         FakeCrm::Answer::redirect(302, m_crm->baseUrl().toEncoded() + "/elsewhere"));
         m_crm->setAnswer(u"/elsewhere"_s, FakeCrm::Answer::json(FakeCrm::searchAnswer({u"1"_s}, 1)));
     } else {
         m_crm->setAnswer(kSearch, FakeCrm::Answer::json(body, status));
@@ -210,7 +220,8 @@ void TestCrmRequestSender::dealFailures_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("errorKind");
 
-    QTest::newRow("2xx, unreadable answer counts as sent") << 201 << QByteArray(R"({"id":"9"})") << int(Kind::sent) << -1;
+    QTest::newRow("2xx, unreadable answer counts as sent")
+        << 201 << QByteArray(R"({"id":"9"})") << int(Kind::sent) << -1;
     QTest::newRow("2xx, empty answer counts as sent") << 200 << QByteArray() << int(Kind::sent) << -1;
     QTest::newRow("500") << 500 << QByteArray() << int(Kind::failed) << int(HttpErrorKind::badResponse);
     QTest::newRow("silent") << -2 << QByteArray() << int(Kind::failed) << int(HttpErrorKind::receiveTimeout);

@@ -62,7 +62,8 @@ void DeliveriesAnswerReaderTest::agreesWithTheRecordReader_data()
     QTest::newRow("byte-order mark before a key")
         << QByteArray::fromHex("7b22efbbbf636f6e7461696e6572223a5b355d7d") << 0;
     QTest::newRow("byte-order mark before texts")
-        << one("\"SHIPTO\":\"\xEF\xBB\xBF" "1\",\"ORDERNUMBER\":\"\xEF\xBB\xBFo\",\"MAT\":\"m\",\"DELNUMBER\":\"d\","
+        << one("\"SHIPTO\":\"\xEF\xBB\xBF"
+               "1\",\"ORDERNUMBER\":\"\xEF\xBB\xBFo\",\"MAT\":\"m\",\"DELNUMBER\":\"d\","
                "\"DELDATE\":\"20230101\",\"CYLNUM\":\"\xEF\xBB\xBF\xC3\xA9\",\"REMARK\":\"\\n\xEF\xBB\xBFr\"")
         << 1;
     QTest::newRow("only the required keys") << one(required) << 1;
@@ -228,14 +229,15 @@ void DeliveriesAnswerReaderTest::readsEveryKeyIntoItsField()
         R"("DIRECTION":false,"ORDERNUMBER":"on","DELNUMBER":"dn","DELDATE":"dd","PRODDATE":"pd",)"
         R"("SG_VALDATE":"exp","VALDATE":"val","TESTDATE":"td","BARCODE":"bc","SG_NAME":"mix",)"
         R"("SG_UNIQUE":"sg","MATNAME":"name","MAT":"mat","SHIPTO":"ship"})")});
-    const QString expected = u"DeliveryElement{materialNumber: mat, cylinderFillingStatus: fill, "
-                             u"cylinderInUseStatus: use, materialName: name, direction: false, "
-                             u"cylinderVolume: vol, cylinderValve: valve, orderItemNumber: item, shipTo: ship, "
-                             u"deliveryDate: dd, cylinderNumber: cyl, carrierGas: car, SG_UNIQUE: sg, "
-                             u"orderNumber: on, deliverNoteNumber: dn, customerOrderNumber: po, "
-                             u"lablineMixtureName: mix, barCode: bc, testDate: td, VALDATE: val, "
-                             u"expirationDate: exp, productionDate: pd, CUSTBARCODE: cbc, orderDate: od, "
-                             u"remark: rem}"_s;
+    const QString expected =
+        u"DeliveryElement{materialNumber: mat, cylinderFillingStatus: fill, "
+        u"cylinderInUseStatus: use, materialName: name, direction: false, "
+        u"cylinderVolume: vol, cylinderValve: valve, orderItemNumber: item, shipTo: ship, "
+        u"deliveryDate: dd, cylinderNumber: cyl, carrierGas: car, SG_UNIQUE: sg, "
+        u"orderNumber: on, deliverNoteNumber: dn, customerOrderNumber: po, "
+        u"lablineMixtureName: mix, barCode: bc, testDate: td, VALDATE: val, "
+        u"expirationDate: exp, productionDate: pd, CUSTBARCODE: cbc, orderDate: od, "
+        u"remark: rem}"_s;
     for (const DeliveriesAnswer &answer : {DeliveriesAnswerReader::read(body), throughRecords(body)}) {
         QVERIFY(answer.elements);
         QCOMPARE(answer.elements->size(), 1);

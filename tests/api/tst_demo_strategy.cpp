@@ -1,5 +1,5 @@
-#include "api/strategies/demo/demo_strategy.h"
 #include "api/notifier/api_notifier.h"
+#include "api/strategies/demo/demo_strategy.h"
 #include "support/fake_backend.h"
 
 #include <QCoroTask>
@@ -17,8 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-template<class T>
-T await(QCoro::Task<T> task)
+template <class T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -34,7 +33,10 @@ std::shared_ptr<DemoStrategy> makeDemo(std::chrono::milliseconds delay = 0ms)
 // A strategy that must never be reached.
 class UnreachableStrategy : public DemoStrategy {
 public:
-    UnreachableStrategy() : DemoStrategy(kFirst, kSecond, 0ms) {}
+    UnreachableStrategy()
+        : DemoStrategy(kFirst, kSecond, 0ms)
+    {
+    }
 };
 
 std::shared_ptr<ApiNotifier> makeNotifier(std::chrono::milliseconds delay = 0ms)
@@ -85,14 +87,16 @@ void TestDemoStrategy::initTestCase()
 void TestDemoStrategy::loginBySampleUser()
 {
     auto demo = makeDemo();
-    const LoginResult result = await(demo->login(QStringLiteral("typed"), kSecond.email, QStringLiteral("any")));
+    const LoginResult result =
+        await(demo->login(QStringLiteral("typed"), kSecond.email, QStringLiteral("any")));
     QVERIFY(result.success);
     const LoginData &data = *result.data;
     QCOMPARE(data.userEmail, kSecond.email);
     QCOMPARE(data.customerNumber, kSecond.customerNumber); // not what was typed
     QCOMPARE(data.customerName, std::optional<QString>(QStringLiteral("Example eOrder User")));
     QCOMPARE(data.DID.size(), 3);
-    QCOMPARE(data.roles, (QList<api::Role>{{QStringLiteral("EOrderCustomer")}, {QStringLiteral("EOrderKeyUser")}}));
+    QCOMPARE(data.roles,
+             (QList<api::Role>{{QStringLiteral("EOrderCustomer")}, {QStringLiteral("EOrderKeyUser")}}));
     QCOMPARE(data.organisation->name, std::optional<QString>(QStringLiteral("Example Customer")));
     const QList<api::ShipToParty> &parties = data.organisation->shipToParties;
     QCOMPARE(parties.size(), 4);
@@ -104,14 +108,16 @@ void TestDemoStrategy::loginBySampleUser()
 
     const LoginResult first = await(demo->login(QString(), kFirst.email, QString()));
     QCOMPARE(first.data->customerName, std::optional<QString>(QStringLiteral("Example Qelvo User")));
-    QCOMPARE(first.data->roles, (QList<api::Role>{{QStringLiteral("qelvoCustomer")}, {QStringLiteral("qelvoKeyUser")}}));
+    QCOMPARE(first.data->roles,
+             (QList<api::Role>{{QStringLiteral("qelvoCustomer")}, {QStringLiteral("qelvoKeyUser")}}));
     QCOMPARE(first.data->DID, data.DID);
 }
 
 void TestDemoStrategy::unknownUserIsNotFound()
 {
     auto demo = makeDemo();
-    const LoginResult result = await(demo->login(kFirst.customerNumber, QStringLiteral("QELVO@demo.example"), QString()));
+    const LoginResult result =
+        await(demo->login(kFirst.customerNumber, QStringLiteral("QELVO@demo.example"), QString()));
     QVERIFY(!result.success);
     QCOMPARE(result.errorType, ApiErrorType::notFound);
 }
@@ -158,10 +164,14 @@ void TestDemoStrategy::statusChanges_data()
     QTest::addColumn<QString>("expectedFilling");
     QTest::addColumn<QString>("expectedInUse");
     QTest::addColumn<int>("newIndex");
-    QTest::newRow("to in use: moves last") << 1 << 1 << "1" << "1" << 9;
-    QTest::newRow("full again: stays first") << 1 << 0 << "1" << "0" << 0;
-    QTest::newRow("to empty: moves last") << 0 << 0 << "0" << "0" << 9;
-    QTest::newRow("other numbers count as 0") << 7 << 7 << "0" << "0" << 9;
+    QTest::newRow("to in use: moves last") << 1 << 1 << "1"
+                                           << "1" << 9;
+    QTest::newRow("full again: stays first") << 1 << 0 << "1"
+                                             << "0" << 0;
+    QTest::newRow("to empty: moves last") << 0 << 0 << "0"
+                                          << "0" << 9;
+    QTest::newRow("other numbers count as 0") << 7 << 7 << "0"
+                                              << "0" << 9;
 }
 
 void TestDemoStrategy::statusChanges()
@@ -191,7 +201,8 @@ void TestDemoStrategy::statusChangeOfUnknownCylinder()
         QStringLiteral("54258781"), 1, QString(), 1, QStringLiteral("000010002"), QString()));
     QVERIFY(!result.success);
     QCOMPARE(result.errorType, ApiErrorType::notFound);
-    QCOMPARE(deliveriesOf(*demo).elements.at(0).cylinderInUseStatus, std::optional<QString>(QStringLiteral("0")));
+    QCOMPARE(deliveriesOf(*demo).elements.at(0).cylinderInUseStatus,
+             std::optional<QString>(QStringLiteral("0")));
 }
 
 void TestDemoStrategy::documents_data()
@@ -200,10 +211,14 @@ void TestDemoStrategy::documents_data()
     QTest::addColumn<QString>("sg");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("present"); // c s i t for the documents present
-    QTest::newRow("pallet: none") << "200000001" << "0" << true << "";
-    QTest::newRow("helium") << "102532101" << "0" << true << "st";
-    QTest::newRow("8940 variant 2") << "8940" << "6xxxx_1023434_02" << true << "csi";
-    QTest::newRow("8950 variant 2 unknown") << "8950" << "6xxxx_1023434_02" << false << "";
+    QTest::newRow("pallet: none") << "200000001"
+                                  << "0" << true << "";
+    QTest::newRow("helium") << "102532101"
+                            << "0" << true << "st";
+    QTest::newRow("8940 variant 2") << "8940"
+                                    << "6xxxx_1023434_02" << true << "csi";
+    QTest::newRow("8950 variant 2 unknown") << "8950"
+                                            << "6xxxx_1023434_02" << false << "";
 }
 
 void TestDemoStrategy::documents()
@@ -242,7 +257,8 @@ void TestDemoStrategy::documentBatch()
     QCOMPARE(result.data->size(), 1);
     QCOMPARE(result.data->at(0).identifier, helium);
 
-    const QelvoDocsBatchResult none = await(demo->qelvoDocsBatch(QString(), {{QStringLiteral("1"), QString()}}));
+    const QelvoDocsBatchResult none =
+        await(demo->qelvoDocsBatch(QString(), {{QStringLiteral("1"), QString()}}));
     QVERIFY(!none.success);
     QCOMPARE(none.errorType, ApiErrorType::notFound);
 }
@@ -290,17 +306,20 @@ void TestDemoStrategy::download()
     const QString target = dir.filePath(QStringLiteral("doc.pdf"));
     auto demo = makeDemo();
 
-    const PdfDownloadResult ok = await(demo->downloadPdf(QString(), server.url(QStringLiteral("/doc.pdf")).toString(), target));
+    const PdfDownloadResult ok =
+        await(demo->downloadPdf(QString(), server.url(QStringLiteral("/doc.pdf")).toString(), target));
     QVERIFY(ok.success);
     QCOMPARE(*ok.data, target);
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("%PDF demo"));
 
-    const PdfDownloadResult backendRef = await(demo->downloadPdf(QString(), QStringLiteral("coa-file"), target));
+    const PdfDownloadResult backendRef =
+        await(demo->downloadPdf(QString(), QStringLiteral("coa-file"), target));
     QVERIFY(!backendRef.success);
     QCOMPARE(backendRef.errorType, ApiErrorType::unknown);
-    const PdfDownloadResult missing = await(demo->downloadPdf(QString(), server.url(QStringLiteral("/gone.pdf")).toString(), target));
+    const PdfDownloadResult missing =
+        await(demo->downloadPdf(QString(), server.url(QStringLiteral("/gone.pdf")).toString(), target));
     QCOMPARE(missing.errorType, ApiErrorType::unknown);
     QCOMPARE(server.requests().size(), 2);
 }
@@ -320,17 +339,21 @@ void TestDemoStrategy::notifierStartsLiveAndSwitches()
     notifier->disableDemoMode(); // a new live strategy even when live already
     QCOMPARE(changed.count(), 3);
     QVERIFY(notifier->state().apiStrategy != firstLive);
-    QVERIFY(notifier->state().toString().startsWith(QStringLiteral("ApiState(demoMode: false, apiStrategy: ")));
+    QVERIFY(
+        notifier->state().toString().startsWith(QStringLiteral("ApiState(demoMode: false, apiStrategy: ")));
 }
 
 void TestDemoStrategy::demoLoginAndDeliveriesWithoutNetwork()
 {
     auto notifier = makeNotifier();
     notifier->enableDemoMode();
-    QCOMPARE(notifier->state().toString(), QStringLiteral("ApiState(demoMode: true, apiStrategy: Instance of 'DemoStrategy')"));
-    const LoginResult login = await(notifier->login(kFirst.customerNumber, kFirst.email, QStringLiteral("pw")));
+    QCOMPARE(notifier->state().toString(),
+             QStringLiteral("ApiState(demoMode: true, apiStrategy: Instance of 'DemoStrategy')"));
+    const LoginResult login =
+        await(notifier->login(kFirst.customerNumber, kFirst.email, QStringLiteral("pw")));
     QVERIFY(login.success);
-    const DeliveryResult deliveries = await(notifier->deliveries(login.data->DID, QStringLiteral("de"), QStringLiteral("x"), QString()));
+    const DeliveryResult deliveries =
+        await(notifier->deliveries(login.data->DID, QStringLiteral("de"), QStringLiteral("x"), QString()));
     QVERIFY(deliveries.success);
     QCOMPARE(deliveries.data->elements.size(), 10);
 }
@@ -340,12 +363,15 @@ void TestDemoStrategy::enableTwiceStartsAfresh()
     auto notifier = makeNotifier();
     notifier->enableDemoMode();
     QVERIFY(await(notifier->updateBarcodeStatus(QStringLiteral("54258781"), 1, QString(), 1,
-                                                 QStringLiteral("000010001"), QString()))
+                                                QStringLiteral("000010001"), QString()))
                 .success);
-    QCOMPARE(await(notifier->deliveries(QString(), std::nullopt, std::nullopt, QString())).data->elements.last().barCode,
+    QCOMPARE(await(notifier->deliveries(QString(), std::nullopt, std::nullopt, QString()))
+                 .data->elements.last()
+                 .barCode,
              std::optional<QString>(QStringLiteral("54258781")));
     notifier->enableDemoMode();
-    const DeliveryElement first = await(notifier->deliveries(QString(), std::nullopt, std::nullopt, QString())).data->elements.first();
+    const DeliveryElement first =
+        await(notifier->deliveries(QString(), std::nullopt, std::nullopt, QString())).data->elements.first();
     QCOMPARE(first.barCode, std::optional<QString>(QStringLiteral("54258781")));
     QCOMPARE(first.cylinderInUseStatus, std::optional<QString>(QStringLiteral("0")));
 }

@@ -1,15 +1,15 @@
 #include "api/strategies/live/crm_request_sender.h"
 #include "api/strategies/live/document_file.h"
 #include "api/strategies/live/live_strategy.h"
+#include "platform/json/json_reader.h"
 #include "platform/settings/app_settings.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
-#include "platform/json/json_reader.h"
 
 #include <QCoroTask>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,8 +23,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-template<class T>
-T await(QCoro::Task<T> task)
+template <class T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -71,22 +70,28 @@ ApiErrorType run(LiveStrategy &live, Operation operation, const QString &localPa
 {
     switch (operation) {
     case Operation::login:
-        return await(live.login(QStringLiteral("4711"), QStringLiteral("a@b.example"), QStringLiteral("pw"))).errorType;
+        return await(live.login(QStringLiteral("4711"), QStringLiteral("a@b.example"), QStringLiteral("pw")))
+            .errorType;
     case Operation::deliveries:
-        return await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("0001"))).errorType;
+        return await(
+                   live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("0001")))
+            .errorType;
     case Operation::status:
         return await(live.updateBarcodeStatus(QStringLiteral("111"), 1, QStringLiteral("did"), 1,
                                               QStringLiteral("000010001"), QStringLiteral("0001")))
             .errorType;
     case Operation::docs:
-        return await(live.qelvoDocs(QStringLiteral("8940"), QStringLiteral("sg"), QStringLiteral("did"))).errorType;
+        return await(live.qelvoDocs(QStringLiteral("8940"), QStringLiteral("sg"), QStringLiteral("did")))
+            .errorType;
     case Operation::batch:
-        return await(live.qelvoDocsBatch(QStringLiteral("did"), {QelvoDocsIdentifier{QStringLiteral("1"), QStringLiteral("0")}}))
+        return await(live.qelvoDocsBatch(QStringLiteral("did"),
+                                         {QelvoDocsIdentifier{QStringLiteral("1"), QStringLiteral("0")}}))
             .errorType;
     case Operation::order:
         return await(live.order(QStringLiteral("did"), sampleOrder())).errorType;
     case Operation::document:
-        return await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("file-ref"), localPath)).errorType;
+        return await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("file-ref"), localPath))
+            .errorType;
     }
     return ApiErrorType::none;
 }
@@ -201,12 +206,15 @@ void TestLiveStrategy::requestBodies_data()
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("login") << Operation::login
-                           << QByteArray(R"({"customernumber":"4711","password":"pw","useremail":"a@b.example"})");
+                           << QByteArray(
+                                  R"({"customernumber":"4711","password":"pw","useremail":"a@b.example"})");
     QTest::newRow("deliveries") << Operation::deliveries << QByteArray(R"({"DID":"did","VKORG":"0001"})");
     QTest::newRow("status change")
         << Operation::status
-        << QByteArray(R"({"barcodeStatus":1,"inUseStatus":1,"BARCODE":"111","DID":"did","vkorg":"0001","shipTo":"000010001"})");
-    QTest::newRow("documents") << Operation::docs << QByteArray(R"({"DID":"did","MATNUM":"8940","SG_UNIQUE":"sg"})");
+        << QByteArray(
+               R"({"barcodeStatus":1,"inUseStatus":1,"BARCODE":"111","DID":"did","vkorg":"0001","shipTo":"000010001"})");
+    QTest::newRow("documents") << Operation::docs
+                               << QByteArray(R"({"DID":"did","MATNUM":"8940","SG_UNIQUE":"sg"})");
     QTest::newRow("batch") << Operation::batch
                            << QByteArray(R"({"DID":"did","materials":[{"MATNUM":"1","SG_UNIQUE":"0"}]})");
     QTest::newRow("order")
@@ -252,7 +260,8 @@ void TestLiveStrategy::errorMapping_data()
     const Row rows[] = {
         {"200 unreadable", 200, "{not json", ApiErrorType::server, ApiErrorType::server},
         {"200 empty", 200, "", ApiErrorType::server, ApiErrorType::server},
-        {"200 wrong type", 200, R"({"customernumber":1,"container":{},"message":2,"documents":3,"COA":4,"currentStatus":5})",
+        {"200 wrong type", 200,
+         R"({"customernumber":1,"container":{},"message":2,"documents":3,"COA":4,"currentStatus":5})",
          ApiErrorType::server, ApiErrorType::server},
         {"201 empty", 201, "", ApiErrorType::network, ApiErrorType::network},
         {"302", 302, "", ApiErrorType::network, ApiErrorType::server},
@@ -264,18 +273,18 @@ void TestLiveStrategy::errorMapping_data()
         {"500", 500, R"({"error":"x"})", ApiErrorType::server, ApiErrorType::server},
     };
     const std::pair<Operation, const char *> operations[] = {
-        {Operation::login, "login"},   {Operation::deliveries, "deliveries"}, {Operation::status, "status"},
-        {Operation::docs, "docs"},     {Operation::batch, "batch"},           {Operation::order, "order"},
+        {Operation::login, "login"}, {Operation::deliveries, "deliveries"}, {Operation::status, "status"},
+        {Operation::docs, "docs"},   {Operation::batch, "batch"},           {Operation::order, "order"},
     };
     for (const auto &[operation, name] : operations) {
         for (const Row &row : rows) {
-            QTest::addRow("%s %s", name, row.name)
-                << operation << row.status << row.body
-                << (operation == Operation::login ? row.login : row.other);
+            QTest::addRow("%s %s", name, row.name) << operation << row.status << row.body
+                                                   << (operation == Operation::login ? row.login : row.other);
         }
     }
     // The document download reads its answer itself: an unreadable 200 is unknown.
-    QTest::newRow("document 200 unreadable") << Operation::document << 200 << QByteArray("{not json") << ApiErrorType::unknown;
+    QTest::newRow("document 200 unreadable")
+        << Operation::document << 200 << QByteArray("{not json") << ApiErrorType::unknown;
     QTest::newRow("document 302") << Operation::document << 302 << QByteArray() << ApiErrorType::server;
     QTest::newRow("document 401") << Operation::document << 401 << QByteArray() << ApiErrorType::forbidden;
     QTest::newRow("document 404") << Operation::document << 404 << QByteArray() << ApiErrorType::notFound;
@@ -339,7 +348,6 @@ void TestLiveStrategy::plainHttpBackendIsRefused()
                                 Operation::batch, Operation::order, Operation::document})
         QCOMPARE(run(live, operation, m_dir->filePath(QStringLiteral("doc.pdf"))), ApiErrorType::unknown);
     QCOMPARE(m_backend->requests().size(), 0);
-
 }
 
 // The backend, the CRM and the links document follow one rule.
@@ -390,14 +398,16 @@ void TestLiveStrategy::refusedLocationSaysWhy()
 
 void TestLiveStrategy::loginAnswer()
 {
-    m_backend->setAnswer(path(FakeBackend::loginPath),
-                         FakeBackend::Answer::json(
-                             R"({"customernumber":"4711","DID":"did-9","organisations":[)"
-                             R"({"organisation":"0001","shipToParties":[{"city":"Town","street":"Main",)"
-                             R"("postcode":"1234","name2":null,"name1":"Plant","housenum":"7","shipTo":"000010001"}]},)"
-                             R"({"organisation":"0002"}]})"));
+    m_backend->setAnswer(
+        path(FakeBackend::loginPath),
+        FakeBackend::Answer::json(
+            R"({"customernumber":"4711","DID":"did-9","organisations":[)"
+            R"({"organisation":"0001","shipToParties":[{"city":"Town","street":"Main",)"
+            R"("postcode":"1234","name2":null,"name1":"Plant","housenum":"7","shipTo":"000010001"}]},)"
+            R"({"organisation":"0002"}]})"));
     LiveStrategy live(options());
-    const LoginResult result = await(live.login(QStringLiteral("typed"), QStringLiteral("me@x.example"), QStringLiteral("pw")));
+    const LoginResult result =
+        await(live.login(QStringLiteral("typed"), QStringLiteral("me@x.example"), QStringLiteral("pw")));
     QVERIFY(result.success);
     QCOMPARE(result.errorType, ApiErrorType::none);
     const LoginData &data = *result.data;
@@ -407,9 +417,9 @@ void TestLiveStrategy::loginAnswer()
     QCOMPARE(data.customerName, std::nullopt);
     QVERIFY(data.roles.isEmpty());
     QCOMPARE(data.organisation->name, std::optional<QString>(QStringLiteral("0001")));
-    const api::ShipToParty expected{QStringLiteral("Plant"), std::nullopt, QStringLiteral("Main"),
-                                    QStringLiteral("7"), QStringLiteral("1234"), QStringLiteral("Town"),
-                                    QStringLiteral("000010001")};
+    const api::ShipToParty expected{
+        QStringLiteral("Plant"), std::nullopt,           QStringLiteral("Main"),     QStringLiteral("7"),
+        QStringLiteral("1234"),  QStringLiteral("Town"), QStringLiteral("000010001")};
     QCOMPARE(data.organisation->shipToParties, QList<api::ShipToParty>{expected});
 }
 
@@ -427,7 +437,8 @@ void TestLiveStrategy::loginWithoutIdentifier()
     QFETCH(QByteArray, answer);
     m_backend->setAnswer(path(FakeBackend::loginPath), FakeBackend::Answer::json(answer));
     LiveStrategy live(options());
-    const LoginResult result = await(live.login(QStringLiteral("1"), QStringLiteral("e"), QStringLiteral("p")));
+    const LoginResult result =
+        await(live.login(QStringLiteral("1"), QStringLiteral("e"), QStringLiteral("p")));
     QVERIFY(!result.success);
     QVERIFY(!result.data);
     QCOMPARE(result.errorType, ApiErrorType::unknown);
@@ -444,7 +455,8 @@ void TestLiveStrategy::deliveriesKeepOnlyCompleteItems()
             R"({"SHIPTO":"2","ORDERNUMBER":"o2","MAT":"m2","DELNUMBER":"d2","DELDATE":"x","CYLNUM":"c2","unknown":[1]})"
             R"(]})"));
     LiveStrategy live(options());
-    const DeliveryResult result = await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
+    const DeliveryResult result =
+        await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
     QVERIFY(result.success);
     QCOMPARE(result.data->elements.size(), 2);
     const DeliveryElement &first = result.data->elements.at(0);
@@ -455,18 +467,21 @@ void TestLiveStrategy::deliveriesKeepOnlyCompleteItems()
     QCOMPARE(result.data->elements.at(1).shipTo, QStringLiteral("2"));
 
     m_backend->setAnswer(path(FakeBackend::barcodesPath), FakeBackend::Answer::json("{}"));
-    const DeliveryResult empty = await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
+    const DeliveryResult empty =
+        await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
     QVERIFY(empty.success);
     QVERIFY(empty.data->elements.isEmpty());
 }
 
 void TestLiveStrategy::wrongTypeRejectsTheWholeAnswer()
 {
-    m_backend->setAnswer(path(FakeBackend::barcodesPath),
-                         FakeBackend::Answer::json(R"({"container":[{"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m",)"
-                                                   R"("DELNUMBER":"d","DELDATE":"x","CYLNUM":"c"},{"DIRECTION":"true"}]})"));
+    m_backend->setAnswer(
+        path(FakeBackend::barcodesPath),
+        FakeBackend::Answer::json(R"({"container":[{"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m",)"
+                                  R"("DELNUMBER":"d","DELDATE":"x","CYLNUM":"c"},{"DIRECTION":"true"}]})"));
     LiveStrategy live(options());
-    const DeliveryResult result = await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
+    const DeliveryResult result =
+        await(live.deliveries(QStringLiteral("did"), std::nullopt, std::nullopt, QStringLiteral("v")));
     QVERIFY(!result.success);
     QVERIFY(!result.data);
     QCOMPARE(result.errorType, ApiErrorType::server);
@@ -475,16 +490,17 @@ void TestLiveStrategy::wrongTypeRejectsTheWholeAnswer()
 void TestLiveStrategy::statusChangeNeedsAllFourFields()
 {
     LiveStrategy live(options());
-    const BarcodeStatusResult ok = await(live.updateBarcodeStatus(QStringLiteral("1"), 1, QStringLiteral("d"), 1,
-                                                                  QStringLiteral("s"), QStringLiteral("v")));
+    const BarcodeStatusResult ok = await(live.updateBarcodeStatus(
+        QStringLiteral("1"), 1, QStringLiteral("d"), 1, QStringLiteral("s"), QStringLiteral("v")));
     QVERIFY(ok.success);
     QCOMPARE(*ok.data, (BarcodeStatusData{QStringLiteral("1"), QStringLiteral("1")}));
     QCOMPARE(ok.errorMessage, std::nullopt);
 
     m_backend->setAnswer(path(FakeBackend::changeBarcodePath),
-                         FakeBackend::Answer::json(R"({"currentStatus":"1","currentInUseStatus":"1","previousInUseStatus":"0"})"));
-    const BarcodeStatusResult missing = await(live.updateBarcodeStatus(QStringLiteral("1"), 1, QStringLiteral("d"), 1,
-                                                                       QStringLiteral("s"), QStringLiteral("v")));
+                         FakeBackend::Answer::json(
+                             R"({"currentStatus":"1","currentInUseStatus":"1","previousInUseStatus":"0"})"));
+    const BarcodeStatusResult missing = await(live.updateBarcodeStatus(
+        QStringLiteral("1"), 1, QStringLiteral("d"), 1, QStringLiteral("s"), QStringLiteral("v")));
     QVERIFY(!missing.success);
     QCOMPARE(missing.errorType, ApiErrorType::server);
 }
@@ -492,15 +508,17 @@ void TestLiveStrategy::statusChangeNeedsAllFourFields()
 void TestLiveStrategy::documentReferences()
 {
     LiveStrategy live(options());
-    const QelvoDocsResult docs = await(live.qelvoDocs(QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("d")));
+    const QelvoDocsResult docs =
+        await(live.qelvoDocs(QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("d")));
     QVERIFY(docs.success);
     QCOMPARE(docs.data->coaName, std::optional<QString>(QStringLiteral("Certificate")));
     QCOMPARE(docs.data->coa, std::optional<QString>(QStringLiteral("coa-file")));
     QCOMPARE(docs.data->sdsName, std::optional<QString>(QStringLiteral("Safety")));
     QCOMPARE(docs.data->sds, std::nullopt); // "" means no document
 
-    m_backend->setAnswer(path(FakeBackend::qelvodocsBatchPath),
-                         FakeBackend::Answer::json(R"({"documents":[{"SG_UNIQUE":"0","TDS":"t"},{"MATNUM":"2","COA":""}]})"));
+    m_backend->setAnswer(
+        path(FakeBackend::qelvodocsBatchPath),
+        FakeBackend::Answer::json(R"({"documents":[{"SG_UNIQUE":"0","TDS":"t"},{"MATNUM":"2","COA":""}]})"));
     const QelvoDocsBatchResult batch = await(live.qelvoDocsBatch(QStringLiteral("d"), {}));
     QVERIFY(batch.success);
     QCOMPARE(batch.data->size(), 2);
@@ -526,10 +544,12 @@ void TestLiveStrategy::orderConfirmation()
 void TestLiveStrategy::documentThroughBackend()
 {
     m_backend->setAnswer(path(FakeBackend::documentPath),
-                         FakeBackend::Answer::json(R"({"material":[{"data":"JVBERi0xLjQgdGVzdA=="},{"data":"eA=="}],"other":1})"));
+                         FakeBackend::Answer::json(
+                             R"({"material":[{"data":"JVBERi0xLjQgdGVzdA=="},{"data":"eA=="}],"other":1})"));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sub/doc.pdf"));
-    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("docs/coa"), target));
+    const PdfDownloadResult result =
+        await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("docs/coa"), target));
     QVERIFY(result.success);
     QCOMPARE(*result.data, target);
     QCOMPARE(readFile(target), QByteArray("%PDF-1.4 test"));
@@ -558,7 +578,8 @@ void TestLiveStrategy::documentFailures()
     const QString target = m_dir->filePath(QStringLiteral("doc.pdf"));
     QVERIFY(writeFile(target, "earlier"));
     LiveStrategy live(options());
-    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("ref"), target));
+    const PdfDownloadResult result =
+        await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("ref"), target));
     QVERIFY(!result.success);
     QCOMPARE(result.errorType, ApiErrorType::unknown);
     QCOMPARE(readFile(target), QByteArray("earlier"));
@@ -589,7 +610,8 @@ void TestLiveStrategy::directDownloadFailures_data()
     QTest::newRow("404") << QStringLiteral("/files/x.pdf") << 404 << QByteArray("missing") << 1;
     QTest::newRow("empty 200") << QStringLiteral("/files/x.pdf") << 200 << QByteArray() << 1;
     QTest::newRow("redirect") << QStringLiteral("/files/x.pdf") << 302 << QByteArray() << 1;
-    QTest::newRow("text around the address") << QStringLiteral("see /files/x.pdf") << 200 << QByteArray("x") << 0;
+    QTest::newRow("text around the address")
+        << QStringLiteral("see /files/x.pdf") << 200 << QByteArray("x") << 0;
 }
 
 void TestLiveStrategy::directDownloadFailures()
@@ -630,9 +652,11 @@ void TestLiveStrategy::documentFileNames_data()
     QTest::newRow("file scheme") << "file:///etc/passwd" << named("passwd.pdf");
     QTest::newRow("device name") << "https://d.example/con.pdf" << named("_con.pdf");
     QTest::newRow("device name alone") << "NUL" << named("_NUL.pdf");
-    QTest::newRow("long") << QString(300, u'a') << std::optional(QString(QString(196, u'a') + QStringLiteral(".pdf")));
-    QTest::newRow("one character per code point")
-        << QString::fromUtf8("a\xF0\x9F\x98\x80\xC3\xA9" "b") << named("a__b.pdf");
+    QTest::newRow("long") << QString(300, u'a')
+                          << std::optional(QString(QString(196, u'a') + QStringLiteral(".pdf")));
+    QTest::newRow("one character per code point") << QString::fromUtf8("a\xF0\x9F\x98\x80\xC3\xA9"
+                                                                       "b")
+                                                  << named("a__b.pdf");
     QTest::newRow("lone surrogate after a climb")
         << QString(QStringLiteral("?/../../evil") + lone) << std::optional<QString>();
     QTest::newRow("lone surrogate in a path")
@@ -694,8 +718,12 @@ RequestRequest sampleRequest()
     line.mat = QStringLiteral("8940");
     line.materialName = QStringLiteral("Calibration gas");
     line.QTY = 2;
-    return RequestRequest{{line}, {RequestCustomRequest{QStringLiteral("Argon 6.0"), 1}},
-                          QStringLiteral("c"), QString(), QStringLiteral("4711"), QString()};
+    return RequestRequest{{line},
+                          {RequestCustomRequest{QStringLiteral("Argon 6.0"), 1}},
+                          QStringLiteral("c"),
+                          QString(),
+                          QStringLiteral("4711"),
+                          QString()};
 }
 
 } // namespace
@@ -730,12 +758,16 @@ void TestLiveStrategy::requestOutcomes_data()
     QTest::addColumn<RequestResult>("expected");
     QTest::addColumn<int>("deals");
     const QByteArray found = test::FakeCrm::searchAnswer({QStringLiteral("1501")}, 1);
-    QTest::newRow("no contact") << 200 << test::FakeCrm::searchAnswer({}, 0) << 201 << RequestResult::contactNotFound() << 0;
+    QTest::newRow("no contact") << 200 << test::FakeCrm::searchAnswer({}, 0) << 201
+                                << RequestResult::contactNotFound() << 0;
     QTest::newRow("total without results") << 200 << test::FakeCrm::searchAnswer({}, 3) << 201
                                            << RequestResult::failure(ApiErrorType::unknown) << 0;
-    QTest::newRow("search 401") << 401 << QByteArray() << 201 << RequestResult::failure(ApiErrorType::forbidden) << 0;
-    QTest::newRow("search 302") << 302 << QByteArray() << 201 << RequestResult::failure(ApiErrorType::server) << 0;
-    QTest::newRow("search unreadable") << 200 << QByteArray("{x") << 201 << RequestResult::failure(ApiErrorType::server) << 0;
+    QTest::newRow("search 401") << 401 << QByteArray() << 201
+                                << RequestResult::failure(ApiErrorType::forbidden) << 0;
+    QTest::newRow("search 302") << 302 << QByteArray() << 201 << RequestResult::failure(ApiErrorType::server)
+                                << 0;
+    QTest::newRow("search unreadable")
+        << 200 << QByteArray("{x") << 201 << RequestResult::failure(ApiErrorType::server) << 0;
     QTest::newRow("deal 500") << 200 << found << 500 << RequestResult::failure(ApiErrorType::server) << 1;
     QTest::newRow("deal 404") << 200 << found << 404 << RequestResult::failure(ApiErrorType::notFound) << 1;
 }
@@ -749,7 +781,8 @@ void TestLiveStrategy::requestOutcomes()
     QFETCH(int, deals);
     test::FakeCrm crm;
     QVERIFY(crm.start());
-    crm.setAnswer(QString::fromLatin1(test::FakeCrm::searchPath), test::FakeCrm::Answer::json(searchBody, searchStatus));
+    crm.setAnswer(QString::fromLatin1(test::FakeCrm::searchPath),
+                  test::FakeCrm::Answer::json(searchBody, searchStatus));
     crm.setAnswer(QString::fromLatin1(test::FakeCrm::dealsPath),
                   test::FakeCrm::Answer::json(test::FakeCrm::dealAnswer(), dealStatus));
     LiveStrategy live(withCrm(options(), crm));

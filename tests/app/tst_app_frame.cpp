@@ -1,21 +1,21 @@
-#include "widgets/foundation/animation_settings.h"
 #include "app/app_state_notifier.h"
 #include "app/licence_registry.h"
+#include "app/preferred_orientations.h"
+#include "app/widgets/app_gradient.h"
 #include "app/widgets/loading_page.h"
 #include "app/widgets/ostrel_app.h"
-#include "app/preferred_orientations.h"
 #include "app/widgets/state_switch_widget.h"
-#include "app/widgets/app_gradient.h"
 #include "app/widgets/storage_error_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
+#include "widgets/foundation/animation_settings.h"
 
-#include <QStandardPaths>
 #include <QCoroSignal>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QSvgWidget>
 #include <QtTest>
 
@@ -39,7 +39,10 @@ Q_SIGNALS:
     void decide();
 };
 
-QLabel *labelNamed(QWidget *root, const QString &name) { return root->findChild<QLabel *>(name); }
+QLabel *labelNamed(QWidget *root, const QString &name)
+{
+    return root->findChild<QLabel *>(name);
+}
 
 } // namespace
 
@@ -138,7 +141,8 @@ private Q_SLOTS:
         StorageErrorPage page;
         QCOMPARE(labelNamed(&page, QStringLiteral("storageErrorTitle"))->text(), QStringLiteral("App Error"));
         const QString message = labelNamed(&page, QStringLiteral("storageErrorMessage"))->text();
-        QVERIFY(message.startsWith(QStringLiteral("The app is currently experiencing issues.\n\nPlease stop")));
+        QVERIFY(
+            message.startsWith(QStringLiteral("The app is currently experiencing issues.\n\nPlease stop")));
         QVERIFY(message.contains(QStringLiteral("resolve the issue.\n\n\nIf the issue persists")));
         QVERIFY(message.endsWith(QStringLiteral("We apologize for the inconvenience.")));
     }

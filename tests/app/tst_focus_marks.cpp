@@ -7,10 +7,10 @@
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_drop_down.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_dialog.h"
 #include "widgets/controls/profile_information_widget.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,12 +74,16 @@ private Q_SLOTS:
     void controlShowsClearMark_data()
     {
         QTest::addColumn<Make>("make");
-        QTest::newRow("sign in, valid") << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Sign In"_s); });
-        QTest::newRow("sign in, not valid")
-            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Sign In"_s, QColor::fromRgba(0xFF626262)); });
-        QTest::newRow("switch customer") << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Switch Customer"_s); });
-        QTest::newRow("logout")
-            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Logout"_s, QColor::fromRgba(0xFFE3312A)); });
+        QTest::newRow("sign in, valid")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Sign In"_s); });
+        QTest::newRow("sign in, not valid") << Make([](ProviderContainer &, QWidget *&f) {
+            return f = button(u"Sign In"_s, QColor::fromRgba(0xFF626262));
+        });
+        QTest::newRow("switch customer")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Switch Customer"_s); });
+        QTest::newRow("logout") << Make([](ProviderContainer &, QWidget *&f) {
+            return f = button(u"Logout"_s, QColor::fromRgba(0xFFE3312A));
+        });
         QTest::newRow("edit filters")
             << Make([](ProviderContainer &, QWidget *&f) { return f = button(u"Edit Filters"_s, {}, true); });
         QTest::newRow("link") << Make([](ProviderContainer &c, QWidget *&f) {
@@ -90,13 +94,15 @@ private Q_SLOTS:
             f = dialog->closeButton();
             return dialog;
         });
-        QTest::newRow("amount drop-down") << Make([](ProviderContainer &, QWidget *&f) { return f = new AmountDropDown(25); });
-        QTest::newRow("back button") << Make([](ProviderContainer &, QWidget *&f) { return f = new BackButton; });
+        QTest::newRow("amount drop-down")
+            << Make([](ProviderContainer &, QWidget *&f) { return f = new AmountDropDown(25); });
+        QTest::newRow("back button") << Make(
+            [](ProviderContainer &, QWidget *&f) { return f = new BackButton; });
         QTest::newRow("tab") << Make([](ProviderContainer &, QWidget *&f) {
             return f = TabItemWidget::ellipsized(true, u"Stock Management"_s, 0xE803);
         });
-        QTest::newRow("demo mode switch")
-            << Make([](ProviderContainer &, QWidget *&f) { return f = new SettingsSwitch(false, [](bool) {}); });
+        QTest::newRow("demo mode switch") << Make(
+            [](ProviderContainer &, QWidget *&f) { return f = new SettingsSwitch(false, [](bool) {}); });
         QTest::newRow("profile entry") << Make([](ProviderContainer &, QWidget *&f) {
             return f = new ProfileInformationWidget(u"Anna"_s, u"4711"_s, [] {});
         });
@@ -129,7 +135,9 @@ private Q_SLOTS:
         QCOMPARE(after.size(), before.size());
         const int changed = clearlyChanged(before, after);
         QVERIFY2(changed >= control->width() + control->height(),
-                 qPrintable(u"%1 pixels changed clearly on %2x%3"_s.arg(changed).arg(control->width()).arg(control->height())));
+                 qPrintable(u"%1 pixels changed clearly on %2x%3"_s.arg(changed)
+                                .arg(control->width())
+                                .arg(control->height())));
     }
 };
 

@@ -1,33 +1,33 @@
 #include "api/provider/provider.h"
-#include "app/widgets/navigator_key_repository.h"
 #include "app/widgets/back_request_filter.h"
 #include "app/widgets/bottom_navigation_bar.h"
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
-#include "widgets/foundation/layout_state.h"
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/main_tab_navigation.h"
+#include "app/widgets/navigator_key_repository.h"
 #include "app/widgets/tab_item_widget.h"
 #include "l10n/s.h"
 #include "login/repository/login_repository.h"
 #include "platform/settings/app_settings.h"
+#include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
 #include "platform/storage/memory_secure_store.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
-#include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
-#include "widgets/controls/elided_label.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace kestrio;
@@ -43,7 +43,8 @@ struct Frame {
     LayoutState *layoutState = new LayoutState;
     MainTabNavigation *tabs = nullptr;
 
-    explicit Frame(MainTabNavigation *navigation, int width = 900) : tabs(navigation)
+    explicit Frame(MainTabNavigation *navigation, int width = 900)
+        : tabs(navigation)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -61,8 +62,9 @@ void useFakeSession(ProviderContainer &container, const QString &folder)
 {
     container.overrideWithValue(apiNotifierProvider, makeApiNotifier(AppSettings{}));
     container.overrideWith(loginRepositoryProvider, [folder](ProviderRef &ref) {
-        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
-                                                 [folder] { return std::optional<QString>(folder + u"/userData.json"_s); });
+        return std::make_shared<LoginRepository>(
+            ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+            [folder] { return std::optional<QString>(folder + u"/userData.json"_s); });
     });
 }
 
@@ -121,8 +123,9 @@ void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
     auto *tabs = new MainTabNavigation(container);
     Frame frame(tabs);
 
-    const QStringList titles{S::bottom_bar_stock_management_tab_title(), S::bottom_bar_order_history_tab_title(),
-                             S::bottom_bar_scan_tab_title(), S::bottom_bar_cart_tab_title()};
+    const QStringList titles{S::bottom_bar_stock_management_tab_title(),
+                             S::bottom_bar_order_history_tab_title(), S::bottom_bar_scan_tab_title(),
+                             S::bottom_bar_cart_tab_title()};
     QCOMPARE(titles, (QStringList{u"Stock Management"_s, u"Order history"_s, u"Scan"_s, u"Cart"_s}));
     const QList<char32_t> icons{0xE803, 0xE801, 0xE802, 0xE804};
     const std::shared_ptr<NavigatorKeyRepository> keys = container.read(navigatorKeyProvider);
@@ -267,14 +270,19 @@ void TestTabsNavigation::tabsByKeyboard_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("tabAfter");
 
-    QTest::newRow("right, right") << 0 << QList<int>{Qt::Key_Right, Qt::Key_Right} << Qt::KeyboardModifiers() << 2;
-    QTest::newRow("left stops at the first") << 1 << QList<int>{Qt::Key_Left, Qt::Key_Left} << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("right stops at the last") << 3 << QList<int>{Qt::Key_Right} << Qt::KeyboardModifiers() << 3;
+    QTest::newRow("right, right") << 0 << QList<int>{Qt::Key_Right, Qt::Key_Right} << Qt::KeyboardModifiers()
+                                  << 2;
+    QTest::newRow("left stops at the first")
+        << 1 << QList<int>{Qt::Key_Left, Qt::Key_Left} << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("right stops at the last")
+        << 3 << QList<int>{Qt::Key_Right} << Qt::KeyboardModifiers() << 3;
     QTest::newRow("end, then home") << 1 << QList<int>{Qt::Key_End} << Qt::KeyboardModifiers() << 3;
     QTest::newRow("home") << 2 << QList<int>{Qt::Key_Home} << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("ctrl+tab goes round") << 3 << QList<int>{Qt::Key_Tab} << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("ctrl+tab goes round")
+        << 3 << QList<int>{Qt::Key_Tab} << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
     QTest::newRow("ctrl+shift+tab goes back round")
-        << 0 << QList<int>{Qt::Key_Backtab} << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 3;
+        << 0 << QList<int>{Qt::Key_Backtab} << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+        << 3;
 }
 
 // The bar is one stop of the tab chain (the selected tab, with a name for assistive
@@ -299,7 +307,8 @@ void TestTabsNavigation::tabsByKeyboard()
     // Tab reaches the bar at the selected entry.
     frame.window.setFocus();
     for (int i = 0; i < 20 && QApplication::focusWidget() != bar->item(start); ++i)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame.window, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame.window,
+                        Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), bar->item(start));
 
     for (int key : keys)
@@ -479,7 +488,8 @@ void TestTabsNavigation::barsHaveTheirSizes()
     QCOMPARE(line->height(), 2);
     QCOMPARE(line->width(), wrapper->width());
     QCOMPARE(line->palette().color(QPalette::Window), QColor::fromRgba(0xFFF44336));
-    QVERIFY(BackRequestFilter::isBackRequest(new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)));
+    QVERIFY(
+        BackRequestFilter::isBackRequest(new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)));
 }
 
 QTEST_MAIN(TestTabsNavigation)

@@ -16,7 +16,8 @@
 // whose strategy answers orders and requests as the test says.
 namespace kestrio::test {
 
-inline DeliveryElement item(QString materialNumber, QString name, std::optional<QString> sgUnique = std::nullopt)
+inline DeliveryElement item(QString materialNumber, QString name,
+                            std::optional<QString> sgUnique = std::nullopt)
 {
     DeliveryElement e;
     e.materialNumber = std::move(materialNumber);
@@ -48,7 +49,10 @@ inline QList<DeliveryElement> stock()
 // Deliveries wait for the test; documents answer at once with none.
 class CartBackend : public FakeRepositoryApi {
 public:
-    QCoro::Task<QelvoDocsResult> qelvoDocs(QString, QString) override { co_return QelvoDocsResult::ok(QelvoDocsData{}); }
+    QCoro::Task<QelvoDocsResult> qelvoDocs(QString, QString) override
+    {
+        co_return QelvoDocsResult::ok(QelvoDocsData{});
+    }
     QCoro::Task<QelvoDocsBatchResult> qelvoDocsBatch(QList<QelvoDocsIdentifier>) override
     {
         co_return QelvoDocsBatchResult::ok({});
@@ -71,12 +75,17 @@ public:
     RequestResult requestResult = RequestResult::ok();
     std::shared_ptr<PendingUpdate> gate;
 
-    QCoro::Task<LoginResult> login(QString, QString, QString) override { co_return LoginResult::ok(LoginData{}); }
-    QCoro::Task<DeliveryResult> deliveries(QString, std::optional<QString>, std::optional<QString>, QString) override
+    QCoro::Task<LoginResult> login(QString, QString, QString) override
+    {
+        co_return LoginResult::ok(LoginData{});
+    }
+    QCoro::Task<DeliveryResult> deliveries(QString, std::optional<QString>, std::optional<QString>,
+                                           QString) override
     {
         co_return DeliveryResult::ok(DeliveryData{});
     }
-    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int, QString, int, QString, QString) override
+    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int, QString, int, QString,
+                                                         QString) override
     {
         co_return BarcodeStatusResult::ok(BarcodeStatusData{});
     }
@@ -128,8 +137,9 @@ inline UserData user(QString email = QStringLiteral("buyer@example.com"))
     u.customerNumber = QStringLiteral("900001");
     Organisation organisation;
     organisation.name = QStringLiteral("AT01");
-    organisation.shipToParties = QList<ShipToParty>{party(QStringLiteral("4711"), QStringLiteral("Hafenstrasse")),
-                                                    party(QStringLiteral("4712"), QStringLiteral("Werkgasse"))};
+    organisation.shipToParties =
+        QList<ShipToParty>{party(QStringLiteral("4711"), QStringLiteral("Hafenstrasse")),
+                           party(QStringLiteral("4712"), QStringLiteral("Werkgasse"))};
     u.organisation = organisation;
     return u;
 }
@@ -161,14 +171,15 @@ struct CartFixture {
         auto timing = RepositoryTiming::products();
         timing.now = [this] { return now; };
         repository = std::make_shared<ProductRepository>(
-            backend, documents,
-            [this](const QString &, UserTaskType, UserApiErrorType) {}, timing);
+            backend, documents, [this](const QString &, UserTaskType, UserApiErrorType) {}, timing);
         apiNotifier = std::make_shared<ApiNotifier>([this] { return strategy; }, [this] { return strategy; });
-        api = std::make_shared<Api>(apiNotifier, ApiUserData{QStringLiteral("900001"), QStringLiteral("AT01")},
-                                    std::make_shared<FixedDid>());
+        api =
+            std::make_shared<Api>(apiNotifier, ApiUserData{QStringLiteral("900001"), QStringLiteral("AT01")},
+                                  std::make_shared<FixedDid>());
         userNotifier->setUserData(user());
         notifications->userNotificationStream().subscribe(&context, [this](const UserNotification &n) {
-            notices.append(Notice{n.taskType.value_or(UserTaskType::none), n.errorType.value_or(UserApiErrorType::none)});
+            notices.append(Notice{n.taskType.value_or(UserTaskType::none),
+                                  n.errorType.value_or(UserApiErrorType::none)});
         });
         cart = std::make_shared<CartController>(CartController::addressesOf(userNotifier->state()), api,
                                                 CartController::customerOf(userNotifier->state()), repository,
@@ -186,11 +197,7 @@ struct CartFixture {
         QTRY_VERIFY(!repository->dataTooOld());
     }
 
-    template<typename T>
-    T run(QCoro::Task<T> task)
-    {
-        return QCoro::waitFor(std::move(task));
-    }
+    template <typename T> T run(QCoro::Task<T> task) { return QCoro::waitFor(std::move(task)); }
     void run(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
 
     // Lets queued messages and notifications arrive.

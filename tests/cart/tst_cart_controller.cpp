@@ -80,19 +80,24 @@ void TestCartController::copyTellsNotGivenFromNone()
 
 void TestCartController::listsCompareInOrder()
 {
-    CartEntry one{CartProduct{.materialNumber = QStringLiteral("A")}, QStringLiteral("A_nsgu_"), 1, std::nullopt};
-    CartEntry two{CartProduct{.materialNumber = QStringLiteral("B")}, QStringLiteral("B_nsgu_"), 1, std::nullopt};
+    CartEntry one{CartProduct{.materialNumber = QStringLiteral("A")}, QStringLiteral("A_nsgu_"), 1,
+                  std::nullopt};
+    CartEntry two{CartProduct{.materialNumber = QStringLiteral("B")}, QStringLiteral("B_nsgu_"), 1,
+                  std::nullopt};
     CartData first;
     first.normalEntries = {one, two};
     CartData second;
     second.normalEntries = {two, one};
     QVERIFY(first != second);
-    QVERIFY(first.toString().startsWith(QStringLiteral("CartData(labLineEntries: [], normalEntries: [CartEntry(product: CartProduct(composition: ")));
+    QVERIFY(first.toString().startsWith(QStringLiteral(
+        "CartData(labLineEntries: [], normalEntries: [CartEntry(product: CartProduct(composition: ")));
 
     const CartAddress x = CartAddress::fromShipToParty(party(QStringLiteral("1"), QStringLiteral("Main")));
     const CartAddress y = CartAddress::fromShipToParty(party(QStringLiteral("2"), QStringLiteral("Side")));
-    QVERIFY(ComparableIndexObjectEqualityList<CartAddress>({x, y}) == ComparableIndexObjectEqualityList<CartAddress>({x, y}));
-    QVERIFY(!(ComparableIndexObjectEqualityList<CartAddress>({x, y}) == ComparableIndexObjectEqualityList<CartAddress>({y, x})));
+    QVERIFY(ComparableIndexObjectEqualityList<CartAddress>({x, y})
+            == ComparableIndexObjectEqualityList<CartAddress>({x, y}));
+    QVERIFY(!(ComparableIndexObjectEqualityList<CartAddress>({x, y})
+              == ComparableIndexObjectEqualityList<CartAddress>({y, x})));
 }
 
 void TestCartController::additionsMergeIntoOneLine()
@@ -132,10 +137,14 @@ void TestCartController::addManyMessage_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("quantity");
     QTest::addColumn<int>("notices");
-    QTest::newRow("two normal, one gas") << QStringList{argon, oxygen, testGas} << int(CartProductType::normal) << 3 << 0;
-    QTest::newRow("a tie is a re-order") << QStringList{argon, testGas} << int(CartProductType::normal) << 2 << 0;
-    QTest::newRow("more gases") << QStringList{argon, testGas, calGas} << int(CartProductType::labLine) << 3 << 0;
-    QTest::newRow("unknown ones skipped") << QStringList{QStringLiteral("999999"), argon} << int(CartProductType::normal) << 1 << 0;
+    QTest::newRow("two normal, one gas")
+        << QStringList{argon, oxygen, testGas} << int(CartProductType::normal) << 3 << 0;
+    QTest::newRow("a tie is a re-order")
+        << QStringList{argon, testGas} << int(CartProductType::normal) << 2 << 0;
+    QTest::newRow("more gases") << QStringList{argon, testGas, calGas} << int(CartProductType::labLine) << 3
+                                << 0;
+    QTest::newRow("unknown ones skipped")
+        << QStringList{QStringLiteral("999999"), argon} << int(CartProductType::normal) << 1 << 0;
     QTest::newRow("nothing found") << QStringList{QStringLiteral("999999"), QStringLiteral("12")}
                                    << int(CartProductType::normal) << 0 << 1;
 }
@@ -150,9 +159,9 @@ void TestCartController::addManyMessage()
     f.load();
     QList<CartOrder> orders;
     for (const QString &material : materials) {
-        const std::optional<QString> sg = material == testGas ? std::optional<QString>(QStringLiteral("SG7"))
-            : material == calGas                            ? std::optional<QString>(QStringLiteral("SG9"))
-                                                            : std::nullopt;
+        const std::optional<QString> sg = material == testGas  ? std::optional<QString>(QStringLiteral("SG7"))
+                                          : material == calGas ? std::optional<QString>(QStringLiteral("SG9"))
+                                                               : std::nullopt;
         orders.append(CartOrder{material, 5, sg});
     }
     f.run(f.cart->addManyByMaterialNumberAndSgUnique(orders));
@@ -172,8 +181,13 @@ void TestCartController::customRequests()
 {
     CartFixture f;
     f.load();
-    CartProductNameAndMaterialNumber reference{QStringLiteral("Test gas"), testGas, std::nullopt,
-                                               QStringLiteral("SG7"), std::nullopt, std::nullopt, std::nullopt};
+    CartProductNameAndMaterialNumber reference{QStringLiteral("Test gas"),
+                                               testGas,
+                                               std::nullopt,
+                                               QStringLiteral("SG7"),
+                                               std::nullopt,
+                                               std::nullopt,
+                                               std::nullopt};
     f.run(f.cart->addCustomRequest(QStringLiteral("two bottles"), reference, 5));
     f.run(f.cart->addCustomRequest(QStringLiteral("two bottles"), reference, 1));
     f.run(f.cart->addCustomRequest(QStringLiteral("   "), std::nullopt, 1)); // adds nothing
@@ -291,7 +305,8 @@ void TestCartController::adjustCommentAndRemove()
     // A line no longer there: nothing changes and nothing is thrown.
     const CartData before = cart.state();
     QVERIFY(!cart.adjust(normal, 2));
-    QVERIFY(!cart.comment(CartEntry{gas.product, QStringLiteral("gone"), 1, std::nullopt}, QStringLiteral("late")));
+    QVERIFY(!cart.comment(CartEntry{gas.product, QStringLiteral("gone"), 1, std::nullopt},
+                          QStringLiteral("late")));
     QCOMPARE(cart.state(), before);
 
     // The last gas line goes while a wish remains: the request half's comment and date go.
@@ -323,11 +338,13 @@ void TestCartController::chosenAddressFollowsTheOfferedAddresses()
     QVERIFY(cart.state().selectedAddress);
 
     // Same place, other ship-to number: an order must not go to the old one.
-    u.organisation->shipToParties = QList<ShipToParty>{party(QStringLiteral("4799"), QStringLiteral("Hafenstrasse"))};
+    u.organisation->shipToParties =
+        QList<ShipToParty>{party(QStringLiteral("4799"), QStringLiteral("Hafenstrasse"))};
     u.selectedShipToParties.reset();
     f.userNotifier->setUserData(u);
     QCOMPARE(cart.state().addresses.size(), 1);
-    QCOMPARE(cart.state().addresses.at(0).id, CartAddress::fromShipToParty(party(QStringLiteral("4711"), QStringLiteral("Hafenstrasse"))).id);
+    QCOMPARE(cart.state().addresses.at(0).id,
+             CartAddress::fromShipToParty(party(QStringLiteral("4711"), QStringLiteral("Hafenstrasse"))).id);
     QVERIFY(!cart.state().selectedAddress);
 
     // A selection that matches nothing offers nothing.
@@ -352,14 +369,18 @@ void TestCartController::reorderComment_data()
     QTest::addColumn<std::optional<int>>("pallets");
     QTest::addColumn<QString>("expected");
     const QString block = QStringLiteral("Empties returned: \n - Cylinder: %1\n - Bundle: %2\n - Pallet: %3");
-    QTest::newRow("no comment, bundles none") << QString() << std::optional<int>(2) << std::optional<int>()
-                                              << std::optional<int>(1) << block.arg(QStringLiteral("2")).arg(QStringLiteral("-")).arg(QStringLiteral("1"));
-    QTest::newRow("words, zeros") << QStringLiteral("Gate 3 please") << std::optional<int>(0) << std::optional<int>(0)
-                                  << std::optional<int>(0)
-                                  << QStringLiteral("Gate 3 please\n\n") + block.arg(QStringLiteral("0")).arg(QStringLiteral("0")).arg(QStringLiteral("0"));
-    QTest::newRow("blank comment kept, no line feeds") << QStringLiteral("   ") << std::optional<int>(12)
-                                                       << std::optional<int>(1) << std::optional<int>()
-                                                       << QStringLiteral("   ") + block.arg(QStringLiteral("12")).arg(QStringLiteral("1")).arg(QStringLiteral("-"));
+    QTest::newRow("no comment, bundles none")
+        << QString() << std::optional<int>(2) << std::optional<int>() << std::optional<int>(1)
+        << block.arg(QStringLiteral("2")).arg(QStringLiteral("-")).arg(QStringLiteral("1"));
+    QTest::newRow("words, zeros")
+        << QStringLiteral("Gate 3 please") << std::optional<int>(0) << std::optional<int>(0)
+        << std::optional<int>(0)
+        << QStringLiteral("Gate 3 please\n\n")
+               + block.arg(QStringLiteral("0")).arg(QStringLiteral("0")).arg(QStringLiteral("0"));
+    QTest::newRow("blank comment kept, no line feeds")
+        << QStringLiteral("   ") << std::optional<int>(12) << std::optional<int>(1) << std::optional<int>()
+        << QStringLiteral("   ")
+               + block.arg(QStringLiteral("12")).arg(QStringLiteral("1")).arg(QStringLiteral("-"));
 }
 
 void TestCartController::reorderComment()
@@ -379,10 +400,12 @@ void TestCartController::checksCallNothing_data()
     QTest::addColumn<bool>("lines");
     QTest::addColumn<bool>("empties");
     QTest::addColumn<QString>("message");
-    QTest::newRow("re-order: address first") << false << false << false << false << QStringLiteral("Address not set");
+    QTest::newRow("re-order: address first")
+        << false << false << false << false << QStringLiteral("Address not set");
     QTest::newRow("re-order: empty") << false << true << false << false << QStringLiteral("Cart is empty");
     QTest::newRow("re-order: empties") << false << true << true << false << QStringLiteral("Empties not set");
-    QTest::newRow("request: address first") << true << false << false << false << QStringLiteral("Address not set");
+    QTest::newRow("request: address first")
+        << true << false << false << false << QStringLiteral("Address not set");
     QTest::newRow("request: empty") << true << true << false << true << QStringLiteral("Cart is empty");
 }
 
@@ -403,8 +426,9 @@ void TestCartController::checksCallNothing()
     if (empties)
         cart.setNormalEmptiesCylinder(0);
     const CartData before = cart.state();
-    const CartOrderResult result = request ? f.run(cart.confirmedRequestLabline(QStringLiteral("buyer@example.com")))
-                                           : f.run(cart.confirmedReorderNormal());
+    const CartOrderResult result =
+        request ? f.run(cart.confirmedRequestLabline(QStringLiteral("buyer@example.com")))
+                : f.run(cart.confirmedReorderNormal());
     QCOMPARE(result.success, false);
     QCOMPARE(result.message, message);
     QVERIFY(f.strategy->orders.isEmpty() && f.strategy->requests.isEmpty());
@@ -427,7 +451,8 @@ void TestCartController::reorderSendsTheOrder()
 
     f.strategy->gate = std::make_shared<PendingUpdate>(0);
     auto result = std::make_shared<std::optional<CartOrderResult>>();
-    [](QCoro::Task<CartOrderResult> task, std::shared_ptr<std::optional<CartOrderResult>> slot) -> QCoro::Task<> {
+    [](QCoro::Task<CartOrderResult> task,
+       std::shared_ptr<std::optional<CartOrderResult>> slot) -> QCoro::Task<> {
         *slot = co_await std::move(task);
     }(cart.confirmedReorderNormal(), result);
     QTRY_COMPARE(f.strategy->orders.size(), 1);
@@ -449,7 +474,7 @@ void TestCartController::reorderSendsTheOrder()
     QCOMPARE(order.deliveryDate, QStringLiteral("2024-03-09")); // today when none chosen
     QCOMPARE(order.comment, CartController::reorderComment(QString(), 0, std::nullopt, std::nullopt));
     QCOMPARE(order.items, (QList<EOrderItem>{{QStringLiteral("Argon 4.6"), 2, argon},
-                                              {QStringLiteral("Oxygen 2.5"), 1, oxygen}}));
+                                             {QStringLiteral("Oxygen 2.5"), 1, oxygen}}));
 
     QCOMPARE((*result)->success, true);
     QCOMPARE((*result)->message, QStringLiteral("Order 42 received"));
@@ -469,8 +494,13 @@ void TestCartController::requestText()
     CartFixture f;
     f.load();
     CartController &cart = *f.cart;
-    CartProductNameAndMaterialNumber reference{QStringLiteral("Cal gas"), calGas, std::nullopt, QStringLiteral("SG9"),
-                                               std::nullopt, std::nullopt, std::nullopt};
+    CartProductNameAndMaterialNumber reference{QStringLiteral("Cal gas"),
+                                               calGas,
+                                               std::nullopt,
+                                               QStringLiteral("SG9"),
+                                               std::nullopt,
+                                               std::nullopt,
+                                               std::nullopt};
     f.run(cart.addCustomRequest(QStringLiteral("as before"), reference, 2));
     f.run(cart.addCustomRequest(QStringLiteral("dry ice"), std::nullopt, 3));
     f.run(cart.addByMaterialNumberAndSgUnique(testGas, QStringLiteral("SG7"), 1));
@@ -479,12 +509,14 @@ void TestCartController::requestText()
     const CartOrderResult result = f.run(cart.confirmedRequestLabline(QStringLiteral("buyer@example.com")));
     QVERIFY(result.success);
     QCOMPARE(f.strategy->emails, QStringList{QStringLiteral("buyer@example.com")});
-    QCOMPARE(QString::fromUtf8(f.strategy->requests.at(0).toJsonText()),
-             QStringLiteral(R"({"requests":[)"
-                            R"({"mat":"18901234","materialName":"Test gas","SG_UNIQUE":"SG7","comment":null,"barcode":"B-18901234","orderNumber":"O-18901234","custOrder":"PO-18901234","QTY":1},)"
-                            R"({"mat":"89551234","materialName":"Cal gas","SG_UNIQUE":"SG9","comment":"as before","barcode":"B-89551234","orderNumber":"O-89551234","custOrder":"PO-89551234","QTY":2}],)"
-                            R"("custom_requests":[{"request":"dry ice","QTY":3}],)"
-                            R"("comment":"","deliveryDate":"","soldTo":"900001","shipTo":"4711"})"));
+    QCOMPARE(
+        QString::fromUtf8(f.strategy->requests.at(0).toJsonText()),
+        QStringLiteral(
+            R"({"requests":[)"
+            R"({"mat":"18901234","materialName":"Test gas","SG_UNIQUE":"SG7","comment":null,"barcode":"B-18901234","orderNumber":"O-18901234","custOrder":"PO-18901234","QTY":1},)"
+            R"({"mat":"89551234","materialName":"Cal gas","SG_UNIQUE":"SG9","comment":"as before","barcode":"B-89551234","orderNumber":"O-89551234","custOrder":"PO-89551234","QTY":2}],)"
+            R"("custom_requests":[{"request":"dry ice","QTY":3}],)"
+            R"("comment":"","deliveryDate":"","soldTo":"900001","shipTo":"4711"})"));
 }
 
 void TestCartController::outcome_data()
@@ -495,15 +527,17 @@ void TestCartController::outcome_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("message");
     const EOrderResult orderOk = EOrderResult::ok(EOrderConfirmation{});
-    QTest::newRow("order confirmed without text") << false << orderOk << RequestResult::ok() << true << QString();
-    QTest::newRow("order failed") << false << EOrderResult::failure(ApiErrorType::server) << RequestResult::ok()
-                                  << false << QString();
+    QTest::newRow("order confirmed without text")
+        << false << orderOk << RequestResult::ok() << true << QString();
+    QTest::newRow("order failed") << false << EOrderResult::failure(ApiErrorType::server)
+                                  << RequestResult::ok() << false << QString();
     QTest::newRow("request sent") << true << orderOk << RequestResult::ok() << true << QString();
     QTest::newRow("no contact") << true << orderOk << RequestResult::contactNotFound() << false
                                 << QStringLiteral("Contact not found");
-    QTest::newRow("request not found") << true << orderOk << RequestResult::failure(ApiErrorType::notFound) << false
-                                       << QStringLiteral("Not found.");
-    QTest::newRow("request offline") << true << orderOk << RequestResult::failure(ApiErrorType::network) << false
+    QTest::newRow("request not found") << true << orderOk << RequestResult::failure(ApiErrorType::notFound)
+                                       << false << QStringLiteral("Not found.");
+    QTest::newRow("request offline") << true << orderOk << RequestResult::failure(ApiErrorType::network)
+                                     << false
                                      << QStringLiteral("Network error. Check your internet connection.");
 }
 
@@ -528,8 +562,9 @@ void TestCartController::outcome()
     cart.setLabLineOptions(QStringLiteral("l"));
     const CartData before = cart.state();
 
-    const CartOrderResult result = request ? f.run(cart.confirmedRequestLabline(QStringLiteral("buyer@example.com")))
-                                           : f.run(cart.confirmedReorderNormal());
+    const CartOrderResult result =
+        request ? f.run(cart.confirmedRequestLabline(QStringLiteral("buyer@example.com")))
+                : f.run(cart.confirmedReorderNormal());
     QCOMPARE(result.success, success);
     QCOMPARE(result.message, message);
     const CartData &after = cart.state();

@@ -102,8 +102,8 @@ void TestCartPages::init()
     u.roles = QList<Role>{Role{QStringLiteral("EOrderCustomer")}};
     f->userNotifier->setUserData(u);
     f->cart = std::make_shared<CartController>(CartController::addressesOf(f->userNotifier->state()), f->api,
-                                               CartController::customerOf(f->userNotifier->state()), f->repository,
-                                               f->userNotifier, f->notifications);
+                                               CartController::customerOf(f->userNotifier->state()),
+                                               f->repository, f->userNotifier, f->notifications);
     container = std::make_unique<ProviderContainer>();
     container->overrideWithValue(userDataNotifierProvider, f->userNotifier);
     container->overrideWithValue(apiProvider, f->api);
@@ -197,12 +197,14 @@ void TestCartPages::reorderSentAndFieldsEmptied()
     f->cart->setNormalEmptiesBundle(3);
     f->cart->setNormalDeliveryDate(QDate(2024, 3, 12));
     QTRY_VERIFY(cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate")));
-    QCOMPARE(cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate"))->text(), QStringLiteral("12.03.2024"));
+    QCOMPARE(cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate"))->text(),
+             QStringLiteral("12.03.2024"));
 
     ConfirmPage *page = openConfirm(CartType::normal);
     QVERIFY(page);
     QTRY_VERIFY(page->findChild<QLabel *>(QStringLiteral("cartConfirmDate")));
-    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartConfirmDate"))->text(), QStringLiteral("12.03.2024"));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartConfirmDate"))->text(),
+             QStringLiteral("12.03.2024"));
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartValue_Cylinders"))->text(), QStringLiteral("0"));
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartValue_Pallets"))->text(), QStringLiteral("-"));
 
@@ -226,13 +228,17 @@ void TestCartPages::reorderSentAndFieldsEmptied()
     auto *cylinders = cartPage->findChild<EmptiesAmountDropDown *>(QStringLiteral("cartCylinders_normal"));
     QVERIFY(cylinders);
     QCOMPARE(cylinders->currentIndex(), -1);
-    QCOMPARE(cartPage->findChild<EmptiesAmountDropDown *>(QStringLiteral("cartBundles_normal"))->currentIndex(), 0);
+    QCOMPARE(
+        cartPage->findChild<EmptiesAmountDropDown *>(QStringLiteral("cartBundles_normal"))->currentIndex(),
+        0);
     QVERIFY(f->cart->state().selectedAddress);
 
     f->cart->addEntry(standardLine());
     QTRY_VERIFY(cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal")));
-    QCOMPARE(cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal"))->text(), QString());
-    QCOMPARE(cartPage->findChild<CartOptionsField *>(QStringLiteral("cartComment_normal"))->toPlainText(), QString());
+    QCOMPARE(cartPage->findChild<CartReferenceField *>(QStringLiteral("cartReference_normal"))->text(),
+             QString());
+    QCOMPARE(cartPage->findChild<CartOptionsField *>(QStringLiteral("cartComment_normal"))->toPlainText(),
+             QString());
     QVERIFY(!cartPage->findChild<QLabel *>(QStringLiteral("cartDeliveryDate")));
 }
 
@@ -313,7 +319,8 @@ void TestCartPages::demoModeDisablesConfirm()
     UserData u = *f->userNotifier->state();
     u.prohibitOrder = true;
     f->userNotifier->setUserData(u);
-    QTRY_COMPARE(button(page, "cartConfirmButton")->params().label, QStringLiteral("REORDER NOT ALLOWED IN DEMO MODE"));
+    QTRY_COMPARE(button(page, "cartConfirmButton")->params().label,
+                 QStringLiteral("REORDER NOT ALLOWED IN DEMO MODE"));
     QVERIFY(!button(page, "cartConfirmButton")->isEnabled());
     u.prohibitOrder = false;
     f->userNotifier->setUserData(u);

@@ -107,7 +107,8 @@ void TestCartProviders::noticeTellsHalfAndAmount()
     SnackBarView *bar = messenger.currentSnackBar();
     QCOMPARE(labelText(bar, "cartMessageTitle"), QStringLiteral("REQUEST"));
     QCOMPARE(labelText(bar, "cartMessageText"), QStringLiteral("ONE PRODUCT ADDED TO CART"));
-    QCOMPARE(bar->snackBar().borderColor, std::optional<QColor>(CartMessageToaster::colorFor(CartProductType::labLine)));
+    QCOMPARE(bar->snackBar().borderColor,
+             std::optional<QColor>(CartMessageToaster::colorFor(CartProductType::labLine)));
     QCOMPARE(bar->snackBar().width, std::optional<int>(260));
     QCOMPARE(bar->snackBar().duration, std::chrono::milliseconds(3500));
     QVERIFY(bar->snackBar().floating);
@@ -117,7 +118,8 @@ void TestCartProviders::noticeTellsHalfAndAmount()
     bar = messenger.currentSnackBar();
     QCOMPARE(labelText(bar, "cartMessageTitle"), QStringLiteral("REORDER"));
     QCOMPARE(labelText(bar, "cartMessageText"), QStringLiteral("5 PRODUCTS ADDED TO CART"));
-    QCOMPARE(bar->snackBar().borderColor, std::optional<QColor>(CartMessageToaster::colorFor(CartProductType::normal)));
+    QCOMPARE(bar->snackBar().borderColor,
+             std::optional<QColor>(CartMessageToaster::colorFor(CartProductType::normal)));
 
     // Nothing found for a whole order: no notice, the shown one stays.
     QVERIFY(!CartMessageToaster::snackBarFor(CartMessage{CartProductType::normal, 0}));
@@ -142,10 +144,12 @@ void TestCartProviders::noticeReplacesAnyBarAndFollowsANewCart()
     f->userNotifier->setUserData(std::nullopt);
     f->userNotifier->setUserData(user());
     f->load();
-    f->run(container->read(cartProvider)->addByMaterialNumberAndSgUnique(QStringLiteral("102532101"), std::nullopt, 1));
+    f->run(container->read(cartProvider)
+               ->addByMaterialNumberAndSgUnique(QStringLiteral("102532101"), std::nullopt, 1));
     QTRY_VERIFY(messenger.currentSnackBar() && messenger.currentSnackBar() != errorBar);
     QCOMPARE(labelText(messenger.currentSnackBar(), "cartMessageTitle"), QStringLiteral("REORDER"));
-    QCOMPARE(labelText(messenger.currentSnackBar(), "cartMessageText"), QStringLiteral("ONE PRODUCT ADDED TO CART"));
+    QCOMPARE(labelText(messenger.currentSnackBar(), "cartMessageText"),
+             QStringLiteral("ONE PRODUCT ADDED TO CART"));
 }
 
 QTEST_MAIN(TestCartProviders)

@@ -60,7 +60,8 @@ void TestCartSendRules::sendEnabled_data()
     QTest::newRow("re-order complete") << complete() << normal << po << true;
     QTest::newRow("re-order: zero cylinders count as set")
         << with([](CartData &c) { c.emptiesReturnedCylinder = 0; }) << normal << po << true;
-    QTest::newRow("re-order: no lines") << with([](CartData &c) { c.normalEntries.clear(); }) << normal << po << false;
+    QTest::newRow("re-order: no lines")
+        << with([](CartData &c) { c.normalEntries.clear(); }) << normal << po << false;
     QTest::newRow("re-order: no address")
         << with([](CartData &c) { c.selectedAddress.reset(); }) << normal << po << false;
     QTest::newRow("re-order: blank stored comment")
@@ -71,7 +72,8 @@ void TestCartSendRules::sendEnabled_data()
     QTest::newRow("re-order: not a customer user")
         << with([](CartData &c) { c.customer.isCustomerUser = false; }) << normal << po << false;
     QTest::newRow("re-order: committed order number does not count, the typed one does")
-        << with([](CartData &c) { c.customerReference = QStringLiteral("PO-old"); }) << normal << QString() << false;
+        << with([](CartData &c) { c.customerReference = QStringLiteral("PO-old"); }) << normal << QString()
+        << false;
 
     const auto request = [](auto change) {
         CartData c;
@@ -84,16 +86,17 @@ void TestCartSendRules::sendEnabled_data()
         c.labLineEntries = {line(QStringLiteral("2SG"), CartProductType::labLine)};
     }) << labLine << QString() << true;
     QTest::newRow("request: only wishes, no role, no comment") << request([](CartData &c) {
-        c.customRequests = {CartCustomRequest{.description = QStringLiteral("dry ice"), .id = QStringLiteral("w1"),
-                                              .quantity = 1}};
+        c.customRequests = {CartCustomRequest{
+            .description = QStringLiteral("dry ice"), .id = QStringLiteral("w1"), .quantity = 1}};
     }) << labLine << QString() << true;
     QTest::newRow("request: wishes without address") << request([](CartData &c) {
-        c.customRequests = {CartCustomRequest{.description = QStringLiteral("x"), .id = QStringLiteral("w1"),
-                                              .quantity = 1}};
+        c.customRequests = {
+            CartCustomRequest{.description = QStringLiteral("x"), .id = QStringLiteral("w1"), .quantity = 1}};
         c.selectedAddress.reset();
     }) << labLine << QString() << false;
     QTest::newRow("request: re-order lines do not count")
-        << request([](CartData &c) { c.normalEntries = {line(QStringLiteral("1"))}; }) << labLine << QString() << false;
+        << request([](CartData &c) { c.normalEntries = {line(QStringLiteral("1"))}; }) << labLine << QString()
+        << false;
 }
 
 void TestCartSendRules::sendEnabled()

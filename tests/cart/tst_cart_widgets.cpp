@@ -67,10 +67,12 @@ void TestCartWidgets::texts_data()
     QTest::newRow("none") << std::optional<int>() << std::optional<int>() << QStringLiteral("-");
     QTest::newRow("zero") << std::optional<int>(0) << std::optional<int>(3) << QStringLiteral("0");
     QTest::newRow("25") << std::optional<int>(25) << std::optional<int>() << QStringLiteral("25");
-    QTest::newRow("more without amount") << std::optional<int>(26) << std::optional<int>() << QStringLiteral("more");
-    QTest::newRow("more within the list") << std::optional<int>(26) << std::optional<int>(25) << QStringLiteral("more");
-    QTest::newRow("more beyond the list") << std::optional<int>(26) << std::optional<int>(40)
-                                          << QStringLiteral("more\n(40)");
+    QTest::newRow("more without amount")
+        << std::optional<int>(26) << std::optional<int>() << QStringLiteral("more");
+    QTest::newRow("more within the list")
+        << std::optional<int>(26) << std::optional<int>(25) << QStringLiteral("more");
+    QTest::newRow("more beyond the list")
+        << std::optional<int>(26) << std::optional<int>(40) << QStringLiteral("more\n(40)");
 }
 
 void TestCartWidgets::texts()
@@ -109,14 +111,16 @@ void TestCartWidgets::moreAsksForANumber_data()
     QTest::addColumn<QString>("moreText");
     QTest::newRow("40") << std::optional<int>() << QStringLiteral(" 40 ") << false << std::optional<int>(40)
                         << QStringLiteral("40") << QStringLiteral("more\n(40)");
-    QTest::newRow("7 becomes its own item") << std::optional<int>(2) << QStringLiteral("7") << false
-                                            << std::optional<int>(7) << QStringLiteral("7") << QStringLiteral("more");
-    QTest::newRow("not a number") << std::optional<int>(2) << QStringLiteral("ten") << false << std::optional<int>(2)
-                                  << QStringLiteral("2") << QStringLiteral("more");
+    QTest::newRow("7 becomes its own item")
+        << std::optional<int>(2) << QStringLiteral("7") << false << std::optional<int>(7)
+        << QStringLiteral("7") << QStringLiteral("more");
+    QTest::newRow("not a number") << std::optional<int>(2) << QStringLiteral("ten") << false
+                                  << std::optional<int>(2) << QStringLiteral("2") << QStringLiteral("more");
     QTest::newRow("zero") << std::optional<int>(2) << QStringLiteral("0") << false << std::optional<int>(2)
                           << QStringLiteral("2") << QStringLiteral("more");
-    QTest::newRow("negative") << std::optional<int>(30) << QStringLiteral("-5") << false << std::optional<int>(30)
-                              << QStringLiteral("30") << QStringLiteral("more\n(30)");
+    QTest::newRow("negative") << std::optional<int>(30) << QStringLiteral("-5") << false
+                              << std::optional<int>(30) << QStringLiteral("30")
+                              << QStringLiteral("more\n(30)");
     QTest::newRow("cancel") << std::optional<int>() << QStringLiteral("9") << true << std::optional<int>()
                             << QStringLiteral("-") << QStringLiteral("more");
 }
@@ -187,7 +191,9 @@ void TestCartWidgets::commentCommitsOnDoneAndFocusLoss()
 
 void TestCartWidgets::addressText()
 {
-    const CartAddress bare{.id = 1, .city = QStringLiteral("Linz"), .street = QStringLiteral("Hafenstrasse"),
+    const CartAddress bare{.id = 1,
+                           .city = QStringLiteral("Linz"),
+                           .street = QStringLiteral("Hafenstrasse"),
                            .shipTo = QStringLiteral("4711")};
     CartAddressDisplay display(bare);
     QCOMPARE(display.findChild<QLabel *>(QStringLiteral("cartAddressTitle"))->text(), QStringLiteral("4711"));
@@ -198,10 +204,15 @@ void TestCartWidgets::addressText()
 
 void TestCartWidgets::addressDropDownDrawsBoldShipTo()
 {
-    const CartAddress bare{.id = 1, .city = QStringLiteral("Linz"), .street = QStringLiteral("Hafenstrasse"),
+    const CartAddress bare{.id = 1,
+                           .city = QStringLiteral("Linz"),
+                           .street = QStringLiteral("Hafenstrasse"),
                            .shipTo = QStringLiteral("4711")};
-    const CartAddress full{.id = 2, .city = QStringLiteral("Wels"), .street = QStringLiteral("Ring"),
-                           .houseNumber = QStringLiteral("7"), .postCode = QStringLiteral("4600"),
+    const CartAddress full{.id = 2,
+                           .city = QStringLiteral("Wels"),
+                           .street = QStringLiteral("Ring"),
+                           .houseNumber = QStringLiteral("7"),
+                           .postCode = QStringLiteral("4600"),
                            .shipTo = QStringLiteral("4712")};
     QList<CartAddress> chosen;
     CartAddressDropDown drop({bare, full}, bare, [&chosen](const CartAddress &a) { chosen.append(a); });
@@ -210,8 +221,9 @@ void TestCartWidgets::addressDropDownDrawsBoldShipTo()
     // Each item: the ship-to in bold, then the street and the city line in the plain font.
     QFont base = drop.font();
     base.setBold(false);
-    const auto lines = CartAddressItemDelegate::lines(drop.itemData(1, CartAddressItemDelegate::TitleRole).toString(),
-                                                      drop.itemData(1, CartAddressItemDelegate::BodyRole).toString(), base);
+    const auto lines =
+        CartAddressItemDelegate::lines(drop.itemData(1, CartAddressItemDelegate::TitleRole).toString(),
+                                       drop.itemData(1, CartAddressItemDelegate::BodyRole).toString(), base);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0).text, QStringLiteral("4712"));
     QVERIFY(lines.at(0).font.bold());

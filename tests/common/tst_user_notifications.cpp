@@ -1,12 +1,12 @@
 #include "common/user_notification.h"
 #include "common/user_notifications_handler.h"
+#include "common/widgets/user_notifications_toaster.h"
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
-#include "common/widgets/user_notifications_toaster.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -51,17 +51,19 @@ private Q_SLOTS:
             {UserApiErrorType::missingAuthData, QStringLiteral("Authorization missing.")},
             {UserApiErrorType::notFound, QStringLiteral("Not found.")},
         };
-        const QList<std::optional<UserTaskType>> tasks = {std::nullopt, UserTaskType::none, UserTaskType::cart,
-                                                          UserTaskType::updateBarcodeStatus};
+        const QList<std::optional<UserTaskType>> tasks = {
+            std::nullopt, UserTaskType::none, UserTaskType::cart, UserTaskType::updateBarcodeStatus};
         for (const std::optional<UserTaskType> &task : tasks) {
             const QString taskName = task ? toString(*task) : QStringLiteral("no task");
             // Without an error text the message is shown whatever the task.
-            QTest::addRow("%s, no error", qPrintable(taskName)) << task << std::optional<UserApiErrorType>()
-                                                                 << QStringLiteral("own message");
+            QTest::addRow("%s, no error", qPrintable(taskName))
+                << task << std::optional<UserApiErrorType>() << QStringLiteral("own message");
             QTest::addRow("%s, none", qPrintable(taskName))
-                << task << std::optional<UserApiErrorType>(UserApiErrorType::none) << QStringLiteral("own message");
+                << task << std::optional<UserApiErrorType>(UserApiErrorType::none)
+                << QStringLiteral("own message");
             for (const auto &[error, text] : errors) {
-                const QString expected = task == UserTaskType::updateBarcodeStatus ? filling % u' ' % text : text;
+                const QString expected =
+                    task == UserTaskType::updateBarcodeStatus ? filling % u' ' % text : text;
                 QTest::addRow("%s, %s", qPrintable(taskName), qPrintable(toString(error)))
                     << task << std::optional<UserApiErrorType>(error) << expected;
             }
@@ -73,16 +75,19 @@ private Q_SLOTS:
         QFETCH(std::optional<UserTaskType>, task);
         QFETCH(std::optional<UserApiErrorType>, error);
         QFETCH(QString, expected);
-        const UserNotification notification{QStringLiteral("own message"), UserNotificationType::error, task, error};
+        const UserNotification notification{QStringLiteral("own message"), UserNotificationType::error, task,
+                                            error};
         QCOMPARE(UserNotificationsToaster::textFor(notification), expected);
     }
 
     void errorTypeNamesMatchTheApiOnes()
     {
-        QCOMPARE(toString(UserApiErrorType::missingAuthData), QStringLiteral("UserApiErrorType.missingAuthData"));
+        QCOMPARE(toString(UserApiErrorType::missingAuthData),
+                 QStringLiteral("UserApiErrorType.missingAuthData"));
         QVERIFY(userApiErrorTypeFromName(QStringLiteral("notFound")) == UserApiErrorType::notFound);
         QVERIFY(!userApiErrorTypeFromName(QStringLiteral("NotFound")));
-        QCOMPARE(toString(UserTaskType::updateBarcodeStatus), QStringLiteral("UserTaskType.updateBarcodeStatus"));
+        QCOMPARE(toString(UserTaskType::updateBarcodeStatus),
+                 QStringLiteral("UserTaskType.updateBarcodeStatus"));
     }
 
     void handlerDeliversLaterAndEachTime()
@@ -136,8 +141,8 @@ private Q_SLOTS:
         messenger.show();
         QCOMPARE(toaster->content(), page);
 
-        handler->addErrorWithTaskTypeAndErrorType(QStringLiteral("ignored"), UserTaskType::updateBarcodeStatus,
-                                                  UserApiErrorType::network);
+        handler->addErrorWithTaskTypeAndErrorType(
+            QStringLiteral("ignored"), UserTaskType::updateBarcodeStatus, UserApiErrorType::network);
         QTRY_VERIFY(messenger.currentSnackBar());
         QPointer<SnackBarView> first = messenger.currentSnackBar();
         QCOMPARE(first->snackBar().text, filling % u' ' % network);
@@ -145,8 +150,8 @@ private Q_SLOTS:
                  withExtras ? QColor::fromRgba(0xFFE3312A) : QColor::fromRgba(0xFFF44336));
 
         // The same failure again is shown again, replacing the bar on screen.
-        handler->addErrorWithTaskTypeAndErrorType(QStringLiteral("ignored"), UserTaskType::updateBarcodeStatus,
-                                                  UserApiErrorType::network);
+        handler->addErrorWithTaskTypeAndErrorType(
+            QStringLiteral("ignored"), UserTaskType::updateBarcodeStatus, UserApiErrorType::network);
         QTRY_VERIFY(messenger.currentSnackBar() && messenger.currentSnackBar() != first);
         QVERIFY(!first || first->isClosed());
 

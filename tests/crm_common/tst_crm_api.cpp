@@ -44,9 +44,8 @@ crm_contacts_api::PublicObjectSearchRequest searchFor(const QString &email)
 
 crm_deals_api::SimplePublicObjectInputForCreate dealInput()
 {
-    return crm_deals_api::SimplePublicObjectInputForCreate::make([](auto &b) {
-               b->properties.insert(u"dealname"_s, u"qelvo app - RFQ"_s);
-           })
+    return crm_deals_api::SimplePublicObjectInputForCreate::make(
+               [](auto &b) { b->properties.insert(u"dealname"_s, u"qelvo app - RFQ"_s); })
         .value();
 }
 
@@ -113,7 +112,8 @@ void TestCrmApi::searchSendsExactlyTheCallersHeadersAndBody()
 {
     const crm_contacts_api::CrmContactsApi contacts(clientFor(m_crm->baseUrl()));
     QMap<QString, QString> headers = kHeaders;
-    auto task = contacts.getSearchApi().postCrmV3ObjectsContactsSearchDoSearch(headers, searchFor(u"buyer@example.com"_s));
+    auto task = contacts.getSearchApi().postCrmV3ObjectsContactsSearchDoSearch(
+        headers, searchFor(u"buyer@example.com"_s));
     headers.insert(u"x-late"_s, u"1"_s); // changed after the call: must not reach the request
     const auto result = QCoro::waitFor(task);
 
@@ -134,18 +134,21 @@ void TestCrmApi::searchSendsExactlyTheCallersHeadersAndBody()
     QVERIFY2(request.header("authorization") == QByteArray("Bearer test-token-1"),
              "the credential header differs");
     QCOMPARE(request.header("content-type"), QByteArray("application/json"));
-    for (const QByteArray &name : {QByteArray("x-late"), QByteArray("private-app"), QByteArray("private-app-legacy"),
-                                   QByteArray("hapikey")})
+    for (const QByteArray &name : {QByteArray("x-late"), QByteArray("private-app"),
+                                   QByteArray("private-app-legacy"), QByteArray("hapikey")})
         QCOMPARE(request.headerCount(name), 0);
-    QCOMPARE(request.body,
-             QByteArray(R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
-                        R"("sorts":[],"properties":[],"limit":10,"after":0})"));
+    QCOMPARE(
+        request.body,
+        QByteArray(
+            R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
+            R"("sorts":[],"properties":[],"limit":10,"after":0})"));
 }
 
 void TestCrmApi::dealCreationReadsTheCreatedObject()
 {
     const crm_deals_api::CrmDealsApi deals(clientFor(m_crm->baseUrl()));
-    const auto result = QCoro::waitFor(deals.getBasicApi().postCrmV3ObjectsDealsCreate(kHeaders, dealInput()));
+    const auto result =
+        QCoro::waitFor(deals.getBasicApi().postCrmV3ObjectsDealsCreate(kHeaders, dealInput()));
     QVERIFY(result.isOk());
     QCOMPARE(*result.value().data->id, u"9001"_s);
     QCOMPARE(result.value().response.statusCode, 201);
@@ -166,7 +169,8 @@ void TestCrmApi::failures_data()
     const int other = int(HttpErrorKind::other);
     const int badResponse = int(HttpErrorKind::badResponse);
     const QByteArray wellFormed = FakeCrm::dealAnswer();
-    QTest::newRow("2xx without a required field") << 201 << QByteArray(R"({"id":"1"})") << false << other << 201;
+    QTest::newRow("2xx without a required field")
+        << 201 << QByteArray(R"({"id":"1"})") << false << other << 201;
     QTest::newRow("2xx without a body") << 200 << QByteArray() << false << other << 200;
     QTest::newRow("2xx body not JSON") << 200 << QByteArray("<html>") << false << other << 200;
     QTest::newRow("2xx body an array") << 200 << QByteArray("[]") << false << other << 200;
@@ -191,7 +195,8 @@ void TestCrmApi::failures()
     m_crm->setAnswer(QString::fromLatin1(FakeCrm::dealsPath), answer);
 
     const crm_deals_api::CrmDealsApi deals(clientFor(m_crm->baseUrl()));
-    const auto result = QCoro::waitFor(deals.getBasicApi().postCrmV3ObjectsDealsCreate(kHeaders, dealInput()));
+    const auto result =
+        QCoro::waitFor(deals.getBasicApi().postCrmV3ObjectsDealsCreate(kHeaders, dealInput()));
     QVERIFY(!result.isOk());
     QCOMPARE(int(result.error().kind), kind);
     QCOMPARE(result.error().statusCode(), errorStatus);
@@ -210,18 +215,26 @@ void TestCrmApi::interceptorsAddNothingWithoutCredentials()
     crm_contacts_api::BasicAuthInterceptor basic;
     crm_contacts_api::BearerAuthInterceptor bearer;
     crm_contacts_api::ApiKeyAuthInterceptor apiKey;
-    for (RequestInterceptor *interceptor : std::initializer_list<RequestInterceptor *>{&oauth, &basic, &bearer, &apiKey})
+    for (RequestInterceptor *interceptor :
+         std::initializer_list<RequestInterceptor *>{&oauth, &basic, &bearer, &apiKey})
         QVERIFY(!interceptor->onRequest(plain));
     QCOMPARE(plain, before);
 
     // The schemes the operations list, with empty credential maps: nothing either.
     RequestOptions listed = withSchemes({
-        scheme({{u"type"_s, u"apiKey"_s}, {u"name"_s, u"hapikey"_s}, {u"keyName"_s, u"hapikey"_s}, {u"where"_s, u"query"_s}}),
+        scheme({{u"type"_s, u"apiKey"_s},
+                {u"name"_s, u"hapikey"_s},
+                {u"keyName"_s, u"hapikey"_s},
+                {u"where"_s, u"query"_s}}),
         scheme({{u"type"_s, u"oauth2"_s}, {u"name"_s, u"oauth2"_s}}),
-        scheme({{u"type"_s, u"apiKey"_s}, {u"name"_s, u"private_apps"_s}, {u"keyName"_s, u"private-app"_s}, {u"where"_s, u"header"_s}}),
+        scheme({{u"type"_s, u"apiKey"_s},
+                {u"name"_s, u"private_apps"_s},
+                {u"keyName"_s, u"private-app"_s},
+                {u"where"_s, u"header"_s}}),
     });
     const RequestOptions listedBefore = listed;
-    for (RequestInterceptor *interceptor : std::initializer_list<RequestInterceptor *>{&oauth, &basic, &bearer, &apiKey})
+    for (RequestInterceptor *interceptor :
+         std::initializer_list<RequestInterceptor *>{&oauth, &basic, &bearer, &apiKey})
         QVERIFY(!interceptor->onRequest(listed));
     QCOMPARE(listed, listedBefore);
 }
@@ -231,14 +244,19 @@ void TestCrmApi::interceptorsUseConfiguredCredentials()
     RequestOptions options = withSchemes({
         scheme({{u"type"_s, u"http"_s}, {u"scheme"_s, u"bearer"_s}, {u"name"_s, u"first"_s}}),
         scheme({{u"type"_s, u"http"_s}, {u"scheme"_s, u"bearer"_s}, {u"name"_s, u"second"_s}}),
-        scheme({{u"type"_s, u"apiKey"_s}, {u"name"_s, u"k"_s}, {u"keyName"_s, u"hapikey"_s}, {u"where"_s, u"query"_s}}),
-        scheme({{u"type"_s, u"apiKey"_s}, {u"name"_s, u"h"_s}, {u"keyName"_s, u"private-app"_s}, {u"where"_s, u"header"_s}}),
+        scheme({{u"type"_s, u"apiKey"_s},
+                {u"name"_s, u"k"_s},
+                {u"keyName"_s, u"hapikey"_s},
+                {u"where"_s, u"query"_s}}),
+        scheme({{u"type"_s, u"apiKey"_s},
+                {u"name"_s, u"h"_s},
+                {u"keyName"_s, u"private-app"_s},
+                {u"where"_s, u"header"_s}}),
     });
     crm_deals_api::BearerAuthInterceptor bearer({{u"second"_s, u"T2"_s}, {u"third"_s, u"T3"_s}});
     QVERIFY(!bearer.onRequest(options));
     // Compared without printing: a failure message must not show a credential.
-    QVERIFY2(options.headers.value(u"Authorization"_s) == u"Bearer T2"_s,
-             "the credential header differs");
+    QVERIFY2(options.headers.value(u"Authorization"_s) == u"Bearer T2"_s, "the credential header differs");
 
     crm_deals_api::ApiKeyAuthInterceptor apiKey({{u"k"_s, u"K1"_s}, {u"h"_s, u"H1"_s}});
     QVERIFY(!apiKey.onRequest(options));
@@ -262,7 +280,8 @@ void TestCrmApi::malformedSchemesRejectTheRequest()
     notAList.extra.insert(u"secure"_s, u"apiKey"_s);
     QVERIFY(apiKey.onRequest(notAList));
 
-    RequestOptions withoutWhere = withSchemes({scheme({{u"type"_s, u"apiKey"_s}, {u"name"_s, u"k"_s}, {u"keyName"_s, u"x"_s}})});
+    RequestOptions withoutWhere =
+        withSchemes({scheme({{u"type"_s, u"apiKey"_s}, {u"name"_s, u"k"_s}, {u"keyName"_s, u"x"_s}})});
     const auto error = apiKey.onRequest(withoutWhere);
     QVERIFY(error);
     QCOMPARE(error->kind, HttpErrorKind::other);

@@ -16,8 +16,8 @@ private Q_SLOTS:
 
 void TestCrmContactsModels::gdprDeleteInput()
 {
-    const Outcome gdpr =
-        roundTrip(crm_contacts_api::standardSerializers(), u"PublicGdprDeleteInput"_s, parse(R"({"objectId":"1","x":1})"));
+    const Outcome gdpr = roundTrip(crm_contacts_api::standardSerializers(), u"PublicGdprDeleteInput"_s,
+                                   parse(R"({"objectId":"1","x":1})"));
     QCOMPARE(*gdpr.written, QByteArray(R"({"objectId":"1"})"));
 }
 

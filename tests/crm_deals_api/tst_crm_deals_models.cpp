@@ -4,8 +4,9 @@
 
 using namespace crm_model_round_trip;
 
-static_assert(!std::equality_comparable_with<crm_contacts_api::SimplePublicObject, crm_deals_api::SimplePublicObject>,
-              "the two packages' copies of a model must not compare");
+static_assert(
+    !std::equality_comparable_with<crm_contacts_api::SimplePublicObject, crm_deals_api::SimplePublicObject>,
+    "the two packages' copies of a model must not compare");
 static_assert(!std::is_same_v<crm_contacts_api::AssociationSpecAssociationCategoryEnum,
                               crm_deals_api::AssociationSpecAssociationCategoryEnum>);
 static_assert(!std::is_same_v<crm_contacts_api::Date, crm_deals_api::Date>);
@@ -32,7 +33,8 @@ private Q_SLOTS:
 // Only the contacts package has this model; the deals registry refuses it.
 void TestCrmDealsModels::gdprDeleteInput()
 {
-    QCOMPARE(roundTrip(crm_deals_api::standardSerializers(), u"PublicGdprDeleteInput"_s, parse("{}")).error->kind(),
+    QCOMPARE(roundTrip(crm_deals_api::standardSerializers(), u"PublicGdprDeleteInput"_s, parse("{}"))
+                 .error->kind(),
              RecordError::Kind::NoSerializer);
 }
 
@@ -71,10 +73,12 @@ void TestCrmDealsModels::textForms()
 {
     using namespace crm_contacts_api;
     const AssociationSpec spec = AssociationSpec::make([](auto &b) {
-                                     b->associationCategory = AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
+                                     b->associationCategory =
+                                         AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
                                      b->associationTypeId = 3;
                                  }).value();
-    QCOMPARE(spec.toString(), u"AssociationSpec {\n  associationCategory=HUBSPOT_DEFINED,\n  associationTypeId=3,\n}"_s);
+    QCOMPARE(spec.toString(),
+             u"AssociationSpec {\n  associationCategory=HUBSPOT_DEFINED,\n  associationTypeId=3,\n}"_s);
 
     const PublicAssociationsForObject association =
         PublicAssociationsForObject::make([&](auto &b) {
@@ -102,10 +106,12 @@ void TestCrmDealsModels::textForms()
 void TestCrmDealsModels::dealInputBody()
 {
     using namespace crm_deals_api;
-    const QString description = QStringLiteral("{\"customerNumber\":\"4711\",\"text\":\"He said \\\"hi\\\"\"}");
+    const QString description =
+        QStringLiteral("{\"customerNumber\":\"4711\",\"text\":\"He said \\\"hi\\\"\"}");
     const auto to = Record<PublicObjectIdFields<Package>>::make([](auto &b) { b->id = u"1501"_s; }).value();
     const AssociationSpec spec = AssociationSpec::make([](auto &b) {
-                                     b->associationCategory = AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
+                                     b->associationCategory =
+                                         AssociationSpecAssociationCategoryEnum::HUBSPOT_DEFINED;
                                      b->associationTypeId = 3;
                                  }).value();
     const SimplePublicObjectInputForCreate input =
@@ -120,9 +126,13 @@ void TestCrmDealsModels::dealInputBody()
                                }).value()};
         }).value();
     const QByteArray body = JsonWriter::write(standardSerializers().serialize(input).value());
-    QCOMPARE(body, QByteArray("{\"properties\":{\"description\":\"{\\\"customerNumber\\\":\\\"4711\\\",\\\"text\\\":\\\"He said \\\\\\\"hi\\\\\\\"\\\"}\","
-                              R"("dealname":"qelvo app - RFQ","dealstage":"qualifiedtobuy","pipeline":"default"},)"
-                              R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
+    QCOMPARE(
+        body,
+        QByteArray(
+            "{\"properties\":{\"description\":\"{\\\"customerNumber\\\":\\\"4711\\\",\\\"text\\\":\\\"He "
+            "said \\\\\\\"hi\\\\\\\"\\\"}\","
+            R"("dealname":"qelvo app - RFQ","dealstage":"qualifiedtobuy","pipeline":"default"},)"
+            R"("associations":[{"to":{"id":"1501"},"types":[{"associationCategory":"HUBSPOT_DEFINED","associationTypeId":3}]}]})"));
 }
 
 void TestCrmDealsModels::searchRequestBody()
@@ -133,17 +143,18 @@ void TestCrmDealsModels::searchRequestBody()
                             b->propertyName = u"email"_s;
                             b->operator_ = FilterOperator_EnumOf<Package>::Value::EQ;
                         }).value();
-    const PublicObjectSearchRequest request = PublicObjectSearchRequest::make([&](auto &b) {
-                                                  b->filterGroups = {FilterGroup::make([&](auto &g) {
-                                                                         g->filters = {filter};
-                                                                     }).value()};
-                                                  b->limit = 10;
-                                                  b->after = 0;
-                                              }).value();
+    const PublicObjectSearchRequest request =
+        PublicObjectSearchRequest::make([&](auto &b) {
+            b->filterGroups = {FilterGroup::make([&](auto &g) { g->filters = {filter}; }).value()};
+            b->limit = 10;
+            b->after = 0;
+        }).value();
     const JsonValue json = standardSerializers().serialize(request).value();
-    QCOMPARE(JsonWriter::write(json),
-             QByteArray(R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
-                        R"("sorts":[],"properties":[],"limit":10,"after":0})"));
+    QCOMPARE(
+        JsonWriter::write(json),
+        QByteArray(
+            R"({"filterGroups":[{"filters":[{"value":"buyer@example.com","propertyName":"email","operator":"EQ"}]}],)"
+            R"("sorts":[],"properties":[],"limit":10,"after":0})"));
     // Read back and built again, it equals the value it was written from.
     QCOMPARE(standardSerializers().deserialize<PublicObjectSearchRequest>(json).value(), request);
 }
@@ -158,7 +169,8 @@ void TestCrmDealsModels::equalityAndHash()
     QCOMPARE(first, second);
     QCOMPARE(first.hashCode(), second.hashCode());
 
-    const SimplePublicObject changed = first.rebuild([](auto &builder) { builder->archived = false; }).value();
+    const SimplePublicObject changed =
+        first.rebuild([](auto &builder) { builder->archived = false; }).value();
     QVERIFY(!(changed == first));
 
     // Two builds without a change give the same value object.
@@ -178,8 +190,9 @@ void TestCrmDealsModels::registries()
     // the deals package; both with Date and DateTime.
     QCOMPARE(contacts.wireNames().size(), 40);
     QCOMPARE(deals.wireNames().size(), 39);
-    for (const char *name : {"FilterOperator_Enum", "ErrorCategoryHttpStatusEnum", "AssociationSpecAssociationCategoryEnum",
-                             "BatchResponseSimplePublicObjectStatusEnum", "ValueWithTimestamp", "Date", "DateTime"}) {
+    for (const char *name :
+         {"FilterOperator_Enum", "ErrorCategoryHttpStatusEnum", "AssociationSpecAssociationCategoryEnum",
+          "BatchResponseSimplePublicObjectStatusEnum", "ValueWithTimestamp", "Date", "DateTime"}) {
         QVERIFY2(contacts.contains(QString::fromLatin1(name)), name);
         QVERIFY2(deals.contains(QString::fromLatin1(name)), name);
     }

@@ -1,8 +1,8 @@
 #include "intl_tests/accessor_table.h"
 
+#include "intl/catalogue_loader.h"
 #include "intl/intl.h"
 #include "intl/message_lookup.h"
-#include "intl/catalogue_loader.h"
 #include "l10n/s.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ namespace {
 // Keys whose text may equal the English one, per catalogue: texts that are the
 // same word in the language, or that the catalogue keeps in English on purpose.
 // A catalogue without an entry here is not checked yet.
-const QHash<QString, QSet<QString>>& englishEqualKeys()
+const QHash<QString, QSet<QString>> &englishEqualKeys()
 {
     static const QHash<QString, QSet<QString>> keys{
         {QStringLiteral("nl_NL"),
@@ -239,15 +239,14 @@ const QHash<QString, QSet<QString>>& englishEqualKeys()
 
 // The top-level members of a JSON object in file order, with their values;
 // QJsonObject sorts and merges keys, so order and duplicates are read here.
-class OrderedMembers
-{
+class OrderedMembers {
 public:
-    explicit OrderedMembers(const QByteArray& text)
+    explicit OrderedMembers(const QByteArray &text)
         : m_text(text)
     {
     }
 
-    bool parse(QList<std::pair<QString, QJsonValue>>& members)
+    bool parse(QList<std::pair<QString, QJsonValue>> &members)
     {
         skipBlanks();
         if (!take('{'))
@@ -295,13 +294,12 @@ private:
         return false;
     }
 
-    bool readString(QString& out)
+    bool readString(QString &out)
     {
         const qsizetype start = m_pos;
         if (!skipString())
             return false;
-        const QJsonDocument document =
-            QJsonDocument::fromJson("[" + m_text.mid(start, m_pos - start) + "]");
+        const QJsonDocument document = QJsonDocument::fromJson("[" + m_text.mid(start, m_pos - start) + "]");
         out = document.array().first().toString();
         return true;
     }
@@ -358,7 +356,7 @@ private:
     qsizetype m_pos = 0;
 };
 
-QList<std::pair<QString, QJsonValue>> membersOf(const QString& path)
+QList<std::pair<QString, QJsonValue>> membersOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -370,7 +368,7 @@ QList<std::pair<QString, QJsonValue>> membersOf(const QString& path)
     return members;
 }
 
-QString localeNameOf(const QString& fileName)
+QString localeNameOf(const QString &fileName)
 {
     QString name = fileName;
     name.remove(QStringLiteral("messages_"));
@@ -381,15 +379,14 @@ QString localeNameOf(const QString& fileName)
 QStringList englishKeys()
 {
     QStringList keys;
-    for (const auto& [key, value] : membersOf(MessageLookup::resourcePath(QStringLiteral("en"))))
+    for (const auto &[key, value] : membersOf(MessageLookup::resourcePath(QStringLiteral("en"))))
         keys << key;
     return keys;
 }
 
 } // namespace
 
-class TestIntlCatalogues : public QObject
-{
+class TestIntlCatalogues : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -402,11 +399,11 @@ private Q_SLOTS:
         const auto members = membersOf(MessageLookup::resourcePath(QStringLiteral("en")));
         QCOMPARE(members.size(), 165);
         QStringList accessorKeys;
-        for (const auto& accessor : test::accessorCases) {
+        for (const auto &accessor : test::accessorCases) {
             const QString key = QString::fromLatin1(accessor.key);
             accessorKeys << key;
             const auto it = std::find_if(members.cbegin(), members.cend(),
-                                         [&](const auto& member) { return member.first == key; });
+                                         [&](const auto &member) { return member.first == key; });
             QVERIFY2(it != members.cend(), accessor.key);
             QCOMPARE(accessor.accessor(), it->second.toString());
         }
@@ -446,7 +443,7 @@ private Q_SLOTS:
     void everyCatalogueIsInTheProgram()
     {
         QStringList present;
-        for (const QString& fileName : QDir(QStringLiteral(":/messages")).entryList(QDir::Files))
+        for (const QString &fileName : QDir(QStringLiteral(":/messages")).entryList(QDir::Files))
             present << localeNameOf(fileName);
         present.sort();
         QCOMPARE(present, catalogueLocaleNames());
@@ -455,7 +452,7 @@ private Q_SLOTS:
     void structure_data()
     {
         QTest::addColumn<QString>("locale");
-        for (const QString& fileName : QDir(QStringLiteral(":/messages")).entryList(QDir::Files))
+        for (const QString &fileName : QDir(QStringLiteral(":/messages")).entryList(QDir::Files))
             QTest::newRow(qPrintable(fileName)) << localeNameOf(fileName);
     }
 
@@ -471,15 +468,15 @@ private Q_SLOTS:
         QCOMPARE(members.first().second.toString(), locale);
 
         QStringList keys;
-        for (const auto& member : members)
+        for (const auto &member : members)
             keys << member.first;
         QCOMPARE(keys, englishKeys());
 
-        for (const auto& [key, value] : members.mid(1)) {
+        for (const auto &[key, value] : members.mid(1)) {
             if (key == u"toast_amountProductAddedToCart") {
                 QVERIFY2(value.isObject(), "the plural message is not an object");
                 const QJsonObject cases = value.toObject();
-                for (const char* required : {"zero", "one", "other"})
+                for (const char *required : {"zero", "one", "other"})
                     QVERIFY2(cases.contains(QLatin1String(required)), required);
                 const QSet<QString> known{QStringLiteral("zero"), QStringLiteral("one"),
                                           QStringLiteral("two"),  QStringLiteral("few"),
@@ -512,7 +509,7 @@ private Q_SLOTS:
     void englishTextsOnlyWhereAllowed_data()
     {
         QTest::addColumn<QString>("locale");
-        for (const QString& fileName : QDir(QStringLiteral(":/messages")).entryList(QDir::Files)) {
+        for (const QString &fileName : QDir(QStringLiteral(":/messages")).entryList(QDir::Files)) {
             const QString locale = localeNameOf(fileName);
             if (locale != u"en")
                 QTest::newRow(qPrintable(locale)) << locale;

@@ -1,7 +1,7 @@
+#include "intl/catalogue_loader.h"
 #include "intl/intl.h"
 #include "intl/message_lookup.h"
 #include "intl/message_lookup_platform.h"
-#include "intl/catalogue_loader.h"
 #include "l10n/locale_notifier.h"
 #include "l10n/s.h"
 
@@ -14,7 +14,7 @@ using namespace kestrio;
 
 namespace {
 
-bool catalogueInProgram(const QString& localeName)
+bool catalogueInProgram(const QString &localeName)
 {
     return QFile::exists(MessageLookup::resourcePath(localeName));
 }
@@ -23,8 +23,7 @@ bool catalogueInProgram(const QString& localeName)
 
 // The message look-up is process-wide and never reset, so the order of these
 // functions matters: the first ones run before any catalogue was accepted.
-class TestIntlLoader : public QObject
-{
+class TestIntlLoader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -116,7 +115,7 @@ private Q_SLOTS:
 
         const QString previous = Intl::currentLocale();
         Intl::setCurrentLocale(name);
-        const MessageLookup* current = MessageLookupPlatform::currentCatalogue();
+        const MessageLookup *current = MessageLookupPlatform::currentCatalogue();
         Intl::setCurrentLocale(previous);
         QVERIFY(current);
         QCOMPARE(current->localeName(), catalogue);
@@ -125,7 +124,7 @@ private Q_SLOTS:
 
     void catalogueIsCreatedOnce()
     {
-        const MessageLookup* first = _findExact(QStringLiteral("en"));
+        const MessageLookup *first = _findExact(QStringLiteral("en"));
         QVERIFY(first);
         const QStringList registered = MessageLookupPlatform::registeredLocales();
         QVERIFY(initializeMessages(QStringLiteral("en")));
@@ -176,10 +175,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("current");
 
-        QTest::newRow("language") << "en" << "" << "" << "en";
-        QTest::newRow("country") << "de" << "" << "AT" << "de_AT";
-        QTest::newRow("script") << "sr" << "Cyrl" << "" << "sr_Cyrl";
-        QTest::newRow("script and country") << "sr" << "Latn" << "RS" << "sr_Latn_RS";
+        QTest::newRow("language") << "en"
+                                  << ""
+                                  << ""
+                                  << "en";
+        QTest::newRow("country") << "de"
+                                 << ""
+                                 << "AT"
+                                 << "de_AT";
+        QTest::newRow("script") << "sr"
+                                << "Cyrl"
+                                << ""
+                                << "sr_Cyrl";
+        QTest::newRow("script and country") << "sr"
+                                            << "Latn"
+                                            << "RS"
+                                            << "sr_Latn_RS";
     }
 
     void loadNamesTheLocaleByItsParts()
@@ -205,9 +216,9 @@ private Q_SLOTS:
     void missingKeyGivesTheDefault()
     {
         S::load(QStringLiteral("nl_NL"));
-        QCOMPARE(MessageLookupPlatform::lookupMessage(QStringLiteral("Fallback"),
-                                                      QStringLiteral("no_such_key")),
-                 QStringLiteral("Fallback"));
+        QCOMPARE(
+            MessageLookupPlatform::lookupMessage(QStringLiteral("Fallback"), QStringLiteral("no_such_key")),
+            QStringLiteral("Fallback"));
         // The plural message is not a text.
         QCOMPARE(MessageLookupPlatform::lookupMessage(QStringLiteral("Fallback"),
                                                       QStringLiteral("toast_amountProductAddedToCart")),
@@ -230,14 +241,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("canonical");
         QTest::addColumn<QString>("shortForm");
 
-        QTest::newRow("plain") << "en" << "en" << "en";
-        QTest::newRow("upper") << "EN" << "EN" << "en";
-        QTest::newRow("hyphen") << "de-at" << "de_AT" << "de";
-        QTest::newRow("script kept") << "sr_cyrl" << "sr_cyrl" << "sr";
-        QTest::newRow("script hyphen") << "sr-Cyrl" << "sr_Cyrl" << "sr";
-        QTest::newRow("three-letter language") << "fil_ph" << "fil_PH" << "fil";
-        QTest::newRow("C") << "C" << "en_ISO" << "C";
-        QTest::newRow("no separator") << "english" << "english" << "english";
+        QTest::newRow("plain") << "en"
+                               << "en"
+                               << "en";
+        QTest::newRow("upper") << "EN"
+                               << "EN"
+                               << "en";
+        QTest::newRow("hyphen") << "de-at"
+                                << "de_AT"
+                                << "de";
+        QTest::newRow("script kept") << "sr_cyrl"
+                                     << "sr_cyrl"
+                                     << "sr";
+        QTest::newRow("script hyphen") << "sr-Cyrl"
+                                       << "sr_Cyrl"
+                                       << "sr";
+        QTest::newRow("three-letter language") << "fil_ph"
+                                               << "fil_PH"
+                                               << "fil";
+        QTest::newRow("C") << "C"
+                           << "en_ISO"
+                           << "C";
+        QTest::newRow("no separator") << "english"
+                                      << "english"
+                                      << "english";
     }
 
     void nameForms()
@@ -259,9 +286,12 @@ private Q_SLOTS:
         QTest::newRow("other locale") << QByteArray(R"({"@@locale": "hu", "a": "x"})");
         QTest::newRow("no locale") << QByteArray(R"({"a": "x"})");
         QTest::newRow("number") << QByteArray(R"({"@@locale": "en", "a": 1})");
-        QTest::newRow("plural without other") << QByteArray(R"({"@@locale": "en", "p": {"zero": "z", "one": "o"}})");
-        QTest::newRow("unknown case") << QByteArray(R"({"@@locale": "en", "p": {"other": "o", "lots": "l"}})");
-        QTest::newRow("case not a text") << QByteArray(R"({"@@locale": "en", "p": {"other": "o", "one": 1}})");
+        QTest::newRow("plural without other")
+            << QByteArray(R"({"@@locale": "en", "p": {"zero": "z", "one": "o"}})");
+        QTest::newRow("unknown case")
+            << QByteArray(R"({"@@locale": "en", "p": {"other": "o", "lots": "l"}})");
+        QTest::newRow("case not a text")
+            << QByteArray(R"({"@@locale": "en", "p": {"other": "o", "one": 1}})");
     }
 
     void malformedCatalogueIsRejected()

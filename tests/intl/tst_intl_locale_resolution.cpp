@@ -1,5 +1,5 @@
-#include "intl/intl.h"
 #include "intl/catalogue_loader.h"
+#include "intl/intl.h"
 #include "l10n/app_locale.h"
 #include "l10n/app_localization_delegate.h"
 #include "l10n/locale_change_watcher.h"
@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 using namespace kestrio;
 
-class TestIntlLocaleResolution : public QObject
-{
+class TestIntlLocaleResolution : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -31,21 +30,51 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("country");
 
-        QTest::newRow("language") << "en" << true << "en" << "" << "";
-        QTest::newRow("hyphen") << "de-AT" << true << "de" << "" << "AT";
-        QTest::newRow("underscore") << "de_AT" << true << "de" << "" << "AT";
-        QTest::newRow("case") << "EN-us" << true << "en" << "" << "US";
-        QTest::newRow("script") << "sr_Cyrl" << true << "sr" << "Cyrl" << "";
-        QTest::newRow("script lower") << "sr-latn-rs" << true << "sr" << "Latn" << "RS";
-        QTest::newRow("posix") << "de_AT.UTF-8@euro" << true << "de" << "" << "AT";
-        QTest::newRow("numeric region") << "es-419" << true << "es" << "" << "419";
-        QTest::newRow("variant ignored") << "de-DE-1996" << true << "de" << "" << "DE";
-        QTest::newRow("deprecated language") << "mo-MD" << true << "ro" << "" << "MD";
-        QTest::newRow("deprecated region") << "de-DD" << true << "de" << "" << "DE";
-        QTest::newRow("three letters") << "fil-PH" << true << "fil" << "" << "PH";
-        QTest::newRow("C") << "C" << false << "" << "" << "";
-        QTest::newRow("empty") << "" << false << "" << "" << "";
-        QTest::newRow("digits") << "12-AT" << false << "" << "" << "";
+        QTest::newRow("language") << "en" << true << "en"
+                                  << ""
+                                  << "";
+        QTest::newRow("hyphen") << "de-AT" << true << "de"
+                                << ""
+                                << "AT";
+        QTest::newRow("underscore") << "de_AT" << true << "de"
+                                    << ""
+                                    << "AT";
+        QTest::newRow("case") << "EN-us" << true << "en"
+                              << ""
+                              << "US";
+        QTest::newRow("script") << "sr_Cyrl" << true << "sr"
+                                << "Cyrl"
+                                << "";
+        QTest::newRow("script lower") << "sr-latn-rs" << true << "sr"
+                                      << "Latn"
+                                      << "RS";
+        QTest::newRow("posix") << "de_AT.UTF-8@euro" << true << "de"
+                               << ""
+                               << "AT";
+        QTest::newRow("numeric region") << "es-419" << true << "es"
+                                        << ""
+                                        << "419";
+        QTest::newRow("variant ignored") << "de-DE-1996" << true << "de"
+                                         << ""
+                                         << "DE";
+        QTest::newRow("deprecated language") << "mo-MD" << true << "ro"
+                                             << ""
+                                             << "MD";
+        QTest::newRow("deprecated region") << "de-DD" << true << "de"
+                                           << ""
+                                           << "DE";
+        QTest::newRow("three letters") << "fil-PH" << true << "fil"
+                                       << ""
+                                       << "PH";
+        QTest::newRow("C") << "C" << false << ""
+                           << ""
+                           << "";
+        QTest::newRow("empty") << "" << false << ""
+                               << ""
+                               << "";
+        QTest::newRow("digits") << "12-AT" << false << ""
+                                << ""
+                                << "";
     }
 
     void parsesTags()
@@ -106,7 +135,7 @@ private Q_SLOTS:
     void supportedLocalesAreTheCatalogues()
     {
         QStringList names;
-        for (const AppLocale& locale : AppLocalizationDelegate::supportedLocales())
+        for (const AppLocale &locale : AppLocalizationDelegate::supportedLocales())
             names << locale.name();
         QCOMPARE(names.first(), QStringLiteral("en"));
         names.sort();
@@ -139,7 +168,7 @@ private Q_SLOTS:
     {
         QStringList preferred{QStringLiteral("nl-NL")};
         QSignalSpy spy(&LocaleNotifier::instance(), &LocaleNotifier::localeChanged);
-        LocaleChangeWatcher* watcher =
+        LocaleChangeWatcher *watcher =
             LocaleChangeWatcher::install(*QCoreApplication::instance(), [&] { return preferred; });
         QCOMPARE(watcher->parent(), QCoreApplication::instance());
         QCOMPARE(Intl::currentLocale(), QStringLiteral("nl_NL"));

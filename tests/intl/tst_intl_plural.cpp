@@ -24,8 +24,7 @@ QString itemsInCart(qint64 count)
 
 } // namespace
 
-class TestIntlPlural : public QObject
-{
+class TestIntlPlural : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -61,7 +60,7 @@ private Q_SLOTS:
             const QString english = count == 0   ? QStringLiteral("NO PRODUCTS ADDED TO CART")
                                     : count == 1 ? QStringLiteral("ONE PRODUCT ADDED TO CART")
                                                  : productsAdded(count);
-            for (const char* locale : {"en", "nl_NL", "hu"}) {
+            for (const char *locale : {"en", "nl_NL", "hu"}) {
                 QTest::addRow("%s %lld", locale, static_cast<long long>(count))
                     << QString::fromLatin1(locale) << count << english;
             }
@@ -139,13 +138,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("exact 2 takes two") << "en" << true << false << false << qint64(2) << "two 2";
-        QTest::newRow("exact 2 without two asks the rule") << "pl" << false << true << false << qint64(2) << "few 2";
+        QTest::newRow("exact 2 without two asks the rule")
+            << "pl" << false << true << false << qint64(2) << "few 2";
         QTest::newRow("exact 0 before the rule") << "pl" << false << true << true << qint64(0) << "zero";
         QTest::newRow("many without text") << "pl" << false << true << false << qint64(5) << "other 5";
         QTest::newRow("many with text") << "pl" << false << true << true << qint64(5) << "many 5";
-        QTest::newRow("two category takes two") << "sl_SI" << true << true << false << qint64(102) << "two 102";
-        QTest::newRow("two category falls to few") << "sl_SI" << false << true << false << qint64(102) << "few 102";
-        QTest::newRow("two category falls to other") << "sl_SI" << false << false << false << qint64(102) << "other 102";
+        QTest::newRow("two category takes two")
+            << "sl_SI" << true << true << false << qint64(102) << "two 102";
+        QTest::newRow("two category falls to few")
+            << "sl_SI" << false << true << false << qint64(102) << "few 102";
+        QTest::newRow("two category falls to other")
+            << "sl_SI" << false << false << false << qint64(102) << "other 102";
         QTest::newRow("one category for 21") << "hr" << false << true << false << qint64(21) << "one";
         QTest::newRow("unknown locale") << "xx" << true << true << true << qint64(3) << "other 3";
     }

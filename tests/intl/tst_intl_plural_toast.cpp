@@ -78,17 +78,20 @@ void romanceBulgarianCzechSlovak(Rows &rows)
     // in its one case and the Romanian rule in its few case; the Romanian few
     // counts (2 to 19, 101, 119) fall back to the other text, as do whole
     // millions, which the Portuguese and Spanish rules put in their many case.
-    const std::initializer_list<qint64> counts = {2, 3, 4, 5, 11, 21, 22, 101, 119, 120, 1000, 1000000, 2000000};
+    const std::initializer_list<qint64> counts = {2,   3,   4,   5,    11,      21,     22,
+                                                  101, 119, 120, 1000, 1000000, 2000000};
     rows.add("pt", {0}, QStringLiteral("NENHUM ITEM FOI ADICIONADO AO SEU CARRINHO"));
     rows.add("pt", {1}, QStringLiteral("UM PRODUTO FOI ADICIONADO AO SEU CARRINHO"));
     for (const qint64 n : counts)
-        rows.add("pt", {n}, QStringLiteral("SE HAN AÑADIDO ") + QString::number(n)
-                                 + QStringLiteral(" PRODUTOS AO CARRINHO"));
+        rows.add("pt", {n},
+                 QStringLiteral("SE HAN AÑADIDO ") + QString::number(n)
+                     + QStringLiteral(" PRODUTOS AO CARRINHO"));
     rows.add("es", {0}, QStringLiteral("NO SE HAN AÑADIDO PRODUCTOS AL CARRITO"));
     rows.add("es", {1}, QStringLiteral("SE HA AÑADIDO UN PRODUCTO AL CARRITO"));
     for (const qint64 n : counts)
-        rows.add("es", {n}, QStringLiteral("SE HAN AÑADIDO ") + QString::number(n)
-                                 + QStringLiteral(" PRODUCTOS AL CARRITO"));
+        rows.add("es", {n},
+                 QStringLiteral("SE HAN AÑADIDO ") + QString::number(n)
+                     + QStringLiteral(" PRODUCTOS AL CARRITO"));
     // Romanian and Bulgarian keep the English texts.
     for (const char *locale : {"ro", "bg"}) {
         rows.add(locale, {0}, QStringLiteral("NO PRODUCTS ADDED TO CART"));
@@ -104,8 +107,11 @@ void romanceBulgarianCzechSlovak(Rows &rows)
     rows.add("cs", counts, QStringLiteral("PRDUKTŮ BYLO PŘIDÁNO"));
     rows.add("sk", {0}, QStringLiteral("DO KOŠÍKA NEBOLI PRIDANÉ ŽIADNE PRODUKTY"));
     rows.add("sk", {1}, QStringLiteral("JEDEN PRODUKT PRIDANÝ DO KOŠÍKA"));
-    rows.add("sk", {2, 3, 4}, [](qint64 n) -> QString { return counted(n, QStringLiteral("PRODUKTY BOLI PRIDANÉ DO KOŠÍKA")); });
-    rows.add("sk", counts, [](qint64 n) -> QString { return counted(n, QStringLiteral("PRODUKTY PRIDANÉ DO KOŠÍKA")); });
+    rows.add("sk", {2, 3, 4}, [](qint64 n) -> QString {
+        return counted(n, QStringLiteral("PRODUKTY BOLI PRIDANÉ DO KOŠÍKA"));
+    });
+    rows.add("sk", counts,
+             [](qint64 n) -> QString { return counted(n, QStringLiteral("PRODUKTY PRIDANÉ DO KOŠÍKA")); });
 }
 
 void southSlavicAndPolish(Rows &rows)
@@ -133,10 +139,12 @@ void southSlavicAndPolish(Rows &rows)
     // 22 to 24 and 102 to 104; other for 5 to 20 and the teens.
     rows.add("hr", {0}, QStringLiteral("Nije stavljen nijedan proizvod u košaricu"));
     rows.add("hr", {1, 21, 31, 101}, QStringLiteral("Jedan proizvod je stavljen u košaricu"));
-    rows.add("hr", {2, 3, 22, 102, 104},
-             [](qint64 n) -> QString { return counted(n, QStringLiteral("proizvoda su stavljena u košaricu")); });
-    rows.add("hr", {5, 11, 12, 14, 111},
-             [](qint64 n) -> QString { return counted(n, QStringLiteral("proizvoda je stavljeno u košaricu")); });
+    rows.add("hr", {2, 3, 22, 102, 104}, [](qint64 n) -> QString {
+        return counted(n, QStringLiteral("proizvoda su stavljena u košaricu"));
+    });
+    rows.add("hr", {5, 11, 12, 14, 111}, [](qint64 n) -> QString {
+        return counted(n, QStringLiteral("proizvoda je stavljeno u košaricu"));
+    });
 
     // Slovenian: 101 reaches one and 102 two by the rule, with the fixed
     // digits of those texts; last two digits 03 or 04 the few text; 5 to 100
@@ -144,16 +152,19 @@ void southSlavicAndPolish(Rows &rows)
     rows.add("sl_SI", {0}, QStringLiteral("KOŠARICA JE PRAZNA."));
     rows.add("sl_SI", {1, 101, 201}, QStringLiteral("V KOŠARICI JE 1 ARTIKEL."));
     rows.add("sl_SI", {2, 102, 202}, QStringLiteral("V KOŠARICI STA 2 ARTIKLA."));
-    rows.add("sl_SI", {3, 4, 103, 204},
-             [](qint64 n) -> QString { return QStringLiteral("V KOŠARICI SO ") + counted(n, QStringLiteral("ARTIKLI.")); });
-    rows.add("sl_SI", {5, 11, 21, 22, 23, 100, 105},
-             [](qint64 n) -> QString { return QStringLiteral("V KOŠARICI JE ") + counted(n, QStringLiteral("ARTIKLOV.")); });
+    rows.add("sl_SI", {3, 4, 103, 204}, [](qint64 n) -> QString {
+        return QStringLiteral("V KOŠARICI SO ") + counted(n, QStringLiteral("ARTIKLI."));
+    });
+    rows.add("sl_SI", {5, 11, 21, 22, 23, 100, 105}, [](qint64 n) -> QString {
+        return QStringLiteral("V KOŠARICI JE ") + counted(n, QStringLiteral("ARTIKLOV."));
+    });
 
     // Polish: no whole count shows its digits; teens take many.
     rows.add("pl", {0}, QStringLiteral("0 PRODUKTÓW DODANYCH DO KOSZYKA"));
     rows.add("pl", {1}, QStringLiteral("1 PRODUKT DODANY DO KOSZYKA"));
     rows.add("pl", {2, 3, 4, 22, 102, 103, 104}, QStringLiteral("KILKA PRODUKTÓW DODANYCH DO KOSZYKA"));
-    rows.add("pl", {5, 11, 12, 13, 14, 21, 101, 112, 113}, QStringLiteral("WIELE PRODUKTÓW DODANYCH DO KOSZYKA"));
+    rows.add("pl", {5, 11, 12, 13, 14, 21, 101, 112, 113},
+             QStringLiteral("WIELE PRODUKTÓW DODANYCH DO KOSZYKA"));
 }
 
 } // namespace

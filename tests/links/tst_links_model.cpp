@@ -23,14 +23,15 @@ void TestLinksModel::readsAndRejects_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("valid") << R"({"actions":[{"action":"about","urls":[{"vkorg":"default","language":"en","url":"https://a"}]}]})"_ba
-                           << true;
+    QTest::newRow("valid")
+        << R"({"actions":[{"action":"about","urls":[{"vkorg":"default","language":"en","url":"https://a"}]}]})"_ba
+        << true;
     QTest::newRow("empty actions") << R"({"actions":[]})"_ba << true;
     QTest::newRow("unknown keys ignored")
         << R"({"x":1,"actions":[{"urls":[{"url":"https://a","note":null,"language":"en","vkorg":"1000"}],"action":"contact","y":[]}]})"_ba
         << true;
-    QTest::newRow("action twice") << R"({"actions":[{"action":"about","urls":[]},{"action":"about","urls":[]}]})"_ba
-                                  << true;
+    QTest::newRow("action twice")
+        << R"({"actions":[{"action":"about","urls":[]},{"action":"about","urls":[]}]})"_ba << true;
     QTest::newRow("actions missing") << R"({"links":[]})"_ba << false;
     QTest::newRow("actions null") << R"({"actions":null})"_ba << false;
     QTest::newRow("actions not array") << R"({"actions":{}})"_ba << false;
@@ -45,10 +46,11 @@ void TestLinksModel::readsAndRejects_data()
         << R"({"actions":[{"action":"about","urls":[{"vkorg":null,"language":"en","url":"https://a"}]}]})"_ba
         << false;
     QTest::newRow("url not string")
-        << R"({"actions":[{"action":"about","urls":[{"vkorg":"default","language":"en","url":5}]}]})"_ba << false;
+        << R"({"actions":[{"action":"about","urls":[{"vkorg":"default","language":"en","url":5}]}]})"_ba
+        << false;
     QTest::newRow("action element not object") << R"({"actions":["about"]})"_ba << false;
-    QTest::newRow("url element not object") << R"({"actions":[{"action":"about","urls":["https://a"]}]})"_ba
-                                            << false;
+    QTest::newRow("url element not object")
+        << R"({"actions":[{"action":"about","urls":["https://a"]}]})"_ba << false;
     QTest::newRow("top-level array") << R"([{"actions":[]}])"_ba << false;
     QTest::newRow("not json") << "actions: []"_ba << false;
     QTest::newRow("empty") << QByteArray() << false;
@@ -74,8 +76,8 @@ void TestLinksModel::writesExactCacheText()
     const std::optional<LinkCollection> collection = LinkCollection::fromJsonText(input);
     QVERIFY(collection);
     const QByteArray expected =
-             R"({"actions":[{"action":"data_privacy","urls":[{"vkorg":"1000","language":"de","url":"https://x.example/p?q=\"1\""},)"
-             R"({"vkorg":"default","language":"en","url":"https://y.example/ü"}]},{"action":"forgot_password","urls":[]}]})"_ba;
+        R"({"actions":[{"action":"data_privacy","urls":[{"vkorg":"1000","language":"de","url":"https://x.example/p?q=\"1\""},)"
+        R"({"vkorg":"default","language":"en","url":"https://y.example/ü"}]},{"action":"forgot_password","urls":[]}]})"_ba;
     QCOMPARE(collection->toJsonText(), expected);
 }
 
@@ -83,7 +85,8 @@ void TestLinksModel::roundTripsEveryAction()
 {
     LinkCollection collection;
     for (LinkedAction action : kAllLinkedActions)
-        collection.actions.append({action, {{u"default"_s, u"en"_s, u"https://e/"_s + linkedActionJsonText(action)}}});
+        collection.actions.append(
+            {action, {{u"default"_s, u"en"_s, u"https://e/"_s + linkedActionJsonText(action)}}});
     const std::optional<LinkCollection> back = LinkCollection::fromJsonText(collection.toJsonText());
     QVERIFY(back);
     QCOMPARE(*back, collection);
@@ -95,8 +98,9 @@ void TestLinksModel::roundTripsEveryAction()
 void TestLinksModel::defaultCollectionHasOneEnglishDefaultPerKind()
 {
     const LinkCollection collection = defaultLinkCollection();
-    const QList<LinkedAction> order{LinkedAction::about, LinkedAction::dataPrivacy, LinkedAction::legalInformation,
-                                    LinkedAction::forgotPassword, LinkedAction::contact};
+    const QList<LinkedAction> order{LinkedAction::about, LinkedAction::dataPrivacy,
+                                    LinkedAction::legalInformation, LinkedAction::forgotPassword,
+                                    LinkedAction::contact};
     QCOMPARE(collection.actions.size(), order.size());
     for (qsizetype i = 0; i < order.size(); ++i) {
         const LinkedActionLinks &links = collection.actions.at(i);

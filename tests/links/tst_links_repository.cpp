@@ -30,8 +30,7 @@ QByteArray fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template<typename T>
-T await(QCoro::Task<T> task)
+template <typename T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -66,8 +65,8 @@ void TestLinksRepository::startsFromDefaultAndRetriesUntilSuccess()
 {
     QTemporaryDir dir;
     auto *web = new FakeLinkWebSource;
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {20ms, 40ms, 1h});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {20ms, 40ms, 1h});
     QSignalSpy fetches(&repo, &LinkRepository::fetchFinished);
     QElapsedTimer clock;
     clock.start();
@@ -95,7 +94,8 @@ void TestLinksRepository::cacheKeepsEveryCharacter()
 {
     QTemporaryDir dir;
     const QString mark(QChar(0xFEFF));
-    const LinkCollection marked{{{LinkedAction::about, {{mark + u"1000"_s, u"\n"_s + mark, u"https://m"_s}}}}};
+    const LinkCollection marked{
+        {{LinkedAction::about, {{mark + u"1000"_s, u"\n"_s + mark, u"https://m"_s}}}}};
     QVERIFY(FileLinkDataSource(dir.path()).writeLinks(marked));
     QCOMPARE(await(FileLinkDataSource(dir.path()).getLinks()).collection, std::optional(marked));
 }
@@ -105,8 +105,8 @@ void TestLinksRepository::cacheIsAdoptedBeforeTheFirstFetch()
     QTemporaryDir dir;
     FileLinkDataSource(dir.path()).writeLinks(sample(u"https://cached"_s));
     auto *web = new FakeLinkWebSource;
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {1ms, 1h, 1h});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {1ms, 1h, 1h});
     std::optional<LinkCollection> atFirstFetch;
     web->onCall = [&] { atFirstFetch = repo.current(); };
     await(repo.init());
@@ -123,12 +123,13 @@ void TestLinksRepository::successReplacesAndWritesExactCache()
     FileLinkDataSource(dir.path()).writeLinks(defaultLinkCollection());
     auto *web = new FakeLinkWebSource;
     // A fetched collection replaces the old one whole, with no merging.
-    LinkCollection fetched{{{LinkedAction::contact,
-                             {{u"1000"_s, u"de"_s, u"https://c/de"_s}, {u"default"_s, u"en"_s, u"https://c/en"_s}}},
-                            {LinkedAction::about, {}}}};
+    LinkCollection fetched{
+        {{LinkedAction::contact,
+          {{u"1000"_s, u"de"_s, u"https://c/de"_s}, {u"default"_s, u"en"_s, u"https://c/en"_s}}},
+         {LinkedAction::about, {}}}};
     web->answer = [&] { return LinkCollectionResponse::ok(fetched); };
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {1h, 1h, 1h});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {1h, 1h, 1h});
     await(repo.init());
     QVERIFY(await(repo.updateLinks()));
     QCOMPARE(repo.current(), std::optional(fetched));
@@ -144,8 +145,8 @@ void TestLinksRepository::rejectedFetchKeepsCollectionAndFile()
     FileLinkDataSource(dir.path()).writeLinks(sample(u"https://cached"_s));
     const QByteArray before = fileText(dir.filePath(u"link_collection.json"_s));
     auto *web = new FakeLinkWebSource;
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {1h, 1h, 1h});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {1h, 1h, 1h});
     await(repo.init());
     QVERIFY(!await(repo.updateLinks()));
     QCOMPARE(repo.current(), std::optional(sample(u"https://cached"_s)));
@@ -157,8 +158,8 @@ void TestLinksRepository::hourlyFetchDoesNotRetry()
     QTemporaryDir dir;
     auto *web = new FakeLinkWebSource;
     // The start-up chain waits "forever"; the periodic tick fails and must not start retries.
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {1h, 10ms, 150ms});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {1h, 10ms, 150ms});
     QSignalSpy fetches(&repo, &LinkRepository::fetchFinished);
     await(repo.init());
     QVERIFY(fetches.wait(2000));
@@ -174,8 +175,8 @@ void TestLinksRepository::hourlyFetchRepeatsAfterSuccess()
     auto *web = new FakeLinkWebSource;
     int n = 0;
     web->answer = [&n] { return LinkCollectionResponse::ok(sample(u"https://v"_s + QString::number(++n))); };
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {10ms, 1h, 80ms});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {10ms, 1h, 80ms});
     await(repo.init());
     // Chain success first, then the periodic ticks keep fetching; the latest success wins.
     QTRY_VERIFY(web->calls >= 3);
@@ -186,12 +187,14 @@ void TestLinksRepository::hourlyFetchRepeatsAfterSuccess()
 void TestLinksRepository::getLinksBeforeStartupReadsTheCache()
 {
     QTemporaryDir dir;
-    LinkRepository empty(std::make_unique<FakeLinkWebSource>(), std::make_unique<FileLinkDataSource>(dir.path()));
+    LinkRepository empty(std::make_unique<FakeLinkWebSource>(),
+                         std::make_unique<FileLinkDataSource>(dir.path()));
     QCOMPARE(await(empty.getLinks()), defaultLinkCollection());
     QVERIFY(!empty.current()); // the default is never kept
 
     FileLinkDataSource(dir.path()).writeLinks(sample(u"https://cached"_s));
-    LinkRepository repo(std::make_unique<FakeLinkWebSource>(), std::make_unique<FileLinkDataSource>(dir.path()));
+    LinkRepository repo(std::make_unique<FakeLinkWebSource>(),
+                        std::make_unique<FileLinkDataSource>(dir.path()));
     QCOMPARE(await(repo.getLinks()), sample(u"https://cached"_s));
     QCOMPARE(repo.current(), std::optional(sample(u"https://cached"_s)));
 }
@@ -224,8 +227,8 @@ void TestLinksRepository::unreadableCacheIsKeptAsideBeforeOverwrite()
 
     auto *web = new FakeLinkWebSource;
     web->answer = [] { return LinkCollectionResponse::ok(sample(u"https://fetched"_s)); };
-    LinkRepository repo(std::unique_ptr<LinkDataSource>(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                        {1h, 1h, 1h});
+    LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
+                        std::make_unique<FileLinkDataSource>(dir.path()), {1h, 1h, 1h});
     await(repo.init());
     QCOMPARE(repo.current(), std::optional(defaultLinkCollection()));
     QVERIFY(await(repo.updateLinks()));
@@ -270,8 +273,10 @@ void TestLinksRepository::webSourceAnswers_data()
     QTest::newRow("404") << 404 << "application/json"_ba << valid << false;
     QTest::newRow("500") << 500 << "application/json"_ba << valid << false;
     QTest::newRow("empty body") << 200 << "application/json"_ba << QByteArray() << false;
-    QTest::newRow("json array") << 200 << "application/json"_ba << "[]"_ba << false;
-    QTest::newRow("not json") << 200 << "text/plain"_ba << "var urls = {};"_ba << false;
+    QTest::newRow("json array") << 200 << "application/json"_ba
+                                << "[]"_ba << false;
+    QTest::newRow("not json") << 200 << "text/plain"_ba
+                              << "var urls = {};"_ba << false;
     QTest::newRow("unknown action") << 200 << "application/json"_ba
                                     << R"({"actions":[{"action":"other","urls":[]}]})"_ba << false;
     QByteArray big = valid;

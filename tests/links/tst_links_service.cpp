@@ -24,8 +24,7 @@ LinkCollection collectionFrom(const QByteArray &json)
     return *collection;
 }
 
-template<typename T>
-T await(QCoro::Task<T> task)
+template <typename T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -76,7 +75,8 @@ void TestLinksService::choosesAddress_data()
     const QByteArray empty = R"({"actions":[{"action":"about","urls":[]}]})"_ba;
     const std::optional<QString> none;
 
-    QTest::newRow("logged out, language found") << defaults << none << u"de"_s << std::optional(u"https://d/de"_s);
+    QTest::newRow("logged out, language found")
+        << defaults << none << u"de"_s << std::optional(u"https://d/de"_s);
     QTest::newRow("logged out, language missing: first default")
         << defaults << none << u"fr"_s << std::optional(u"https://d/en"_s);
     QTest::newRow("organisation before language")
@@ -85,14 +85,17 @@ void TestLinksService::choosesAddress_data()
         << withOrg << std::optional(u"1000"_s) << u"it"_s << std::optional(u"https://o/it"_s);
     QTest::newRow("organisation without entries: defaults")
         << withOrg << std::optional(u"2000"_s) << u"de"_s << std::optional(u"https://d/de"_s);
-    QTest::newRow("no organisation entries and no defaults") << orgOnly << std::optional(u"2000"_s) << u"en"_s << none;
+    QTest::newRow("no organisation entries and no defaults")
+        << orgOnly << std::optional(u"2000"_s) << u"en"_s << none;
     QTest::newRow("logged out, only organisation entries") << orgOnly << none << u"en"_s << none;
     QTest::newRow("organisation code is case-sensitive")
         << orgOnly << std::optional(u"1000 "_s) << u"en"_s << none;
-    QTest::newRow("language is case-sensitive") << defaults << none << u"DE"_s << std::optional(u"https://d/en"_s);
+    QTest::newRow("language is case-sensitive")
+        << defaults << none << u"DE"_s << std::optional(u"https://d/en"_s);
     QTest::newRow("only the first entry of an action")
         << twice << none << u"de"_s << std::optional(u"https://first"_s);
-    QTest::newRow("Serbian locales share sr") << serbian << none << u"sr"_s << std::optional(u"https://d/sr"_s);
+    QTest::newRow("Serbian locales share sr")
+        << serbian << none << u"sr"_s << std::optional(u"https://d/sr"_s);
     QTest::newRow("empty address list") << empty << none << u"en"_s << none;
     QTest::newRow("action missing")
         << R"({"actions":[{"action":"contact","urls":[{"vkorg":"default","language":"en","url":"https://c"}]}]})"_ba
@@ -105,7 +108,8 @@ void TestLinksService::choosesAddress()
     QFETCH(std::optional<QString>, vkorg);
     QFETCH(QString, language);
     QFETCH(std::optional<QString>, expected);
-    QCOMPARE(LinkService::fetchLinkUrl(collectionFrom(collection), LinkedAction::about, vkorg, language), expected);
+    QCOMPARE(LinkService::fetchLinkUrl(collectionFrom(collection), LinkedAction::about, vkorg, language),
+             expected);
 }
 
 void TestLinksService::languageOfLocale_data()
@@ -152,9 +156,9 @@ void TestLinksService::opensOnlyWebAddresses()
 
     QTemporaryDir dir;
     auto web = std::make_unique<FakeLinkWebSource>();
-    auto repository = std::make_unique<LinkRepository>(std::move(web), std::make_unique<FileLinkDataSource>(dir.path()),
-                                                       LinkRefreshIntervals{std::chrono::hours(1), std::chrono::hours(1),
-                                                                            std::chrono::hours(1)});
+    auto repository = std::make_unique<LinkRepository>(
+        std::move(web), std::make_unique<FileLinkDataSource>(dir.path()),
+        LinkRefreshIntervals{std::chrono::hours(1), std::chrono::hours(1), std::chrono::hours(1)});
     // The address arrives as a cached configuration.
     LinkCollection cached{{{LinkedAction::contact, {{u"default"_s, u"en"_s, url}}}}};
     QVERIFY(repository->fileSource().writeLinks(cached));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "api/notifier/api_notifier.h"
 #include "api/strategies/demo/demo_strategy.h"
 #include "api/strategies/live/live_strategy.h"
-#include "api/notifier/api_notifier.h"
 #include "login/repository/login_repository.h"
 #include "platform/storage/memory_secure_store.h"
 #include "support/fake_backend.h"
@@ -52,13 +52,15 @@ struct SessionFixture {
             [] {
                 return std::make_shared<kestrio::DemoStrategy>(
                     kestrio::DemoStrategy::DemoLogin{demoEmail, demoCustomerNumber},
-                    kestrio::DemoStrategy::DemoLogin{demo2Email, demo2CustomerNumber}, std::chrono::milliseconds(0));
+                    kestrio::DemoStrategy::DemoLogin{demo2Email, demo2CustomerNumber},
+                    std::chrono::milliseconds(0));
             });
-        repository = std::make_shared<kestrio::LoginRepository>(apiNotifier, store, [this]() -> std::optional<QString> {
-            if (!folderAvailable)
-                return std::nullopt;
-            return sessionPath();
-        });
+        repository = std::make_shared<kestrio::LoginRepository>(apiNotifier, store,
+                                                                [this]() -> std::optional<QString> {
+                                                                    if (!folderAvailable)
+                                                                        return std::nullopt;
+                                                                    return sessionPath();
+                                                                });
     }
 
     [[nodiscard]] QString sessionPath() const { return folder.filePath(QStringLiteral("userData.json")); }
@@ -89,9 +91,10 @@ struct SessionFixture {
 
     static QByteArray userJson(const QString &demoUser = QStringLiteral("false"))
     {
-        QByteArray text = R"({"email":"anna@example.com","customerNumber":"4711","customerName":"Test customer",)"
-                          R"("organisation":{"name":"0001","shipToParties":[]},"roles":[{"name":"EOrderCustomer"}],)"
-                          R"("prohibitOrder":false,)";
+        QByteArray text =
+            R"({"email":"anna@example.com","customerNumber":"4711","customerName":"Test customer",)"
+            R"("organisation":{"name":"0001","shipToParties":[]},"roles":[{"name":"EOrderCustomer"}],)"
+            R"("prohibitOrder":false,)";
         if (!demoUser.isEmpty())
             text += R"("demoUser":)" + demoUser.toLatin1() + ',';
         return text + R"("selectedShipToParties":[]})";

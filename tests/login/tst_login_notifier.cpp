@@ -16,7 +16,8 @@ namespace {
 
 // A notifier with its collaborators, logged out.
 struct LoginFixture : SessionFixture {
-    std::shared_ptr<AppStateNotifier> appState = std::make_shared<AppStateNotifier>(AppStateNotifier::Decision());
+    std::shared_ptr<AppStateNotifier> appState =
+        std::make_shared<AppStateNotifier>(AppStateNotifier::Decision());
     std::shared_ptr<UserDataNotifier> userData = std::make_shared<UserDataNotifier>(repository);
     std::shared_ptr<LoginNotifier> notifier = std::make_shared<LoginNotifier>(
         apiNotifier, appState, repository, userData,
@@ -125,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 1);
         f.notifier->setText(Field::password, QString());
         QCOMPARE(f.notifier->state(), (LoginNotifierState{false, false}));
-        QCOMPARE(f.notifier->state().toString(), QStringLiteral("LoginNotifierState(valid: false, isLoggingIn: false)"));
+        QCOMPARE(f.notifier->state().toString(),
+                 QStringLiteral("LoginNotifierState(valid: false, isLoggingIn: false)"));
     }
 
     void invalidFormDoesNothing()
@@ -187,7 +189,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(ApiErrorType, expected);
         LoginFixture f;
-        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath), FakeBackend::Answer::withStatus(status));
+        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath),
+                            FakeBackend::Answer::withStatus(status));
         f.type(QStringLiteral("anna@example.com"), QStringLiteral("4711"), QStringLiteral("wrong"));
         QCOMPARE(QCoro::waitFor(f.notifier->login()), std::optional<ApiErrorType>(expected));
         QCOMPARE(f.notifier->state(), (LoginNotifierState{true, false}));
@@ -219,8 +222,9 @@ private Q_SLOTS:
                                << SessionFixture::demoPassword << true;
         QTest::newRow("second") << SessionFixture::demo2Email << SessionFixture::demo2CustomerNumber
                                 << SessionFixture::demo2Password << true;
-        QTest::newRow("other case") << QStringLiteral("Demo@ostrel.example") << SessionFixture::demoCustomerNumber
-                                    << SessionFixture::demoPassword << false;
+        QTest::newRow("other case") << QStringLiteral("Demo@ostrel.example")
+                                    << SessionFixture::demoCustomerNumber << SessionFixture::demoPassword
+                                    << false;
         QTest::newRow("padded") << SessionFixture::demoEmail << SessionFixture::demoCustomerNumber % u' '
                                 << SessionFixture::demoPassword << false;
         QTest::newRow("mixed") << SessionFixture::demoEmail << SessionFixture::demo2CustomerNumber
@@ -236,7 +240,8 @@ private Q_SLOTS:
         QFETCH(QString, password);
         QFETCH(bool, demo);
         LoginFixture f;
-        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath), FakeBackend::Answer::withStatus(401));
+        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath),
+                            FakeBackend::Answer::withStatus(401));
         f.type(email, customerNumber, password);
         const std::optional<ApiErrorType> error = QCoro::waitFor(f.notifier->login());
         QCOMPARE(f.apiNotifier->demoMode(), demo);
@@ -256,7 +261,8 @@ private Q_SLOTS:
         LoginFixture f;
         f.notifier = std::make_shared<LoginNotifier>(f.apiNotifier, f.appState, f.repository, f.userData,
                                                      QList<DemoLogin>{DemoLogin{}, DemoLogin{}});
-        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath), FakeBackend::Answer::withStatus(401));
+        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath),
+                            FakeBackend::Answer::withStatus(401));
         f.type(QStringLiteral("anna@example.com"), QStringLiteral("4711"), QStringLiteral("secret"));
         QCoro::waitFor(f.notifier->login());
         QVERIFY(!f.apiNotifier->demoMode());

@@ -1,10 +1,10 @@
 #include "session_fixture.h"
 
 #include "api/provider/provider.h"
-#include "widgets/foundation/layout_state.h"
 #include "app/app_state_notifier.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
+#include "common/widgets/user_notifications_toaster.h"
 #include "l10n/app_localization_delegate.h"
 #include "l10n/s.h"
 #include "links/widgets/link_widget.h"
@@ -18,12 +18,12 @@
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
-#include "common/widgets/user_notifications_toaster.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +40,8 @@ namespace {
 // point at the fake backend and an in-memory protected storage.
 struct PageFixture : SessionFixture {
     ProviderContainer container;
-    std::shared_ptr<AppStateNotifier> appState = std::make_shared<AppStateNotifier>(AppStateNotifier::Decision());
+    std::shared_ptr<AppStateNotifier> appState =
+        std::make_shared<AppStateNotifier>(AppStateNotifier::Decision());
     ScaffoldMessenger window;
     StatefulLoginPage *page = nullptr;
 
@@ -61,13 +62,17 @@ struct PageFixture : SessionFixture {
         // The layout class comes from the window, as under the application's root.
         auto *layoutState = new LayoutState;
         layoutState->setContent(page);
-        window.setContent(new UserNotificationsToaster(container.read(userNotificationsHandlerProvider), layoutState));
+        window.setContent(
+            new UserNotificationsToaster(container.read(userNotificationsHandlerProvider), layoutState));
         window.resize(800, 1000);
         window.show();
     }
 
     [[nodiscard]] LoginPage *loginPage() const { return page->page(); }
-    [[nodiscard]] std::shared_ptr<UserDataNotifier> userData() { return container.read(userDataNotifierProvider); }
+    [[nodiscard]] std::shared_ptr<UserDataNotifier> userData()
+    {
+        return container.read(userDataNotifierProvider);
+    }
 
     void type(const QString &email, const QString &customerNumber, const QString &password) const
     {
@@ -150,7 +155,8 @@ private Q_SLOTS:
     void wrongPasswordShowsInvalidCredentials()
     {
         PageFixture f;
-        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath), FakeBackend::Answer::withStatus(401));
+        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath),
+                            FakeBackend::Answer::withStatus(401));
         f.type(QStringLiteral("anna@example.com"), QStringLiteral("4711"), QStringLiteral("wrong"));
         f.pressSignIn();
         // The spinner replaces the button while the call runs.
@@ -159,7 +165,8 @@ private Q_SLOTS:
         QVERIFY(!f.loginPage()->signInButton());
 
         QTRY_COMPARE(f.snackBarText(), QStringLiteral("Invalid credentials."));
-        QCOMPARE(f.window.currentSnackBar()->snackBar().backgroundColor, UserNotificationsToaster::backgroundColor());
+        QCOMPARE(f.window.currentSnackBar()->snackBar().backgroundColor,
+                 UserNotificationsToaster::backgroundColor());
         QCOMPARE(f.appState->state(), AppState::loggedOut);
         QVERIFY(!f.userData()->state());
         QCOMPARE(f.loginPage()->emailField()->text(), QStringLiteral("anna@example.com"));
@@ -341,7 +348,9 @@ private Q_SLOTS:
             const QRect room = link->contentsRect();
             const QSizeF needed = ElidedLabel::measure(link->text(), link->font(), 0, room.width());
             QVERIFY2(needed.height() <= room.height() + 0.5,
-                     qPrintable(u"%1: needs %2 high, has %3"_s.arg(link->text()).arg(needed.height()).arg(room.height())));
+                     qPrintable(u"%1: needs %2 high, has %3"_s.arg(link->text())
+                                    .arg(needed.height())
+                                    .arg(room.height())));
         }
         S::load(u"en"_s);
     }

@@ -57,8 +57,9 @@ private Q_SLOTS:
         user.email = QStringLiteral("a@b.c");
         user.customerNumber = QStringLiteral("1");
         QCOMPARE(user.toJsonText(),
-                 QByteArray(R"({"email":"a@b.c","customerNumber":"1","customerName":null,"organisation":null,)"
-                            R"("roles":null,"prohibitOrder":false,"demoUser":null,"selectedShipToParties":null})"));
+                 QByteArray(
+                     R"({"email":"a@b.c","customerNumber":"1","customerName":null,"organisation":null,)"
+                     R"("roles":null,"prohibitOrder":false,"demoUser":null,"selectedShipToParties":null})"));
 
         user.selectedShipToParties = QStringList();
         user.organisation = Organisation{};
@@ -143,19 +144,20 @@ private Q_SLOTS:
             << QByteArray(R"({"email":"a","customerNumber":"1","prohibitOrder":0})");
         QTest::newRow("customerName number")
             << QByteArray(R"({"email":"a","customerNumber":"1","customerName":3,)" + tail);
-        QTest::newRow("demoUser text") << QByteArray(R"({"email":"a","customerNumber":"1","demoUser":"true",)" + tail);
+        QTest::newRow("demoUser text")
+            << QByteArray(R"({"email":"a","customerNumber":"1","demoUser":"true",)" + tail);
         QTest::newRow("organisation array")
             << QByteArray(R"({"email":"a","customerNumber":"1","organisation":[],)" + tail);
         QTest::newRow("organisation name number")
             << QByteArray(R"({"email":"a","customerNumber":"1","organisation":{"name":1},)" + tail);
         QTest::newRow("shipToParties object")
             << QByteArray(R"({"email":"a","customerNumber":"1","organisation":{"shipToParties":{}},)" + tail);
-        QTest::newRow("shipToParty null element")
-            << QByteArray(R"({"email":"a","customerNumber":"1","organisation":{"shipToParties":[null]},)" + tail);
-        QTest::newRow("shipTo number")
-            << QByteArray(R"({"email":"a","customerNumber":"1","organisation":{"shipToParties":[{"shipTo":5}]},)"
-                          + tail);
-        QTest::newRow("roles object") << QByteArray(R"({"email":"a","customerNumber":"1","roles":{},)" + tail);
+        QTest::newRow("shipToParty null element") << QByteArray(
+            R"({"email":"a","customerNumber":"1","organisation":{"shipToParties":[null]},)" + tail);
+        QTest::newRow("shipTo number") << QByteArray(
+            R"({"email":"a","customerNumber":"1","organisation":{"shipToParties":[{"shipTo":5}]},)" + tail);
+        QTest::newRow("roles object")
+            << QByteArray(R"({"email":"a","customerNumber":"1","roles":{},)" + tail);
         QTest::newRow("role text element")
             << QByteArray(R"({"email":"a","customerNumber":"1","roles":["EOrderCustomer"],)" + tail);
         QTest::newRow("role name flag")
@@ -217,9 +219,10 @@ private Q_SLOTS:
         user.roles = QList<Role>{Role{QStringLiteral("r")}};
         user.selectedShipToParties = QStringList{QStringLiteral("1"), QStringLiteral("2")};
         QCOMPARE(user.toString(),
-                 QStringLiteral("UserData(email: a@b.c, customerNumber: 1, customerName: null, organisation: null, "
-                                "roles: [Role(name: r)], prohibitOrder: false, demoUser: null, "
-                                "selectedShipToParties: [1, 2])"));
+                 QStringLiteral(
+                     "UserData(email: a@b.c, customerNumber: 1, customerName: null, organisation: null, "
+                     "roles: [Role(name: r)], prohibitOrder: false, demoUser: null, "
+                     "selectedShipToParties: [1, 2])"));
     }
 };
 

@@ -53,14 +53,16 @@ private Q_SLOTS:
     void loginWithoutOrganisationStoresNull()
     {
         SessionFixture f;
-        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath),
-                            FakeBackend::Answer::json(R"({"customernumber":"4711","roles":[],"DID":"did-2"})"));
+        f.backend.setAnswer(
+            QString::fromLatin1(FakeBackend::loginPath),
+            FakeBackend::Answer::json(R"({"customernumber":"4711","roles":[],"DID":"did-2"})"));
         const LoginOutcome outcome = QCoro::waitFor(
             f.repository->login(QStringLiteral("4711"), QStringLiteral("a@b.c"), QStringLiteral("secret")));
         QVERIFY(outcome.isSuccess());
-        QCOMPARE(f.sessionText(),
-                 QByteArray(R"({"email":"a@b.c","customerNumber":"4711","customerName":null,"organisation":null,)"
-                            R"("roles":[],"prohibitOrder":false,"demoUser":false,"selectedShipToParties":[]})"));
+        QCOMPARE(
+            f.sessionText(),
+            QByteArray(R"({"email":"a@b.c","customerNumber":"4711","customerName":null,"organisation":null,)"
+                       R"("roles":[],"prohibitOrder":false,"demoUser":false,"selectedShipToParties":[]})"));
         QCOMPARE(f.storedDid(), QStringLiteral("did-2"));
     }
 
@@ -68,8 +70,8 @@ private Q_SLOTS:
     {
         SessionFixture f;
         f.apiNotifier->enableDemoMode();
-        const LoginOutcome outcome = QCoro::waitFor(
-            f.repository->login(SessionFixture::demoCustomerNumber, SessionFixture::demoEmail, SessionFixture::demoPassword));
+        const LoginOutcome outcome = QCoro::waitFor(f.repository->login(
+            SessionFixture::demoCustomerNumber, SessionFixture::demoEmail, SessionFixture::demoPassword));
         QVERIFY(outcome.isSuccess());
         QCOMPARE(outcome.user().demoUser, true);
         QVERIFY(f.sessionText().contains(R"("demoUser":true)"));
@@ -91,7 +93,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(ApiErrorType, expected);
         SessionFixture f;
-        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath), FakeBackend::Answer::withStatus(status));
+        f.backend.setAnswer(QString::fromLatin1(FakeBackend::loginPath),
+                            FakeBackend::Answer::withStatus(status));
         const LoginOutcome outcome = QCoro::waitFor(
             f.repository->login(QStringLiteral("4711"), QStringLiteral("a@b.c"), QStringLiteral("wrong")));
         QVERIFY(!outcome.isSuccess());
@@ -141,7 +144,8 @@ private Q_SLOTS:
         QTest::newRow("still unreadable") << int(F::reads) << false << true << false << true << false;
         QTest::newRow("nothing works") << int(F::everything) << false << true << false << true << true;
         QTest::newRow("clearing fails, read works") << int(F::reads) << true << true << false << true << true;
-        QTest::newRow("repaired, no folder") << int(F::readsUntilCleared) << false << false << false << true << true;
+        QTest::newRow("repaired, no folder")
+            << int(F::readsUntilCleared) << false << false << false << true << true;
         QTest::newRow("readable, no folder") << int(F::none) << false << false << false << false << true;
     }
 
@@ -156,8 +160,8 @@ private Q_SLOTS:
         SessionFixture f;
         if (repairFails) {
             f.store = std::make_shared<RepairFailsStore>();
-            f.repository = std::make_shared<LoginRepository>(f.apiNotifier, f.store,
-                                                             [&f] { return std::optional<QString>(f.sessionPath()); });
+            f.repository = std::make_shared<LoginRepository>(
+                f.apiNotifier, f.store, [&f] { return std::optional<QString>(f.sessionPath()); });
         } else {
             f.store->setFailure(MemorySecureStore::Failure(failure));
         }
@@ -317,7 +321,8 @@ private Q_SLOTS:
         SessionFixture f;
         UserDataNotifier notifier(f.repository);
         // Without a user nothing happens.
-        QCOMPARE(QCoro::waitFor(notifier.setSelectedShipToParty({QStringLiteral("1")})), std::optional<QString>());
+        QCOMPARE(QCoro::waitFor(notifier.setSelectedShipToParty({QStringLiteral("1")})),
+                 std::optional<QString>());
         QCOMPARE(QCoro::waitFor(notifier.setProhibitOrder(true)), std::optional<QString>());
         QVERIFY(!notifier.state());
         QVERIFY(!f.sessionExists());

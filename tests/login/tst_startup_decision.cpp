@@ -34,33 +34,37 @@ private Q_SLOTS:
 
         using F = MemorySecureStore::Failure;
         const QByteArray user = SessionFixture::userJson();
-        QTest::newRow("nothing stored") << Stored::nothing << user << int(F::none) << AppState::loggedOut << false;
-        QTest::newRow("identifier only") << Stored::didOnly << user << int(F::none) << AppState::loggedOut << false;
-        QTest::newRow("file only") << Stored::fileOnly << user << int(F::none) << AppState::loggedOut << false;
+        QTest::newRow("nothing stored")
+            << Stored::nothing << user << int(F::none) << AppState::loggedOut << false;
+        QTest::newRow("identifier only")
+            << Stored::didOnly << user << int(F::none) << AppState::loggedOut << false;
+        QTest::newRow("file only") << Stored::fileOnly << user << int(F::none) << AppState::loggedOut
+                                   << false;
         QTest::newRow("session") << Stored::both << user << int(F::none) << AppState::loggedIn << false;
-        QTest::newRow("demo user") << Stored::both << SessionFixture::userJson(QStringLiteral("true")) << int(F::none)
-                                   << AppState::loggedIn << true;
-        QTest::newRow("demoUser absent") << Stored::both << SessionFixture::userJson(QString()) << int(F::none)
-                                         << AppState::loggedIn << false;
+        QTest::newRow("demo user") << Stored::both << SessionFixture::userJson(QStringLiteral("true"))
+                                   << int(F::none) << AppState::loggedIn << true;
+        QTest::newRow("demoUser absent") << Stored::both << SessionFixture::userJson(QString())
+                                         << int(F::none) << AppState::loggedIn << false;
         QTest::newRow("demoUser null") << Stored::both << SessionFixture::userJson(QStringLiteral("null"))
                                        << int(F::none) << AppState::loggedIn << false;
-        QTest::newRow("storage repaired") << Stored::both << user << int(F::readsUntilCleared)
-                                          << AppState::loggedOut << false;
-        QTest::newRow("storage beyond repair") << Stored::both << user << int(F::reads) << AppState::storageError
-                                               << false;
-        QTest::newRow("nothing works") << Stored::both << user << int(F::everything) << AppState::storageError
-                                       << false;
+        QTest::newRow("storage repaired")
+            << Stored::both << user << int(F::readsUntilCleared) << AppState::loggedOut << false;
+        QTest::newRow("storage beyond repair")
+            << Stored::both << user << int(F::reads) << AppState::storageError << false;
+        QTest::newRow("nothing works")
+            << Stored::both << user << int(F::everything) << AppState::storageError << false;
         // Session files that cannot be used must not keep the window loading.
-        QTest::newRow("empty file") << Stored::both << QByteArray() << int(F::none) << AppState::loggedOut << false;
+        QTest::newRow("empty file") << Stored::both << QByteArray() << int(F::none) << AppState::loggedOut
+                                    << false;
         QTest::newRow("not json") << Stored::both << QByteArray("{\"email\":") << int(F::none)
                                   << AppState::loggedOut << false;
         QTest::newRow("no object") << Stored::both << QByteArray("[]") << int(F::none) << AppState::loggedOut
                                    << false;
         QTest::newRow("missing key") << Stored::both << QByteArray(R"({"email":"a","customerNumber":"1"})")
                                      << int(F::none) << AppState::loggedOut << false;
-        QTest::newRow("wrong type")
-            << Stored::both << QByteArray(R"({"email":"a","customerNumber":1,"prohibitOrder":false})")
-            << int(F::none) << AppState::loggedOut << false;
+        QTest::newRow("wrong type") << Stored::both
+                                    << QByteArray(R"({"email":"a","customerNumber":1,"prohibitOrder":false})")
+                                    << int(F::none) << AppState::loggedOut << false;
     }
 
     void decidesFromTheStoredSession()

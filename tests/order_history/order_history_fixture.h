@@ -14,7 +14,8 @@ namespace kestrio::test {
 
 // One delivered item with the fields the order history reads.
 inline FullProduct delivered(const QString &id, const QString &name, const QString &orderNumber,
-                             std::optional<QString> customerOrderNumber, const QString &shipTo = QStringLiteral("A"),
+                             std::optional<QString> customerOrderNumber,
+                             const QString &shipTo = QStringLiteral("A"),
                              const QString &materialNumber = QStringLiteral("102532101"),
                              const QString &cylinder = QString())
 {
@@ -37,13 +38,15 @@ inline FullProduct delivered(const QString &id, const QString &name, const QStri
 inline FullProductGroups fixtureGroups()
 {
     return {
-        {delivered(QStringLiteral("u1"), QStringLiteral("Argon 5.0"), QStringLiteral("ORD-A1"), QStringLiteral("PO-9"))},
-        {delivered(QStringLiteral("u2"), QStringLiteral("CO2 in N2"), QStringLiteral("ORD-B2"), QStringLiteral("PO-2"),
-                   QStringLiteral("A"), QStringLiteral("89401234")),
-         delivered(QStringLiteral("u3"), QStringLiteral("nitrogen"), QStringLiteral("ORD-B2"), QStringLiteral("PO-2"),
-                   QStringLiteral("B"), QStringLiteral("102532102"), QStringLiteral("CYL-77"))},
-        {delivered(QStringLiteral("u4"), QStringLiteral("Helium"), QStringLiteral("ord-c3"), QStringLiteral("po-10"),
-                   QStringLiteral("B"))},
+        {delivered(QStringLiteral("u1"), QStringLiteral("Argon 5.0"), QStringLiteral("ORD-A1"),
+                   QStringLiteral("PO-9"))},
+        {delivered(QStringLiteral("u2"), QStringLiteral("CO2 in N2"), QStringLiteral("ORD-B2"),
+                   QStringLiteral("PO-2"), QStringLiteral("A"), QStringLiteral("89401234")),
+         delivered(QStringLiteral("u3"), QStringLiteral("nitrogen"), QStringLiteral("ORD-B2"),
+                   QStringLiteral("PO-2"), QStringLiteral("B"), QStringLiteral("102532102"),
+                   QStringLiteral("CYL-77"))},
+        {delivered(QStringLiteral("u4"), QStringLiteral("Helium"), QStringLiteral("ord-c3"),
+                   QStringLiteral("po-10"), QStringLiteral("B"))},
         {delivered(QStringLiteral("u5"), QStringLiteral("argon 4.6"), QStringLiteral("ORD-D4"), std::nullopt),
          delivered(QStringLiteral("u6"), QStringLiteral("Oxygen"), QStringLiteral("ORD-D4"), std::nullopt)},
     };

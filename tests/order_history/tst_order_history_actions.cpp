@@ -42,15 +42,13 @@ struct ActionsFixture {
     {
         auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
         repository = std::make_shared<ProductRepository>(
-            api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
+            api, documents, [](const QString &, UserTaskType, UserApiErrorType) {},
+            RepositoryTiming::products());
         container.overrideWithValue(productRepositoryProvider, repository);
         container.overrideWithValue(orderHistoryNotifierProvider, history.notifier);
     }
 
-    QString idOf(const QString &cylinder) const
-    {
-        return RepoProduct::generateOrderID(element(cylinder));
-    }
+    QString idOf(const QString &cylinder) const { return RepoProduct::generateOrderID(element(cylinder)); }
 };
 
 } // namespace

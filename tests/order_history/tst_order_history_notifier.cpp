@@ -110,11 +110,14 @@ void TestOrderHistoryNotifier::search_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("orders");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("empty shows all") << QString() << QStringList{u"PO-9"_qs, u"PO-2"_qs, u"po-10"_qs, QString()}
-                                     << QStringList{u"u5"_qs, u"u1"_qs, u"u2"_qs, u"u4"_qs, u"u3"_qs, u"u6"_qs};
+    QTest::newRow("empty shows all") << QString()
+                                     << QStringList{u"PO-9"_qs, u"PO-2"_qs, u"po-10"_qs, QString()}
+                                     << QStringList{u"u5"_qs, u"u1"_qs, u"u2"_qs,
+                                                    u"u4"_qs, u"u3"_qs, u"u6"_qs};
     QTest::newRow("lower case finds upper-case order number")
         << u"ord-b"_qs << QStringList{u"PO-2"_qs} << QStringList{};
-    QTest::newRow("item name in mixed case") << u"ARGON"_qs << QStringList{} << QStringList{u"u5"_qs, u"u1"_qs};
+    QTest::newRow("item name in mixed case")
+        << u"ARGON"_qs << QStringList{} << QStringList{u"u5"_qs, u"u1"_qs};
     QTest::newRow("cylinder number") << u"cyl-7"_qs << QStringList{} << QStringList{u"u3"_qs};
     QTest::newRow("customer order number is not searched") << u"po-9"_qs << QStringList{} << QStringList{};
 }
@@ -139,9 +142,9 @@ void TestOrderHistoryNotifier::shipToSelectionLimitsItemsAndDropsEmptyOrders_dat
     QTest::addColumn<int>("items");
     QTest::newRow("A") << std::optional<QStringList>(QStringList{u"A"_qs})
                        << QStringList{u"PO-9"_qs, u"PO-2"_qs, QString()} << 1 << 4;
-    QTest::newRow("empty selection filters nothing") << std::optional<QStringList>(QStringList{})
-                                                     << QStringList{u"PO-9"_qs, u"PO-2"_qs, u"po-10"_qs, QString()}
-                                                     << 2 << 6;
+    QTest::newRow("empty selection filters nothing")
+        << std::optional<QStringList>(QStringList{})
+        << QStringList{u"PO-9"_qs, u"PO-2"_qs, u"po-10"_qs, QString()} << 2 << 6;
     QTest::newRow("no selection") << std::optional<QStringList>()
                                   << QStringList{u"PO-9"_qs, u"PO-2"_qs, u"po-10"_qs, QString()} << 2 << 6;
 }

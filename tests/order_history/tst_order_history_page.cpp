@@ -9,10 +9,10 @@
 #include "repo/provider/provider.h"
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_repository.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/input_field.h"
-#include "widgets/foundation/navigator.h"
 #include "widgets/controls/search_bar_with_filter.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/navigator.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -75,7 +75,8 @@ void TestOrderHistoryPage::loadingShowsTheRequestBlockAndTheListFollowsTheState(
     f.history.notifier->toggleView();
     QVERIFY(model->rowAt(0).kind == Kind::itemRow);
     QVERIFY(f.page->productRequest()->viewType() == OrderHistoryViewType::list);
-    QVERIFY(f.page->list()->indexWidget(model->index(model->productRequestRow())) == f.page->productRequest());
+    QVERIFY(f.page->list()->indexWidget(model->index(model->productRequestRow()))
+            == f.page->productRequest());
     // The request text lives in the notifier and survives the new block.
     f.page->productRequest()->field()->setFocus();
     QTest::keyClicks(f.page->productRequest()->field(), u"Argon 6.0"_qs);
@@ -118,7 +119,8 @@ void TestOrderHistoryPage::aTapInTheNarrowLayoutOpensTheProductPage()
 
     OrderHistoryListView *list = f.page->list();
     const QModelIndex first = f.page->rowsModel()->index(0);
-    const QRect body = list->rowDelegate()->partRect(list->visualRect(first), first, OrderHistoryRowDelegate::Part::body);
+    const QRect body =
+        list->rowDelegate()->partRect(list->visualRect(first), first, OrderHistoryRowDelegate::Part::body);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, body.center());
     QTRY_VERIFY(!f.api->deliveryCalls.isEmpty());
     f.api->answerDeliveries(DeliveryResult::ok(DeliveryData{{e}}));

@@ -25,11 +25,11 @@ namespace {
 FullProductGroups generatedGroups(quint32 seed)
 {
     QRandomGenerator random(seed);
-    const QStringList names{u"Argon 5.0"_qs, u"argon 4.6"_qs, u"ARGON"_qs,  u"\u00C4rgon"_qs, u"\u00E4rgon mix"_qs,
-                            u"Helium"_qs,    u"helium"_qs,    u"CO2 in N2"_qs, u"Nitrogen"_qs, QString(),
-                            u"Oxygen 2.5"_qs};
-    const QStringList customers{u"PO-1"_qs, u"po-1"_qs, u"PO-10"_qs, u"PO-9"_qs, u"Z"_qs, u"a"_qs, u"\u00C4"_qs,
-                                u"b-7"_qs,  u"B-7"_qs,  u"PO-2"_qs};
+    const QStringList names{u"Argon 5.0"_qs,      u"argon 4.6"_qs, u"ARGON"_qs,     u"\u00C4rgon"_qs,
+                            u"\u00E4rgon mix"_qs, u"Helium"_qs,    u"helium"_qs,    u"CO2 in N2"_qs,
+                            u"Nitrogen"_qs,       QString(),       u"Oxygen 2.5"_qs};
+    const QStringList customers{u"PO-1"_qs, u"po-1"_qs,   u"PO-10"_qs, u"PO-9"_qs, u"Z"_qs,
+                                u"a"_qs,    u"\u00C4"_qs, u"b-7"_qs,   u"B-7"_qs,  u"PO-2"_qs};
     const QStringList shipTos{u"A"_qs, u"B"_qs, u"C"_qs};
     const QStringList materials{u"102532101"_qs, u"89401234"_qs, u"189012"_qs};
     FullProductList products;
@@ -42,7 +42,8 @@ FullProductGroups generatedGroups(quint32 seed)
         const int order = random.bounded(30);
         const QString orderNumber = (order % 3 == 0 ? u"ord-"_qs : u"ORD-"_qs) + QString::number(order);
         products.append(delivered(u"u"_qs + QString::number(i), names.at(random.bounded(int(names.size()))),
-                                  orderNumber, customerNumber, shipTos.at(random.bounded(int(shipTos.size()))),
+                                  orderNumber, customerNumber,
+                                  shipTos.at(random.bounded(int(shipTos.size()))),
                                   materials.at(random.bounded(int(materials.size()))),
                                   u"Cyl-"_qs + QString::number(random.bounded(1000))));
     }
@@ -113,16 +114,19 @@ struct PlainHistory {
     {
         const bool ascending = sortType.isAscending();
         const auto inOrder = [ascending](const QString &a, const QString &b) {
-            return ascending ? lessByCodeUnits(a.toLower(), b.toLower()) : lessByCodeUnits(b.toLower(), a.toLower());
+            return ascending ? lessByCodeUnits(a.toLower(), b.toLower())
+                             : lessByCodeUnits(b.toLower(), a.toLower());
         };
         if (sortType.isProductSort()) {
-            std::stable_sort(items.begin(), items.end(), [&](const OrderHistoryItem &a, const OrderHistoryItem &b) {
-                return inOrder(a.name, b.name);
-            });
+            std::stable_sort(items.begin(), items.end(),
+                             [&](const OrderHistoryItem &a, const OrderHistoryItem &b) {
+                                 return inOrder(a.name, b.name);
+                             });
         } else {
-            std::stable_sort(orders.begin(), orders.end(), [&](const OrderHistoryOrder &a, const OrderHistoryOrder &b) {
-                return inOrder(a.customerOrderNumber, b.customerOrderNumber);
-            });
+            std::stable_sort(orders.begin(), orders.end(),
+                             [&](const OrderHistoryOrder &a, const OrderHistoryOrder &b) {
+                                 return inOrder(a.customerOrderNumber, b.customerOrderNumber);
+                             });
         }
     }
 };
@@ -257,14 +261,16 @@ void TestOrderHistoryReference::searchAndSortsMatchThePlainRules()
     history.notifier->searchController().setText(search);
     plain.filter(search, shipTo, history.state().sortType);
     // Each sort starts from the list the one before left, as on the page.
-    for (const auto sort : {OrderHistorySortType::nameAsc, OrderHistorySortType::nameDesc,
-                            OrderHistorySortType::orderAsc, OrderHistorySortType::orderDesc,
-                            OrderHistorySortType::nameAsc, OrderHistorySortType::orderAsc}) {
+    for (const auto sort :
+         {OrderHistorySortType::nameAsc, OrderHistorySortType::nameDesc, OrderHistorySortType::orderAsc,
+          OrderHistorySortType::orderDesc, OrderHistorySortType::nameAsc, OrderHistorySortType::orderAsc}) {
         history.notifier->setSortType(sort);
         plain.sort(sort);
         const QByteArray step = OrderHistorySortType(sort).toString().toUtf8();
-        QVERIFY2(idsOf(history.state().orderHistoryProducts->toList()) == idsOf(plain.items), step.constData());
-        QVERIFY2(ordersOf(history.state().orderHistory->toList()) == ordersOf(plain.orders), step.constData());
+        QVERIFY2(idsOf(history.state().orderHistoryProducts->toList()) == idsOf(plain.items),
+                 step.constData());
+        QVERIFY2(ordersOf(history.state().orderHistory->toList()) == ordersOf(plain.orders),
+                 step.constData());
         QVERIFY2(history.state().orderHistoryProducts->toList() == plain.items, step.constData());
         QVERIFY2(history.state().orderHistory->toList() == plain.orders, step.constData());
     }
@@ -293,7 +299,9 @@ void TestOrderHistoryReference::modelFollowsEveryStep()
         {"expand", [&] { history.notifier->toggleExpanded(firstShownOrder()); }},
         {"order list", [&] { history.notifier->toggleView(); }},
         {"select in order",
-         [&] { history.notifier->setSelected(history.state().orderHistory->first().items.first().uniqueOrderId); }},
+         [&] {
+             history.notifier->setSelected(history.state().orderHistory->first().items.first().uniqueOrderId);
+         }},
         {"sort orders descending", [&] { history.notifier->setSortType(OrderHistorySortType::orderDesc); }},
         {"smaller emission", [&] { history.emit(generatedGroups(12).mid(0, 5)); }},
         {"search cleared", [&] { history.notifier->searchController().setText(QString()); }},

@@ -53,8 +53,8 @@ void TestOrderHistoryViews::rowsForEachView_data()
     QTest::addColumn<bool>("expandFirst");
     QTest::addColumn<QList<int>>("expected");
     const int gap = int(Kind::topGap), card = int(Kind::itemCard), row = int(Kind::itemRow),
-              order = int(Kind::orderCard), header = int(Kind::orderHeader), request = int(Kind::productRequest),
-              end = int(Kind::bottomGap);
+              order = int(Kind::orderCard), header = int(Kind::orderHeader),
+              request = int(Kind::productRequest), end = int(Kind::bottomGap);
     QTest::newRow("product cards") << false << int(OrderHistorySortType::nameAsc) << false
                                    << QList<int>{gap, card, card, card, card, card, card, request, end};
     QTest::newRow("product list") << true << int(OrderHistorySortType::nameDesc) << false
@@ -64,8 +64,8 @@ void TestOrderHistoryViews::rowsForEachView_data()
         << false << int(OrderHistorySortType::orderDesc) << true
         << QList<int>{gap, order, order, row, row, order, order, request, end};
     QTest::newRow("order list") << true << int(OrderHistorySortType::orderDesc) << false
-                                << QList<int>{header, row, header, row, row, header, row, header, row, row, request,
-                                              end};
+                                << QList<int>{header, row,    header, row, row,     header,
+                                              row,    header, row,    row, request, end};
 }
 
 void TestOrderHistoryViews::rowsForEachView()
@@ -82,9 +82,10 @@ void TestOrderHistoryViews::rowsForEachView()
     if (list)
         history.notifier->toggleView();
     history.notifier->setSortType(static_cast<OrderHistorySortType::Value>(sort));
-    QCOMPARE(kinds(model), list ? (QList<int>{int(Kind::loading), int(Kind::productRequest), int(Kind::bottomGap)})
-                                : (QList<int>{int(Kind::topGap), int(Kind::loading), int(Kind::productRequest),
-                                              int(Kind::bottomGap)}));
+    QCOMPARE(kinds(model),
+             list ? (QList<int>{int(Kind::loading), int(Kind::productRequest), int(Kind::bottomGap)})
+                  : (QList<int>{int(Kind::topGap), int(Kind::loading), int(Kind::productRequest),
+                                int(Kind::bottomGap)}));
     history.emit();
     if (expandFirst)
         history.notifier->toggleExpanded(u"ORD-B2"_qs);
@@ -171,7 +172,8 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
 
     const QModelIndex first = model.index(1);
     const QRect rowRect = view.visualRect(first);
-    const QRect details = view.rowDelegate()->partRect(rowRect, first, OrderHistoryRowDelegate::Part::details);
+    const QRect details =
+        view.rowDelegate()->partRect(rowRect, first, OrderHistoryRowDelegate::Part::details);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, details.center());
     QCOMPARE(expand.size(), 1);
     QCOMPARE(expand.first().first().toString(), u"ORD-A1"_qs);
@@ -191,7 +193,8 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
     view.setCurrentIndex(model.index(0));
     QTest::keyClick(&view, Qt::Key_Down);
     QCOMPARE(view.currentIndex(), itemRow);
-    const QRect body = view.rowDelegate()->partRect(view.visualRect(itemRow), itemRow, OrderHistoryRowDelegate::Part::body);
+    const QRect body =
+        view.rowDelegate()->partRect(view.visualRect(itemRow), itemRow, OrderHistoryRowDelegate::Part::body);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, body.center());
     QCOMPARE(taps.size(), 1);
     QCOMPARE(taps.first().first().toString(), u"u1"_qs);

@@ -1,5 +1,5 @@
-#include "ostrel_api/auth/auth_interceptor.h"
 #include "ostrel_api/auth/api_key_auth_interceptor.h"
+#include "ostrel_api/auth/auth_interceptor.h"
 #include "ostrel_api/auth/basic_auth_interceptor.h"
 #include "ostrel_api/auth/bearer_auth_interceptor.h"
 #include "ostrel_api/auth/oauth_interceptor.h"
@@ -21,21 +21,18 @@ using kestrio::JsonWriter;
 namespace {
 
 // Runs a task to its end on this thread's event loop.
-template<class T>
-T await(QCoro::Task<T> task)
+template <class T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
 
-template<class T>
-QByteArray serialized(const T &record)
+template <class T> QByteArray serialized(const T &record)
 {
     const auto json = standardSerializers().serialize(record);
     return json ? JsonWriter::write(json.value()) : QByteArray("<failed>");
 }
 
-template<class T>
-kestrio::records::Result<T> decode(const QByteArray &text)
+template <class T> kestrio::records::Result<T> decode(const QByteArray &text)
 {
     const kestrio::JsonParseResult parsed = JsonReader::parse(text);
     Q_ASSERT(parsed.ok());
@@ -155,7 +152,8 @@ void TestOstrelApi::strictDecoding_data()
     QTest::addColumn<QByteArray>("loginAnswer");
     QTest::addColumn<bool>("readable");
     QTest::newRow("well formed") << QByteArray(R"({"customernumber":"1","DID":"d","roles":["r"]})") << true;
-    QTest::newRow("unknown keys ignored") << QByteArray(R"({"customernumber":"1","extra":{"a":[1]}})") << true;
+    QTest::newRow("unknown keys ignored")
+        << QByteArray(R"({"customernumber":"1","extra":{"a":[1]}})") << true;
     QTest::newRow("number for text") << QByteArray(R"({"customernumber":123})") << false;
     QTest::newRow("object for list") << QByteArray(R"({"roles":{}})") << false;
     QTest::newRow("number in text list") << QByteArray(R"({"roles":["a",1]})") << false;
@@ -180,11 +178,11 @@ void TestOstrelApi::nullCountsAsAbsent()
     QCOMPARE(withNull.value(), without.value());
     QVERIFY(!withNull.value()->name2);
 
-    const auto direction = decode<OEOrderPortletBarcodesMobPost200Response>(
-        R"({"container":[{"DIRECTION":"true"}]})");
+    const auto direction =
+        decode<OEOrderPortletBarcodesMobPost200Response>(R"({"container":[{"DIRECTION":"true"}]})");
     QVERIFY(!direction);
-    const auto flag = decode<OEOrderPortletBarcodesMobPost200Response>(
-        R"({"container":[{"DIRECTION":false,"MAT":"1"}]})");
+    const auto flag =
+        decode<OEOrderPortletBarcodesMobPost200Response>(R"({"container":[{"DIRECTION":false,"MAT":"1"}]})");
     QVERIFY(flag);
     QCOMPARE(flag.value()->container->at(0)->DIRECTION, std::optional<bool>(false));
 }
@@ -213,7 +211,8 @@ void TestOstrelApi::dates()
     const Date date(2024, 12, 31);
     QCOMPARE(date.toString(), QStringLiteral("2024-12-31"));
     QCOMPARE(Date(987, 3, 7).toString(), QStringLiteral("0987-03-07"));
-    QCOMPARE(DateSerializer::deserialize(DateSerializer::serialize(Date(987, 3, 7)).value()).value(), Date(987, 3, 7));
+    QCOMPARE(DateSerializer::deserialize(DateSerializer::serialize(Date(987, 3, 7)).value()).value(),
+             Date(987, 3, 7));
     const auto written = DateSerializer::serialize(date);
     QVERIFY(written);
     const auto read = DateSerializer::deserialize(written.value());
@@ -297,11 +296,12 @@ void TestOstrelApi::interceptorsWithTokens()
     QVERIFY(!oauthWithToken.onRequest(options));
     QCOMPARE(options.headers.value(QStringLiteral("Authorization")), QStringLiteral("Bearer t"));
 
-    const auto onlyOauth = AuthInterceptor::getAuthInfo(options, [](const auto &entry) {
-        return entry.value(QStringLiteral("type")) == u"oauth2";
-    });
+    const auto onlyOauth = AuthInterceptor::getAuthInfo(
+        options, [](const auto &entry) { return entry.value(QStringLiteral("type")) == u"oauth2"; });
     QCOMPARE(onlyOauth->size(), 1);
-    QCOMPARE(AuthInterceptor::getAuthInfo(kestrio::RequestOptions(), [](const auto &) { return true; })->size(), 0);
+    QCOMPARE(
+        AuthInterceptor::getAuthInfo(kestrio::RequestOptions(), [](const auto &) { return true; })->size(),
+        0);
 }
 
 void TestOstrelApi::operationSendsExactBody()

@@ -36,7 +36,8 @@ QString AppSettingsTest::writeFile(const QTemporaryDir &dir, const QByteArray &c
 
 void AppSettingsTest::shippedDefaults()
 {
-    const AppSettings settings = AppSettings::load(AppSettings::defaultsPath, QString(), QProcessEnvironment());
+    const AppSettings settings =
+        AppSettings::load(AppSettings::defaultsPath, QString(), QProcessEnvironment());
     QCOMPARE(settings.backendBaseUrl, QUrl(u"https://eorder.ostrel.example"_s));
     QCOMPARE(settings.crmBaseUrl.scheme(), u"https"_s);
     QVERIFY(settings.crmAccessToken.isEmpty());
@@ -59,39 +60,41 @@ void AppSettingsTest::layers_data()
                                      << u"https://eorder.ostrel.example"_s;
     QTest::newRow("file backend") << QByteArray("[backend]\nbaseUrl=https://file.example\n") << QStringList()
                                   << u"backend"_s << u"https://file.example"_s;
-    QTest::newRow("environment wins over file")
-        << QByteArray("[backend]\nbaseUrl=https://file.example\n")
-        << QStringList({u"KESTRIO_BACKEND_URL=https://env.example"_s}) << u"backend"_s << u"https://env.example"_s;
-    QTest::newRow("empty variable ignored") << QByteArray("[backend]\nbaseUrl=https://file.example\n")
-                                            << QStringList({u"KESTRIO_BACKEND_URL="_s}) << u"backend"_s
-                                            << u"https://file.example"_s;
-    QTest::newRow("token from file") << QByteArray("[crm]\naccessToken=pat-file\n") << QStringList() << u"token"_s
-                                     << u"pat-file"_s;
-    QTest::newRow("token from environment") << QByteArray() << QStringList({u"KESTRIO_CRM_ACCESS_TOKEN=pat-env"_s})
-                                            << u"token"_s << u"pat-env"_s;
-    QTest::newRow("crm from environment") << QByteArray() << QStringList({u"KESTRIO_CRM_URL=https://crm.env"_s})
-                                          << u"crm"_s << u"https://crm.env"_s;
+    QTest::newRow("environment wins over file") << QByteArray("[backend]\nbaseUrl=https://file.example\n")
+                                                << QStringList({u"KESTRIO_BACKEND_URL=https://env.example"_s})
+                                                << u"backend"_s << u"https://env.example"_s;
+    QTest::newRow("empty variable ignored")
+        << QByteArray("[backend]\nbaseUrl=https://file.example\n") << QStringList({u"KESTRIO_BACKEND_URL="_s})
+        << u"backend"_s << u"https://file.example"_s;
+    QTest::newRow("token from file") << QByteArray("[crm]\naccessToken=pat-file\n") << QStringList()
+                                     << u"token"_s << u"pat-file"_s;
+    QTest::newRow("token from environment")
+        << QByteArray() << QStringList({u"KESTRIO_CRM_ACCESS_TOKEN=pat-env"_s}) << u"token"_s << u"pat-env"_s;
+    QTest::newRow("crm from environment")
+        << QByteArray() << QStringList({u"KESTRIO_CRM_URL=https://crm.env"_s}) << u"crm"_s
+        << u"https://crm.env"_s;
     QTest::newRow("links from environment")
         << QByteArray() << QStringList({u"KESTRIO_LINKS_URL=https://l.env/x.json"_s}) << u"links"_s
         << u"https://l.env/x.json"_s;
-    QTest::newRow("password with comma") << QByteArray("[demo1]\npassword=a,b,c\n") << QStringList()
-                                         << u"demo1.password"_s << u"a,b,c"_s;
+    QTest::newRow("password with comma")
+        << QByteArray("[demo1]\npassword=a,b,c\n") << QStringList() << u"demo1.password"_s << u"a,b,c"_s;
     QTest::newRow("file keeps other demo fields") << QByteArray("[demo1]\npassword=other\n") << QStringList()
                                                   << u"demo1.email"_s << u"demo@kestrio.example"_s;
     QTest::newRow("demo 2 from environment")
-        << QByteArray() << QStringList({u"KESTRIO_DEMO2_EMAIL=x@y.example"_s, u"KESTRIO_DEMO2_CUSTOMER_NUMBER=7"_s,
-                                        u"KESTRIO_DEMO2_PASSWORD=p"_s})
+        << QByteArray()
+        << QStringList({u"KESTRIO_DEMO2_EMAIL=x@y.example"_s, u"KESTRIO_DEMO2_CUSTOMER_NUMBER=7"_s,
+                        u"KESTRIO_DEMO2_PASSWORD=p"_s})
         << u"demo2"_s << u"x@y.example 7 p"_s;
-    QTest::newRow("demo 1 password from environment") << QByteArray()
-                                                      << QStringList({u"KESTRIO_DEMO1_PASSWORD=env-pw"_s})
-                                                      << u"demo1.password"_s << u"env-pw"_s;
+    QTest::newRow("demo 1 password from environment")
+        << QByteArray() << QStringList({u"KESTRIO_DEMO1_PASSWORD=env-pw"_s}) << u"demo1.password"_s
+        << u"env-pw"_s;
     QTest::newRow("loopback flag from file") << QByteArray("[testing]\nallowPlainHttpOnLoopback=true\n")
                                              << QStringList() << u"flag"_s << u"true"_s;
-    QTest::newRow("loopback flag from environment") << QByteArray() << QStringList({u"KESTRIO_ALLOW_LOOPBACK_HTTP=1"_s})
-                                                    << u"flag"_s << u"true"_s;
-    QTest::newRow("unreadable file line is ignored") << QByteArray("garbage without section\n\0\xff", 27)
-                                                     << QStringList() << u"backend"_s
-                                                     << u"https://eorder.ostrel.example"_s;
+    QTest::newRow("loopback flag from environment")
+        << QByteArray() << QStringList({u"KESTRIO_ALLOW_LOOPBACK_HTTP=1"_s}) << u"flag"_s << u"true"_s;
+    QTest::newRow("unreadable file line is ignored")
+        << QByteArray("garbage without section\n\0\xff", 27) << QStringList() << u"backend"_s
+        << u"https://eorder.ostrel.example"_s;
 }
 
 void AppSettingsTest::layers()
@@ -199,8 +202,10 @@ void AppSettingsTest::demoLogins_data()
     QTest::newRow("first") << u"demo@kestrio.example"_s << u"900001"_s << u"Kestrio-Demo-1"_s << true;
     QTest::newRow("second") << u"demo.lab@kestrio.example"_s << u"900002"_s << u"Kestrio-Demo-2"_s << true;
     QTest::newRow("crossed") << u"demo@kestrio.example"_s << u"900002"_s << u"Kestrio-Demo-1"_s << false;
-    QTest::newRow("wrong password") << u"demo@kestrio.example"_s << u"900001"_s << u"kestrio-demo-1"_s << false;
-    QTest::newRow("e-mail in other case") << u"Demo@kestrio.example"_s << u"900001"_s << u"Kestrio-Demo-1"_s << false;
+    QTest::newRow("wrong password") << u"demo@kestrio.example"_s << u"900001"_s << u"kestrio-demo-1"_s
+                                    << false;
+    QTest::newRow("e-mail in other case")
+        << u"Demo@kestrio.example"_s << u"900001"_s << u"Kestrio-Demo-1"_s << false;
     QTest::newRow("all empty") << QString() << QString() << QString() << false;
 }
 
@@ -210,7 +215,8 @@ void AppSettingsTest::demoLogins()
     QFETCH(QString, customerNumber);
     QFETCH(QString, password);
     QFETCH(bool, demo);
-    const AppSettings settings = AppSettings::load(AppSettings::defaultsPath, QString(), QProcessEnvironment());
+    const AppSettings settings =
+        AppSettings::load(AppSettings::defaultsPath, QString(), QProcessEnvironment());
     QCOMPARE(settings.isDemoLogin(email, customerNumber, password), demo);
 
     // A blanked demonstration log-in never matches empty fields.

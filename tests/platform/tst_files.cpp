@@ -43,7 +43,8 @@ void FilesTest::appDataFolderIsCreated()
     QVERIFY(path.has_value());
     QCOMPARE(*path, folder.path());
     QVERIFY(QFileInfo(*path).isDir());
-    QCOMPARE(AppFolders::appDataFile(u"userData.json"_s), std::optional<QString>(folder.filePath(u"userData.json"_s)));
+    QCOMPARE(AppFolders::appDataFile(u"userData.json"_s),
+             std::optional<QString>(folder.filePath(u"userData.json"_s)));
     QVERIFY(!AppFolders::temporaryFolder().isEmpty());
 }
 
@@ -67,11 +68,13 @@ void FilesTest::failedWriteKeepsTheOldContent()
     // A folder that cannot take new files: the temporary file of QSaveFile fails.
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     if (QFileInfo(dir.path()).isWritable() && QFile(dir.filePath(u"probe"_s)).open(QIODevice::WriteOnly)) {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QSKIP("running with rights that ignore folder permissions");
     }
     const std::optional<QString> error = WholeFile::write(path, "new");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(error.has_value());
     QCOMPARE(WholeFile::read(path).data, std::optional<QByteArray>("old"));
 }
@@ -133,7 +136,8 @@ void FilesTest::safeFileName_data()
     QTest::newRow("numbered device") << u"lpt1"_s << u"_lpt1"_s;
     QTest::newRow("not a device") << u"CONSOLE.pdf"_s << u"CONSOLE.pdf"_s;
     QTest::newRow("right-to-left override") << u"fdp.\u202Eexe"_s << u"fdp._exe"_s;
-    QTest::newRow("long") << QString(300, u'x') + u".pdf"_s << QString(SafeFileName::maxLength - 4, u'x') + u".pdf"_s;
+    QTest::newRow("long") << QString(300, u'x') + u".pdf"_s
+                          << QString(SafeFileName::maxLength - 4, u'x') + u".pdf"_s;
 }
 
 void FilesTest::safeFileName()

@@ -1,5 +1,5 @@
-#include "support/local_http_server.h"
 #include "platform/http/http_client.h"
+#include "support/local_http_server.h"
 
 #include <QCoroTask>
 #include <QSslSocket>
@@ -18,7 +18,11 @@ namespace {
 // Adds its name to the "X-Trace" header, or rejects the request.
 class TracingInterceptor : public RequestInterceptor {
 public:
-    explicit TracingInterceptor(QString name, bool reject = false) : m_name(std::move(name)), m_reject(reject) {}
+    explicit TracingInterceptor(QString name, bool reject = false)
+        : m_name(std::move(name))
+        , m_reject(reject)
+    {
+    }
     std::optional<HttpError> onRequest(RequestOptions &options) override
     {
         ++calls;
@@ -42,7 +46,8 @@ private:
 // beginning of an answer and then nothing more.
 class SilentServer : public QTcpServer {
 public:
-    explicit SilentServer(QByteArray greeting = QByteArray()) : m_greeting(std::move(greeting))
+    explicit SilentServer(QByteArray greeting = QByteArray())
+        : m_greeting(std::move(greeting))
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
@@ -163,8 +168,7 @@ void HttpClientTest::otherStatusesCarryTheResponse()
     QFETCH(int, status);
     m_server->respondWith(status, R"({"error":"no"})");
     HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
-    const HttpResult result =
-        QCoro::waitFor(client.request(RequestOptions(u"POST"_s, u"/x"_s), "{}"));
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"POST"_s, u"/x"_s), "{}"));
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, HttpErrorKind::badResponse);
     QVERIFY(result.error().response.has_value());
@@ -235,10 +239,11 @@ void HttpClientTest::joinsBaseUrlAndPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
     QTest::newRow("plain") << u"https://h.example"_s << u"/o/a.mob"_s << u"https://h.example/o/a.mob"_s;
-    QTest::newRow("slashes on both sides") << u"https://h.example/api/"_s << u"/x"_s << u"https://h.example/api/x"_s;
+    QTest::newRow("slashes on both sides")
+        << u"https://h.example/api/"_s << u"/x"_s << u"https://h.example/api/x"_s;
     QTest::newRow("no slashes") << u"https://h.example/api"_s << u"x"_s << u"https://h.example/api/x"_s;
-    QTest::newRow("absolute path wins") << u"https://h.example"_s << u"https://other.example/f.pdf"_s
-                                        << u"https://other.example/f.pdf"_s;
+    QTest::newRow("absolute path wins")
+        << u"https://h.example"_s << u"https://other.example/f.pdf"_s << u"https://other.example/f.pdf"_s;
     QTest::newRow("empty base") << QString() << u"https://links.example/l.json"_s
                                 << u"https://links.example/l.json"_s;
     QTest::newRow("empty path") << u"https://h.example/x"_s << QString() << u"https://h.example/x"_s;
@@ -341,7 +346,8 @@ void HttpClientTest::tlsHandshakeThatNeverEndsRunsIntoConnectTimeout()
     SilentServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     HttpClient client(BaseOptions{QUrl(), 200ms, 60s});
-    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, server.url(u"https"_s))));
+    const HttpResult result =
+        QCoro::waitFor(client.request(RequestOptions(u"GET"_s, server.url(u"https"_s))));
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, HttpErrorKind::connectTimeout);
     QVERIFY(!result.error().response);
@@ -473,7 +479,8 @@ void HttpClientTest::failedDownloadLeavesNoFile()
     std::optional<HttpResult> outcome;
     if (failure == u"status"_s) {
         m_server->respondWith(404, "not here", "text/plain");
-        outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, m_server->url(u"/doc"_s).toString()), {}, path));
+        outcome = QCoro::waitFor(
+            client.download(RequestOptions(u"GET"_s, m_server->url(u"/doc"_s).toString()), {}, path));
     } else if (failure == u"stall"_s) {
         outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path));
     } else {

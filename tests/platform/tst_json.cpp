@@ -92,34 +92,38 @@ void JsonTest::readsKeysAndTexts_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("escaped duplicate key") << QByteArray(R"({"a":1,"b":2,"\u0061":3})")
-                                           << QByteArray(R"({"a":3,"b":2})");
+    QTest::newRow("escaped duplicate key")
+        << QByteArray(R"({"a":1,"b":2,"\u0061":3})") << QByteArray(R"({"a":3,"b":2})");
     QTest::newRow("escaped key first") << QByteArray(R"({"\u0061":1,"a":2})") << QByteArray(R"({"a":2})");
-    QTest::newRow("non-ASCII duplicate key") << QByteArray("{\"\xC3\xA9\":1,\"b\":2,\"\xC3\xA9\":3}")
-                                             << QByteArray("{\"\xC3\xA9\":3,\"b\":2}");
-    QTest::newRow("raw and escaped non-ASCII key") << QByteArray("{\"\xC3\xA9\":1,\"\\u00e9\":2}")
-                                                   << QByteArray("{\"\xC3\xA9\":2}");
+    QTest::newRow("non-ASCII duplicate key")
+        << QByteArray("{\"\xC3\xA9\":1,\"b\":2,\"\xC3\xA9\":3}") << QByteArray("{\"\xC3\xA9\":3,\"b\":2}");
+    QTest::newRow("raw and escaped non-ASCII key")
+        << QByteArray("{\"\xC3\xA9\":1,\"\\u00e9\":2}") << QByteArray("{\"\xC3\xA9\":2}");
     QTest::newRow("surrogate pair key and raw key")
-        << QByteArray("{\"\\ud83d\\ude00\":1,\"\xF0\x9F\x98\x80\":2}") << QByteArray("{\"\xF0\x9F\x98\x80\":2}");
+        << QByteArray("{\"\\ud83d\\ude00\":1,\"\xF0\x9F\x98\x80\":2}")
+        << QByteArray("{\"\xF0\x9F\x98\x80\":2}");
     // U+FEFF is an ordinary character, raw or escaped, at the start or after an escape.
-    QTest::newRow("byte-order mark starts a key")
-        << QByteArray(R"({"a":1,"\uFEFFa":2})") << QByteArray("{\"a\":1,\"\xEF\xBB\xBF" "a\":2}");
+    QTest::newRow("byte-order mark starts a key") << QByteArray(R"({"a":1,"\uFEFFa":2})")
+                                                  << QByteArray("{\"a\":1,\"\xEF\xBB\xBF"
+                                                                "a\":2}");
     QTest::newRow("raw byte-order mark texts")
-        << QByteArray("[\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBF\",\"\\t\xEF\xBB\xBFx\",\"\xEF\xBB\xBF" + QByteArray(80, 'a') + "\"]")
-        << QByteArray("[\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBF\",\"\\t\xEF\xBB\xBFx\",\"\xEF\xBB\xBF" + QByteArray(80, 'a') + "\"]");
+        << QByteArray("[\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBF\",\"\\t\xEF\xBB\xBFx\",\"\xEF\xBB\xBF"
+                      + QByteArray(80, 'a') + "\"]")
+        << QByteArray("[\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBF\",\"\\t\xEF\xBB\xBFx\",\"\xEF\xBB\xBF"
+                      + QByteArray(80, 'a') + "\"]");
     QTest::newRow("empty key twice") << QByteArray(R"({"":1,"x":2,"":3})") << QByteArray(R"({"":3,"x":2})");
     QTest::newRow("same keys in sibling and nested objects")
         << QByteArray(R"({"a":{"a":1,"b":2},"b":[{"a":3,"a":4},{"b":5}]})")
         << QByteArray(R"({"a":{"a":1,"b":2},"b":[{"a":4},{"b":5}]})");
     QTest::newRow("repeated texts") << QByteArray(R"(["x","x",{"x":"x"},"x\n","x"])")
                                     << QByteArray(R"(["x","x",{"x":"x"},"x\n","x"])");
-    QTest::newRow("key and value of the same text") << QByteArray(R"({"k":"k","v":"k"})")
-                                                    << QByteArray(R"({"k":"k","v":"k"})");
+    QTest::newRow("key and value of the same text")
+        << QByteArray(R"({"k":"k","v":"k"})") << QByteArray(R"({"k":"k","v":"k"})");
     QTest::newRow("texts around 64 bytes")
-        << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\"" + QByteArray(64, 'a')
-                      + "\\t\",\"" + QByteArray(64, 'a') + "\"]")
-        << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\"" + QByteArray(64, 'a')
-                      + "\\t\",\"" + QByteArray(64, 'a') + "\"]");
+        << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\""
+                      + QByteArray(64, 'a') + "\\t\",\"" + QByteArray(64, 'a') + "\"]")
+        << QByteArray("[\"" + QByteArray(64, 'a') + "\",\"" + QByteArray(65, 'a') + "\",\""
+                      + QByteArray(64, 'a') + "\\t\",\"" + QByteArray(64, 'a') + "\"]");
     QTest::newRow("keys at one place that start alike")
         << QByteArray(R"([{"ab":1},{"a":2},{"abc":3},{"a\"":4},{"ab":5}])")
         << QByteArray(R"([{"ab":1},{"a":2},{"abc":3},{"a\"":4},{"ab":5}])");
@@ -130,14 +134,15 @@ void JsonTest::readsKeysAndTexts_data()
     QByteArray manyWritten = "{";
     for (int i = 0; i < 40; ++i) {
         many += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
-        manyWritten += "\"k" + QByteArray::number(i) + "\":" + (i == 3 ? QByteArray("99") : QByteArray::number(i))
-            + (i < 39 ? "," : "}");
+        manyWritten += "\"k" + QByteArray::number(i)
+                       + "\":" + (i == 3 ? QByteArray("99") : QByteArray::number(i)) + (i < 39 ? "," : "}");
     }
     QTest::newRow("duplicate key in a large object") << many + "\"k3\":99}" << manyWritten;
     QByteArray wide = "{";
     for (int i = 0; i < 70; ++i)
         wide += "\"w" + QByteArray::number(i) + "\":" + QByteArray::number(i) + (i < 69 ? "," : "}");
-    QTest::newRow("more members than remembered keys") << "[" + wide + "," + wide + "]" << "[" + wide + "," + wide + "]";
+    QTest::newRow("more members than remembered keys") << "[" + wide + "," + wide + "]"
+                                                       << "[" + wide + "," + wide + "]";
 }
 
 void JsonTest::readsKeysAndTexts()
@@ -225,15 +230,18 @@ void JsonTest::escapesStrings_data()
     QTest::newRow("plain") << u"abc"_s << QByteArray(R"("abc")");
     QTest::newRow("quote and backslash") << u"a\"b\\c"_s << QByteArray(R"("a\"b\\c")");
     QTest::newRow("short escapes") << u"\b\f\n\r\t"_s << QByteArray(R"("\b\f\n\r\t")");
-    QTest::newRow("control characters") << QString(QChar(0x01)) + QChar(0x1f) + QChar(0x00)
-                                        << QByteArray(R"("\u0001\u001f\u0000")");
-    QTest::newRow("line and paragraph separators") << u"a\u2028b\u2029"_s << QByteArray(R"("a\u2028b\u2029")");
+    QTest::newRow("control characters")
+        << QString(QChar(0x01)) + QChar(0x1f) + QChar(0x00) << QByteArray(R"("\u0001\u001f\u0000")");
+    QTest::newRow("line and paragraph separators")
+        << u"a\u2028b\u2029"_s << QByteArray(R"("a\u2028b\u2029")");
     QTest::newRow("slash and DEL stay") << u"/\x7f"_s << QByteArray("\"/\x7f\"");
-    QTest::newRow("non-ASCII as UTF-8") << u"Grüße"_s << QByteArray("\"Gr\xC3\xBC\xC3\x9F" "e\"");
+    QTest::newRow("non-ASCII as UTF-8") << u"Grüße"_s
+                                        << QByteArray("\"Gr\xC3\xBC\xC3\x9F"
+                                                      "e\"");
     QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) << QByteArray(R"("\ud83d")");
     QTest::newRow("lone low surrogate") << QString(QChar(0xDE00)) + u'x' << QByteArray(R"("\ude00x")");
-    QTest::newRow("injection attempt") << u"\",\"admin\":true,\"x\":\""_s
-                                       << QByteArray(R"("\",\"admin\":true,\"x\":\"")");
+    QTest::newRow("injection attempt")
+        << u"\",\"admin\":true,\"x\":\""_s << QByteArray(R"("\",\"admin\":true,\"x\":\"")");
 }
 
 void JsonTest::escapesStrings()
@@ -267,7 +275,9 @@ void JsonTest::readsEscapes()
 
 void JsonTest::writesIndented()
 {
-    const JsonObject object{{u"a"_s, 1}, {u"list"_s, JsonArray{true, JsonValue()}}, {u"empty"_s, JsonObject()},
+    const JsonObject object{{u"a"_s, 1},
+                            {u"list"_s, JsonArray{true, JsonValue()}},
+                            {u"empty"_s, JsonObject()},
                             {u"none"_s, JsonArray()}};
     const QByteArray expected = "{\n"
                                 "  \"a\": 1,\n"
@@ -417,7 +427,8 @@ void JsonTest::typedFields_data()
         {"\"a\"", "stringList", "optional", false, false},
     };
     for (const Row &row : rows) {
-        const QByteArray name = QByteArray(row.kind) + ' ' + row.mode + ' ' + (*row.field ? row.field : "absent");
+        const QByteArray name =
+            QByteArray(row.kind) + ' ' + row.mode + ' ' + (*row.field ? row.field : "absent");
         QTest::newRow(name.constData()) << QByteArray(row.field) << QString::fromLatin1(row.kind)
                                         << QString::fromLatin1(row.mode) << row.ok << row.present;
     }
@@ -437,8 +448,8 @@ void JsonTest::typedFields()
     JsonObjectReader reader(parsed.value->toObject(), u"Record"_s);
     const QString key = u"f"_s;
     const bool required = mode == u"required"_s;
-    const auto null = mode == u"optional-null-error"_s ? JsonObjectReader::NullIs::Error
-                                                       : JsonObjectReader::NullIs::Absent;
+    const auto null =
+        mode == u"optional-null-error"_s ? JsonObjectReader::NullIs::Error : JsonObjectReader::NullIs::Absent;
     bool gotValue = false;
     if (kind == u"string"_s)
         gotValue = (required ? reader.requiredString(key) : reader.optionalString(key, null)).has_value();
@@ -453,7 +464,8 @@ void JsonTest::typedFields()
     else if (kind == u"object"_s)
         gotValue = (required ? reader.requiredObject(key) : reader.optionalObject(key, null)).has_value();
     else if (kind == u"stringList"_s)
-        gotValue = (required ? reader.requiredStringList(key) : reader.optionalStringList(key, null)).has_value();
+        gotValue =
+            (required ? reader.requiredStringList(key) : reader.optionalStringList(key, null)).has_value();
     else
         QFAIL("unknown kind");
     QCOMPARE(reader.ok(), ok);
@@ -487,7 +499,7 @@ void JsonTest::buildsFromLiterals()
     const std::optional<QString> some = u"v"_s;
     const QString part = u"b"_s;
     const JsonObject object{{u"s"_s, "utf8 ä"}, {u"builder"_s, u"a"_s % part}, {u"none"_s, none},
-                            {u"some"_s, some}, {u"size"_s, qsizetype(3)}, {u"flag"_s, false}};
+                            {u"some"_s, some},  {u"size"_s, qsizetype(3)},     {u"flag"_s, false}};
     QCOMPARE(JsonWriter::write(object),
              QByteArray("{\"s\":\"utf8 \xC3\xA4\",\"builder\":\"ab\",\"none\":null,\"some\":\"v\",\"size\":3,"
                         "\"flag\":false}"));

@@ -19,7 +19,10 @@ struct Account {
 
 class AccountNotifier : public Notifier<Account> {
 public:
-    AccountNotifier() : Notifier<Account>(Account{u"c1"_s, u"o1"_s, 0}) {}
+    AccountNotifier()
+        : Notifier<Account>(Account{u"c1"_s, u"o1"_s, 0})
+    {
+    }
     int *disposeCount = nullptr;
 
 protected:
@@ -53,9 +56,8 @@ const Provider<std::shared_ptr<QString>> cartProvider(u"cart"_s, [](ProviderRef 
 // Made anew only when the organisation changes.
 const Provider<QString> organisationViewProvider(u"organisationView"_s, [](ProviderRef &ref) {
     ++counters.organisationView;
-    return ref.watch(accountProvider.select([](const std::shared_ptr<AccountNotifier> &n) {
-        return n->state().organisation;
-    }));
+    return ref.watch(accountProvider.select(
+        [](const std::shared_ptr<AccountNotifier> &n) { return n->state().organisation; }));
 });
 
 const Provider<std::shared_ptr<Notifier<int>>> productProvider(
@@ -163,9 +165,8 @@ void ProviderContainerTest::dependentIsMadeAnewWhenTheWatchedProviderChanges()
     ProviderContainer container;
     QObject view;
     QStringList carts;
-    const auto first = container.watch(cartProvider, &view, [&](const std::shared_ptr<QString> &cart) {
-        carts.append(*cart);
-    });
+    const auto first = container.watch(cartProvider, &view,
+                                       [&](const std::shared_ptr<QString> &cart) { carts.append(*cart); });
     QCOMPARE(*first, u"cart of c1"_s);
     QCOMPARE(counters.cart, 1);
 
@@ -239,8 +240,9 @@ void ProviderContainerTest::autoDisposeProviderReadWithoutWatcherIsDroppedLater(
 
 void ProviderContainerTest::autoDisposeProviderStaysWhileAProviderWatchesIt()
 {
-    const Provider<int> doubled(u"doubled"_s, [](ProviderRef &ref) { return ref.watch(productProvider)->state() * 2; },
-                                ProviderLifetime::autoDispose);
+    const Provider<int> doubled(
+        u"doubled"_s, [](ProviderRef &ref) { return ref.watch(productProvider)->state() * 2; },
+        ProviderLifetime::autoDispose);
     ProviderContainer container;
     auto view = std::make_unique<QObject>();
     QList<int> seen;
@@ -274,7 +276,8 @@ void ProviderContainerTest::overrideOfACreatedProviderRebuildsIt()
 {
     ProviderContainer container;
     QCOMPARE(*container.read(cartProvider), u"cart of c1"_s);
-    container.overrideWith(cartProvider, [](ProviderRef &) { return std::make_shared<QString>(u"fake cart"_s); });
+    container.overrideWith(cartProvider,
+                           [](ProviderRef &) { return std::make_shared<QString>(u"fake cart"_s); });
     QCOMPARE(*container.read(cartProvider), u"fake cart"_s);
     // The override stays across rebuilds.
     container.read(accountProvider)->setState(Account{u"c2"_s, u"o1"_s, 0});

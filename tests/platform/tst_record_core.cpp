@@ -30,8 +30,7 @@ namespace {
 struct PackageA {};
 struct PackageB {};
 
-template<class P>
-struct ShadeEnum {
+template <class P> struct ShadeEnum {
     enum class Value { RED, GREEN, DARK_BLUE };
     friend constexpr EnumTable<Value, 3> recordEnumTable(Value)
     {
@@ -39,8 +38,7 @@ struct ShadeEnum {
     }
 };
 
-template<class P>
-struct LeafFields {
+template <class P> struct LeafFields {
     using Package = P;
     static constexpr const char *modelName = "Leaf";
     std::optional<QString> id;
@@ -50,11 +48,9 @@ struct LeafFields {
         return std::tuple{required("id", &LeafFields::id), optional("link", &LeafFields::link)};
     }
 };
-template<class P>
-using Leaf = Record<LeafFields<P>>;
+template <class P> using Leaf = Record<LeafFields<P>>;
 
-template<class P>
-struct BoxFields {
+template <class P> struct BoxFields {
     using Package = P;
     static constexpr const char *modelName = "Box";
     std::optional<qint64> total;
@@ -87,12 +83,10 @@ struct BoxFields {
         };
     }
 };
-template<class P>
-using Box = Record<BoxFields<P>>;
+template <class P> using Box = Record<BoxFields<P>>;
 
 // A required text before a required nested record: the nested failure wins.
-template<class P>
-struct HolderFields {
+template <class P> struct HolderFields {
     using Package = P;
     static constexpr const char *modelName = "Holder";
     std::optional<QString> status;
@@ -104,19 +98,16 @@ struct HolderFields {
                           required("message", &HolderFields::message)};
     }
 };
-template<class P>
-using Holder = Record<HolderFields<P>>;
+template <class P> using Holder = Record<HolderFields<P>>;
 
 // A required nested record that has no required field of its own.
-template<class P>
-struct PageFields {
+template <class P> struct PageFields {
     using Package = P;
     static constexpr const char *modelName = "Page";
     std::optional<QString> cursor;
     static constexpr auto fields() { return std::tuple{optional("cursor", &PageFields::cursor)}; }
 };
-template<class P>
-struct WrapFields {
+template <class P> struct WrapFields {
     using Package = P;
     static constexpr const char *modelName = "Wrap";
     std::optional<Record<PageFields<P>>> page;
@@ -188,17 +179,20 @@ void TestRecordCore::readAndWriteBack_data()
     QTest::newRow("table order, not input order")
         << QByteArray(R"({"flag":false,"items":[{"id":"7"}],"total":1})")
         << QByteArray(R"({"total":1,"items":[{"id":"7"}],"labels":{},"flag":false})");
-    QTest::newRow("key twice: the later wins") << QByteArray(R"({"total":1,"total":5})")
-                                               << QByteArray(R"({"total":5,"items":[],"labels":{}})");
+    QTest::newRow("key twice: the later wins")
+        << QByteArray(R"({"total":1,"total":5})") << QByteArray(R"({"total":5,"items":[],"labels":{}})");
     QTest::newRow("keys backwards, unknown keys between")
-        << QByteArray(R"({"tags":["t"],"u":1,"day":"2024-03-07","flag":true,"v":null,"operator":"EQ","total":4})")
-        << QByteArray(R"({"total":4,"items":[],"labels":{},"flag":true,"operator":"EQ","day":"2024-03-07","tags":["t"]})");
+        << QByteArray(
+               R"({"tags":["t"],"u":1,"day":"2024-03-07","flag":true,"v":null,"operator":"EQ","total":4})")
+        << QByteArray(
+               R"({"total":4,"items":[],"labels":{},"flag":true,"operator":"EQ","day":"2024-03-07","tags":["t"]})");
     QTest::newRow("key twice around another: the later wins")
         << QByteArray(R"({"flag":true,"total":1,"flag":false})")
         << QByteArray(R"({"total":1,"items":[],"labels":{},"flag":false})");
     QTest::newRow("same keys in nested records")
         << QByteArray(R"({"items":[{"link":"a","id":"1"},{"id":"2"},{"link":"c","id":"3"}],"total":0})")
-        << QByteArray(R"({"total":0,"items":[{"id":"1","link":"a"},{"id":"2"},{"id":"3","link":"c"}],"labels":{}})");
+        << QByteArray(
+               R"({"total":0,"items":[{"id":"1","link":"a"},{"id":"2"},{"id":"3","link":"c"}],"labels":{}})");
     QTest::newRow("map keeps insertion order")
         << QByteArray(R"({"total":0,"labels":{"z":"1","a":"2"}})")
         << QByteArray(R"({"total":0,"items":[],"labels":{"z":"1","a":"2"}})");
@@ -208,24 +202,29 @@ void TestRecordCore::readAndWriteBack_data()
     QTest::newRow("reserved word keeps its plain key")
         << QByteArray(R"({"total":0,"operator":"EQ"})")
         << QByteArray(R"({"total":0,"items":[],"labels":{},"operator":"EQ"})");
-    QTest::newRow("enum by wire name") << QByteArray(R"({"total":0,"shade":"DARK_BLUE"})")
-                                       << QByteArray(R"({"total":0,"items":[],"labels":{},"shade":"DARK_BLUE"})");
+    QTest::newRow("enum by wire name")
+        << QByteArray(R"({"total":0,"shade":"DARK_BLUE"})")
+        << QByteArray(R"({"total":0,"items":[],"labels":{},"shade":"DARK_BLUE"})");
     QTest::newRow("date-time converted to UTC")
         << QByteArray(R"({"total":0,"at":"2024-05-01T10:20:30+01:00"})")
         << QByteArray(R"({"total":0,"items":[],"labels":{},"at":"2024-05-01T09:20:30.000Z"})");
-    QTest::newRow("raw JSON unchanged") << QByteArray(R"({"total":0,"raw":{"b":[1,"x"],"a":2.5}})")
-                                        << QByteArray(R"({"total":0,"items":[],"labels":{},"raw":{"b":[1,"x"],"a":2.5}})");
+    QTest::newRow("raw JSON unchanged")
+        << QByteArray(R"({"total":0,"raw":{"b":[1,"x"],"a":2.5}})")
+        << QByteArray(R"({"total":0,"items":[],"labels":{},"raw":{"b":[1,"x"],"a":2.5}})");
     QTest::newRow("raw JSON text") << QByteArray(R"({"total":0,"raw":"x"})")
                                    << QByteArray(R"({"total":0,"items":[],"labels":{},"raw":"x"})");
     QTest::newRow("date") << QByteArray(R"({"total":0,"day":"2024-03-07T12:00:00"})")
                           << QByteArray(R"({"total":0,"items":[],"labels":{},"day":"2024-03-07"})");
     QTest::newRow("empty optional list is set")
-        << QByteArray(R"({"total":0,"tags":[]})") << QByteArray(R"({"total":0,"items":[],"labels":{},"tags":[]})");
+        << QByteArray(R"({"total":0,"tags":[]})")
+        << QByteArray(R"({"total":0,"items":[],"labels":{},"tags":[]})");
     QTest::newRow("map of lists of records")
         << QByteArray(R"({"total":0,"history":{"p":[{"id":"1"},{"id":"2","link":"l"}]}})")
-        << QByteArray(R"({"total":0,"items":[],"labels":{},"history":{"p":[{"id":"1"},{"id":"2","link":"l"}]}})");
-    QTest::newRow("nested record") << QByteArray(R"({"total":3,"first":{"link":"l","id":"9"}})")
-                                   << QByteArray(R"({"total":3,"items":[],"first":{"id":"9","link":"l"},"labels":{}})");
+        << QByteArray(
+               R"({"total":0,"items":[],"labels":{},"history":{"p":[{"id":"1"},{"id":"2","link":"l"}]}})");
+    QTest::newRow("nested record")
+        << QByteArray(R"({"total":3,"first":{"link":"l","id":"9"}})")
+        << QByteArray(R"({"total":3,"items":[],"first":{"id":"9","link":"l"},"labels":{}})");
 }
 
 void TestRecordCore::readAndWriteBack()
@@ -257,23 +256,38 @@ void TestRecordCore::readFailures_data()
     const int argument = int(RecordError::Kind::Argument);
     const int format = int(RecordError::Kind::Format);
 
-    QTest::newRow("missing required") << QByteArray(R"({})") << nullField << "Box" << "total";
-    QTest::newRow("null required") << QByteArray(R"({"total":null})") << nullField << "Box" << "total";
+    QTest::newRow("missing required") << QByteArray(R"({})") << nullField << "Box"
+                                      << "total";
+    QTest::newRow("null required") << QByteArray(R"({"total":null})") << nullField << "Box"
+                                   << "total";
     QTest::newRow("inner failure reported before outer missing field")
-        << QByteArray(R"({"items":[{"link":"x"}]})") << nullField << "Leaf" << "id";
-    QTest::newRow("fraction for a whole number") << QByteArray(R"({"total":1.5})") << argument << "" << "";
-    QTest::newRow("text for a whole number") << QByteArray(R"({"total":"1"})") << argument << "" << "";
-    QTest::newRow("number for a text") << QByteArray(R"({"total":1,"operator":3})") << argument << "" << "";
-    QTest::newRow("text for a flag") << QByteArray(R"({"total":1,"flag":"true"})") << argument << "" << "";
-    QTest::newRow("null in a list") << QByteArray(R"({"total":1,"tags":["a",null]})") << argument << "" << "";
+        << QByteArray(R"({"items":[{"link":"x"}]})") << nullField << "Leaf"
+        << "id";
+    QTest::newRow("fraction for a whole number") << QByteArray(R"({"total":1.5})") << argument << ""
+                                                 << "";
+    QTest::newRow("text for a whole number") << QByteArray(R"({"total":"1"})") << argument << ""
+                                             << "";
+    QTest::newRow("number for a text") << QByteArray(R"({"total":1,"operator":3})") << argument << ""
+                                       << "";
+    QTest::newRow("text for a flag") << QByteArray(R"({"total":1,"flag":"true"})") << argument << ""
+                                     << "";
+    QTest::newRow("null in a list") << QByteArray(R"({"total":1,"tags":["a",null]})") << argument << ""
+                                    << "";
     QTest::newRow("null map value elsewhere")
-        << QByteArray(R"({"total":1,"history":{"p":null}})") << argument << "" << "";
-    QTest::newRow("object for a list") << QByteArray(R"({"total":1,"items":{}})") << argument << "" << "";
-    QTest::newRow("enum name in other case") << QByteArray(R"({"total":1,"shade":"red"})") << argument << "" << "red";
-    QTest::newRow("enum as a number") << QByteArray(R"({"total":1,"shade":1})") << argument << "" << "";
-    QTest::newRow("bad date-time text") << QByteArray(R"({"total":1,"at":"yesterday"})") << format << "" << "";
-    QTest::newRow("date-time as a number") << QByteArray(R"({"total":1,"at":12})") << argument << "" << "";
-    QTest::newRow("not an object") << QByteArray(R"([1])") << argument << "" << "";
+        << QByteArray(R"({"total":1,"history":{"p":null}})") << argument << ""
+        << "";
+    QTest::newRow("object for a list") << QByteArray(R"({"total":1,"items":{}})") << argument << ""
+                                       << "";
+    QTest::newRow("enum name in other case") << QByteArray(R"({"total":1,"shade":"red"})") << argument << ""
+                                             << "red";
+    QTest::newRow("enum as a number") << QByteArray(R"({"total":1,"shade":1})") << argument << ""
+                                      << "";
+    QTest::newRow("bad date-time text") << QByteArray(R"({"total":1,"at":"yesterday"})") << format << ""
+                                        << "";
+    QTest::newRow("date-time as a number") << QByteArray(R"({"total":1,"at":12})") << argument << ""
+                                           << "";
+    QTest::newRow("not an object") << QByteArray(R"([1])") << argument << ""
+                                   << "";
 }
 
 void TestRecordCore::readFailures()
@@ -407,10 +421,10 @@ void TestRecordCore::equalityAndHash()
 
     const BoxA c = a.rebuild([](auto &builder) { builder->flag = false; }).value();
     QVERIFY(!(a == c)); // an unset optional equals only an unset one
-    const BoxA d = a.rebuild([](auto &builder) { builder->items.append(LeafA::make([](auto &l) {
-                                                     l->id = QStringLiteral("1");
-                                                 }).value()); })
-                       .value();
+    const BoxA d =
+        a.rebuild([](auto &builder) {
+             builder->items.append(LeafA::make([](auto &l) { l->id = QStringLiteral("1"); }).value());
+         }).value();
     QVERIFY(!(a == d));
 
     // The same instant in another zone kind is not equal.
@@ -467,9 +481,12 @@ void TestRecordCore::dateTimeOffsets_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDateTime>("expected");
     const QDateTime refused;
-    QTest::newRow("largest") << "2024-05-01T12:00:00+23:59" << QDateTime(QDate(2024, 4, 30), QTime(12, 1), Qt::UTC);
-    QTest::newRow("negative, no colon") << "2024-05-01T12:00:00-2300" << QDateTime(QDate(2024, 5, 2), QTime(11, 0), Qt::UTC);
-    QTest::newRow("hours only") << "2024-05-01T12:00:00+05" << QDateTime(QDate(2024, 5, 1), QTime(7, 0), Qt::UTC);
+    QTest::newRow("largest") << "2024-05-01T12:00:00+23:59"
+                             << QDateTime(QDate(2024, 4, 30), QTime(12, 1), Qt::UTC);
+    QTest::newRow("negative, no colon")
+        << "2024-05-01T12:00:00-2300" << QDateTime(QDate(2024, 5, 2), QTime(11, 0), Qt::UTC);
+    QTest::newRow("hours only") << "2024-05-01T12:00:00+05"
+                                << QDateTime(QDate(2024, 5, 1), QTime(7, 0), Qt::UTC);
     QTest::newRow("hour 24") << "2024-05-01T12:00:00+24:00" << refused;
     QTest::newRow("hour 99") << "2024-05-01T12:00:00+99:59" << refused;
     QTest::newRow("minute 60") << "2024-05-01T12:00:00-00:60" << refused;
@@ -500,10 +517,13 @@ void TestRecordCore::dates()
              Date<PackageA>(2024, 2, 1));
     QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue("2024-01-31T23:30:00")).value(),
              Date<PackageA>(2024, 1, 31));
-    QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue("2024-12-31")).value(), Date<PackageA>(2024, 12, 31));
-    QCOMPARE(DateSerializer<PackageA>::serialize(Date<PackageA>(2024, 12, 31)).value(), JsonValue("2024-12-31"));
+    QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue("2024-12-31")).value(),
+             Date<PackageA>(2024, 12, 31));
+    QCOMPARE(DateSerializer<PackageA>::serialize(Date<PackageA>(2024, 12, 31)).value(),
+             JsonValue("2024-12-31"));
     QVERIFY(!DateSerializer<PackageA>::deserialize(JsonValue(20241231)).ok());
-    QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue("31.12.2024")).error().kind(), RecordError::Kind::Format);
+    QCOMPARE(DateSerializer<PackageA>::deserialize(JsonValue("31.12.2024")).error().kind(),
+             RecordError::Kind::Format);
 }
 
 // What a date writes, its own reader takes back.

@@ -73,7 +73,8 @@ void TestSharedRecordList::replacementStaysWithItsList()
     // the same slot wins.
     QCOMPARE(names(changed.picked({4, 1, 0})), u"ADe"_qs);
     QCOMPARE(names(changed.replaced({{1, Rec{u"X"_qs, 0}}}).picked({1})), u"X"_qs);
-    QCOMPARE(changed.toList(), (QList<Rec>{{u"e"_qs, 5}, {u"D"_qs, 40}, {u"c"_qs, 3}, {u"b"_qs, 2}, {u"A"_qs, 10}}));
+    QCOMPARE(changed.toList(),
+             (QList<Rec>{{u"e"_qs, 5}, {u"D"_qs, 40}, {u"c"_qs, 3}, {u"b"_qs, 2}, {u"A"_qs, 10}}));
 }
 
 void TestSharedRecordList::equalityComparesValues_data()
@@ -83,15 +84,19 @@ void TestSharedRecordList::equalityComparesValues_data()
     QTest::addColumn<bool>("equal");
     const Recs all = abcde();
     QTest::newRow("same store, other slots, equal values")
-        << Recs{{u"x"_qs, 1}, {u"x"_qs, 1}}.picked({0}) << Recs{{u"x"_qs, 1}, {u"x"_qs, 1}}.picked({1}) << true;
-    QTest::newRow("separate stores, equal values") << all.picked({1, 2}) << Recs{{u"b"_qs, 2}, {u"c"_qs, 3}} << true;
+        << Recs{{u"x"_qs, 1}, {u"x"_qs, 1}}.picked({0}) << Recs{{u"x"_qs, 1}, {u"x"_qs, 1}}.picked({1})
+        << true;
+    QTest::newRow("separate stores, equal values")
+        << all.picked({1, 2}) << Recs{{u"b"_qs, 2}, {u"c"_qs, 3}} << true;
     QTest::newRow("run and picked list") << all.mid(1, 2) << all.picked({1, 2}) << true;
     QTest::newRow("other order") << all.picked({1, 2}) << all.picked({2, 1}) << false;
     QTest::newRow("other size") << all.mid(0, 2) << all.mid(0, 3) << false;
     QTest::newRow("same slots, one replaced") << all << all.replaced({{2, Rec{u"c"_qs, 30}}}) << false;
-    QTest::newRow("same slots, replaced by an equal record") << all << all.replaced({{2, Rec{u"c"_qs, 3}}}) << true;
-    QTest::newRow("both replaced alike") << all.replaced({{0, Rec{u"z"_qs, 0}}})
-                                         << all.picked({0, 1, 2, 3, 4}).replaced({{0, Rec{u"z"_qs, 0}}}) << true;
+    QTest::newRow("same slots, replaced by an equal record")
+        << all << all.replaced({{2, Rec{u"c"_qs, 3}}}) << true;
+    QTest::newRow("both replaced alike")
+        << all.replaced({{0, Rec{u"z"_qs, 0}}})
+        << all.picked({0, 1, 2, 3, 4}).replaced({{0, Rec{u"z"_qs, 0}}}) << true;
     QTest::newRow("empty lists") << Recs() << all.picked({}) << true;
 }
 

@@ -37,21 +37,25 @@ private Q_SLOTS:
         QTest::addColumn<Colors>("shoulders");
         QTest::addColumn<QRgb>("body");
 
-        QTest::newRow("helium") << QStringLiteral("102532101") << true << Colors{0xFF6F4F28} << QRgb(0xFF7D7F7D);
+        QTest::newRow("helium") << QStringLiteral("102532101") << true << Colors{0xFF6F4F28}
+                                << QRgb(0xFF7D7F7D);
         // 0003 stands in the synthetic-air row before the medical-oxygen row.
-        QTest::newRow("first row wins") << QStringLiteral("100031234") << true << Colors{0xFF57A639}
-                                        << QRgb(0xFF7D7F7D);
+        QTest::newRow("first row wins")
+            << QStringLiteral("100031234") << true << Colors{0xFF57A639} << QRgb(0xFF7D7F7D);
         QTest::newRow("medical compressed air, two shoulders")
             << QStringLiteral("X0018Y") << true << Colors{0xFFFFFFFF, 0xFF0A0A0A} << QRgb(0xFF7D7F7D);
-        QTest::newRow("oxygen, olive-yellow body") << QStringLiteral("100010000") << true << Colors{0xFFFFFFFF}
-                                                   << QRgb(0xFF999950);
-        QTest::newRow("acetylene") << QStringLiteral("101530") << true << Colors{0xFF642424} << QRgb(0xFF7D7F7D);
-        QTest::newRow("six characters is long enough") << QStringLiteral("106010") << true << Colors{0xFFF8F32B}
-                                                       << QRgb(0xFF7D7F7D);
+        QTest::newRow("oxygen, olive-yellow body")
+            << QStringLiteral("100010000") << true << Colors{0xFFFFFFFF} << QRgb(0xFF999950);
+        QTest::newRow("acetylene") << QStringLiteral("101530") << true << Colors{0xFF642424}
+                                   << QRgb(0xFF7D7F7D);
+        QTest::newRow("six characters is long enough")
+            << QStringLiteral("106010") << true << Colors{0xFFF8F32B} << QRgb(0xFF7D7F7D);
         QTest::newRow("five characters: no code") << QStringLiteral("10601") << false << Colors{} << QRgb(0);
         QTest::newRow("empty") << QString() << false << Colors{} << QRgb(0);
-        QTest::newRow("special gas from the start") << QStringLiteral("89121234") << false << Colors{} << QRgb(0);
-        QTest::newRow("special gas from the second") << QStringLiteral("1891234") << false << Colors{} << QRgb(0);
+        QTest::newRow("special gas from the start")
+            << QStringLiteral("89121234") << false << Colors{} << QRgb(0);
+        QTest::newRow("special gas from the second")
+            << QStringLiteral("1891234") << false << Colors{} << QRgb(0);
         QTest::newRow("code nobody lists") << QStringLiteral("199991234") << false << Colors{} << QRgb(0);
     }
 
@@ -80,7 +84,14 @@ private Q_SLOTS:
 
     void bodyWithoutColoursAndMissingRowsGiveNone()
     {
-        const QByteArray table = "{\"bodycolor\": [{\"colorname\": \"none\", \"RAL\": [], \"hexcolor\": [], \"number\": 0}," "{\"colorname\": \"grey\", \"RAL\": [1], \"hexcolor\": [\"#010203\"], \"number\": 0}]," "\"shouldercolor\": []," "\"gas\": [{\"product\": [\"0001\"], \"name\": \"x\", \"gastype\": 0, \"gaskind\": [], \"color\": 3, \"body\": 0}," "{\"product\": [\"0002\"], \"name\": \"y\", \"gastype\": 0, \"gaskind\": [], \"color\": 3, \"body\": 7}]}";
+        const QByteArray table =
+            "{\"bodycolor\": [{\"colorname\": \"none\", \"RAL\": [], \"hexcolor\": [], \"number\": 0},"
+            "{\"colorname\": \"grey\", \"RAL\": [1], \"hexcolor\": [\"#010203\"], \"number\": 0}],"
+            "\"shouldercolor\": [],"
+            "\"gas\": [{\"product\": [\"0001\"], \"name\": \"x\", \"gastype\": 0, \"gaskind\": [], "
+            "\"color\": 3, \"body\": 0},"
+            "{\"product\": [\"0002\"], \"name\": \"y\", \"gastype\": 0, \"gaskind\": [], \"color\": 3, "
+            "\"body\": 7}]}";
         const CylinderDecorationService service(table);
         const CylinderDecoration first = service.decorationForProduct(QStringLiteral("100019"));
         QCOMPARE(first.bodyColor->rgba(), QRgb(0xFF010203));
@@ -93,10 +104,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("table");
         QTest::newRow("not JSON") << QByteArray("{");
         QTest::newRow("missing key") << QByteArray("{\"bodycolor\": [], \"shouldercolor\": []}");
-        QTest::newRow("number as text")
-            << QByteArray("{\"bodycolor\": [{\"colorname\": \"a\", \"RAL\": [1], \"hexcolor\": [\"#000000\"], \"number\": \"0\"}]," "\"shouldercolor\": [], \"gas\": []}");
-        QTest::newRow("bad colour")
-            << QByteArray("{\"bodycolor\": [{\"colorname\": \"a\", \"RAL\": [1], \"hexcolor\": [\"#00000\"], \"number\": 0}]," "\"shouldercolor\": [], \"gas\": []}");
+        QTest::newRow("number as text") << QByteArray("{\"bodycolor\": [{\"colorname\": \"a\", \"RAL\": [1], "
+                                                      "\"hexcolor\": [\"#000000\"], \"number\": \"0\"}],"
+                                                      "\"shouldercolor\": [], \"gas\": []}");
+        QTest::newRow("bad colour") << QByteArray("{\"bodycolor\": [{\"colorname\": \"a\", \"RAL\": [1], "
+                                                  "\"hexcolor\": [\"#00000\"], \"number\": 0}],"
+                                                  "\"shouldercolor\": [], \"gas\": []}");
     }
 
     void brokenTableFailsWhole()

@@ -28,8 +28,10 @@ QRgb at(const QImage &image, int x, int y)
 
 bool near(QRgb actual, QRgb expected, int tolerance)
 {
-    return qAbs(qRed(actual) - qRed(expected)) <= tolerance && qAbs(qGreen(actual) - qGreen(expected)) <= tolerance
-        && qAbs(qBlue(actual) - qBlue(expected)) <= tolerance && qAbs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
+    return qAbs(qRed(actual) - qRed(expected)) <= tolerance
+           && qAbs(qGreen(actual) - qGreen(expected)) <= tolerance
+           && qAbs(qBlue(actual) - qBlue(expected)) <= tolerance
+           && qAbs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
 }
 
 QString hex(QRgb c)
@@ -49,10 +51,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<QList<QRgb>>("expected");
-        QTest::newRow("light grey") << QRgb(0xFFEFEFEF)
-                                    << QList<QRgb>{0xFFC9C9C9, 0xFFE1E1E1, 0xFFEFEFEF, 0xFFE1E1E1, 0xFFC9C9C9};
-        QTest::newRow("dusty grey") << QRgb(0xFF7D7F7D)
-                                    << QList<QRgb>{0xFF696B69, 0xFF767776, 0xFF7D7F7D, 0xFF767776, 0xFF696B69};
+        QTest::newRow("light grey") << QRgb(
+            0xFFEFEFEF) << QList<QRgb>{0xFFC9C9C9, 0xFFE1E1E1, 0xFFEFEFEF, 0xFFE1E1E1, 0xFFC9C9C9};
+        QTest::newRow("dusty grey") << QRgb(
+            0xFF7D7F7D) << QList<QRgb>{0xFF696B69, 0xFF767776, 0xFF7D7F7D, 0xFF767776, 0xFF696B69};
         // 0x7E * 0.94 = 118.44 and 0x0A * 0.84 = 8.4; 0x19 * 0.94 = 23.5 rounds up.
         QTest::newRow("half rounds away from zero, alpha kept")
             << QRgb(0x807E0A19) << QList<QRgb>{0x806A0815, 0x80760918, 0x807E0A19, 0x80760918, 0x806A0815};
@@ -71,7 +73,8 @@ private Q_SLOTS:
     void decorationPicksShoulders()
     {
         const CylinderPainter two = CylinderPainter::fromDecoration(
-            {QList<QColor>{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFF0A0A0A)}, QColor::fromRgba(0xFF7D7F7D)});
+            {QList<QColor>{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFF0A0A0A)},
+             QColor::fromRgba(0xFF7D7F7D)});
         QCOMPARE(two.shoulderColor()->rgba(), QRgb(0xFFFFFFFF));
         QCOMPARE(two.secondShoulderColor()->rgba(), QRgb(0xFF0A0A0A));
         const CylinderPainter none = CylinderPainter::fromDecoration({QList<QColor>{}, std::nullopt});
@@ -97,28 +100,31 @@ private Q_SLOTS:
         const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
         const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
 
-        QTest::newRow("helium dome, barely shaded") << brown << none << grey << 1.0 << QPoint(61, 72)
-                                                    << QRgb(0xFF6F4F28) << 3;
-        QTest::newRow("helium dome shaded at its rim") << brown << none << grey << 1.0 << QPoint(4, 70)
-                                                       << QRgb(0xFF614522) << 4;
-        QTest::newRow("body middle") << brown << none << grey << 1.0 << QPoint(61, 100) << QRgb(0xFF7D7F7D) << 2;
-        QTest::newRow("body edge darkest") << brown << none << grey << 1.0 << QPoint(0, 100) << QRgb(0xFF696B69)
-                                           << 3;
-        QTest::newRow("valve light grey") << brown << none << grey << 1.0 << QPoint(61, 5) << QRgb(0xFFEFEFEF) << 2;
+        QTest::newRow("helium dome, barely shaded")
+            << brown << none << grey << 1.0 << QPoint(61, 72) << QRgb(0xFF6F4F28) << 3;
+        QTest::newRow("helium dome shaded at its rim")
+            << brown << none << grey << 1.0 << QPoint(4, 70) << QRgb(0xFF614522) << 4;
+        QTest::newRow("body middle") << brown << none << grey << 1.0 << QPoint(61, 100) << QRgb(0xFF7D7F7D)
+                                     << 2;
+        QTest::newRow("body edge darkest")
+            << brown << none << grey << 1.0 << QPoint(0, 100) << QRgb(0xFF696B69) << 3;
+        QTest::newRow("valve light grey")
+            << brown << none << grey << 1.0 << QPoint(61, 5) << QRgb(0xFFEFEFEF) << 2;
         QTest::newRow("outside the dome") << brown << none << grey << 1.0 << QPoint(2, 12) << QRgb(0) << 0;
-        QTest::newRow("white above the edge") << white << black << grey << 1.0 << QPoint(61, 40) << QRgb(0xFFF2F2F2)
-                                              << 8;
-        QTest::newRow("black below the edge") << white << black << grey << 1.0 << QPoint(61, 44) << QRgb(0xFF0A0A0A)
-                                              << 4;
+        QTest::newRow("white above the edge")
+            << white << black << grey << 1.0 << QPoint(61, 40) << QRgb(0xFFF2F2F2) << 8;
+        QTest::newRow("black below the edge")
+            << white << black << grey << 1.0 << QPoint(61, 44) << QRgb(0xFF0A0A0A) << 4;
         QTest::newRow("second colour alone fills the dome")
             << none << black << grey << 1.0 << QPoint(61, 30) << QRgb(0xFF090909) << 4;
-        QTest::newRow("lab body light grey") << none << none << none << 1.0 << QPoint(61, 100) << QRgb(0xFFEFEFEF)
-                                             << 2;
-        QTest::newRow("lab bubble") << none << none << none << 1.0 << QPoint(74, 58) << QRgb(0xFFE6E6E6) << 16;
+        QTest::newRow("lab body light grey")
+            << none << none << none << 1.0 << QPoint(61, 100) << QRgb(0xFFEFEFEF) << 2;
+        QTest::newRow("lab bubble") << none << none << none << 1.0 << QPoint(74, 58) << QRgb(0xFFE6E6E6)
+                                    << 16;
         QTest::newRow("lab dome beside the bubbles unfilled")
             << none << none << none << 1.0 << QPoint(8, 66) << QRgb(0x10000000) << 8;
-        QTest::newRow("hidpi body middle") << brown << none << grey << 2.0 << QPoint(61, 100) << QRgb(0xFF7D7F7D)
-                                           << 2;
+        QTest::newRow("hidpi body middle")
+            << brown << none << grey << 2.0 << QPoint(61, 100) << QRgb(0xFF7D7F7D) << 2;
         QTest::newRow("hidpi white above the edge")
             << white << black << grey << 2.0 << QPoint(61, 40) << QRgb(0xFFF2F2F2) << 8;
     }
@@ -134,7 +140,8 @@ private Q_SLOTS:
         QFETCH(int, tolerance);
         const QImage image = render(CylinderPainter(shoulder, second, body), ratio);
         const QRgb actual = at(image, point.x(), point.y());
-        QVERIFY2(near(actual, expected, tolerance), qPrintable(hex(actual) + QStringLiteral(" vs ") + hex(expected)));
+        QVERIFY2(near(actual, expected, tolerance),
+                 qPrintable(hex(actual) + QStringLiteral(" vs ") + hex(expected)));
     }
 };
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr qint64 kSecond = 1000;
 
-DeliveryElement delivery(QString cylinder, QString date, QString orderNumber, QString barcode, QString filling)
+DeliveryElement delivery(QString cylinder, QString date, QString orderNumber, QString barcode,
+                         QString filling)
 {
     DeliveryElement e;
     e.materialNumber = QStringLiteral("102532101");
@@ -43,8 +44,9 @@ struct Fixture {
         docsTiming.now = [this] { return now; };
         auto timing = RepositoryTiming::products();
         timing.now = [this] { return now; };
-        repo = std::make_shared<ProductRepository>(api, std::make_shared<DocumentsRepository>(api, docsTiming),
-                                                   [](const QString &, UserTaskType, UserApiErrorType) {}, timing);
+        repo = std::make_shared<ProductRepository>(
+            api, std::make_shared<DocumentsRepository>(api, docsTiming),
+            [](const QString &, UserTaskType, UserApiErrorType) {}, timing);
     }
 
     // Lets the calls still held finish, so that nothing waits for ever.
@@ -96,12 +98,12 @@ private Q_SLOTS:
         QFETCH(int, chosenIndex);
         const auto lists = [chosenIndex](bool changed) {
             QList<DeliveryElement> elements{
-                delivery(QStringLiteral("C1"), QStringLiteral("20230105"), QStringLiteral("O1"), QStringLiteral("B1"),
-                         QStringLiteral("1")),
-                delivery(QStringLiteral("C1"), QStringLiteral("20230301"), QStringLiteral("O2"), QStringLiteral("B1"),
-                         QStringLiteral("1")),
-                delivery(QStringLiteral("C2"), QStringLiteral("20230105"), QStringLiteral("O1"), QStringLiteral("B2"),
-                         QStringLiteral("1"))};
+                delivery(QStringLiteral("C1"), QStringLiteral("20230105"), QStringLiteral("O1"),
+                         QStringLiteral("B1"), QStringLiteral("1")),
+                delivery(QStringLiteral("C1"), QStringLiteral("20230301"), QStringLiteral("O2"),
+                         QStringLiteral("B1"), QStringLiteral("1")),
+                delivery(QStringLiteral("C2"), QStringLiteral("20230105"), QStringLiteral("O1"),
+                         QStringLiteral("B2"), QStringLiteral("1"))};
             if (changed)
                 elements[chosenIndex].cylinderFillingStatus = QStringLiteral("0");
             return elements;
@@ -110,8 +112,9 @@ private Q_SLOTS:
         const QList<DeliveryElement> before = lists(false);
         f.deliver(before);
         const QString chosenId = RepoProduct::generateOrderID(before.at(chosenIndex));
-        const auto found = std::find_if(f.repo->fullProducts().cbegin(), f.repo->fullProducts().cend(),
-                                        [&chosenId](const FullProduct &p) { return p.uniqueOrderID() == chosenId; });
+        const auto found =
+            std::find_if(f.repo->fullProducts().cbegin(), f.repo->fullProducts().cend(),
+                         [&chosenId](const FullProduct &p) { return p.uniqueOrderID() == chosenId; });
         QVERIFY(found != f.repo->fullProducts().cend());
 
         ProductInfomationNotifier notifier(f.repo);

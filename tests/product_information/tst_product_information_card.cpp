@@ -12,14 +12,14 @@
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_button_row.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/colored_svg_asset_button.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QWheelEvent>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -84,12 +84,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("request");
 
         using K = ProductDocumentKind;
-        QTest::newRow("normal product") << false << false << false
-                                        << Kinds{K::safetyDataSheet, K::productDataSheet} << false;
-        QTest::newRow("normal product, laboratory user") << false << true << false
-                                                         << Kinds{K::safetyDataSheet, K::productDataSheet} << false;
-        QTest::newRow("special gas, no laboratory role") << true << false << false << Kinds{K::safetyDataSheet}
-                                                         << true;
+        QTest::newRow("normal product")
+            << false << false << false << Kinds{K::safetyDataSheet, K::productDataSheet} << false;
+        QTest::newRow("normal product, laboratory user")
+            << false << true << false << Kinds{K::safetyDataSheet, K::productDataSheet} << false;
+        QTest::newRow("special gas, no laboratory role")
+            << true << false << false << Kinds{K::safetyDataSheet} << true;
         QTest::newRow("special gas, laboratory user")
             << true << true << true
             << Kinds{K::safetyDataSheet, K::certificateOfAnalysis, K::calibrationCertificate} << true;
@@ -164,9 +164,8 @@ private Q_SLOTS:
         p.productDataSheetUrl.reset();
         QStringList opened;
         ProviderContainer container;
-        ProductInformationCard card(container, {.product = p, .onShowPdf = [&opened](const QString &r) {
-                                                    opened.append(r);
-                                                }});
+        ProductInformationCard card(
+            container, {.product = p, .onShowPdf = [&opened](const QString &r) { opened.append(r); }});
         QVERIFY(card.documentButtons().at(0)->isEnabled());
         QVERIFY(!card.documentButtons().at(1)->isEnabled());
         card.documentButtons().at(0)->click();
@@ -191,14 +190,15 @@ private Q_SLOTS:
         QStringList calls;
         ProviderContainer container;
         ProductInformationCard card(
-            container, {.product = p,
-                        .onOrder = [&calls](bool isSpecial, const QString &name, const QString &material,
-                                            const QString &barcode, const std::optional<QString> &sg, int amount) {
-                            calls.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
-                                             .arg(isSpecial)
-                                             .arg(name, material, barcode, sg.value_or(QStringLiteral("none")))
-                                             .arg(amount));
-                        }});
+            container,
+            {.product = p,
+             .onOrder = [&calls](bool isSpecial, const QString &name, const QString &material,
+                                 const QString &barcode, const std::optional<QString> &sg, int amount) {
+                 calls.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                  .arg(isSpecial)
+                                  .arg(name, material, barcode, sg.value_or(QStringLiteral("none")))
+                                  .arg(amount));
+             }});
         card.amountRow()->actionButton()->click();
         QCOMPARE(calls, QStringList{QStringLiteral("%1|%2|%3|%4|%5|1")
                                         .arg(special)
@@ -206,8 +206,8 @@ private Q_SLOTS:
                                              special ? QStringLiteral("SG1") : QStringLiteral("none"))});
         const QString expected = withBarcode ? *p.barCode : QStringLiteral("---");
         const QList<QLabel *> labels = card.header()->findChildren<QLabel *>();
-        const bool shownBarcode =
-            std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *l) { return l->text() == expected; });
+        const bool shownBarcode = std::any_of(labels.cbegin(), labels.cend(),
+                                              [&](const QLabel *l) { return l->text() == expected; });
         QVERIFY(shownBarcode);
     }
 
@@ -220,10 +220,11 @@ private Q_SLOTS:
         ProviderContainer container;
         FullInfoProduct p = product(false);
         p.bottleStatus = BottleStatus::full;
-        ProductInformationCard card(container, {.product = p, .onBottleStatusChanged = [&](const QString &c, BottleStatus s) {
-                                                    cylinder = c;
-                                                    chosen.append(s);
-                                                }});
+        ProductInformationCard card(
+            container, {.product = p, .onBottleStatusChanged = [&](const QString &c, BottleStatus s) {
+                            cylinder = c;
+                            chosen.append(s);
+                        }});
         BottleStatusSelect *select = card.statusSelect();
         QCOMPARE(select->count(), 3);
         QCOMPARE(select->currentIndex(), 0);

@@ -29,7 +29,10 @@ namespace {
 // a success writes the file as the real download does.
 class FakePdfDownloadService : public PdfDownloadService {
 public:
-    FakePdfDownloadService() : PdfDownloadService(nullptr) {}
+    FakePdfDownloadService()
+        : PdfDownloadService(nullptr)
+    {
+    }
 
     QCoro::Task<PdfDownloadResult> downloadPdf(QString url, QString filePath) override
     {
@@ -68,11 +71,11 @@ struct Fixture {
 
     QCoro::Task<> show(std::optional<QString> reference, QObject *context = nullptr)
     {
-        return showPdf(QPointer<QObject>(context ? context : &view), {downloads, opener, notifications},
-                       [this](bool on) { flags.append(on); }, std::move(reference));
+        return showPdf(
+            QPointer<QObject>(context ? context : &view), {downloads, opener, notifications},
+            [this](bool on) { flags.append(on); }, std::move(reference));
     }
 };
-
 
 } // namespace
 
@@ -86,15 +89,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("name");
-        QTest::newRow("last segment") << QStringLiteral("https://docs.example/a/sheet") << QStringLiteral("sheet.pdf");
-        QTest::newRow("ending kept") << QStringLiteral("https://docs.example/a/sheet.pdf") << QStringLiteral("sheet.pdf");
-        QTest::newRow("capitals are no ending") << QStringLiteral("https://docs.example/a/sheet.PDF")
-                                                << QStringLiteral("sheet.PDF.pdf");
-        QTest::newRow("query and fragment dropped") << QStringLiteral("https://docs.example/a/sds.pdf?v=2#p3")
-                                                    << QStringLiteral("sds.pdf");
-        QTest::newRow("trailing slash") << QStringLiteral("https://docs.example/a/") << QStringLiteral(".pdf");
+        QTest::newRow("last segment")
+            << QStringLiteral("https://docs.example/a/sheet") << QStringLiteral("sheet.pdf");
+        QTest::newRow("ending kept") << QStringLiteral("https://docs.example/a/sheet.pdf")
+                                     << QStringLiteral("sheet.pdf");
+        QTest::newRow("capitals are no ending")
+            << QStringLiteral("https://docs.example/a/sheet.PDF") << QStringLiteral("sheet.PDF.pdf");
+        QTest::newRow("query and fragment dropped")
+            << QStringLiteral("https://docs.example/a/sds.pdf?v=2#p3") << QStringLiteral("sds.pdf");
+        QTest::newRow("trailing slash")
+            << QStringLiteral("https://docs.example/a/") << QStringLiteral(".pdf");
         QTest::newRow("backend reference") << QStringLiteral("DOC_4711") << QStringLiteral("DOC_4711.pdf");
-        QTest::newRow("backend path") << QStringLiteral("/docs/2024/DOC_4711") << QStringLiteral("DOC_4711.pdf");
+        QTest::newRow("backend path")
+            << QStringLiteral("/docs/2024/DOC_4711") << QStringLiteral("DOC_4711.pdf");
     }
 
     void fileNameFromReference()
@@ -126,7 +133,8 @@ private Q_SLOTS:
         const QString path = *target;
         const QString name = QFileInfo(path).fileName();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(DocumentFile::folder()).absoluteFilePath());
-        QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') && !name.contains(u".."),
+        QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':')
+                     && !name.contains(u".."),
                  qPrintable(name));
         QVERIFY(name.endsWith(u".pdf"));
         QVERIFY(!name.startsWith(u"CON."));

@@ -11,8 +11,7 @@
 namespace kestrio::test {
 
 // A backend call that waits until the test releases its answer.
-template<typename Result>
-struct HeldCall {
+template <typename Result> struct HeldCall {
     PendingUpdate gate{0};
     std::optional<Result> answer;
 
@@ -24,8 +23,7 @@ struct HeldCall {
     [[nodiscard]] bool released() const { return answer.has_value(); }
 };
 
-template<typename Result>
-QCoro::Task<Result> hold(std::shared_ptr<HeldCall<Result>> call)
+template <typename Result> QCoro::Task<Result> hold(std::shared_ptr<HeldCall<Result>> call)
 {
     co_await qCoro(&call->gate, &PendingUpdate::finished);
     co_return Result(*call->answer);

@@ -30,8 +30,7 @@ QelvoDocsDataWithIdentifier answer(const DocumentationRequest &request, const QS
                                        sdsDocs(QStringLiteral("SDS"), sds)};
 }
 
-template<typename T>
-std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
+template <typename T> std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
 {
     auto slot = std::make_shared<std::optional<T>>();
     [](QCoro::Task<T> running, std::shared_ptr<std::optional<T>> answer) -> QCoro::Task<void> {
@@ -133,8 +132,9 @@ void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
     const auto wanted = requests(3);
     f.repo->setRequests(wanted);
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
-    f.api->answerBatch(QelvoDocsBatchResult::ok(
-        {answer(wanted.at(0), u"old-0"_s), answer(wanted.at(1), u"old-1"_s), answer(wanted.at(2), u"old-2"_s)}));
+    f.api->answerBatch(
+        QelvoDocsBatchResult::ok({answer(wanted.at(0), u"old-0"_s), answer(wanted.at(1), u"old-1"_s),
+                                  answer(wanted.at(2), u"old-2"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 3);
     const qint64 firstDate = f.now;
 
@@ -144,7 +144,8 @@ void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
     QTRY_COMPARE(f.api->batchCalls.size(), 2);
     QCOMPARE(f.api->batchCalls.last().identifiers.size(), 3);
     // The backend no longer lists the second product.
-    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(wanted.at(2), u"new-2"_s), answer(wanted.at(0), u"new-0"_s)}));
+    f.api->answerBatch(
+        QelvoDocsBatchResult::ok({answer(wanted.at(2), u"new-2"_s), answer(wanted.at(0), u"new-0"_s)}));
     QTRY_COMPARE(published.size(), 1);
     const auto cache = f.repo->cache();
     QCOMPARE(cache.size(), 3);
@@ -177,10 +178,14 @@ void TestDocumentsRepository::singleLookUp_data()
     QTest::addColumn<QString>("materialNumber");
     QTest::addColumn<QString>("sgUnique");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("three characters") << "895" << "SG1" << false;
-    QTest::newRow("empty special-gas identifier") << "8950" << "" << false;
-    QTest::newRow("fresh cached entry") << "M0001" << "SG1" << false;
-    QTest::newRow("not cached") << "8950" << "SG1" << true;
+    QTest::newRow("three characters") << "895"
+                                      << "SG1" << false;
+    QTest::newRow("empty special-gas identifier") << "8950"
+                                                  << "" << false;
+    QTest::newRow("fresh cached entry") << "M0001"
+                                        << "SG1" << false;
+    QTest::newRow("not cached") << "8950"
+                                << "SG1" << true;
 }
 
 void TestDocumentsRepository::singleLookUp()

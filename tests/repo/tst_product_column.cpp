@@ -58,12 +58,13 @@ void TestProductColumn::lines_data()
     SimpleProduct emptyRemark = normal;
     emptyRemark.remark = QString();
     emptyRemark.barcode.reset();
-    QTest::newRow("empty remark, no barcode") << emptyRemark << false
-                                              << QStringList{u"Argon 4.6"_s, u"102532101"_s,
-                                                             QStringLiteral("Delivery Date=05-01\u200B-2023")};
+    QTest::newRow("empty remark, no barcode")
+        << emptyRemark << false
+        << QStringList{u"Argon 4.6"_s, u"102532101"_s, QStringLiteral("Delivery Date=05-01\u200B-2023")};
     SimpleProduct remark = normal;
     remark.remark = QStringLiteral("Valve checked");
-    QTest::newRow("remark, compact hides it") << remark << true << QStringList{u"Argon 4.6"_s, u"102532101"_s};
+    QTest::newRow("remark, compact hides it")
+        << remark << true << QStringList{u"Argon 4.6"_s, u"102532101"_s};
 
     SimpleProduct lab = product(SimpleProductType::labLine);
     lab.composition = QStringLiteral("5 % CO2 in N2");
@@ -71,7 +72,10 @@ void TestProductColumn::lines_data()
     lab.productionDate = QStringLiteral("01-12\u200B-2022");
     lab.expirationDate = QStringLiteral("01-12\u200B-2024");
     QTest::newRow("special gas") << lab << false
-                                 << QStringList{u"5 % CO2 in N2"_s, u"Argon 4.6"_s, u"Valve checked"_s, u"102532101"_s,
+                                 << QStringList{u"5 % CO2 in N2"_s,
+                                                u"Argon 4.6"_s,
+                                                u"Valve checked"_s,
+                                                u"102532101"_s,
                                                 u"Barcode Number=54258781"_s,
                                                 QStringLiteral("Delivery Date=05-01\u200B-2023"),
                                                 QStringLiteral("Production Date=01-12\u200B-2022"),
@@ -79,7 +83,8 @@ void TestProductColumn::lines_data()
     QTest::newRow("special gas, compact") << lab << true << QStringList{u"5 % CO2 in N2"_s};
     SimpleProduct emptyComposition = lab;
     emptyComposition.composition = QString();
-    QTest::newRow("special gas, compact, empty composition") << emptyComposition << true << QStringList{u""_s};
+    QTest::newRow("special gas, compact, empty composition")
+        << emptyComposition << true << QStringList{u""_s};
     SimpleProduct noComposition = lab;
     noComposition.composition.reset();
     QTest::newRow("special gas, compact, no composition") << noComposition << true << QStringList{};

@@ -71,18 +71,20 @@ void TestProductRecords::bottleStatus_data()
     QTest::addColumn<std::optional<QString>>("inUse");
     QTest::addColumn<BottleStatus>("expected");
     const std::optional<QString> none;
-    QTest::newRow("in use wins over empty") << std::optional<QString>(u"0"_s) << std::optional<QString>(u"1"_s)
-                                            << BottleStatus::inUse;
+    QTest::newRow("in use wins over empty")
+        << std::optional<QString>(u"0"_s) << std::optional<QString>(u"1"_s) << BottleStatus::inUse;
     QTest::newRow("in use true") << std::optional<QString>(u"1"_s) << std::optional<QString>(u"true"_s)
                                  << BottleStatus::inUse;
-    QTest::newRow("full") << std::optional<QString>(u"1"_s) << std::optional<QString>(u"0"_s) << BottleStatus::full;
+    QTest::newRow("full") << std::optional<QString>(u"1"_s) << std::optional<QString>(u"0"_s)
+                          << BottleStatus::full;
     QTest::newRow("full, in-use none") << std::optional<QString>(u"1"_s) << none << BottleStatus::full;
     QTest::newRow("full from true") << std::optional<QString>(u"true"_s) << std::optional<QString>(u"false"_s)
                                     << BottleStatus::full;
     QTest::newRow("none and none") << none << none << BottleStatus::empty;
     QTest::newRow("false and 0") << std::optional<QString>(u"false"_s) << std::optional<QString>(u"0"_s)
                                  << BottleStatus::empty;
-    QTest::newRow("odd filling text never fails") << std::optional<QString>(u"yes"_s) << none << BottleStatus::empty;
+    QTest::newRow("odd filling text never fails")
+        << std::optional<QString>(u"yes"_s) << none << BottleStatus::empty;
 }
 
 void TestProductRecords::bottleStatus()
@@ -128,8 +130,10 @@ void TestProductRecords::dateDisplay_data()
     QTest::newRow("eight digits") << "20230105" << QStringLiteral("05-01\u200B-2023");
     QTest::newRow("eight characters, not validated") << "2023-1-5" << QStringLiteral("-5--1\u200B-2023");
     QTest::newRow("letters") << "abcdefgh" << QStringLiteral("gh-ef\u200B-abcd");
-    QTest::newRow("ten characters stay") << "2023-01-01" << "2023-01-01";
-    QTest::newRow("empty stays") << "" << "";
+    QTest::newRow("ten characters stay") << "2023-01-01"
+                                         << "2023-01-01";
+    QTest::newRow("empty stays") << ""
+                                 << "";
 }
 
 void TestProductRecords::dateDisplay()
@@ -178,7 +182,8 @@ void TestProductRecords::specialGas()
     auto e = element(QStringLiteral("C"), QStringLiteral("20230101"));
     e.materialNumber = materialNumber;
     QCOMPARE(item(e).isSpecialGas(), special);
-    QCOMPARE(FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).isSpecialGas(), special);
+    QCOMPARE(FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).isSpecialGas(),
+             special);
 }
 
 void TestProductRecords::joinWithoutDocumentationLeavesDocumentsNone()
@@ -191,7 +196,8 @@ void TestProductRecords::joinWithoutDocumentationLeavesDocumentsNone()
     QCOMPARE(bare.productDataSheetName(), std::nullopt);
 
     ProductDocumentation docs = ProductDocumentation::fromDocsData(
-        QelvoDocsData{u"COA"_s, u"https://x/coa.pdf"_s, u"SDS"_s, u"sds-ref"_s, u"ISO"_s, std::nullopt, u"TDS"_s, u"tds-ref"_s},
+        QelvoDocsData{u"COA"_s, u"https://x/coa.pdf"_s, u"SDS"_s, u"sds-ref"_s, u"ISO"_s, std::nullopt,
+                      u"TDS"_s, u"tds-ref"_s},
         QStringLiteral("8950"), QStringLiteral("SG1"), 0);
     const FullProduct full = FullProduct::fromRepoProductAndProductDocumentation(item(e), docs);
     QCOMPARE(full.certificateOfAnalysisName(), std::optional<QString>(u"COA"_s));
@@ -211,8 +217,9 @@ void TestProductRecords::copyWithReplacesOnlyTheStatuses()
     QVERIFY(!cleared.sameItem(old));
     QCOMPARE(cleared.uniqueOrderID(), old.uniqueOrderID());
     QCOMPARE(cleared.barCode(), old.barCode());
-    QCOMPARE(code(FullProduct::fromRepoProductAndProductDocumentation(cleared, std::nullopt).getBottleStatus()),
-             code(BottleStatus::empty));
+    QCOMPARE(
+        code(FullProduct::fromRepoProductAndProductDocumentation(cleared, std::nullopt).getBottleStatus()),
+        code(BottleStatus::empty));
     QCOMPARE(code(FullProduct::fromRepoProductAndProductDocumentation(old, std::nullopt).getBottleStatus()),
              code(BottleStatus::inUse));
 }
@@ -262,8 +269,12 @@ void TestProductRecords::mappingKeepsEveryTextOfSharedCharacters()
 void TestProductRecords::groupsByContentsNotAddresses()
 {
     static const QChar raw[] = {u'2', u'0', u'2', u'4'};
-    const QList<QString> orders{QString::fromRawData(raw, 2), QString::fromRawData(raw, 3), QStringLiteral("20"),
-                                QString::fromRawData(raw, 3), QString(), QString(u""_s)};
+    const QList<QString> orders{QString::fromRawData(raw, 2),
+                                QString::fromRawData(raw, 3),
+                                QStringLiteral("20"),
+                                QString::fromRawData(raw, 3),
+                                QString(),
+                                QString(u""_s)};
     FullProductList full;
     for (qsizetype i = 0; i < orders.size(); ++i) {
         DeliveryElement e = element(QString::number(i), QStringLiteral("20240101"));
@@ -296,8 +307,8 @@ void TestProductRecords::newestFirstByCodeUnit_data()
     // in their order.
     QTest::addColumn<QStringList>("dates");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("in order already") << QStringList{u"20240102"_s, u"20240101"_s, u"20231231"_s}
-                                      << QStringList{u"0"_s, u"1"_s, u"2"_s};
+    QTest::newRow("in order already")
+        << QStringList{u"20240102"_s, u"20240101"_s, u"20231231"_s} << QStringList{u"0"_s, u"1"_s, u"2"_s};
     QTest::newRow("oldest first") << QStringList{u"20231231"_s, u"20240101"_s, u"20240102"_s}
                                   << QStringList{u"2"_s, u"1"_s, u"0"_s};
     QTest::newRow("equal dates keep their order")
@@ -350,7 +361,8 @@ void TestProductRecords::textForms()
 {
     const auto e = element(QStringLiteral("C1"), QStringLiteral("20230101"));
     const QString repoText = item(e).toString();
-    QVERIFY(repoText.startsWith(QStringLiteral("RepoProduct{materialNumber: 102532101, cylinderFillingStatus: null")));
+    QVERIFY(repoText.startsWith(
+        QStringLiteral("RepoProduct{materialNumber: 102532101, cylinderFillingStatus: null")));
     QVERIFY(repoText.endsWith(QStringLiteral(", uniqueOrderID: -bc-_C1_20230101, remark: null}")));
     auto full = element(QStringLiteral("C2"), QStringLiteral("20230102"), QStringLiteral("B2"));
     full.cylinderFillingStatus = QStringLiteral("1");
@@ -359,37 +371,43 @@ void TestProductRecords::textForms()
     full.orderDate = QStringLiteral("20221231");
     full.remark = QStringLiteral("r");
     QCOMPARE(item(full).toString(),
-             QStringLiteral("RepoProduct{materialNumber: 102532101, cylinderFillingStatus: 1, "
-                            "cylinderInUseStatus: null, materialName: null, direction: true, cylinderVolume: null, "
-                            "cylinderValve: null, orderItemNumber: null, shipTo: 4711, deliveryDate: 20230102, "
-                            "cylinderNumber: C2, carrierGas: null, SG_UNIQUE: null, orderNumber: O1, "
-                            "deliverNoteNumber: N1, customerOrderNumber: null, lablineMixtureName: mix, "
-                            "barCode: B2, testDate: null, VALDATE: null, expirationDate: null, "
-                            "productionDate: null, CUSTBARCODE: null, orderDate: 20221231, "
-                            "uniqueOrderID: B2_C2_20230102, remark: r}"));
+             QStringLiteral(
+                 "RepoProduct{materialNumber: 102532101, cylinderFillingStatus: 1, "
+                 "cylinderInUseStatus: null, materialName: null, direction: true, cylinderVolume: null, "
+                 "cylinderValve: null, orderItemNumber: null, shipTo: 4711, deliveryDate: 20230102, "
+                 "cylinderNumber: C2, carrierGas: null, SG_UNIQUE: null, orderNumber: O1, "
+                 "deliverNoteNumber: N1, customerOrderNumber: null, lablineMixtureName: mix, "
+                 "barCode: B2, testDate: null, VALDATE: null, expirationDate: null, "
+                 "productionDate: null, CUSTBARCODE: null, orderDate: 20221231, "
+                 "uniqueOrderID: B2_C2_20230102, remark: r}"));
     QCOMPARE(FullProduct::fromRepoProductAndProductDocumentation(item(full), std::nullopt).toString(),
-             QStringLiteral("FullProduct{materialNumber: 102532101, cylinderFillingStatus: 1, "
-                            "cylinderInUseStatus: null, materialName: null, direction: true, cylinderVolume: null, "
-                            "cylinderValve: null, orderItemNumber: null, shipTo: 4711, "
-                            "deliveryDate: 02-01\u200B-2023, "
-                            "cylinderNumber: C2, carrierGas: null, SG_UNIQUE: null, orderNumber: O1, "
-                            "deliverNoteNumber: N1, customerOrderNumber: null, lablineMixtureName: mix, "
-                            "barCode: B2, testDate: null, VALDATE: null, expirationDate: null, "
-                            "productionDate: null, CUSTBARCODE: null, orderDate: 31-12\u200B-2022, "
-                            "certificateOfAnalysisName: null, certificateOfAnalysisUrl: null, "
-                            "safetyDataSheetName: null, safetyDataSheetUrl: null, calibrationCertificateName: null, "
-                            "calibrationCertificateUrl: null, productDataSheetName: null, productDataSheetUrl: null, "
-                            "uniqueOrderID: B2_C2_20230102, remark: r}"));
-    const QString fullText = FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).toString();
+             QStringLiteral(
+                 "FullProduct{materialNumber: 102532101, cylinderFillingStatus: 1, "
+                 "cylinderInUseStatus: null, materialName: null, direction: true, cylinderVolume: null, "
+                 "cylinderValve: null, orderItemNumber: null, shipTo: 4711, "
+                 "deliveryDate: 02-01\u200B-2023, "
+                 "cylinderNumber: C2, carrierGas: null, SG_UNIQUE: null, orderNumber: O1, "
+                 "deliverNoteNumber: N1, customerOrderNumber: null, lablineMixtureName: mix, "
+                 "barCode: B2, testDate: null, VALDATE: null, expirationDate: null, "
+                 "productionDate: null, CUSTBARCODE: null, orderDate: 31-12\u200B-2022, "
+                 "certificateOfAnalysisName: null, certificateOfAnalysisUrl: null, "
+                 "safetyDataSheetName: null, safetyDataSheetUrl: null, calibrationCertificateName: null, "
+                 "calibrationCertificateUrl: null, productDataSheetName: null, productDataSheetUrl: null, "
+                 "uniqueOrderID: B2_C2_20230102, remark: r}"));
+    const QString fullText =
+        FullProduct::fromRepoProductAndProductDocumentation(item(e), std::nullopt).toString();
     QVERIFY(fullText.startsWith(QStringLiteral("FullProduct{materialNumber: 102532101, ")));
-    QVERIFY(fullText.contains(QStringLiteral(", productDataSheetUrl: null, uniqueOrderID: -bc-_C1_20230101, remark: null}")));
+    QVERIFY(fullText.contains(
+        QStringLiteral(", productDataSheetUrl: null, uniqueOrderID: -bc-_C1_20230101, remark: null}")));
     QVERIFY(fullText.contains(QStringLiteral(", SG_UNIQUE: null, ")));
-    QVERIFY(ProductDocumentation::placeholder(u"M"_s, u""_s, 5).toString().endsWith(
-        QStringLiteral("productDataSheetUrl: null, materialNumber: M, SG_UNIQUE: , date: 5}")));
+    QVERIFY(
+        ProductDocumentation::placeholder(u"M"_s, u""_s, 5)
+            .toString()
+            .endsWith(QStringLiteral("productDataSheetUrl: null, materialNumber: M, SG_UNIQUE: , date: 5}")));
     SimpleProduct simple;
     simple.materialName = QStringLiteral("Argon");
-    QVERIFY(simple.toString().startsWith(
-        QStringLiteral("SimpleProduct{type: SimpleProductType.normal, composition: null, materialName: Argon")));
+    QVERIFY(simple.toString().startsWith(QStringLiteral(
+        "SimpleProduct{type: SimpleProductType.normal, composition: null, materialName: Argon")));
 }
 
 QTEST_GUILESS_MAIN(TestProductRecords)

@@ -60,8 +60,7 @@ QList<QStringList> ids(const FullProductGroups &groups)
 }
 
 // Starts a look-up without awaiting it; the returned slot holds its answer.
-template<typename T>
-std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
+template <typename T> std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
 {
     auto slot = std::make_shared<std::optional<T>>();
     [](QCoro::Task<T> running, std::shared_ptr<std::optional<T>> answer) -> QCoro::Task<void> {
@@ -96,7 +95,9 @@ private:
             timing.retryDelay = retryDelay;
             repo = std::make_unique<ProductRepository>(
                 api, documents,
-                [this](const QString &m, UserTaskType t, UserApiErrorType e) { notices.append({m, t, e}); },
+                [this](const QString &m, UserTaskType t, UserApiErrorType e) {
+                    notices.append({m, t, e});
+                },
                 timing);
         }
 
@@ -142,7 +143,8 @@ void TestProductRepository::tenReadersShareOneFetch()
     }
     QCOMPARE(f.api->deliveryCalls.size(), 1);
     QList<qsizetype> delivered;
-    streams.first()->subscribe(this, [&delivered](const FullProductGroups &groups) { delivered.append(groups.size()); });
+    streams.first()->subscribe(
+        this, [&delivered](const FullProductGroups &groups) { delivered.append(groups.size()); });
     QVERIFY(delivered.isEmpty()); // nothing before the fetch has ended
     f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))}));
     QTRY_COMPARE(delivered, QList<qsizetype>{1});
@@ -270,17 +272,28 @@ void TestProductRepository::lookUps_data()
     QTest::addColumn<QString>("found"); // cylinder number, "" for none
     QTest::addColumn<bool>("fetches");
 
-    QTest::newRow("short code, no fetch") << "barcode" << "B12" << true << "" << false;
-    QTest::newRow("barcode of a stocked cylinder") << "barcode" << "B100" << false << "C1" << true;
-    QTest::newRow("barcode of a returned cylinder") << "barcode" << "B200" << false << "" << true;
-    QTest::newRow("cylinder number without the flag") << "barcode" << "C300" << false << "" << true;
-    QTest::newRow("cylinder number with the flag") << "barcode" << "C300" << true << "C300" << true;
-    QTest::newRow("special gas without sgUnique") << "material" << "8950" << false << "" << true;
-    QTest::newRow("special gas with its sgUnique") << "material" << "8950" << true << "C300" << true;
-    QTest::newRow("normal product ignores sgUnique") << "material" << "102532101" << true << "C1" << true;
-    QTest::newRow("short material number") << "material" << "102" << false << "" << false;
-    QTest::newRow("unique order id") << "id" << "B100_C1_20230105" << false << "C1" << true;
-    QTest::newRow("unknown unique order id") << "id" << "nope" << false << "" << true;
+    QTest::newRow("short code, no fetch") << "barcode"
+                                          << "B12" << true << "" << false;
+    QTest::newRow("barcode of a stocked cylinder") << "barcode"
+                                                   << "B100" << false << "C1" << true;
+    QTest::newRow("barcode of a returned cylinder") << "barcode"
+                                                    << "B200" << false << "" << true;
+    QTest::newRow("cylinder number without the flag") << "barcode"
+                                                      << "C300" << false << "" << true;
+    QTest::newRow("cylinder number with the flag") << "barcode"
+                                                   << "C300" << true << "C300" << true;
+    QTest::newRow("special gas without sgUnique") << "material"
+                                                  << "8950" << false << "" << true;
+    QTest::newRow("special gas with its sgUnique") << "material"
+                                                   << "8950" << true << "C300" << true;
+    QTest::newRow("normal product ignores sgUnique") << "material"
+                                                     << "102532101" << true << "C1" << true;
+    QTest::newRow("short material number") << "material"
+                                           << "102" << false << "" << false;
+    QTest::newRow("unique order id") << "id"
+                                     << "B100_C1_20230105" << false << "C1" << true;
+    QTest::newRow("unknown unique order id") << "id"
+                                             << "nope" << false << "" << true;
 }
 
 void TestProductRepository::lookUps()
@@ -294,8 +307,9 @@ void TestProductRepository::lookUps()
     auto special = delivery(u"C300"_s, u"20230101"_s, u"O3"_s, QStringLiteral("B300"));
     special.materialNumber = QStringLiteral("8950");
     special.SG_UNIQUE = QStringLiteral("SG7");
-    const QList<DeliveryElement> items{delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B100")),
-                                       delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B200"), false), special};
+    const QList<DeliveryElement> items{
+        delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B100")),
+        delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B200"), false), special};
 
     std::shared_ptr<std::optional<ProductLookupResult>> result;
     if (kind == u"barcode")

@@ -42,7 +42,8 @@ public:
         e.deliverNoteNumber = QStringLiteral("N1");
         co_return DeliveryResult::ok(DeliveryData{{e}});
     }
-    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int, QString, int, QString, QString) override
+    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString, int, QString, int, QString,
+                                                         QString) override
     {
         co_return BarcodeStatusResult::failure(ApiErrorType::unknown);
     }
@@ -62,10 +63,7 @@ public:
     {
         co_return EOrderResult::failure(ApiErrorType::unknown);
     }
-    QCoro::Task<RequestResult> request(QString, RequestRequest) override
-    {
-        co_return RequestResult{};
-    }
+    QCoro::Task<RequestResult> request(QString, RequestRequest) override { co_return RequestResult{}; }
 };
 
 class StoredDid : public AccessIdentifierSource {
@@ -85,8 +83,10 @@ public:
 const bool crashHandlerOff = qputenv("QTEST_DISABLE_CRASH_HANDLER", "1");
 
 // Stands for the logged-in customer: each log-in or log-out changes it.
-const Provider<std::shared_ptr<Notifier<int>>> sessionProvider(
-    QStringLiteral("sessionProvider"), [](ProviderRef &) { return std::make_shared<Notifier<int>>(0); });
+const Provider<std::shared_ptr<Notifier<int>>> sessionProvider(QStringLiteral("sessionProvider"),
+                                                               [](ProviderRef &) {
+                                                                   return std::make_shared<Notifier<int>>(0);
+                                                               });
 
 } // namespace
 
@@ -105,7 +105,8 @@ void TestRepoProviders::repositoriesStartAfreshWithEachSession()
     ProviderContainer container;
     container.overrideWithValue(repositoryClockProvider, std::shared_ptr<Clock>(clock));
     container.overrideWith(apiNotifierProvider, [strategy](ProviderRef &) {
-        return std::make_shared<ApiNotifier>([strategy] { return strategy; }, [strategy] { return strategy; });
+        return std::make_shared<ApiNotifier>([strategy] { return strategy; },
+                                             [strategy] { return strategy; });
     });
     container.overrideWith(apiProvider, [](ProviderRef &ref) {
         ref.watch(sessionProvider);

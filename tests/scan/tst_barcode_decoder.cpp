@@ -71,10 +71,14 @@ void TestBarcodeDecoder::readsWriterPictures_data()
     const QString eanInput = QStringLiteral("400638133393");
     for (const int degrees : {0, 90, 180}) {
         const QByteArray turn = QByteArray::number(degrees);
-        QTest::addRow("Code 128 small %s", turn.constData()) << code128 << cylinder << cylinder << 160 << 50 << degrees;
-        QTest::addRow("Code 128 large %s", turn.constData()) << code128 << cylinder << cylinder << 800 << 240 << degrees;
-        QTest::addRow("EAN-13 small %s", turn.constData()) << ean13 << eanInput << ean << 190 << 60 << degrees;
-        QTest::addRow("EAN-13 large %s", turn.constData()) << ean13 << eanInput << ean << 760 << 240 << degrees;
+        QTest::addRow("Code 128 small %s", turn.constData())
+            << code128 << cylinder << cylinder << 160 << 50 << degrees;
+        QTest::addRow("Code 128 large %s", turn.constData())
+            << code128 << cylinder << cylinder << 800 << 240 << degrees;
+        QTest::addRow("EAN-13 small %s", turn.constData())
+            << ean13 << eanInput << ean << 190 << 60 << degrees;
+        QTest::addRow("EAN-13 large %s", turn.constData())
+            << ean13 << eanInput << ean << 760 << 240 << degrees;
     }
 }
 

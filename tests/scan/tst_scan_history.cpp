@@ -30,8 +30,7 @@ QDateTime at(int minute)
 }
 
 // Starts a task and keeps its answer for the test to wait on.
-template<typename T>
-std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
+template <typename T> std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
 {
     auto slot = std::make_shared<std::optional<T>>();
     [](QCoro::Task<T> started, std::shared_ptr<std::optional<T>> into) -> QCoro::Task<> {
@@ -274,8 +273,8 @@ void TestScanHistory::missingFileGivesTheEmptyHistory()
 
     // Without an application-support folder the history stays none.
     ScanRepoFixture products;
-    ScannedItemsNotifier lost(std::make_shared<ScannedItemRepository>([] { return std::optional<QString>(); }),
-                              products.repo);
+    ScannedItemsNotifier lost(
+        std::make_shared<ScannedItemRepository>([] { return std::optional<QString>(); }), products.repo);
     const auto done = launch(lost.loadScannedItems());
     QTRY_VERIFY(*done);
     QCOMPARE(lost.state(), std::nullopt);
@@ -284,13 +283,14 @@ void TestScanHistory::missingFileGivesTheEmptyHistory()
 void TestScanHistory::unreadableFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("content");
-    const QByteArray entry = R"({"barcode":"56914878","couldBeCylinderNumber":false,"scanTime":"2024-03-05T14:07:09.042")";
+    const QByteArray entry =
+        R"({"barcode":"56914878","couldBeCylinderNumber":false,"scanTime":"2024-03-05T14:07:09.042")";
     QTest::newRow("a JSON array") << QByteArray("[]");
     QTest::newRow("entry without productName") << QByteArray(R"({"scannedItems":[)" + entry + "}]}");
-    QTest::newRow("scanTime not a date")
-        << QByteArray(R"({"scannedItems":[{"barcode":"1","couldBeCylinderNumber":false,"scanTime":"yesterday","productName":""}]})");
-    QTest::newRow("flag as text")
-        << QByteArray(R"({"scannedItems":[{"barcode":"1","couldBeCylinderNumber":"false","scanTime":"2024-03-05T14:07:09.042","productName":""}]})");
+    QTest::newRow("scanTime not a date") << QByteArray(
+        R"({"scannedItems":[{"barcode":"1","couldBeCylinderNumber":false,"scanTime":"yesterday","productName":""}]})");
+    QTest::newRow("flag as text") << QByteArray(
+        R"({"scannedItems":[{"barcode":"1","couldBeCylinderNumber":"false","scanTime":"2024-03-05T14:07:09.042","productName":""}]})");
     QTest::newRow("entries not objects") << QByteArray(R"({"scannedItems":["56914878"]})");
     QTest::newRow("cut off") << QByteArray(R"({"scannedItems":[)" + entry);
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe{}");
@@ -307,7 +307,8 @@ void TestScanHistory::unreadableFileIsKeptAside()
     QCOMPARE(readFile(h.path()), content);
 
     QVERIFY(h.add(kHelium, false));
-    const QStringList aside = QDir(h.dir.path()).entryList({kFile + QStringLiteral(".unreadable-*")}, QDir::Files);
+    const QStringList aside =
+        QDir(h.dir.path()).entryList({kFile + QStringLiteral(".unreadable-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readFile(h.dir.filePath(aside.first())), content);
     QCOMPARE(codes(ScannedItems::fromJsonText(readFile(h.path()))), QStringList{kHelium});
@@ -320,12 +321,14 @@ void TestScanHistory::unreadableFileIsKeptAside()
 void TestScanHistory::changesBeforeTheFileIsReadWaitForIt()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(kFile), ScannedItems{{ScannedItem{kAcetylene, false, at(1), QStringLiteral("Acetylene")}}}
-                                       .toJsonText());
+    writeFile(
+        dir.filePath(kFile),
+        ScannedItems{{ScannedItem{kAcetylene, false, at(1), QStringLiteral("Acetylene")}}}.toJsonText());
 
     // An addition waits for the file, and the file's entries stay behind it.
     {
-        auto held = std::make_shared<HeldHistory>([path = dir.path()] { return std::optional<QString>(path); });
+        auto held =
+            std::make_shared<HeldHistory>([path = dir.path()] { return std::optional<QString>(path); });
         History h(held);
         const auto loaded = launch(h.notifier->loadScannedItems());
         const auto added = launch(h.notifier->addScannedItemForBarcodeIfNotLatest(kHelium, false));
@@ -335,11 +338,13 @@ void TestScanHistory::changesBeforeTheFileIsReadWaitForIt()
         held->gate.finish(true);
         QTRY_VERIFY(added->has_value() && *loaded);
         QCOMPARE(codes(h.notifier->state()), (QStringList{kHelium, kAcetylene}));
-        QCOMPARE(codes(ScannedItems::fromJsonText(readFile(dir.filePath(kFile)))), (QStringList{kHelium, kAcetylene}));
+        QCOMPARE(codes(ScannedItems::fromJsonText(readFile(dir.filePath(kFile)))),
+                 (QStringList{kHelium, kAcetylene}));
     }
     // A clear waits too, so the file read afterwards cannot bring the entries back.
     {
-        auto held = std::make_shared<HeldHistory>([path = dir.path()] { return std::optional<QString>(path); });
+        auto held =
+            std::make_shared<HeldHistory>([path = dir.path()] { return std::optional<QString>(path); });
         History h(held);
         const auto loaded = launch(h.notifier->loadScannedItems());
         const auto cleared = launch(h.notifier->clearScannedItems());
@@ -369,11 +374,12 @@ void TestScanHistory::historySurvivesLogOutAndLogIn()
     });
 
     QObject watcher;
-    container.watch(scannedItemsNotifierProvider, &watcher, [](const std::shared_ptr<ScannedItemsNotifier> &) {});
+    container.watch(scannedItemsNotifierProvider, &watcher,
+                    [](const std::shared_ptr<ScannedItemsNotifier> &) {});
     std::shared_ptr<ScannedItemsNotifier> first = container.read(scannedItemsNotifierProvider);
     QTRY_VERIFY(first->isLoaded());
-    repositories.last()->load({cylinder(QStringLiteral("D740206"), kHelium),
-                               cylinder(QStringLiteral("D740210"), kAcetylene)});
+    repositories.last()->load(
+        {cylinder(QStringLiteral("D740206"), kHelium), cylinder(QStringLiteral("D740210"), kAcetylene)});
     const auto added = launch(first->addScannedItemForBarcodeIfNotLatest(kHelium, false));
     QTRY_VERIFY(added->has_value());
     QTRY_COMPARE(codes(first->state()), QStringList{kHelium});

@@ -3,7 +3,6 @@
 
 #include "cart/controller/cart_controller.h"
 #include "common/user_notifications_handler.h"
-#include "widgets/foundation/layout_state.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "product_information/widgets/product_information_page.h"
@@ -17,11 +16,12 @@
 #include "scan/widgets/scan_button.h"
 #include "scan/widgets/scanned_product_list_model.h"
 #include "scan/widgets/scanned_product_list_view.h"
-#include "widgets/foundation/animation_settings.h"
-#include "widgets/foundation/blocking_progress_indicator.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/blocking_progress_indicator.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 
@@ -45,7 +45,9 @@ const QString kAcetylene = QStringLiteral("56914878");
 // Pictures instead of a camera: the same picture again and again while started.
 class PictureFrameSource : public FrameSource {
 public:
-    PictureFrameSource(bool available, QImage picture) : m_available(available), m_picture(std::move(picture))
+    PictureFrameSource(bool available, QImage picture)
+        : m_available(available)
+        , m_picture(std::move(picture))
     {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] { Q_EMIT frameReady(m_picture); });
@@ -87,12 +89,13 @@ struct Screen {
                        cylinder(QStringLiteral("D740299"), std::nullopt)});
         container.overrideWithValue(productRepositoryProvider, products.repo);
         container.overrideWithValue(scannedItemRepositoryProvider, historyIn(dir.path()));
-        container.overrideWithValue(cartProvider, std::make_shared<CartController>(
-                                                      QList<CartAddress>(), nullptr, CartCustomer(), products.repo,
-                                                      nullptr, std::make_shared<UserNotificationsHandler>()));
-        container.overrideWithValue<FrameSourceFactory>(frameSourceFactoryProvider, [this]() -> FrameSource * {
-            return new PictureFrameSource(cameraAvailable, picture);
-        });
+        container.overrideWithValue(
+            cartProvider,
+            std::make_shared<CartController>(QList<CartAddress>(), nullptr, CartCustomer(), products.repo,
+                                             nullptr, std::make_shared<UserNotificationsHandler>()));
+        container.overrideWithValue<FrameSourceFactory>(
+            frameSourceFactoryProvider,
+            [this]() -> FrameSource * { return new PictureFrameSource(cameraAvailable, picture); });
         state = new LayoutState(&window);
         page = new StatefulScanPage(container);
         navigator = new Navigator(new PageLayout(page));
@@ -192,9 +195,11 @@ void TestScanPage::typedCodes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("four characters") << QStringLiteral("5544") << QStringList();
-    QTest::newRow("five-character cylinder number") << QStringLiteral("55444") << QStringList{QStringLiteral("56930046")};
+    QTest::newRow("five-character cylinder number")
+        << QStringLiteral("55444") << QStringList{QStringLiteral("56930046")};
     QTest::newRow("barcode") << kHelium << QStringList{kHelium};
-    QTest::newRow("cylinder number of a barcoded cylinder") << QStringLiteral("D740206") << QStringList{kHelium};
+    QTest::newRow("cylinder number of a barcoded cylinder")
+        << QStringLiteral("D740206") << QStringList{kHelium};
     QTest::newRow("unknown") << QStringLiteral("12345678") << QStringList();
 }
 
@@ -299,7 +304,8 @@ void TestScanPage::clearEmptiesTheListForGood()
     s.products.repo->clear();
     const auto stream = s.products.repo->allStream();
     QTRY_VERIFY(!s.products.api->deliveryCalls.last()->released());
-    s.products.api->answerDeliveries(DeliveryResult::ok(DeliveryData{{cylinder(QStringLiteral("D740206"), kHelium)}}));
+    s.products.api->answerDeliveries(
+        DeliveryResult::ok(DeliveryData{{cylinder(QStringLiteral("D740206"), kHelium)}}));
     QTRY_VERIFY(!s.products.repo->dataTooOld());
     QCOMPARE(s.rowCodes(), QStringList());
 }
@@ -315,7 +321,8 @@ void TestScanPage::scannerReadsThePicturesOfItsSource()
     QTRY_VERIFY(!s.page->isBusy());
     QCOMPARE(s.layout()->barcodeField()->text(), kHelium);
     // A scanned code is a barcode, never a cylinder number.
-    QVERIFY(!s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.first().couldBeCylinderNumber);
+    QVERIFY(
+        !s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.first().couldBeCylinderNumber);
 }
 
 void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()

@@ -35,15 +35,16 @@ struct SettingsFixture {
                                                      [this] { return std::optional<QString>(sessionPath); });
         });
         container.overrideWith(appStateProvider, [](ProviderRef &) {
-            return std::make_shared<AppStateNotifier>([]() -> QCoro::Task<AppState> { co_return AppState::loggedIn; });
+            return std::make_shared<AppStateNotifier>(
+                []() -> QCoro::Task<AppState> { co_return AppState::loggedIn; });
         });
         if (!countProductClears)
             return;
         container.overrideWith(settingNotifierProvider, [this](ProviderRef &ref) {
-            return std::make_shared<SettingsNotifier>(ref.read(loginRepositoryProvider), ref.read(appStateProvider),
-                                                      ref.read(userDataNotifierProvider),
-                                                      ref.read(apiNotifierProvider), [this] { ++productClears; },
-                                                      ref.read(userNotificationsHandlerProvider));
+            return std::make_shared<SettingsNotifier>(
+                ref.read(loginRepositoryProvider), ref.read(appStateProvider),
+                ref.read(userDataNotifierProvider), ref.read(apiNotifierProvider),
+                [this] { ++productClears; }, ref.read(userNotificationsHandlerProvider));
         });
     }
 

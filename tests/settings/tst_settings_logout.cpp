@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T>
-T await(QCoro::Task<T> task)
+template <typename T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -70,9 +69,10 @@ void TestSettingsLogout::logoutEndsLoggedOut()
 
     QList<QString> notifications;
     QObject context;
-    auto subscription = f.container.read(userNotificationsHandlerProvider)
-                            ->userNotificationStream()
-                            .subscribe(&context, [&](const UserNotification &n) { notifications.append(n.message); });
+    auto subscription =
+        f.container.read(userNotificationsHandlerProvider)
+            ->userNotificationStream()
+            .subscribe(&context, [&](const UserNotification &n) { notifications.append(n.message); });
 
     auto settings = f.container.read(settingNotifierProvider);
     settings->setState(SettingsNotifier::stateFromUser(SettingsFixture::sampleUser()));
@@ -167,9 +167,10 @@ void TestSettingsLogout::applyShipToFilterSavesThenAnnounces()
     f.sessionPath = blocker.fileName() + u"/userData.json"_s;
     QList<QString> notifications;
     QObject context;
-    auto subscription = f.container.read(userNotificationsHandlerProvider)
-                            ->userNotificationStream()
-                            .subscribe(&context, [&](const UserNotification &n) { notifications.append(n.message); });
+    auto subscription =
+        f.container.read(userNotificationsHandlerProvider)
+            ->userNotificationStream()
+            .subscribe(&context, [&](const UserNotification &n) { notifications.append(n.message); });
     QVERIFY(await(settings->applyShipToFilter({u"5002"_s})).has_value());
     QCOMPARE(applied.size(), 2);
     QCOMPARE(f.container.read(userDataNotifierProvider)->state()->selectedShipToParties,
@@ -180,9 +181,11 @@ void TestSettingsLogout::applyShipToFilterSavesThenAnnounces()
 void TestSettingsLogout::stateRecord()
 {
     const SettingsNotifierState state{u"e"_s, std::nullopt, u"1"_s, false};
-    QCOMPARE(state.toString(),
-             u"SettingsNotifierState(email: e, costumerName: null, costumerNumber: 1, prohibitOrder: false)"_s);
-    QCOMPARE(state.copyWith(std::nullopt, std::optional<QString>(u"N"_s)).costumerName, std::optional(u"N"_s));
+    QCOMPARE(
+        state.toString(),
+        u"SettingsNotifierState(email: e, costumerName: null, costumerNumber: 1, prohibitOrder: false)"_s);
+    QCOMPARE(state.copyWith(std::nullopt, std::optional<QString>(u"N"_s)).costumerName,
+             std::optional(u"N"_s));
     QCOMPARE(qHash(state), qHash(SettingsNotifierState(state)));
 }
 

@@ -1,9 +1,9 @@
 #include "settings_fixture.h"
 
-#include "widgets/foundation/layout_state.h"
 #include "l10n/s.h"
 #include "links/provider/link_service_provider.h"
 #include "links/repository/default_link_collection.h"
+#include "links/widgets/information_widget.h"
 #include "links/widgets/link_widget.h"
 #include "platform/files/recording_url_opener.h"
 #include "settings/pages/settings_page.h"
@@ -12,15 +12,15 @@
 #include "settings/widgets/settings_switch.h"
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/dialog_host.h"
-#include "links/widgets/information_widget.h"
+#include "widgets/controls/header_widget.h"
 #include "widgets/controls/line_divider.h"
 #include "widgets/controls/multi_select_form.h"
 #include "widgets/controls/selection_widget.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
-#include "widgets/controls/header_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -67,13 +67,16 @@ std::shared_ptr<RecordingUrlOpener> useRecordedLinks(ProviderContainer &containe
     auto opener = std::make_shared<RecordingUrlOpener>();
     container.overrideWith(linkServiceProvider, [opener, folder](ProviderRef &) {
         struct NoWeb : LinkDataSource {
-            QCoro::Task<LinkCollectionResponse> getLinks() override { co_return LinkCollectionResponse::failed(); }
+            QCoro::Task<LinkCollectionResponse> getLinks() override
+            {
+                co_return LinkCollectionResponse::failed();
+            }
         };
         auto repository = std::make_unique<LinkRepository>(
             std::make_unique<NoWeb>(), std::make_unique<FileLinkDataSource>(folder),
             LinkRefreshIntervals{std::chrono::hours(1), std::chrono::hours(1), std::chrono::hours(1)});
-        return std::make_shared<LinkService>(LinkService::VkOrgSource(), std::move(repository), LinkLauncher(opener),
-                                             [] { return u"en"_s; });
+        return std::make_shared<LinkService>(LinkService::VkOrgSource(), std::move(repository),
+                                             LinkLauncher(opener), [] { return u"en"_s; });
     });
     return opener;
 }
@@ -127,7 +130,8 @@ void TestSettingsPage::narrowAndWideForms()
     Window big(wide, 900);
     QCOMPARE(toString(wide->variant()), toString(LayoutVariant::wide));
     // The data at the left, the two buttons at the right, then the divider and the rest.
-    QTRY_VERIFY(left(wide->switchCustomerButton()) > left(wide->emailLabel()) + wide->emailLabel()->width() / 2);
+    QTRY_VERIFY(left(wide->switchCustomerButton())
+                > left(wide->emailLabel()) + wide->emailLabel()->width() / 2);
     QCOMPARE(left(wide->logoutButton()), left(wide->switchCustomerButton()));
     QVERIFY(top(wide->logoutButton()) > top(wide->switchCustomerButton()));
     QCOMPARE(top(wide->switchCustomerButton()), top(wide->emailLabel()));
@@ -310,10 +314,9 @@ void TestSettingsPage::editFiltersSavesAndApplies()
     ShipByPartyFilterDialog *dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->titleWidget()->text(), u"Edit Filters"_s);
-    QCOMPARE(dialog->form()->workingOptions(),
-             (QList<SelectionOption>{{u"5001"_s, u"5001"_s, false},
-                                     {u"5002"_s, u"5002"_s, true},
-                                     {u"5003"_s, u"5003"_s, false}}));
+    QCOMPARE(dialog->form()->workingOptions(), (QList<SelectionOption>{{u"5001"_s, u"5001"_s, false},
+                                                                       {u"5002"_s, u"5002"_s, true},
+                                                                       {u"5003"_s, u"5003"_s, false}}));
 
     // Tick 5003, then 5001: the selection comes back in the offered order.
     QTRY_VERIFY(dialog->form()->optionWidgets().at(2)->isVisible());
@@ -323,7 +326,8 @@ void TestSettingsPage::editFiltersSavesAndApplies()
     QTRY_COMPARE(window.dialogs->dialogCount(), 0);
     QCOMPARE(applied.size(), 1);
     const QStringList expected{u"5001"_s, u"5002"_s, u"5003"_s};
-    QCOMPARE(f.container.read(userDataNotifierProvider)->state()->selectedShipToParties, std::optional(expected));
+    QCOMPARE(f.container.read(userDataNotifierProvider)->state()->selectedShipToParties,
+             std::optional(expected));
     QFile file(f.sessionPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(UserData::fromJsonText(file.readAll())->selectedShipToParties, std::optional(expected));
@@ -376,7 +380,8 @@ void TestSettingsPage::informationLinksByLayout()
     Window big(wide, 900);
     const QList<LinkWidget *> links = wide->links();
     // Read row by row: About and Contact, then Legal Informations and Data Policy.
-    QCOMPARE(texts(links), (QStringList{u"About Ostrel"_s, u"Contact"_s, u"Legal Informations"_s, u"Data Policy"_s}));
+    QCOMPARE(texts(links),
+             (QStringList{u"About Ostrel"_s, u"Contact"_s, u"Legal Informations"_s, u"Data Policy"_s}));
     // Left column leans right against the gap, right column leans left.
     QTRY_VERIFY(left(links.at(1)) > left(links.at(0)));
     const int middle = left(wide) + wide->width() / 2;

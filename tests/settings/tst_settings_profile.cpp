@@ -1,17 +1,17 @@
 #include "settings_fixture.h"
 
-#include "widgets/foundation/layout_state.h"
 #include "settings/pages/settings_dialog.h"
 #include "settings/pages/settings_page.h"
 #include "settings/pages/stateful_settings_page.h"
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
-#include "widgets/foundation/animation_settings.h"
-#include "widgets/foundation/dialog_host.h"
+#include "settings/widgets/stateful_profile_information_widget.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/profile_information_widget.h"
-#include "settings/widgets/stateful_profile_information_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -118,8 +118,8 @@ void TestSettingsProfile::tapOpensSettingsWithSnapshot()
 void TestSettingsProfile::entryLayout()
 {
     int taps = 0;
-    auto *entry = new ProfileInformationWidget(u"A very long customer name that cannot fit in the bar at all"_s,
-                                               u"100200"_s, [&taps] { ++taps; });
+    auto *entry = new ProfileInformationWidget(
+        u"A very long customer name that cannot fit in the bar at all"_s, u"100200"_s, [&taps] { ++taps; });
     Window window(entry);
     QTRY_VERIFY(entry->width() > 0);
     QVERIFY(entry->width() <= ProfileInformationWidget::kMaxWidth);

@@ -2,10 +2,10 @@
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/dialog_host.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
 #include <QCoroTask>
@@ -42,11 +42,12 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("expected");
         QTest::newRow("typed text") << QStringLiteral("10 l, 5 ppm CO") << Close::button
                                     << std::optional<QString>(QStringLiteral("10 l, 5 ppm CO"));
-        QTest::newRow("empty field gives the empty text") << QString() << Close::button
-                                                          << std::optional<QString>(QStringLiteral(""));
-        QTest::newRow("Enter in the field") << QStringLiteral("x") << Close::enter
-                                            << std::optional<QString>(QStringLiteral("x"));
-        QTest::newRow("Escape gives none") << QStringLiteral("x") << Close::escape << std::optional<QString>();
+        QTest::newRow("empty field gives the empty text")
+            << QString() << Close::button << std::optional<QString>(QStringLiteral(""));
+        QTest::newRow("Enter in the field")
+            << QStringLiteral("x") << Close::enter << std::optional<QString>(QStringLiteral("x"));
+        QTest::newRow("Escape gives none")
+            << QStringLiteral("x") << Close::escape << std::optional<QString>();
         QTest::newRow("barrier gives none") << QString() << Close::barrier << std::optional<QString>();
     }
 
@@ -111,7 +112,8 @@ private Q_SLOTS:
         auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
         QTRY_VERIFY(dialog->isVisible());
         const QRect placed(dialog->mapTo(&host, QPoint(0, 0)), dialog->size());
-        QVERIFY2(host.rect().contains(placed), qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(placed.width())));
+        QVERIFY2(host.rect().contains(placed),
+                 qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(placed.width())));
         host.topOverlay()->dismiss();
         QCOMPARE(QCoro::waitFor(std::move(task)), std::nullopt);
     }

@@ -81,17 +81,18 @@ void TestStockManagementNotifier::searchRules_data()
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QStringList>("items");
     const QString m100 = QStringLiteral("M100"), m200 = QStringLiteral("M200"), m300 = QStringLiteral("M300");
-    QTest::newRow("empty shows everything")
-        << QString() << QStringList{m100, m200, m300}
-        << QStringList{QStringLiteral("C-17"), QStringLiteral("C-18"), QStringLiteral("X-5"), QStringLiteral("OX-9")};
+    QTest::newRow("empty shows everything") << QString() << QStringList{m100, m200, m300}
+                                            << QStringList{QStringLiteral("C-17"), QStringLiteral("C-18"),
+                                                           QStringLiteral("X-5"), QStringLiteral("OX-9")};
     // Groups match by name, items by name or cylinder number: "ox" finds
     // Oxygen's group and items, and the Nitrogen cylinder OX-9 but not its group.
-    QTest::newRow("name, ignoring case") << QStringLiteral("ox") << QStringList{m100}
-                                         << QStringList{QStringLiteral("C-17"), QStringLiteral("C-18"),
-                                                        QStringLiteral("OX-9")};
-    QTest::newRow("material number: group only") << QStringLiteral("m2") << QStringList{m200} << QStringList{};
-    QTest::newRow("cylinder number: item only") << QStringLiteral("x-5") << QStringList{}
-                                                << QStringList{QStringLiteral("X-5")};
+    QTest::newRow("name, ignoring case")
+        << QStringLiteral("ox") << QStringList{m100}
+        << QStringList{QStringLiteral("C-17"), QStringLiteral("C-18"), QStringLiteral("OX-9")};
+    QTest::newRow("material number: group only")
+        << QStringLiteral("m2") << QStringList{m200} << QStringList{};
+    QTest::newRow("cylinder number: item only")
+        << QStringLiteral("x-5") << QStringList{} << QStringList{QStringLiteral("X-5")};
     QTest::newRow("not trimmed") << QStringLiteral("argon ") << QStringList{} << QStringList{};
     QTest::newRow("nothing") << QStringLiteral("zz") << QStringList{} << QStringList{};
 }
@@ -126,8 +127,8 @@ void TestStockManagementNotifier::narrowingSearchMatchesFullSearch()
     StockManagementNotifier typed(userWith(std::nullopt));
     typed.receive(groups(kStock));
     typed.toggleViewType();
-    for (const QString &text : {QStringLiteral("o"), QStringLiteral("ox"), QStringLiteral("oxy"), QStringLiteral("o"),
-                                QStringLiteral("-"), QStringLiteral("x-")}) {
+    for (const QString &text : {QStringLiteral("o"), QStringLiteral("ox"), QStringLiteral("oxy"),
+                                QStringLiteral("o"), QStringLiteral("-"), QStringLiteral("x-")}) {
         typed.setSearchText(text);
         StockManagementNotifier fresh(userWith(std::nullopt));
         fresh.receive(groups(kStock));
@@ -205,9 +206,9 @@ void TestStockManagementNotifier::shipToSelection_data()
     QTest::newRow("empty selection shows all") << std::optional<QStringList>(QStringList{}) << QString()
                                                << QStringList{u"M200"_s, u"M300"_s, u"M100"_s}
                                                << QStringList{u"C-17"_s, u"C-18"_s, u"X-5"_s, u"OX-9"_s};
-    QTest::newRow("S2 drops Nitrogen") << std::optional<QStringList>(QStringList{u"S2"_s}) << QString()
-                                       << QStringList{u"M200"_s, u"M100"_s}
-                                       << QStringList{u"C-18"_s, u"X-5"_s};
+    QTest::newRow("S2 drops Nitrogen")
+        << std::optional<QStringList>(QStringList{u"S2"_s}) << QString() << QStringList{u"M200"_s, u"M100"_s}
+        << QStringList{u"C-18"_s, u"X-5"_s};
     QTest::newRow("matches nothing") << std::optional<QStringList>(QStringList{u"S9"_s}) << QString()
                                      << QStringList{} << QStringList{};
     QTest::newRow("with text") << std::optional<QStringList>(QStringList{u"S1"_s}) << u"ox"_s
@@ -238,7 +239,8 @@ void TestStockManagementNotifier::shipToSelection()
 void TestStockManagementNotifier::shipToSelectionOverDemonstrationData()
 {
     DemoStrategy demo({u"qelvo@demo.example"_s, u"900001"_s}, {u"eorder@demo.example"_s, u"900002"_s}, 0ms);
-    const DeliveryResult result = QCoro::waitFor(demo.deliveries(u"DMO"_s, std::nullopt, std::nullopt, QString()));
+    const DeliveryResult result =
+        QCoro::waitFor(demo.deliveries(u"DMO"_s, std::nullopt, std::nullopt, QString()));
     QVERIFY(result.success);
     FullProductList stocked;
     QMap<QString, int> perShipTo;

@@ -14,13 +14,13 @@
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "stock_management/widgets/stock_row_painter.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
 
 #include <QAbstractItemModelTester>
-#include <QPaintEngine>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -66,7 +66,11 @@ protected:
 private:
     class Engine : public QPaintEngine {
     public:
-        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        explicit Engine(QStringList &texts)
+            : QPaintEngine(AllFeatures)
+            , m_texts(texts)
+        {
+        }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override {}
@@ -147,8 +151,8 @@ void TestStockViews::countsInBothCardForms()
     TextRecorder device;
     {
         QPainter painter(&device);
-        StockRowPainter::paintHead(painter, QRect(0, 0, 900, StockRowPainter::headHeight(wide, expanded)), group,
-                                   wide, false, true);
+        StockRowPainter::paintHead(painter, QRect(0, 0, 900, StockRowPainter::headHeight(wide, expanded)),
+                                   group, wide, false, true);
     }
     const QStringList &t = device.texts;
     QVERIFY2(t.contains(u"Oxygen"_s) && t.contains(u"M1"_s), qPrintable(t.join(u'|')));
@@ -218,7 +222,8 @@ void TestStockViews::listModelKeepsCurrentRowAndScroll()
     // The current cylinder leaves the list.
     next.removeAt(60);
     model.setProducts(productsOf(next));
-    QVERIFY(!view.currentIndex().isValid() || model.productAt(view.currentIndex().row()).cylinderNumber() != u"1050"_s);
+    QVERIFY(!view.currentIndex().isValid()
+            || model.productAt(view.currentIndex().row()).cylinderNumber() != u"1050"_s);
     model.setProducts({});
     QCOMPARE(model.rowCount(), 0);
 }
@@ -227,8 +232,8 @@ void TestStockViews::cardModelRowsFollowExpandedGroups()
 {
     StockCardListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const StockManagementMaterialGroup oxygen
-        = groupOf({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Oxygen"_s, u"M1"_s, u"2"_s}});
+    const StockManagementMaterialGroup oxygen =
+        groupOf({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Oxygen"_s, u"M1"_s, u"2"_s}});
     const StockManagementMaterialGroup argon = groupOf({{u"Argon"_s, u"M2"_s, u"3"_s}});
     model.setGroups({oxygen, argon});
     QCOMPARE(model.rowCount(), 2);

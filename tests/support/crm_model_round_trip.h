@@ -4,18 +4,18 @@
 // per client package so that each instantiates one package's records only.
 
 #include "crm_common/standard_serializers.h"
+#include "crm_contacts_api/date_serializer.h"
 #include "crm_contacts_api/model/association_definition.h"
 #include "crm_contacts_api/model/public_associations_for_object.h"
 #include "crm_contacts_api/model/simple_public_object.h"
-#include "crm_contacts_api/date_serializer.h"
 #include "crm_contacts_api/serializers.h"
+#include "crm_deals_api/date_serializer.h"
 #include "crm_deals_api/model/association_definition.h"
 #include "crm_deals_api/model/filter_group.h"
 #include "crm_deals_api/model/public_associations_for_object.h"
 #include "crm_deals_api/model/public_object_search_request.h"
 #include "crm_deals_api/model/simple_public_object.h"
 #include "crm_deals_api/model/simple_public_object_input_for_create.h"
-#include "crm_deals_api/date_serializer.h"
 #include "crm_deals_api/serializers.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
@@ -45,7 +45,7 @@ struct Outcome {
 };
 
 // Reads json as the model named wire, writes it back, and reads that again.
-template<class M, class P>
+template <class M, class P>
 bool tryModel(const Registry<P> &registry, const QString &wire, const JsonValue &json, Outcome &out)
 {
     if (M::modelName() != wire)
@@ -63,11 +63,12 @@ bool tryModel(const Registry<P> &registry, const QString &wire, const JsonValue 
     }
     out.written = JsonWriter::write(written.value());
     Result<M> again = registry.template deserialize<M>(written.value());
-    out.equalAgain = again && again.value() == read.value() && again.value().hashCode() == read.value().hashCode();
+    out.equalAgain =
+        again && again.value() == read.value() && again.value().hashCode() == read.value().hashCode();
     return true;
 }
 
-template<class P, class... Ms>
+template <class P, class... Ms>
 Outcome roundTripAmong(const Registry<P> &registry, const QString &wire, const JsonValue &json)
 {
     Outcome out;
@@ -75,24 +76,22 @@ Outcome roundTripAmong(const Registry<P> &registry, const QString &wire, const J
     return out;
 }
 
-template<class P>
-Outcome roundTrip(const Registry<P> &registry, const QString &wire, const JsonValue &json)
+template <class P> Outcome roundTrip(const Registry<P> &registry, const QString &wire, const JsonValue &json)
 {
-    Outcome out = roundTripAmong<P, Record<AssociatedIdFields<P>>, Record<AssociationSpecFields<P>>,
-                                 Record<BatchInputSimplePublicObjectIdFields<P>>,
-                                 Record<BatchReadInputSimplePublicObjectIdFields<P>>,
-                                 Record<BatchResponseSimplePublicObjectFields<P>>,
-                                 Record<BatchResponseSimplePublicObjectWithErrorsFields<P>>,
-                                 Record<CollectionResponseAssociatedIdFields<P>>,
-                                 Record<CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<P>>,
-                                 Record<CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<P>>,
-                                 Record<ErrorFields<P>>, Record<ErrorDetailFields<P>>, Record<FilterFields<P>>,
-                                 Record<PagingFields<P>>, Record<PreviousPageFields<P>>,
-                                 Record<PublicMergeInputFields<P>>, Record<PublicObjectSearchRequestFields<P>>,
-                                 Record<SimplePublicObjectFields<P>>, Record<SimplePublicObjectBatchInputFields<P>>,
-                                 Record<SimplePublicObjectInputForCreateFields<P>>,
-                                 Record<SimplePublicObjectWithAssociationsFields<P>>, Record<StandardErrorFields<P>>>(
-        registry, wire, json);
+    Outcome out = roundTripAmong<
+        P, Record<AssociatedIdFields<P>>, Record<AssociationSpecFields<P>>,
+        Record<BatchInputSimplePublicObjectIdFields<P>>, Record<BatchReadInputSimplePublicObjectIdFields<P>>,
+        Record<BatchResponseSimplePublicObjectFields<P>>,
+        Record<BatchResponseSimplePublicObjectWithErrorsFields<P>>,
+        Record<CollectionResponseAssociatedIdFields<P>>,
+        Record<CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<P>>,
+        Record<CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<P>>, Record<ErrorFields<P>>,
+        Record<ErrorDetailFields<P>>, Record<FilterFields<P>>, Record<PagingFields<P>>,
+        Record<PreviousPageFields<P>>, Record<PublicMergeInputFields<P>>,
+        Record<PublicObjectSearchRequestFields<P>>, Record<SimplePublicObjectFields<P>>,
+        Record<SimplePublicObjectBatchInputFields<P>>, Record<SimplePublicObjectInputForCreateFields<P>>,
+        Record<SimplePublicObjectWithAssociationsFields<P>>, Record<StandardErrorFields<P>>>(registry, wire,
+                                                                                             json);
     if (!out.found && wire == u"PublicGdprDeleteInput") {
         // Only the contacts package has this model; the deals registry refuses it.
         if constexpr (P::hasGdprDeleteInput)
@@ -104,8 +103,10 @@ Outcome roundTrip(const Registry<P> &registry, const QString &wire, const JsonVa
     return out;
 }
 
-inline const QByteArray kTimes = R"("createdAt":"2024-01-02T03:04:05Z","updatedAt":"2024-01-02T03:04:05.5+01:00")";
-inline const QByteArray kTimesWritten = R"("createdAt":"2024-01-02T03:04:05.000Z","updatedAt":"2024-01-02T02:04:05.500Z")";
+inline const QByteArray kTimes =
+    R"("createdAt":"2024-01-02T03:04:05Z","updatedAt":"2024-01-02T03:04:05.5+01:00")";
+inline const QByteArray kTimesWritten =
+    R"("createdAt":"2024-01-02T03:04:05.000Z","updatedAt":"2024-01-02T02:04:05.500Z")";
 
 // Models read, written back and read again: the rows.
 inline void addReadAndWriteRows()
@@ -114,10 +115,12 @@ inline void addReadAndWriteRows()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("written");
 
-    const auto row = [](const char *name, const char *model, const QByteArray &input, const QByteArray &written) {
+    const auto row = [](const char *name, const char *model, const QByteArray &input,
+                        const QByteArray &written) {
         QTest::newRow(name) << QString::fromLatin1(model) << input << written;
     };
-    row("deal input, nothing set", "SimplePublicObjectInputForCreate", "{}", R"({"properties":{},"associations":[]})");
+    row("deal input, nothing set", "SimplePublicObjectInputForCreate", "{}",
+        R"({"properties":{},"associations":[]})");
     row("search answer, total 0", "CollectionResponseWithTotalSimplePublicObjectForwardPaging",
         R"({"total":0,"results":[]})", R"({"total":0,"results":[]})");
     row("search answer without results", "CollectionResponseWithTotalSimplePublicObjectForwardPaging",
@@ -151,13 +154,15 @@ inline void addReadAndWriteRows()
     for (const char *sub : {R"("text")", "12", R"({"b":1,"a":[true]})"}) {
         const QByteArray s(sub);
         row(qPrintable(u"standard error, raw sub-category "_s + QString::fromLatin1(sub)), "StandardError",
-            R"({"status":"s","category":{"name":"n","httpStatus":"OK"},"subCategory":)" + s + R"(,"message":"m"})",
+            R"({"status":"s","category":{"name":"n","httpStatus":"OK"},"subCategory":)" + s
+                + R"(,"message":"m"})",
             R"({"status":"s","category":{"name":"n","httpStatus":"OK"},"subCategory":)" + s
                 + R"(,"message":"m","errors":[],"context":{},"links":{}})");
     }
     row("error, three keys", "Error", R"({"category":"c","correlationId":"x","message":"m"})",
         R"({"message":"m","correlationId":"x","category":"c"})");
-    row("error detail: in_ under the key in", "ErrorDetail", R"({"in":"body","message":"m","context":{"a":["1"]}})",
+    row("error detail: in_ under the key in", "ErrorDetail",
+        R"({"in":"body","message":"m","context":{"a":["1"]}})",
         R"({"message":"m","in":"body","context":{"a":["1"]}})");
     row("batch response, status COMPLETE", "BatchResponseSimplePublicObject",
         R"({"status":"COMPLETE","startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:01Z","links":{}})",
@@ -176,23 +181,25 @@ inline void addReadAndWriteRows()
     row("associations: empty entry, null ones left out", "SimplePublicObjectWithAssociations",
         R"({"id":"1",)" + kTimes + R"(,"associations":{"deals":{}}})",
         R"({"id":"1","properties":{},)" + kTimesWritten + R"(,"associations":{"deals":{"results":[]}}})");
-    row("associations null", "SimplePublicObjectWithAssociations", R"({"id":"1","associations":null,)" + kTimes + "}",
+    row("associations null", "SimplePublicObjectWithAssociations",
+        R"({"id":"1","associations":null,)" + kTimes + "}",
         R"({"id":"1","properties":{},)" + kTimesWritten + "}");
     row("filter keys in table order", "Filter", R"({"operator":"EQ","propertyName":"email","value":"a@b.c"})",
         R"({"value":"a@b.c","propertyName":"email","operator":"EQ"})");
-    row("search request, empty query kept", "PublicObjectSearchRequest", R"({"limit":10,"after":0,"query":""})",
+    row("search request, empty query kept", "PublicObjectSearchRequest",
+        R"({"limit":10,"after":0,"query":""})",
         R"({"filterGroups":[],"sorts":[],"query":"","properties":[],"limit":10,"after":0})");
     row("filter values: empty list kept", "Filter", R"({"values":[],"propertyName":"p","operator":"IN"})",
         R"({"values":[],"propertyName":"p","operator":"IN"})");
-    row("association category", "AssociationSpec", R"({"associationTypeId":3,"associationCategory":"INTEGRATOR_DEFINED"})",
+    row("association category", "AssociationSpec",
+        R"({"associationTypeId":3,"associationCategory":"INTEGRATOR_DEFINED"})",
         R"({"associationCategory":"INTEGRATOR_DEFINED","associationTypeId":3})");
     row("unknown keys dropped", "SimplePublicObjectBatchInput", R"({"id":"1","x":{"y":2}})",
         R"({"properties":{},"id":"1"})");
 }
 
 // The current read-and-write row, through one package's registry.
-template<class P>
-void checkReadAndWrite(const Registry<P> &registry)
+template <class P> void checkReadAndWrite(const Registry<P> &registry)
 {
     QFETCH(QString, model);
     QFETCH(QByteArray, input);
@@ -211,39 +218,43 @@ inline void addReadFailureRows()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("type");  // the model of a null-field or nested-field error
+    QTest::addColumn<QString>("type");   // the model of a null-field or nested-field error
     QTest::addColumn<QString>("detail"); // its field, or the message of an argument error (when not "*")
 
     const int nullField = int(RecordError::Kind::NullField);
     const int nested = int(RecordError::Kind::NestedField);
     const int argument = int(RecordError::Kind::Argument);
     const int format = int(RecordError::Kind::Format);
-    const auto row = [](const char *name, const char *model, const QByteArray &input, int kind, const char *type,
-                        const char *detail) {
+    const auto row = [](const char *name, const char *model, const QByteArray &input, int kind,
+                        const char *type, const char *detail) {
         QTest::newRow(name) << QString::fromLatin1(model) << input << kind << QString::fromLatin1(type)
                             << QString::fromLatin1(detail);
     };
     const char *search = "CollectionResponseWithTotalSimplePublicObjectForwardPaging";
 
     row("search answer without total", search, R"({"results":[]})", nullField, search, "total");
-    row("item failure before missing total", search, R"({"results":[{"id":"1","updatedAt":"2024-01-01T00:00:00Z"}]})",
-        nullField, "SimplePublicObject", "createdAt");
-    row("next page without after", search, R"({"total":1,"paging":{"next":{}}})", nullField, "NextPage", "after");
+    row("item failure before missing total", search,
+        R"({"results":[{"id":"1","updatedAt":"2024-01-01T00:00:00Z"}]})", nullField, "SimplePublicObject",
+        "createdAt");
+    row("next page without after", search, R"({"total":1,"paging":{"next":{}}})", nullField, "NextPage",
+        "after");
     row("total as text", search, R"({"total":"1"})", argument, "", "*");
     row("total with a fraction", search, R"({"total":1.0})", argument, "", "*");
     row("body is an array", search, "[]", argument, "", "*");
     row("id as a number", "SimplePublicObject", R"({"id":1,)" + kTimes + "}", argument, "", "*");
-    row("archived as text", "SimplePublicObject", R"({"id":"1","archived":"false",)" + kTimes + "}", argument, "", "*");
+    row("archived as text", "SimplePublicObject", R"({"id":"1","archived":"false",)" + kTimes + "}", argument,
+        "", "*");
     row("property value a number", "SimplePublicObject", R"({"id":"1","properties":{"n":1},)" + kTimes + "}",
         argument, "", "*");
     row("null in a history list", "SimplePublicObject",
         R"({"id":"1","propertiesWithHistory":{"a":[null]},)" + kTimes + "}", argument, "", "*");
-    row("date-time not ISO", "SimplePublicObject", R"({"id":"1","createdAt":"yesterday","updatedAt":"2024-01-01"})",
-        format, "", "*");
-    row("date-time a number", "SimplePublicObject", R"({"id":"1","createdAt":5,"updatedAt":"2024-01-01"})", argument,
-        "", "*");
+    row("date-time not ISO", "SimplePublicObject",
+        R"({"id":"1","createdAt":"yesterday","updatedAt":"2024-01-01"})", format, "", "*");
+    row("date-time a number", "SimplePublicObject", R"({"id":"1","createdAt":5,"updatedAt":"2024-01-01"})",
+        argument, "", "*");
     row("history entry without sourceType", "SimplePublicObject",
-        R"({"id":"1","propertiesWithHistory":{"a":[{"value":"v","timestamp":"2024-01-01T00:00:00Z"}]},)" + kTimes + "}",
+        R"({"id":"1","propertiesWithHistory":{"a":[{"value":"v","timestamp":"2024-01-01T00:00:00Z"}]},)"
+            + kTimes + "}",
         nullField, "ValueWithTimestamp", "sourceType");
     row("standard error without category, nor status", "StandardError", R"({"message":"m"})", nested,
         "StandardError", "category");
@@ -252,21 +263,23 @@ inline void addReadFailureRows()
     row("status number as text", "StandardError",
         R"({"status":"s","category":{"name":"n","httpStatus":"429"},"message":"m"})", argument, "", "429");
     row("status name in lower case", "StandardError",
-        R"({"status":"s","category":{"name":"n","httpStatus":"too_many_requests"},"message":"m"})", argument, "",
-        "too_many_requests");
-    row("error sub-category a number", "Error", R"({"message":"m","correlationId":"c","category":"k","subCategory":1})",
-        argument, "", "*");
-    row("error without message and correlation id", "Error", R"({"category":"k"})", nullField, "Error", "message");
+        R"({"status":"s","category":{"name":"n","httpStatus":"too_many_requests"},"message":"m"})", argument,
+        "", "too_many_requests");
+    row("error sub-category a number", "Error",
+        R"({"message":"m","correlationId":"c","category":"k","subCategory":1})", argument, "", "*");
+    row("error without message and correlation id", "Error", R"({"category":"k"})", nullField, "Error",
+        "message");
     row("batch status in lower case", "BatchResponseSimplePublicObject",
-        R"({"status":"complete","startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:00Z"})", argument,
-        "", "complete");
+        R"({"status":"complete","startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:00Z"})",
+        argument, "", "complete");
     row("batch status a number", "BatchResponseSimplePublicObject",
-        R"({"status":3,"startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:00Z"})", argument, "", "");
+        R"({"status":3,"startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:00Z"})", argument,
+        "", "");
     row("batch without status and startedAt", "BatchResponseSimplePublicObject", "{}", nullField,
         "BatchResponseSimplePublicObject", "status");
     row("batch status null", "BatchResponseSimplePublicObject",
-        R"({"status":null,"startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:00Z"})", nullField,
-        "BatchResponseSimplePublicObject", "status");
+        R"({"status":null,"startedAt":"2024-01-01T00:00:00Z","completedAt":"2024-01-01T00:00:00Z"})",
+        nullField, "BatchResponseSimplePublicObject", "status");
     row("batch without startedAt", "BatchResponseSimplePublicObject", R"({"status":"PENDING"})", nullField,
         "BatchResponseSimplePublicObject", "startedAt");
     row("batch error inside errors", "BatchResponseSimplePublicObjectWithErrors",
@@ -281,17 +294,16 @@ inline void addReadFailureRows()
     row("association entry null", "SimplePublicObjectWithAssociations",
         R"({"id":"1","associations":{"deals":null},)" + kTimes + "}", argument, "", "*");
     row("associated id without type deep inside", "SimplePublicObjectWithAssociations",
-        R"({"id":"1","associations":{"deals":{"results":[{"id":"2"}]}},)" + kTimes + "}", nullField, "AssociatedId",
-        "type");
-    row("object with associations without id and createdAt", "SimplePublicObjectWithAssociations", "{}", nullField,
-        "SimplePublicObjectWithAssociations", "id");
+        R"({"id":"1","associations":{"deals":{"results":[{"id":"2"}]}},)" + kTimes + "}", nullField,
+        "AssociatedId", "type");
+    row("object with associations without id and createdAt", "SimplePublicObjectWithAssociations", "{}",
+        nullField, "SimplePublicObjectWithAssociations", "id");
     row("association category unknown", "AssociationSpec",
         R"({"associationCategory":"HUBSPOT","associationTypeId":3})", argument, "", "HUBSPOT");
 }
 
 // The current read-failure row, through one package's registry.
-template<class P>
-void checkReadFailure(const Registry<P> &registry)
+template <class P> void checkReadFailure(const Registry<P> &registry)
 {
     QFETCH(QString, model);
     QFETCH(QByteArray, input);

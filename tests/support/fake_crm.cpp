@@ -19,14 +19,16 @@ QByteArray FakeCrm::searchAnswer(const QStringList &contactIds, qint64 total)
             {QStringLiteral("archived"), false},
         });
     }
-    return JsonWriter::write(JsonObject{{QStringLiteral("total"), total}, {QStringLiteral("results"), results}});
+    return JsonWriter::write(
+        JsonObject{{QStringLiteral("total"), total}, {QStringLiteral("results"), results}});
 }
 
 QByteArray FakeCrm::dealAnswer(const QString &dealId)
 {
     return JsonWriter::write(JsonObject{
         {QStringLiteral("id"), dealId},
-        {QStringLiteral("properties"), JsonObject{{QStringLiteral("dealname"), QStringLiteral("qelvo app - RFQ")}}},
+        {QStringLiteral("properties"),
+         JsonObject{{QStringLiteral("dealname"), QStringLiteral("qelvo app - RFQ")}}},
         {QStringLiteral("createdAt"), QStringLiteral("2024-03-01T10:00:00Z")},
         {QStringLiteral("updatedAt"), QStringLiteral("2024-03-01T10:00:00Z")},
         {QStringLiteral("archived"), false},

@@ -32,7 +32,8 @@ FakeService::Answer FakeService::Answer::redirect(int status, const QByteArray &
     return answer;
 }
 
-FakeService::FakeService(QObject *parent) : LocalHttpServer(parent)
+FakeService::FakeService(QObject *parent)
+    : LocalHttpServer(parent)
 {
     setHandler([this](const Request &request) {
         const Answer answer = m_answers.value(request.path, m_fallback);

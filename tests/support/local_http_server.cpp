@@ -35,7 +35,8 @@ int LocalHttpServer::Request::headerCount(QByteArrayView name) const
     return count;
 }
 
-LocalHttpServer::LocalHttpServer(QObject *parent) : QAbstractHttpServer(parent)
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QAbstractHttpServer(parent)
 {
     m_handler = [](const Request &) { return Reply(); };
 }
@@ -89,8 +90,6 @@ bool LocalHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocke
     return true;
 }
 
-void LocalHttpServer::missingHandler(const QHttpServerRequest &, QTcpSocket *)
-{
-}
+void LocalHttpServer::missingHandler(const QHttpServerRequest &, QTcpSocket *) {}
 
 } // namespace kestrio::test

@@ -123,9 +123,11 @@ void TstTheme::textStyles()
     QFETCH(QRgb, color);
     const TextTheme tt = ThemeProviderImpl().baseTheme().textTheme;
     const QHash<QString, TextStyle> byName{
-        {u"labelLarge"_s, tt.labelLarge},       {u"labelMedium"_s, tt.labelMedium}, {u"labelSmall"_s, tt.labelSmall},   {u"bodyLarge"_s, tt.bodyLarge},
-        {u"bodyMedium"_s, tt.bodyMedium},       {u"titleLarge"_s, tt.titleLarge},   {u"titleMedium"_s, tt.titleMedium},
-        {u"displayLarge"_s, tt.displayLarge}, {u"displayMedium"_s, tt.displayMedium}};
+        {u"labelLarge"_s, tt.labelLarge},      {u"labelMedium"_s, tt.labelMedium},
+        {u"labelSmall"_s, tt.labelSmall},      {u"bodyLarge"_s, tt.bodyLarge},
+        {u"bodyMedium"_s, tt.bodyMedium},      {u"titleLarge"_s, tt.titleLarge},
+        {u"titleMedium"_s, tt.titleMedium},    {u"displayLarge"_s, tt.displayLarge},
+        {u"displayMedium"_s, tt.displayMedium}};
     const TextStyle s = byName.value(name);
     QCOMPARE(s.pixelSize, size);
     QCOMPARE(s.weight, weight);
@@ -399,8 +401,10 @@ void TstTheme::titlesUseTheShippedRoboto_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("weight");
-    QTest::newRow("page titles") << QStringLiteral("displayLarge") << QStringLiteral("Roboto-ExtraBold.ttf") << 800;
-    QTest::newRow("secondary titles") << QStringLiteral("displayMedium") << QStringLiteral("Roboto-Bold.ttf") << 700;
+    QTest::newRow("page titles") << QStringLiteral("displayLarge") << QStringLiteral("Roboto-ExtraBold.ttf")
+                                 << 800;
+    QTest::newRow("secondary titles")
+        << QStringLiteral("displayMedium") << QStringLiteral("Roboto-Bold.ttf") << 700;
 }
 
 // The first title family is nowhere to be had; the second is shipped, so a machine

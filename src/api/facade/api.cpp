@@ -10,9 +10,9 @@ namespace kestrio {
 
 Api::Api(std::shared_ptr<ApiNotifier> notifier, std::optional<ApiUserData> userData,
          std::shared_ptr<AccessIdentifierSource> loginRepository)
-    : m_notifier(std::move(notifier)),
-      m_userData(std::move(userData)),
-      m_loginRepository(std::move(loginRepository))
+    : m_notifier(std::move(notifier))
+    , m_userData(std::move(userData))
+    , m_loginRepository(std::move(loginRepository))
 {
 }
 
@@ -40,8 +40,8 @@ QCoro::Task<BarcodeStatusResult> Api::updateBarcodeStatus(QString barcode, int f
         co_return BarcodeStatusResult::failure(ApiErrorType::missingAuthData);
     const QString identifier = did.value_or(QString());
     const QString vkorg = userData ? userData->vkorg : QString();
-    co_return co_await notifier->updateBarcodeStatus(std::move(barcode), fillingStatus, identifier, inUseStatus,
-                                                     std::move(shipTo), vkorg);
+    co_return co_await notifier->updateBarcodeStatus(std::move(barcode), fillingStatus, identifier,
+                                                     inUseStatus, std::move(shipTo), vkorg);
 }
 
 QCoro::Task<QelvoDocsResult> Api::qelvoDocs(QString materialNumber, QString sgUnique)

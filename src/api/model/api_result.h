@@ -11,8 +11,7 @@ namespace kestrio {
 
 // The common shape of every operation's result. Success always carries
 // errorType none; a failure carries no data.
-template<typename T>
-struct ApiResult {
+template <typename T> struct ApiResult {
     std::optional<T> data;
     bool success = false;
     ApiErrorType errorType = ApiErrorType::unknown;
@@ -23,8 +22,7 @@ struct ApiResult {
     {
         return ApiResult{std::move(value), true, ApiErrorType::none, std::nullopt};
     }
-    [[nodiscard]] static ApiResult failure(ApiErrorType type,
-                                           std::optional<QString> message = std::nullopt)
+    [[nodiscard]] static ApiResult failure(ApiErrorType type, std::optional<QString> message = std::nullopt)
     {
         return ApiResult{std::nullopt, false, type, std::move(message)};
     }

@@ -14,8 +14,9 @@ QString ApiState::toString() const
         strategy = QStringLiteral("Instance of 'DemoStrategy'");
     else if (apiStrategy)
         strategy = QStringLiteral("Instance of 'ApiStrategy'");
-    return QStringLiteral("ApiState(demoMode: ") % (demoMode ? QStringLiteral("true") : QStringLiteral("false"))
-        % QStringLiteral(", apiStrategy: ") % strategy % u')';
+    return QStringLiteral("ApiState(demoMode: ")
+           % (demoMode ? QStringLiteral("true") : QStringLiteral("false")) % QStringLiteral(", apiStrategy: ")
+           % strategy % u')';
 }
 
 } // namespace kestrio

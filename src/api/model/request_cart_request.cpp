@@ -31,12 +31,11 @@ JsonObject CartRequest::toJson() const
 
 QString CartRequest::toString() const
 {
-    return QStringLiteral("CartRequest(mat: ") % mat % QStringLiteral(", materialName: ")
-        % materialName % QStringLiteral(", SG_UNIQUE: ") % optionalText(SG_UNIQUE)
-        % QStringLiteral(", comment: ") % optionalText(comment) % QStringLiteral(", barcode: ")
-        % optionalText(barcode) % QStringLiteral(", orderNumber: ") % optionalText(orderNumber)
-        % QStringLiteral(", custOrder: ") % optionalText(custOrder) % QStringLiteral(", QTY: ")
-        % QString::number(QTY) % u')';
+    return QStringLiteral("CartRequest(mat: ") % mat % QStringLiteral(", materialName: ") % materialName
+           % QStringLiteral(", SG_UNIQUE: ") % optionalText(SG_UNIQUE) % QStringLiteral(", comment: ")
+           % optionalText(comment) % QStringLiteral(", barcode: ") % optionalText(barcode)
+           % QStringLiteral(", orderNumber: ") % optionalText(orderNumber) % QStringLiteral(", custOrder: ")
+           % optionalText(custOrder) % QStringLiteral(", QTY: ") % QString::number(QTY) % u')';
 }
 
 size_t CartRequest::hash(size_t seed) const noexcept

@@ -13,7 +13,7 @@ JsonObject RequestCustomRequest::toJson() const
 QString RequestCustomRequest::toString() const
 {
     return QStringLiteral("RequestCustomRequest(request: ") % request % QStringLiteral(", QTY: ")
-        % QString::number(QTY) % u')';
+           % QString::number(QTY) % u')';
 }
 
 } // namespace kestrio

@@ -9,8 +9,7 @@ namespace kestrio {
 
 namespace {
 
-template<typename T>
-JsonArray toJsonArray(const QList<T> &values)
+template <typename T> JsonArray toJsonArray(const QList<T> &values)
 {
     JsonArray array;
     array.reserve(values.size());
@@ -19,8 +18,7 @@ JsonArray toJsonArray(const QList<T> &values)
     return array;
 }
 
-template<typename T>
-QString showList(const QList<T> &values)
+template <typename T> QString showList(const QList<T> &values)
 {
     QStringList parts;
     parts.reserve(values.size());
@@ -51,10 +49,9 @@ QByteArray RequestRequest::toJsonText() const
 QString RequestRequest::toString() const
 {
     return QStringLiteral("RequestRequest(requests: ") % showList(requests)
-        % QStringLiteral(", custom_requests: ") % showList(custom_requests)
-        % QStringLiteral(", comment: ") % comment % QStringLiteral(", deliveryDate: ")
-        % deliveryDate % QStringLiteral(", soldTo: ") % soldTo % QStringLiteral(", shipTo: ")
-        % shipTo % u')';
+           % QStringLiteral(", custom_requests: ") % showList(custom_requests) % QStringLiteral(", comment: ")
+           % comment % QStringLiteral(", deliveryDate: ") % deliveryDate % QStringLiteral(", soldTo: ")
+           % soldTo % QStringLiteral(", shipTo: ") % shipTo % u')';
 }
 
 size_t RequestRequest::hash(size_t seed) const noexcept

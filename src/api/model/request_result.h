@@ -27,8 +27,7 @@ struct RequestResult {
     }
     [[nodiscard]] static RequestResult contactNotFound()
     {
-        return RequestResult{false, ApiErrorType::none, std::nullopt,
-                             RequestResultError::contactNotFound};
+        return RequestResult{false, ApiErrorType::none, std::nullopt, RequestResultError::contactNotFound};
     }
 
     friend bool operator==(const RequestResult &, const RequestResult &) = default;

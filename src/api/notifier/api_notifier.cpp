@@ -3,9 +3,9 @@
 namespace kestrio {
 
 ApiNotifier::ApiNotifier(StrategyFactory makeLive, StrategyFactory makeDemo, QObject *parent)
-    : Notifier<ApiState>(ApiState{false, makeLive()}, parent),
-      m_makeLive(std::move(makeLive)),
-      m_makeDemo(std::move(makeDemo))
+    : Notifier<ApiState>(ApiState{false, makeLive()}, parent)
+    , m_makeLive(std::move(makeLive))
+    , m_makeDemo(std::move(makeDemo))
 {
 }
 
@@ -36,12 +36,13 @@ QCoro::Task<DeliveryResult> ApiNotifier::deliveries(QString did, std::optional<Q
     co_return co_await strategy->deliveries(std::move(did), std::nullopt, std::nullopt, std::move(vkorg));
 }
 
-QCoro::Task<BarcodeStatusResult> ApiNotifier::updateBarcodeStatus(QString barcode, int fillingStatus, QString did,
-                                                                  int inUseStatus, QString shipTo, QString vkorg)
+QCoro::Task<BarcodeStatusResult> ApiNotifier::updateBarcodeStatus(QString barcode, int fillingStatus,
+                                                                  QString did, int inUseStatus,
+                                                                  QString shipTo, QString vkorg)
 {
     const std::shared_ptr<ApiStrategy> strategy = state().apiStrategy;
-    co_return co_await strategy->updateBarcodeStatus(std::move(barcode), fillingStatus, std::move(did), inUseStatus,
-                                                     std::move(shipTo), std::move(vkorg));
+    co_return co_await strategy->updateBarcodeStatus(std::move(barcode), fillingStatus, std::move(did),
+                                                     inUseStatus, std::move(shipTo), std::move(vkorg));
 }
 
 QCoro::Task<QelvoDocsResult> ApiNotifier::qelvoDocs(QString materialNumber, QString sgUnique, QString did)
@@ -50,7 +51,8 @@ QCoro::Task<QelvoDocsResult> ApiNotifier::qelvoDocs(QString materialNumber, QStr
     co_return co_await strategy->qelvoDocs(std::move(materialNumber), std::move(sgUnique), std::move(did));
 }
 
-QCoro::Task<QelvoDocsBatchResult> ApiNotifier::qelvoDocsBatch(QString did, QList<QelvoDocsIdentifier> identifiers)
+QCoro::Task<QelvoDocsBatchResult> ApiNotifier::qelvoDocsBatch(QString did,
+                                                              QList<QelvoDocsIdentifier> identifiers)
 {
     const std::shared_ptr<ApiStrategy> strategy = state().apiStrategy;
     co_return co_await strategy->qelvoDocsBatch(std::move(did), std::move(identifiers));

@@ -27,11 +27,13 @@ std::shared_ptr<ApiNotifier> makeApiNotifier(const AppSettings &settings)
     const LiveStrategy::Options live = liveOptions(settings);
     const DemoStrategy::DemoLogin first{settings.demo1.email, settings.demo1.customerNumber};
     const DemoStrategy::DemoLogin second{settings.demo2.email, settings.demo2.customerNumber};
-    return std::make_shared<ApiNotifier>([live] { return std::make_shared<LiveStrategy>(live); },
-                                         [first, second] { return std::make_shared<DemoStrategy>(first, second); });
+    return std::make_shared<ApiNotifier>(
+        [live] { return std::make_shared<LiveStrategy>(live); },
+        [first, second] { return std::make_shared<DemoStrategy>(first, second); });
 }
 
-const Provider<std::shared_ptr<ApiNotifier>> apiNotifierProvider(
-    QStringLiteral("apiNotifierProvider"), [](ProviderRef &) { return makeApiNotifier(AppSettings::load()); });
+const Provider<std::shared_ptr<ApiNotifier>>
+    apiNotifierProvider(QStringLiteral("apiNotifierProvider"),
+                        [](ProviderRef &) { return makeApiNotifier(AppSettings::load()); });
 
 } // namespace kestrio

@@ -27,22 +27,17 @@ class ApiStrategy {
 public:
     virtual ~ApiStrategy() = default;
 
-    virtual QCoro::Task<LoginResult> login(QString customerNumber, QString email,
-                                           QString password) = 0;
+    virtual QCoro::Task<LoginResult> login(QString customerNumber, QString email, QString password) = 0;
     virtual QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale,
-                                                   std::optional<QString> shipTo,
-                                                   QString vkorg) = 0;
+                                                   std::optional<QString> shipTo, QString vkorg) = 0;
     // fillingStatus: 1 full, 0 empty; inUseStatus: 1 in use, 0 not.
-    virtual QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode,
-                                                                 int fillingStatus, QString did,
-                                                                 int inUseStatus, QString shipTo,
+    virtual QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode, int fillingStatus,
+                                                                 QString did, int inUseStatus, QString shipTo,
                                                                  QString vkorg) = 0;
-    virtual QCoro::Task<QelvoDocsResult> qelvoDocs(QString materialNumber, QString sgUnique,
-                                                   QString did) = 0;
-    virtual QCoro::Task<QelvoDocsBatchResult>
-    qelvoDocsBatch(QString did, QList<QelvoDocsIdentifier> identifiers) = 0;
-    virtual QCoro::Task<PdfDownloadResult> downloadPdf(QString did, QString file,
-                                                       QString localPath) = 0;
+    virtual QCoro::Task<QelvoDocsResult> qelvoDocs(QString materialNumber, QString sgUnique, QString did) = 0;
+    virtual QCoro::Task<QelvoDocsBatchResult> qelvoDocsBatch(QString did,
+                                                             QList<QelvoDocsIdentifier> identifiers) = 0;
+    virtual QCoro::Task<PdfDownloadResult> downloadPdf(QString did, QString file, QString localPath) = 0;
     virtual QCoro::Task<EOrderResult> order(QString did, EOrder order) = 0;
     virtual QCoro::Task<RequestResult> request(QString email, RequestRequest request) = 0;
 };

@@ -14,7 +14,7 @@ struct MissingDeliveryKeys {
 };
 
 // One value of a delivery object as the element's field of that kind.
-template<ostrel_api::DeliveryFieldKind K, class Value>
+template <ostrel_api::DeliveryFieldKind K, class Value>
 DeliveryElementValue<K> deliveryElementValue(const Value &value, const MissingDeliveryKeys &missing)
 {
     using Kind = ostrel_api::DeliveryFieldKind;
@@ -35,11 +35,11 @@ DeliveryElementValue<K> deliveryElementValue(const Value &value, const MissingDe
 // its values after the backend's keys (std::optional texts, "DIRECTION" a
 // std::optional<bool>). The six texts a DeliveryElement always has are ""
 // when missing; "SG_NAME" and "REMARK" stay none.
-template<class Delivery>
+template <class Delivery>
 DeliveryElement deliveryElementOf(const Delivery &d, const MissingDeliveryKeys &missing = {})
 {
     DeliveryElement e;
-#define KESTRIO_DELIVERY_FROM_KEY(name, key, kind, place, values)                                  \
+#define KESTRIO_DELIVERY_FROM_KEY(name, key, kind, place, values)                                            \
     e.name = deliveryElementValue<ostrel_api::DeliveryFieldKind::kind>(d.key, missing);
     OSTREL_DELIVERY_FIELDS(KESTRIO_DELIVERY_FROM_KEY)
 #undef KESTRIO_DELIVERY_FROM_KEY

@@ -9,7 +9,10 @@
 
 namespace kestrio {
 
-PdfDirectDownload::PdfDirectDownload(QString file) : m_file(std::move(file)) {}
+PdfDirectDownload::PdfDirectDownload(QString file)
+    : m_file(std::move(file))
+{
+}
 
 bool PdfDirectDownload::isDirectDownloadUrl() const
 {
@@ -22,7 +25,7 @@ QCoro::Task<DirectDownloadResult> PdfDirectDownload::downloadPdf(QString localPa
     // well-formed http(s) address with a host is.
     const QUrl url(m_file, QUrl::StrictMode);
     const bool webAddress = isDirectDownloadUrl() && url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == u"https" || url.scheme() == u"http");
+                            && (url.scheme() == u"https" || url.scheme() == u"http");
     if (!webAddress)
         co_return DirectDownloadResult{false, QStringLiteral("no url")};
 

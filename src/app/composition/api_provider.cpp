@@ -25,7 +25,8 @@ const Provider<std::shared_ptr<Api>> apiProvider(QStringLiteral("apiProvider"), 
     const std::optional<ApiUserData> userData = ref.watch(userDataNotifierProvider.select(&apiUserDataOf));
     std::shared_ptr<LoginRepository> loginRepository = ref.read(loginRepositoryProvider);
     // The notifier object, not its state: a switch of mode rebuilds nothing.
-    ref.watch(apiNotifierProvider.select([](const std::shared_ptr<ApiNotifier> &notifier) { return notifier.get(); }));
+    ref.watch(apiNotifierProvider.select(
+        [](const std::shared_ptr<ApiNotifier> &notifier) { return notifier.get(); }));
     return std::make_shared<Api>(ref.read(apiNotifierProvider), userData, std::move(loginRepository));
 });
 

@@ -9,7 +9,8 @@
 
 namespace kestrio {
 
-BackButton::BackButton(QWidget *parent) : QAbstractButton(parent)
+BackButton::BackButton(QWidget *parent)
+    : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("backButton"));
     setAccessibleName(QStringLiteral("Back"));
@@ -27,8 +28,9 @@ void BackButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = currentTheme().appBar.foregroundColor.isValid() ? currentTheme().appBar.foregroundColor
-                                                                           : palette().color(QPalette::WindowText);
+    const QColor color = currentTheme().appBar.foregroundColor.isValid()
+                             ? currentTheme().appBar.foregroundColor
+                             : palette().color(QPalette::WindowText);
     if (m_hovered || isDown()) {
         QColor splash = color;
         splash.setAlphaF(isDown() ? 0.16 : 0.08);

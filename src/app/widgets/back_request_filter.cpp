@@ -8,7 +8,9 @@
 namespace kestrio {
 
 BackRequestFilter::BackRequestFilter(QWidget *target, Handler handler)
-    : QObject(target), m_target(target), m_handler(std::move(handler))
+    : QObject(target)
+    , m_target(target)
+    , m_handler(std::move(handler))
 {
     qApp->installEventFilter(this);
 }

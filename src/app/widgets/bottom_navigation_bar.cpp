@@ -12,8 +12,10 @@
 
 namespace kestrio {
 
-BottomNavigationBar::BottomNavigationBar(const QList<MainTabNavigationItem> &items, int currentIndex, QWidget *parent)
-    : QWidget(parent), m_currentIndex(currentIndex)
+BottomNavigationBar::BottomNavigationBar(const QList<MainTabNavigationItem> &items, int currentIndex,
+                                         QWidget *parent)
+    : QWidget(parent)
+    , m_currentIndex(currentIndex)
 {
     setObjectName(QStringLiteral("bottomNavigationBar"));
     setMinimumHeight(kHeight);
@@ -70,7 +72,8 @@ void BottomNavigationBar::keyPressEvent(QKeyEvent *e)
     }
     e->accept();
     if (layoutDirection() == Qt::RightToLeft && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right))
-        target = e->key() == Qt::Key_Left ? std::min(last, m_currentIndex + 1) : std::max(0, m_currentIndex - 1);
+        target =
+            e->key() == Qt::Key_Left ? std::min(last, m_currentIndex + 1) : std::max(0, m_currentIndex - 1);
     if (target < 0 || target == m_currentIndex)
         return;
     Q_EMIT tapped(target);

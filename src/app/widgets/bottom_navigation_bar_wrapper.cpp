@@ -5,7 +5,8 @@
 namespace kestrio {
 
 BottomNavigationBarWrapper::BottomNavigationBarWrapper(QWidget *child, QWidget *parent)
-    : QWidget(parent), m_child(child)
+    : QWidget(parent)
+    , m_child(child)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);

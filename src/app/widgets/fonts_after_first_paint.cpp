@@ -7,7 +7,8 @@
 
 namespace kestrio {
 
-FontsAfterFirstPaint::FontsAfterFirstPaint(QWidget *window) : QObject(window)
+FontsAfterFirstPaint::FontsAfterFirstPaint(QWidget *window)
+    : QObject(window)
 {
     window->installEventFilter(this);
 }

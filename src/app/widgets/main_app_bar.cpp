@@ -8,7 +8,9 @@
 namespace kestrio {
 
 MainAppBar::MainAppBar(QWidget *leading, QWidget *action, int height, QWidget *parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_height(height)
+    : QWidget(parent)
+    , m_layout(new QHBoxLayout(this))
+    , m_height(height)
 {
     setObjectName(QStringLiteral("mainAppBar"));
     setFixedHeight(m_height);

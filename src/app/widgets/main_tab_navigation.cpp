@@ -1,26 +1,26 @@
 #include "app/widgets/main_tab_navigation.h"
 
-#include "app/widgets/navigator_key_repository.h"
 #include "app/widgets/app_gradient.h"
 #include "app/widgets/back_button.h"
 #include "app/widgets/back_request_filter.h"
 #include "app/widgets/bottom_navigation_bar.h"
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
 #include "app/widgets/main_app_bar.h"
+#include "app/widgets/navigator_key_repository.h"
 #include "cart/pages/cart_page.h"
 #include "l10n/s.h"
 #include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "scan/pages/stateful_scan_page.h"
-#include "widgets/controls/header_widget.h"
-#include "widgets/foundation/navigator.h"
-#include "widgets/foundation/page_layout/page_layout.h"
-#include "widgets/controls/page_padding.h"
-#include "widgets/foundation/scaffold_messenger.h"
-#include "widgets/foundation/snack_bar_view.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
+#include "widgets/controls/header_widget.h"
+#include "widgets/controls/page_padding.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/page_layout.h"
+#include "widgets/foundation/scaffold_messenger.h"
+#include "widgets/foundation/snack_bar_view.h"
 
 #include <QShortcut>
 #include <QStackedWidget>
@@ -29,7 +29,8 @@
 namespace kestrio {
 
 MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_items(mainTabItems(container))
+    : QWidget(parent)
+    , m_items(mainTabItems(container))
 {
     build(new StatefulProfileInformationWidget(container));
     // Every tab tap forgets the product chosen in the side columns.
@@ -40,7 +41,8 @@ MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *pare
 }
 
 MainTabNavigation::MainTabNavigation(QList<MainTabNavigationItem> items, QWidget *action, QWidget *parent)
-    : QWidget(parent), m_items(std::move(items))
+    : QWidget(parent)
+    , m_items(std::move(items))
 {
     build(action);
 }
@@ -50,7 +52,8 @@ MainTabNavigation::~MainTabNavigation() = default;
 QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &container)
 {
     const std::shared_ptr<NavigatorKeyRepository> keys = container.read(navigatorKeyProvider);
-    const auto page = [&keys](int position, char32_t icon, const QString &title, std::function<QWidget *()> make) {
+    const auto page = [&keys](int position, char32_t icon, const QString &title,
+                              std::function<QWidget *()> make) {
         return MainTabNavigationItem{icon, title, std::move(make), keys->getNavigatorKey(position)};
     };
     return {
@@ -93,7 +96,8 @@ void MainTabNavigation::build(QWidget *action)
     layout->addWidget(new BottomNavigationBarWrapper(m_bottomBar));
 
     // As in a desktop tab widget: Ctrl+Tab and Ctrl+Shift+Tab go round the tabs.
-    for (const auto &[keys, step] : {std::pair{QKeySequence::NextChild, 1}, std::pair{QKeySequence::PreviousChild, -1}}) {
+    for (const auto &[keys, step] :
+         {std::pair{QKeySequence::NextChild, 1}, std::pair{QKeySequence::PreviousChild, -1}}) {
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step] {

@@ -10,7 +10,8 @@ std::shared_ptr<NavigatorKey> NavigatorKeyRepository::getNavigatorKey(int positi
     return key;
 }
 
-const Provider<std::shared_ptr<NavigatorKeyRepository>> navigatorKeyProvider(
-    QStringLiteral("navigatorKeyProvider"), [](ProviderRef &) { return std::make_shared<NavigatorKeyRepository>(); });
+const Provider<std::shared_ptr<NavigatorKeyRepository>>
+    navigatorKeyProvider(QStringLiteral("navigatorKeyProvider"),
+                         [](ProviderRef &) { return std::make_shared<NavigatorKeyRepository>(); });
 
 } // namespace kestrio

@@ -2,19 +2,19 @@
 
 #include "app/app_state_notifier.h"
 #include "app/widgets/loading_page.h"
-#include "app/widgets/state_switch_widget.h"
 #include "app/widgets/main_tab_navigation.h"
-#include "widgets/foundation/layout_state.h"
+#include "app/widgets/state_switch_widget.h"
 #include "app/widgets/storage_error_page.h"
 #include "cart/widgets/cart_message_toaster.h"
 #include "common/user_notifications_handler.h"
+#include "common/widgets/user_notifications_toaster.h"
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "theme/application_fonts.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/progress_overlay.h"
 #include "widgets/foundation/scaffold_messenger.h"
-#include "common/widgets/user_notifications_toaster.h"
 
 #include <QVBoxLayout>
 
@@ -47,7 +47,8 @@ OstrelApp::OstrelApp(ProviderContainer &container, QWidget *parent)
     auto *layoutState = new LayoutState;
 
     QList<StateSwitchWidget::PageBuilder> builders;
-    for (AppState state : {AppState::loading, AppState::loggedIn, AppState::loggedOut, AppState::storageError})
+    for (AppState state :
+         {AppState::loading, AppState::loggedIn, AppState::loggedOut, AppState::storageError})
         builders.append([this, state](QWidget *pageParent) { return buildPage(state, pageParent); });
     m_switcher = new StateSwitchWidget(builders);
 
@@ -61,9 +62,9 @@ OstrelApp::OstrelApp(ProviderContainer &container, QWidget *parent)
     dialogs->setContent(messenger);
     fill(this, dialogs);
 
-    const AppState initial = m_container.watch(appStateProvider.select([](const auto &notifier) {
-        return notifier->state();
-    }), this, [this](const AppState &state) { showState(state); });
+    const AppState initial =
+        m_container.watch(appStateProvider.select([](const auto &notifier) { return notifier->state(); }),
+                          this, [this](const AppState &state) { showState(state); });
     showState(initial);
 }
 

@@ -10,8 +10,8 @@ namespace kestrio {
 class ProviderContainer;
 
 }
-#include "widgets/foundation/progress_overlay.h"
 #include "app/widgets/state_switch_widget.h"
+#include "widgets/foundation/progress_overlay.h"
 namespace kestrio {
 
 // The program's window: the application-wide overlays around the page switcher, which

@@ -7,15 +7,19 @@
 
 namespace kestrio {
 
-QString StorageErrorPage::title() { return QStringLiteral("App Error"); }
+QString StorageErrorPage::title()
+{
+    return QStringLiteral("App Error");
+}
 
 QString StorageErrorPage::message()
 {
-    return QStringLiteral("The app is currently experiencing issues.\n\n"
-                          "Please stop the app, clear the app data and cache manually, then restart the app.\n\n"
-                          "This should resolve the issue.\n\n\n"
-                          "If the issue persists, please contact support.\n\n"
-                          "We apologize for the inconvenience.");
+    return QStringLiteral(
+        "The app is currently experiencing issues.\n\n"
+        "Please stop the app, clear the app data and cache manually, then restart the app.\n\n"
+        "This should resolve the issue.\n\n\n"
+        "If the issue persists, please contact support.\n\n"
+        "We apologize for the inconvenience.");
 }
 
 StorageErrorPage::StorageErrorPage(QWidget *parent)

@@ -2,26 +2,26 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
-#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace kestrio {
 
 TabItemWidget::TabItemWidget(bool selected, char32_t icon, const QString &title, QWidget *parent)
-    : QWidget(parent),
-      m_selected(selected),
-      m_icon(icon),
-      m_title(title),
-      m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this)),
-      m_iconLabel(new QLabel(kit::glyph(icon))),
-      m_titleLabel(new ElidedLabel(title))
+    : QWidget(parent)
+    , m_selected(selected)
+    , m_icon(icon)
+    , m_title(title)
+    , m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this))
+    , m_iconLabel(new QLabel(kit::glyph(icon)))
+    , m_titleLabel(new ElidedLabel(title))
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
@@ -88,7 +88,8 @@ void TabItemWidget::mouseReleaseEvent(QMouseEvent *e)
 
 void TabItemWidget::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && !e->isAutoRepeat()) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
+        && !e->isAutoRepeat()) {
         e->accept();
         Q_EMIT tapped();
         return;

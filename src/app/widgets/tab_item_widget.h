@@ -26,7 +26,8 @@ public:
     TabItemWidget(bool selected, char32_t icon, const QString &title, QWidget *parent = nullptr);
 
     // The title with every blank made a no-break space, so that it never wraps between words.
-    static TabItemWidget *ellipsized(bool selected, const QString &title, char32_t icon, QWidget *parent = nullptr);
+    static TabItemWidget *ellipsized(bool selected, const QString &title, char32_t icon,
+                                     QWidget *parent = nullptr);
     static QString withNoBreakSpaces(QString title);
 
     bool isSelected() const { return m_selected; }

@@ -152,17 +152,19 @@ CartEntry CartController::entryFor(const FullProduct &product, const QString &ma
         .custOrder = product.customerOrderNumber(),
         .type = product.isSpecialGas() ? CartProductType::labLine : CartProductType::normal,
     };
-    return CartEntry{std::move(cartProduct), CartEntry::makeId(materialNumber, sgUnique), quantity, std::nullopt};
+    return CartEntry{std::move(cartProduct), CartEntry::makeId(materialNumber, sgUnique), quantity,
+                     std::nullopt};
 }
 
-QCoro::Task<> CartController::addByMaterialNumberAndSgUnique(QString materialNumber, std::optional<QString> sgUnique,
-                                                             int quantity)
+QCoro::Task<> CartController::addByMaterialNumberAndSgUnique(QString materialNumber,
+                                                             std::optional<QString> sgUnique, int quantity)
 {
     QPointer<CartController> self(this);
     const std::shared_ptr<ProductRepository> repository = m_productRepository;
     if (!repository)
         co_return;
-    const ProductLookupResult found = co_await repository->getByMaterialNumberAndSgUnique(materialNumber, sgUnique);
+    const ProductLookupResult found =
+        co_await repository->getByMaterialNumberAndSgUnique(materialNumber, sgUnique);
     // A cart replaced meanwhile (log-out) takes nothing more.
     if (!self || self->isDisposed())
         co_return;
@@ -222,8 +224,8 @@ QCoro::Task<> CartController::addCustomRequest(QString description,
         co_return;
     if (reference && reference->sgUnique && m_productRepository) {
         const std::shared_ptr<ProductRepository> repository = m_productRepository;
-        const ProductLookupResult found =
-            co_await repository->getByMaterialNumberAndSgUnique(reference->materialNumber, reference->sgUnique);
+        const ProductLookupResult found = co_await repository->getByMaterialNumberAndSgUnique(
+            reference->materialNumber, reference->sgUnique);
         if (!self || self->isDisposed())
             co_return;
         if (found.isError()) {
@@ -295,8 +297,9 @@ bool CartController::adjustCustomRequest(const CartCustomRequest &request, int q
 {
     QList<CartCustomRequest> requests = state().customRequests;
     if (quantity != 0) {
-        const auto found = std::find_if(requests.begin(), requests.end(),
-                                        [&request](const CartCustomRequest &wish) { return wish.id == request.id; });
+        const auto found =
+            std::find_if(requests.begin(), requests.end(),
+                         [&request](const CartCustomRequest &wish) { return wish.id == request.id; });
         if (found == requests.end())
             return false;
         found->quantity = quantity;
@@ -327,17 +330,20 @@ void CartController::setCustomerReference()
 
 void CartController::setSelectedAddress(std::optional<CartAddress> address)
 {
-    setState(state().copyWith({.selectedAddress = std::optional<std::optional<CartAddress>>(std::in_place, address)}));
+    setState(state().copyWith(
+        {.selectedAddress = std::optional<std::optional<CartAddress>>(std::in_place, address)}));
 }
 
 void CartController::setNormalDeliveryDate(std::optional<QDate> date)
 {
-    setState(state().copyWith({.normalDeliveryDate = std::optional<std::optional<QDate>>(std::in_place, date)}));
+    setState(
+        state().copyWith({.normalDeliveryDate = std::optional<std::optional<QDate>>(std::in_place, date)}));
 }
 
 void CartController::setLabLineDeliveryDate(std::optional<QDate> date)
 {
-    setState(state().copyWith({.labLineDeliveryDate = std::optional<std::optional<QDate>>(std::in_place, date)}));
+    setState(
+        state().copyWith({.labLineDeliveryDate = std::optional<std::optional<QDate>>(std::in_place, date)}));
 }
 
 void CartController::setNormalOptions(const QString &text)
@@ -352,17 +358,20 @@ void CartController::setLabLineOptions(const QString &text)
 
 void CartController::setNormalEmptiesCylinder(std::optional<int> count)
 {
-    setState(state().copyWith({.emptiesReturnedCylinder = std::optional<std::optional<int>>(std::in_place, count)}));
+    setState(state().copyWith(
+        {.emptiesReturnedCylinder = std::optional<std::optional<int>>(std::in_place, count)}));
 }
 
 void CartController::setNormalEmptiesBundle(std::optional<int> count)
 {
-    setState(state().copyWith({.emptiesReturnedBundle = std::optional<std::optional<int>>(std::in_place, count)}));
+    setState(
+        state().copyWith({.emptiesReturnedBundle = std::optional<std::optional<int>>(std::in_place, count)}));
 }
 
 void CartController::setNormalEmptiesPallet(std::optional<int> count)
 {
-    setState(state().copyWith({.emptiesReturnedPallet = std::optional<std::optional<int>>(std::in_place, count)}));
+    setState(
+        state().copyWith({.emptiesReturnedPallet = std::optional<std::optional<int>>(std::in_place, count)}));
 }
 
 QString CartController::reorderComment(const QString &options, std::optional<int> cylinders,
@@ -375,7 +384,8 @@ QString CartController::reorderComment(const QString &options, std::optional<int
     if (!options.trimmed().isEmpty())
         comment += QStringLiteral("\n\n");
     comment += QStringLiteral("Empties returned: \n - Cylinder: ") % count(cylinders)
-        % QStringLiteral("\n - Bundle: ") % count(bundles) % QStringLiteral("\n - Pallet: ") % count(pallets);
+               % QStringLiteral("\n - Bundle: ") % count(bundles) % QStringLiteral("\n - Pallet: ")
+               % count(pallets);
     return comment;
 }
 
@@ -399,8 +409,8 @@ QCoro::Task<CartOrderResult> CartController::confirmedReorderNormal()
     order.city = address.city.value_or(QString());
     order.street = address.street.value_or(QString());
     order.postcode = address.postCode.value_or(QString());
-    order.comment = reorderComment(cart.normalOptions, cart.emptiesReturnedCylinder, cart.emptiesReturnedBundle,
-                                   cart.emptiesReturnedPallet);
+    order.comment = reorderComment(cart.normalOptions, cart.emptiesReturnedCylinder,
+                                   cart.emptiesReturnedBundle, cart.emptiesReturnedPallet);
     order.deliveryDate = dateText(cart.normalDeliveryDate.value_or(m_today()));
     for (const CartEntry &line : cart.normalEntries)
         order.items.append(EOrderItem{line.product.materialName, line.quantity, line.product.materialNumber});
@@ -441,8 +451,8 @@ QCoro::Task<CartOrderResult> CartController::confirmedRequestLabline(QString ema
     for (const CartEntry &line : cart.labLineEntries) {
         const CartProduct &product = line.product;
         request.requests.append(CartRequest{product.materialNumber, product.materialName, product.sgUnique,
-                                            untrimmedUnlessBlank(line.comment), product.barcode, product.orderNumber,
-                                            product.custOrder, line.quantity});
+                                            untrimmedUnlessBlank(line.comment), product.barcode,
+                                            product.orderNumber, product.custOrder, line.quantity});
     }
     for (const CartCustomRequest &wish : cart.customRequests) {
         if (const auto &reference = wish.cartProductNameAndMaterialNumber) {
@@ -477,10 +487,12 @@ QCoro::Task<CartOrderResult> CartController::confirmedRequestLabline(QString ema
     co_return CartOrderResult{result.success, message};
 }
 
-const Provider<std::shared_ptr<CartController>> cartProvider(
-    QStringLiteral("cartProvider"), [](ProviderRef &ref) {
-        const CartCustomer customer = ref.watch(userDataNotifierProvider.select(
-            [](const std::shared_ptr<UserDataNotifier> &user) { return CartController::customerOf(user->state()); }));
+const Provider<std::shared_ptr<CartController>>
+    cartProvider(QStringLiteral("cartProvider"), [](ProviderRef &ref) {
+        const CartCustomer customer =
+            ref.watch(userDataNotifierProvider.select([](const std::shared_ptr<UserDataNotifier> &user) {
+                return CartController::customerOf(user->state());
+            }));
         // Read once: a new ship-to selection reaches the cart through its own
         // subscription and keeps the lines.
         std::shared_ptr<UserDataNotifier> user = ref.read(userDataNotifierProvider);
@@ -489,12 +501,14 @@ const Provider<std::shared_ptr<CartController>> cartProvider(
         std::shared_ptr<Api> api = ref.watch(apiProvider);
         std::shared_ptr<UserNotificationsHandler> notifications = ref.read(userNotificationsHandlerProvider);
         return std::make_shared<CartController>(std::move(addresses), std::move(api), customer,
-                                                std::move(repository), std::move(user), std::move(notifications));
+                                                std::move(repository), std::move(user),
+                                                std::move(notifications));
     });
 
-const Provider<std::shared_ptr<Broadcast<CartMessage>>> cartMessageProvider(
-    QStringLiteral("cartMessageProvider"), [](ProviderRef &ref) {
-        ref.watch(cartProvider.select([](const std::shared_ptr<CartController> &cart) { return cart.get(); }));
+const Provider<std::shared_ptr<Broadcast<CartMessage>>>
+    cartMessageProvider(QStringLiteral("cartMessageProvider"), [](ProviderRef &ref) {
+        ref.watch(
+            cartProvider.select([](const std::shared_ptr<CartController> &cart) { return cart.get(); }));
         std::shared_ptr<CartController> cart = ref.read(cartProvider);
         // Shares the controller's ownership, so the stream lives as long as a holder needs it.
         return std::shared_ptr<Broadcast<CartMessage>>(cart, &cart->cartMessageStream());

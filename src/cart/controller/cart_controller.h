@@ -41,7 +41,8 @@ public:
     static inline const QString entryNotFound = QStringLiteral("Entry not found");
 
     CartController(QList<CartAddress> addresses, std::shared_ptr<Api> api, CartCustomer customer,
-                   std::shared_ptr<ProductRepository> productRepository, std::shared_ptr<UserDataNotifier> user,
+                   std::shared_ptr<ProductRepository> productRepository,
+                   std::shared_ptr<UserDataNotifier> user,
                    std::shared_ptr<UserNotificationsHandler> notifications, QObject *parent = nullptr);
     ~CartController() override;
 
@@ -52,10 +53,10 @@ public:
     // One line of quantity 1 per product found, whatever the order's quantity;
     // one message for the whole order.
     QCoro::Task<> addManyByMaterialNumberAndSgUnique(QList<CartOrder> orders);
-    QCoro::Task<> addCustomRequest(QString description,
-                                   std::optional<CartProductNameAndMaterialNumber> cartProductNameAndMaterialNumber
-                                   = std::nullopt,
-                                   int quantity = 1);
+    QCoro::Task<> addCustomRequest(
+        QString description,
+        std::optional<CartProductNameAndMaterialNumber> cartProductNameAndMaterialNumber = std::nullopt,
+        int quantity = 1);
 
     // Merges into the line with the same id of the entry's half, or appends.
     void addEntry(const CartEntry &entry);

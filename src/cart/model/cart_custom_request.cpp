@@ -11,8 +11,8 @@ using cart_text::of;
 QString CartCustomRequest::toString() const
 {
     return QStringLiteral("CartCustomRequest(cartProductNameAndMaterialNumber: ")
-        % of(cartProductNameAndMaterialNumber) % QStringLiteral(", description: ") % description
-        % QStringLiteral(", id: ") % id % QStringLiteral(", quantity: ") % of(quantity) % u')';
+           % of(cartProductNameAndMaterialNumber) % QStringLiteral(", description: ") % description
+           % QStringLiteral(", id: ") % id % QStringLiteral(", quantity: ") % of(quantity) % u')';
 }
 
 size_t qHash(const CartCustomRequest &value, size_t seed) noexcept

@@ -19,7 +19,7 @@ struct CartCustomer {
 inline size_t qHash(const CartCustomer &value, size_t seed = 0) noexcept
 {
     return seed ^ qHash(value.email) ^ qHash(value.customerNumber) ^ ::qHash(uint(value.isQelvoUser), 0)
-        ^ ::qHash(uint(value.isCustomerUser), 0);
+           ^ ::qHash(uint(value.isCustomerUser), 0);
 }
 
 } // namespace kestrio

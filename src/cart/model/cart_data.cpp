@@ -44,21 +44,23 @@ CartData CartData::copyWith(const CartDataChanges &changes) const
 
 QString CartData::toString() const
 {
-    const QString customerText = QStringLiteral("CartCustomer(email: ") % customer.email
-        % QStringLiteral(", customerNumber: ") % customer.customerNumber % QStringLiteral(", isQelvoUser: ")
+    const QString customerText =
+        QStringLiteral("CartCustomer(email: ") % customer.email % QStringLiteral(", customerNumber: ")
+        % customer.customerNumber % QStringLiteral(", isQelvoUser: ")
         % (customer.isQelvoUser ? QStringLiteral("true") : QStringLiteral("false"))
         % QStringLiteral(", isCustomerUser: ")
         % (customer.isCustomerUser ? QStringLiteral("true") : QStringLiteral("false")) % u')';
-    return QStringLiteral("CartData(labLineEntries: ") % of(labLineEntries) % QStringLiteral(", normalEntries: ")
-        % of(normalEntries) % QStringLiteral(", customRequests: ") % of(customRequests)
-        % QStringLiteral(", normalOptions: ") % normalOptions % QStringLiteral(", labLineOptions: ")
-        % labLineOptions % QStringLiteral(", normalDeliveryDate: ") % of(normalDeliveryDate)
-        % QStringLiteral(", labLineDeliveryDate: ") % of(labLineDeliveryDate)
-        % QStringLiteral(", selectedAddress: ") % of(selectedAddress) % QStringLiteral(", addresses: ")
-        % of(addresses) % QStringLiteral(", customer: ") % customerText % QStringLiteral(", customerReference: ")
-        % customerReference % QStringLiteral(", emptiesReturnedCylinder: ") % of(emptiesReturnedCylinder)
-        % QStringLiteral(", emptiesReturnedBundle: ") % of(emptiesReturnedBundle)
-        % QStringLiteral(", emptiesReturnedPallet: ") % of(emptiesReturnedPallet) % u')';
+    return QStringLiteral("CartData(labLineEntries: ") % of(labLineEntries)
+           % QStringLiteral(", normalEntries: ") % of(normalEntries) % QStringLiteral(", customRequests: ")
+           % of(customRequests) % QStringLiteral(", normalOptions: ") % normalOptions
+           % QStringLiteral(", labLineOptions: ") % labLineOptions % QStringLiteral(", normalDeliveryDate: ")
+           % of(normalDeliveryDate) % QStringLiteral(", labLineDeliveryDate: ") % of(labLineDeliveryDate)
+           % QStringLiteral(", selectedAddress: ") % of(selectedAddress) % QStringLiteral(", addresses: ")
+           % of(addresses) % QStringLiteral(", customer: ") % customerText
+           % QStringLiteral(", customerReference: ") % customerReference
+           % QStringLiteral(", emptiesReturnedCylinder: ") % of(emptiesReturnedCylinder)
+           % QStringLiteral(", emptiesReturnedBundle: ") % of(emptiesReturnedBundle)
+           % QStringLiteral(", emptiesReturnedPallet: ") % of(emptiesReturnedPallet) % u')';
 }
 
 size_t qHash(const CartData &value, size_t seed) noexcept

@@ -33,8 +33,7 @@ struct CartDataChanges {
 };
 
 // A nullable field given as none: `{.selectedAddress = cleared<CartAddress>()}`.
-template<typename T>
-[[nodiscard]] std::optional<std::optional<T>> cleared()
+template <typename T> [[nodiscard]] std::optional<std::optional<T>> cleared()
 {
     return std::optional<std::optional<T>>(std::in_place, std::nullopt);
 }

@@ -16,7 +16,8 @@ QString CartEntry::makeId(const QString &materialNumber, const std::optional<QSt
 QString CartEntry::toString() const
 {
     return QStringLiteral("CartEntry(product: ") % product.toString() % QStringLiteral(", id: ") % id
-        % QStringLiteral(", quantity: ") % of(quantity) % QStringLiteral(", comment: ") % of(comment) % u')';
+           % QStringLiteral(", quantity: ") % of(quantity) % QStringLiteral(", comment: ") % of(comment)
+           % u')';
 }
 
 size_t qHash(const CartEntry &value, size_t seed) noexcept

@@ -20,7 +20,8 @@ struct CartEntry {
 
     // The material number followed directly by the special-gas identifier,
     // or by "_nsgu_" without one.
-    [[nodiscard]] static QString makeId(const QString &materialNumber, const std::optional<QString> &sgUnique);
+    [[nodiscard]] static QString makeId(const QString &materialNumber,
+                                        const std::optional<QString> &sgUnique);
 
     [[nodiscard]] QString toString() const;
 

@@ -11,10 +11,10 @@ using cart_text::of;
 QString CartProduct::toString() const
 {
     return QStringLiteral("CartProduct(composition: ") % of(composition) % QStringLiteral(", materialName: ")
-        % of(materialName) % QStringLiteral(", materialNumber: ") % of(materialNumber)
-        % QStringLiteral(", sgUnique: ") % of(sgUnique) % QStringLiteral(", barcode: ") % of(barcode)
-        % QStringLiteral(", orderNumber: ") % of(orderNumber) % QStringLiteral(", custOrder: ") % of(custOrder)
-        % QStringLiteral(", type: ") % textForm(type) % u')';
+           % of(materialName) % QStringLiteral(", materialNumber: ") % of(materialNumber)
+           % QStringLiteral(", sgUnique: ") % of(sgUnique) % QStringLiteral(", barcode: ") % of(barcode)
+           % QStringLiteral(", orderNumber: ") % of(orderNumber) % QStringLiteral(", custOrder: ")
+           % of(custOrder) % QStringLiteral(", type: ") % textForm(type) % u')';
 }
 
 size_t qHash(const CartProduct &value, size_t seed) noexcept

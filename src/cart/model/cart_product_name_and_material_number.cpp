@@ -11,10 +11,10 @@ using cart_text::of;
 QString CartProductNameAndMaterialNumber::toString() const
 {
     return QStringLiteral("CartProductNameAndMaterialNumber(productName: ") % of(productName)
-        % QStringLiteral(", materialNumber: ") % of(materialNumber) % QStringLiteral(", composition: ")
-        % of(composition) % QStringLiteral(", sgUnique: ") % of(sgUnique) % QStringLiteral(", barcode: ")
-        % of(barcode) % QStringLiteral(", orderNumber: ") % of(orderNumber) % QStringLiteral(", custOrder: ")
-        % of(custOrder) % u')';
+           % QStringLiteral(", materialNumber: ") % of(materialNumber) % QStringLiteral(", composition: ")
+           % of(composition) % QStringLiteral(", sgUnique: ") % of(sgUnique) % QStringLiteral(", barcode: ")
+           % of(barcode) % QStringLiteral(", orderNumber: ") % of(orderNumber)
+           % QStringLiteral(", custOrder: ") % of(custOrder) % u')';
 }
 
 size_t qHash(const CartProductNameAndMaterialNumber &value, size_t seed) noexcept

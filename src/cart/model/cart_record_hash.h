@@ -19,14 +19,12 @@ struct Hasher {
     size_t seed;
     QtPrivate::QHashCombine combine;
 
-    template<typename T>
-    Hasher &add(const T &value)
+    template <typename T> Hasher &add(const T &value)
     {
         seed = combine(seed, value);
         return *this;
     }
-    template<typename T>
-    Hasher &add(const std::optional<T> &value)
+    template <typename T> Hasher &add(const std::optional<T> &value)
     {
         // A fixed stand-in keeps "none" apart from an empty value.
         if (value)
@@ -34,8 +32,7 @@ struct Hasher {
         seed = combine(seed, 0x5f3759df);
         return *this;
     }
-    template<typename T>
-    Hasher &add(const QList<T> &values)
+    template <typename T> Hasher &add(const QList<T> &values)
     {
         seed = combine(seed, values.size());
         for (const T &value : values)

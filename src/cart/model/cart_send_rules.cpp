@@ -9,7 +9,7 @@ bool CartSendRules::sendEnabled(const CartData &cart, CartType type, const QStri
     if (type == CartType::labLine)
         return !cart.labLineEntries.isEmpty() || !cart.customRequests.isEmpty();
     return !cart.normalEntries.isEmpty() && cart.customer.isCustomerUser
-        && mayOpenConfirmation(cart, type, referenceText);
+           && mayOpenConfirmation(cart, type, referenceText);
 }
 
 bool CartSendRules::mayOpenConfirmation(const CartData &cart, CartType type, const QString &referenceText)
@@ -19,7 +19,7 @@ bool CartSendRules::mayOpenConfirmation(const CartData &cart, CartType type, con
     if (type == CartType::labLine)
         return true;
     return !cart.normalOptions.trimmed().isEmpty() && !referenceText.trimmed().isEmpty()
-        && cart.emptiesReturnedCylinder.has_value();
+           && cart.emptiesReturnedCylinder.has_value();
 }
 
 QDate CartSendRules::initialDeliveryDate(const std::optional<QDate> &stored, QDate today)

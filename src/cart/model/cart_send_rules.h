@@ -16,7 +16,8 @@ struct CartSendRules {
     [[nodiscard]] static bool sendEnabled(const CartData &cart, CartType type, const QString &referenceText);
     // What a press of the enabled button checks again before the
     // confirmation page opens (lines and role are not tested again).
-    [[nodiscard]] static bool mayOpenConfirmation(const CartData &cart, CartType type, const QString &referenceText);
+    [[nodiscard]] static bool mayOpenConfirmation(const CartData &cart, CartType type,
+                                                  const QString &referenceText);
 
     // The delivery-date picker: today through a year ahead.
     [[nodiscard]] static QDate firstDeliveryDate(QDate today) { return today; }

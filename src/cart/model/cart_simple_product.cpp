@@ -5,7 +5,8 @@ namespace kestrio {
 SimpleProduct CartSimpleProduct::of(const CartProduct &product, bool withBarcode)
 {
     SimpleProduct p;
-    p.type = product.type == CartProductType::labLine ? SimpleProductType::labLine : SimpleProductType::normal;
+    p.type =
+        product.type == CartProductType::labLine ? SimpleProductType::labLine : SimpleProductType::normal;
     p.composition = product.composition;
     p.materialName = product.materialName;
     p.materialNumber = product.materialNumber;

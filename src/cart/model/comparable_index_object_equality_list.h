@@ -8,11 +8,13 @@ namespace kestrio {
 
 // A list that compares element by element, so that two selections with equal
 // elements in equal order count as one value.
-template<typename T>
-class ComparableIndexObjectEqualityList {
+template <typename T> class ComparableIndexObjectEqualityList {
 public:
     ComparableIndexObjectEqualityList() = default;
-    explicit ComparableIndexObjectEqualityList(QList<T> list) : m_list(std::move(list)) {}
+    explicit ComparableIndexObjectEqualityList(QList<T> list)
+        : m_list(std::move(list))
+    {
+    }
 
     [[nodiscard]] const QList<T> &list() const { return m_list; }
 

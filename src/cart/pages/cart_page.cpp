@@ -69,11 +69,11 @@ void CartPage::followCart(const std::shared_ptr<CartController> &cart)
         m_normalComment.setText(cart->state().normalOptions);
         m_labLineComment.setText(cart->state().labLineOptions);
         // The order number is judged as typed.
-        m_referenceConnection = connect(&cart->customerReferenceController(), &TextFieldValue::textChanged, this,
-                                        [this] {
-                                            if (m_body)
-                                                m_body->setSendEnabled(sendEnabled());
-                                        });
+        m_referenceConnection =
+            connect(&cart->customerReferenceController(), &TextFieldValue::textChanged, this, [this] {
+                if (m_body)
+                    m_body->setSendEnabled(sendEnabled());
+            });
     }
     scheduleRebuild();
 }
@@ -114,7 +114,9 @@ void CartPage::scheduleRebuild()
 
 bool CartPage::sendEnabled() const
 {
-    return m_cart && CartSendRules::sendEnabled(m_cart->state(), m_cartType, m_cart->customerReferenceController().text());
+    return m_cart
+           && CartSendRules::sendEnabled(m_cart->state(), m_cartType,
+                                         m_cart->customerReferenceController().text());
 }
 
 void CartPage::rebuild()
@@ -144,27 +146,37 @@ void CartPage::rebuild()
                 m_cartType = m_cartType == CartType::normal ? CartType::labLine : CartType::normal;
                 scheduleRebuild();
             },
-        .onEntryAmountChanged = [this](int amount, const CartEntry &entry) { onEntryAmountChanged(amount, entry); },
-        .onCustomRequestAmountChanged = [this](int amount, const CartCustomRequest &entry) {
-            onCustomRequestAmountChanged(amount, entry);
-        },
-        .onCommentChanged = [this](const QString &text, const CartEntry &entry) { onCommentChanged(text, entry); },
-        .onCommentEdited = [this](const QString &id, const QString &text) { m_commentDrafts.insert(id, text); },
+        .onEntryAmountChanged = [this](int amount,
+                                       const CartEntry &entry) { onEntryAmountChanged(amount, entry); },
+        .onCustomRequestAmountChanged =
+            [this](int amount, const CartCustomRequest &entry) {
+                onCustomRequestAmountChanged(amount, entry);
+            },
+        .onCommentChanged = [this](const QString &text,
+                                   const CartEntry &entry) { onCommentChanged(text, entry); },
+        .onCommentEdited = [this](const QString &id,
+                                  const QString &text) { m_commentDrafts.insert(id, text); },
         .onOptionsChanged = [this](TextFieldValue *value, CartType type) { onOptionsChanged(value, type); },
         .onReferenceCommitted =
             [this] {
                 if (m_cart)
                     m_cart->setCustomerReference();
             },
-        .onPickDeliveryDate = [this](CartType type) { startDetached(pickDeliveryDate(type), QStringLiteral("Picking a delivery date")); },
+        .onPickDeliveryDate =
+            [this](CartType type) {
+                startDetached(pickDeliveryDate(type), QStringLiteral("Picking a delivery date"));
+            },
         .onAddressChosen =
             [this](const CartAddress &address) {
                 if (m_cart)
                     m_cart->setSelectedAddress(address);
             },
-        .onEmptiesCylinderChanged = [this](CartType type, std::optional<int> v) { onEmptiesCylinderChanged(type, v); },
-        .onEmptiesBundleChanged = [this](CartType type, std::optional<int> v) { onEmptiesBundleChanged(type, v); },
-        .onEmptiesPalletChanged = [this](CartType type, std::optional<int> v) { onEmptiesPalletChanged(type, v); },
+        .onEmptiesCylinderChanged = [this](CartType type,
+                                           std::optional<int> v) { onEmptiesCylinderChanged(type, v); },
+        .onEmptiesBundleChanged = [this](CartType type,
+                                         std::optional<int> v) { onEmptiesBundleChanged(type, v); },
+        .onEmptiesPalletChanged = [this](CartType type,
+                                         std::optional<int> v) { onEmptiesPalletChanged(type, v); },
         .reorderOrRequest = [this](CartType type) { reorderOrRequest(type); },
     };
 
@@ -239,12 +251,11 @@ QCoro::Task<> CartPage::pickDeliveryDate(CartType type)
         co_return;
     QPointer<CartPage> self(this);
     const QDate today = m_today();
-    const std::optional<QDate> stored = type == CartType::normal ? m_cart->state().normalDeliveryDate
-                                                                 : m_cart->state().labLineDeliveryDate;
-    const std::optional<QDate> picked =
-        co_await CartDatePicker::pick(this, CartSendRules::firstDeliveryDate(today),
-                                      CartSendRules::lastDeliveryDate(today),
-                                      CartSendRules::initialDeliveryDate(stored, today));
+    const std::optional<QDate> stored =
+        type == CartType::normal ? m_cart->state().normalDeliveryDate : m_cart->state().labLineDeliveryDate;
+    const std::optional<QDate> picked = co_await CartDatePicker::pick(
+        this, CartSendRules::firstDeliveryDate(today), CartSendRules::lastDeliveryDate(today),
+        CartSendRules::initialDeliveryDate(stored, today));
     if (!self || !picked)
         co_return;
     onDeliveryDateChanged(picked, type);
@@ -268,8 +279,8 @@ void CartPage::reorderOrRequest(CartType type)
     Navigator *navigator = Navigator::of(this);
     if (navigator == nullptr)
         return;
-    startDetached(navigator->push(new PageLayout(
-                      new PagePadding(new ConfirmPage(m_container, type, cart.customer, cart.selectedAddress)))),
+    startDetached(navigator->push(new PageLayout(new PagePadding(
+                      new ConfirmPage(m_container, type, cart.customer, cart.selectedAddress)))),
                   QStringLiteral("Opening the confirmation page"));
 }
 

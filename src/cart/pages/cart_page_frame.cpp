@@ -53,7 +53,8 @@ QString clear(QVBoxLayout *part)
 
 } // namespace
 
-CartPageFrame::CartPageFrame(const QString &title, QWidget *parent) : QWidget(parent)
+CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
+    : QWidget(parent)
 {
     auto *main = new QWidget;
     m_mainColumn = new QVBoxLayout(main);

@@ -8,7 +8,8 @@
 namespace kestrio {
 
 CartPageRebuilder::CartPageRebuilder(QWidget *page, std::function<void()> rebuild)
-    : m_page(page), m_rebuild(std::move(rebuild))
+    : m_page(page)
+    , m_rebuild(std::move(rebuild))
 {
 }
 

@@ -26,8 +26,8 @@ class ConfirmPage : public QWidget {
     Q_OBJECT
 
 public:
-    ConfirmPage(ProviderContainer &container, CartType type, CartCustomer customer, std::optional<CartAddress> address,
-                QWidget *parent = nullptr);
+    ConfirmPage(ProviderContainer &container, CartType type, CartCustomer customer,
+                std::optional<CartAddress> address, QWidget *parent = nullptr);
     ~ConfirmPage() override;
 
     // Sends the half; a press while a sending (or its dialog) runs does nothing.

@@ -35,7 +35,8 @@ QString halfName(CartType type)
 } // namespace
 
 StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWidget *parent)
-    : QWidget(parent), m_values(values)
+    : QWidget(parent)
+    , m_values(values)
 {
     setObjectName(QStringLiteral("statelessCartPage"));
     m_frame = new CartPageFrame(S::cart_page_header(), this);
@@ -69,10 +70,9 @@ void StatelessCartPage::setUpLists()
     m_wishList->setObjectName(QStringLiteral("cartWishes"));
     m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
         const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
-        auto *card = new CartCustomRequestCard(CartTypeSwitchButton::colorOf(m_values.type), wish,
-                                               [cb = m_values.onCustomRequestAmountChanged, wish](int amount) {
-                                                   cb(amount, wish);
-                                               });
+        auto *card = new CartCustomRequestCard(
+            CartTypeSwitchButton::colorOf(m_values.type), wish,
+            [cb = m_values.onCustomRequestAmountChanged, wish](int amount) { cb(amount, wish); });
         card->setObjectName(QStringLiteral("cartWish_") + wish.id);
         return card;
     });
@@ -90,14 +90,16 @@ void StatelessCartPage::setUpLists()
 CartEntryCardParams StatelessCartPage::entryParams(const CartEntry &entry) const
 {
     const StatelessCartPageValues &v = m_values;
-    return {.color = CartTypeSwitchButton::colorOf(v.type),
-            .product = CartSimpleProduct::of(entry.product, false),
-            .quantity = entry.quantity,
-            .onAmountChanged = [cb = v.onEntryAmountChanged, entry](int amount) { cb(amount, entry); },
-            .comment = v.commentDrafts.contains(entry.id) ? std::optional<QString>(v.commentDrafts.value(entry.id))
-                                                          : entry.comment,
-            .onCommentChanged = [cb = v.onCommentChanged, entry](const QString &text) { cb(text, entry); },
-            .onCommentEdited = [cb = v.onCommentEdited, id = entry.id](const QString &text) { cb(id, text); }};
+    return {
+        .color = CartTypeSwitchButton::colorOf(v.type),
+        .product = CartSimpleProduct::of(entry.product, false),
+        .quantity = entry.quantity,
+        .onAmountChanged = [cb = v.onEntryAmountChanged, entry](int amount) { cb(amount, entry); },
+        .comment = v.commentDrafts.contains(entry.id)
+                       ? std::optional<QString>(v.commentDrafts.value(entry.id))
+                       : entry.comment,
+        .onCommentChanged = [cb = v.onCommentChanged, entry](const QString &text) { cb(text, entry); },
+        .onCommentEdited = [cb = v.onCommentEdited, id = entry.id](const QString &text) { cb(id, text); }};
 }
 
 QWidget *StatelessCartPage::entryCard(const QModelIndex &index) const
@@ -112,9 +114,9 @@ StatelessCartPage::Parts StatelessCartPage::partsOf(const StatelessCartPageValue
 {
     Parts parts{.type = values.type,
                 .sideColumnShown = values.sideColumnShown,
-                .hasContent = values.type == CartType::normal
-                    ? !values.cart.normalEntries.isEmpty()
-                    : !values.cart.labLineEntries.isEmpty() || !values.cart.customRequests.isEmpty(),
+                .hasContent = values.type == CartType::normal ? !values.cart.normalEntries.isEmpty()
+                                                              : !values.cart.labLineEntries.isEmpty()
+                                                                    || !values.cart.customRequests.isEmpty(),
                 .reference = values.reference,
                 .comment = values.comment,
                 .cart = values.cart};
@@ -133,7 +135,8 @@ void StatelessCartPage::setValues(const StatelessCartPageValues &values)
     m_entryModel->setEntries(reorder ? values.cart.normalEntries : values.cart.labLineEntries, otherHalf);
     const bool wishes = !reorder && !values.cart.customRequests.isEmpty();
     m_wishList->setVisible(wishes);
-    m_wishModel->setCustomRequests(wishes ? values.cart.customRequests : QList<CartCustomRequest>{}, otherHalf);
+    m_wishModel->setCustomRequests(wishes ? values.cart.customRequests : QList<CartCustomRequest>{},
+                                   otherHalf);
 
     const Parts parts = partsOf(values);
     if (m_parts && *m_parts == parts) {
@@ -166,10 +169,10 @@ void StatelessCartPage::rebuildParts()
         box->setTextFormat(Qt::PlainText);
         box->setWordWrap(true);
         box->setAlignment(Qt::AlignCenter);
-        box->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; "
-                                          "padding: 8px; }")
-                               .arg(t.colorScheme.surface.name(QColor::HexArgb),
-                                    t.colorScheme.error.name(QColor::HexArgb)));
+        box->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; "
+                           "padding: 8px; }")
+                .arg(t.colorScheme.surface.name(QColor::HexArgb), t.colorScheme.error.name(QColor::HexArgb)));
         bottom->addWidget(box);
         bottom->addSpacing(8);
     }
@@ -220,7 +223,8 @@ QWidget *StatelessCartPage::sideCards()
                                     : !cart.labLineEntries.isEmpty() || !cart.customRequests.isEmpty();
     if (hasContent) {
         if (reorder) {
-            auto *reference = new CartSideCard(S::cart_customer_reference_label() + QStringLiteral(" *"), color);
+            auto *reference =
+                new CartSideCard(S::cart_customer_reference_label() + QStringLiteral(" *"), color);
             reference->setObjectName(QStringLiteral("cartReferenceCard"));
             auto *field = new CartReferenceField(values.reference, values.onReferenceCommitted);
             field->setObjectName(QStringLiteral("cartReference_") + key);
@@ -231,25 +235,27 @@ QWidget *StatelessCartPage::sideCards()
         auto *options = new CartSideCard(S::cart_options_header(), color);
         options->setObjectName(QStringLiteral("cartOptionsCard"));
         options->addChild(CartSideCard::plainLabel(S::cart_options_comments_label() + QStringLiteral(" *"),
-                                                   t.textTheme.bodySmall.font(), t.textTheme.bodySmall.color));
+                                                   t.textTheme.bodySmall.font(),
+                                                   t.textTheme.bodySmall.color));
         TextFieldValue *commentValue = values.comment;
-        auto *comment = new CartOptionsField(commentValue, [cb = values.onOptionsChanged, commentValue, type] {
-            cb(commentValue, type);
-        });
+        auto *comment = new CartOptionsField(
+            commentValue, [cb = values.onOptionsChanged, commentValue, type] { cb(commentValue, type); });
         comment->setObjectName(QStringLiteral("cartComment_") + key);
         comment->setAccessibleName(S::cart_options_comments_label());
         options->addChild(comment);
-        auto *date = new ColoredSvgAssetButton({.assetPath = QStringLiteral(":/assets/graphics/calendar.svg"),
-                                                .foregroundColor = t.colorScheme.onPrimary,
-                                                .backgroundColor = t.colorScheme.primary,
-                                                .onPressed = [cb = values.onPickDeliveryDate, type] { cb(type); },
-                                                .label = S::cart_deliveryDate_button()});
+        auto *date =
+            new ColoredSvgAssetButton({.assetPath = QStringLiteral(":/assets/graphics/calendar.svg"),
+                                       .foregroundColor = t.colorScheme.onPrimary,
+                                       .backgroundColor = t.colorScheme.primary,
+                                       .onPressed = [cb = values.onPickDeliveryDate, type] { cb(type); },
+                                       .label = S::cart_deliveryDate_button()});
         date->setObjectName(QStringLiteral("cartDeliveryDateButton"));
         date->setAccessibleName(S::cart_deliveryDate_button());
         options->addChild(date);
         if (const auto stored = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate) {
-            QLabel *shown = CartSideCard::plainLabel(CartSendRules::formatDate(*stored), t.textTheme.bodyLarge.font(),
-                                                     t.textTheme.bodyLarge.color);
+            QLabel *shown =
+                CartSideCard::plainLabel(CartSendRules::formatDate(*stored), t.textTheme.bodyLarge.font(),
+                                         t.textTheme.bodyLarge.color);
             shown->setObjectName(QStringLiteral("cartDeliveryDate"));
             shown->setAlignment(Qt::AlignCenter);
             options->addChild(shown);
@@ -269,25 +275,27 @@ QWidget *StatelessCartPage::sideCards()
     if (reorder) {
         auto *empties = new CartSideCard(S::cart_emptiesReturned_header(), color);
         empties->setObjectName(QStringLiteral("cartEmptiesCard"));
-        const auto row = [&](const QString &label, const QString &name, std::optional<int> value, bool allowNull,
-                             std::function<void(CartType, std::optional<int>)> cb) {
+        const auto row = [&](const QString &label, const QString &name, std::optional<int> value,
+                             bool allowNull, std::function<void(CartType, std::optional<int>)> cb) {
             auto *line = new QWidget;
             auto *h = new QHBoxLayout(line);
             h->setContentsMargins(0, 2, 0, 2);
-            h->addWidget(CartSideCard::plainLabel(label, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color), 1);
-            auto *drop = new EmptiesAmountDropDown(value, allowNull,
-                                                   [cb = std::move(cb), type](std::optional<int> v) { cb(type, v); });
+            h->addWidget(
+                CartSideCard::plainLabel(label, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color),
+                1);
+            auto *drop = new EmptiesAmountDropDown(
+                value, allowNull, [cb = std::move(cb), type](std::optional<int> v) { cb(type, v); });
             drop->setObjectName(name + key);
             drop->setAccessibleName(label);
             h->addWidget(drop);
             empties->addChild(line);
         };
-        row(S::cart_emptiesReturned_cylinders_label(), QStringLiteral("cartCylinders_"), cart.emptiesReturnedCylinder,
-            false, values.onEmptiesCylinderChanged);
-        row(S::cart_emptiesReturned_bundles_label(), QStringLiteral("cartBundles_"), cart.emptiesReturnedBundle, true,
-            values.onEmptiesBundleChanged);
-        row(S::cart_emptiesReturned_pallets_label(), QStringLiteral("cartPallets_"), cart.emptiesReturnedPallet, true,
-            values.onEmptiesPalletChanged);
+        row(S::cart_emptiesReturned_cylinders_label(), QStringLiteral("cartCylinders_"),
+            cart.emptiesReturnedCylinder, false, values.onEmptiesCylinderChanged);
+        row(S::cart_emptiesReturned_bundles_label(), QStringLiteral("cartBundles_"),
+            cart.emptiesReturnedBundle, true, values.onEmptiesBundleChanged);
+        row(S::cart_emptiesReturned_pallets_label(), QStringLiteral("cartPallets_"),
+            cart.emptiesReturnedPallet, true, values.onEmptiesPalletChanged);
         column->addWidget(empties);
     }
     return cards;

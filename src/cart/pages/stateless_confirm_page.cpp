@@ -21,7 +21,8 @@
 namespace kestrio {
 
 StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &values, QWidget *parent)
-    : QWidget(parent), m_values(values)
+    : QWidget(parent)
+    , m_values(values)
 {
     setObjectName(QStringLiteral("statelessConfirmPage"));
     m_frame = new CartPageFrame(S::cart_confirm_page_header(), this);
@@ -36,8 +37,9 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
     m_entryList->setObjectName(QStringLiteral("cartConfirmLines"));
     m_entryList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
         const CartEntry entry = CartLineListModel::entryAt(index);
-        auto *card = new CartConfirmCard(CartTypeSwitchButton::colorOf(m_values.type),
-                                         CartSimpleProduct::of(entry.product, true), entry.quantity, entry.comment);
+        auto *card =
+            new CartConfirmCard(CartTypeSwitchButton::colorOf(m_values.type),
+                                CartSimpleProduct::of(entry.product, true), entry.quantity, entry.comment);
         card->setObjectName(QStringLiteral("cartConfirmLine_") + entry.id);
         return card;
     });
@@ -50,10 +52,11 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
     m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
         const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
         const QColor color = CartTypeSwitchButton::colorOf(m_values.type);
-        QWidget *card = wish.cartProductNameAndMaterialNumber
-            ? new CartConfirmCard(color, CartSimpleProduct::of(*wish.cartProductNameAndMaterialNumber), wish.quantity,
-                                  wish.description)
-            : new CartConfirmCard(color, wish.description, wish.quantity);
+        QWidget *card =
+            wish.cartProductNameAndMaterialNumber
+                ? new CartConfirmCard(color, CartSimpleProduct::of(*wish.cartProductNameAndMaterialNumber),
+                                      wish.quantity, wish.description)
+                : new CartConfirmCard(color, wish.description, wish.quantity);
         card->setObjectName(QStringLiteral("cartConfirmWish_") + wish.id);
         return card;
     });
@@ -116,14 +119,14 @@ void StatelessConfirmPage::rebuildParts()
         bottom->addWidget(sideCards());
         bottom->addSpacing(16);
     }
-    auto *confirm = new DefaultButton({.backgroundColor = color,
-                                       .foregroundColor = t.colorScheme.onPrimary,
-                                       .label = values.prohibitOrder
-                                           ? (reorder ? S::cart_confirm_confirmReorder_button_demo_mode()
-                                                      : S::cart_confirm_confirmRequest_button_demo_mode())
-                                           : (reorder ? S::cart_confirm_confirmReorder_button()
-                                                      : S::cart_confirm_confirmRequest_button()),
-                                       .flexibleLabel = true});
+    auto *confirm = new DefaultButton(
+        {.backgroundColor = color,
+         .foregroundColor = t.colorScheme.onPrimary,
+         .label = values.prohibitOrder ? (reorder ? S::cart_confirm_confirmReorder_button_demo_mode()
+                                                  : S::cart_confirm_confirmRequest_button_demo_mode())
+                                       : (reorder ? S::cart_confirm_confirmReorder_button()
+                                                  : S::cart_confirm_confirmRequest_button()),
+         .flexibleLabel = true});
     confirm->setObjectName(QStringLiteral("cartConfirmButton"));
     confirm->setAccessibleName(confirm->params().label);
     confirm->setEnabled(!values.prohibitOrder && values.onConfirm);
@@ -159,7 +162,8 @@ QWidget *StatelessConfirmPage::sideCards()
 
     auto *customer = new CartSideCard(S::cart_confirm_customerData_header(), color);
     customer->addLabelledValue(S::cart_confirm_customerData_email_label(), values.customer.email);
-    customer->addLabelledValue(S::cart_confirm_customerData_customerNumber_label(), values.customer.customerNumber);
+    customer->addLabelledValue(S::cart_confirm_customerData_customerNumber_label(),
+                               values.customer.customerNumber);
     column->addWidget(customer);
 
     if (reorder) {
@@ -175,10 +179,11 @@ QWidget *StatelessConfirmPage::sideCards()
         auto *row = new QWidget;
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 4, 0, 4);
-        rowLayout->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/calendar.svg"), QSize(20, 20),
-                                                 t.colorScheme.primary, row));
+        rowLayout->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/calendar.svg"),
+                                                 QSize(20, 20), t.colorScheme.primary, row));
         rowLayout->addWidget(CartSideCard::plainLabel(S::cart_confirm_deliveryDate_label(),
-                                                      t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color),
+                                                      t.textTheme.bodyLarge.font(),
+                                                      t.textTheme.bodyLarge.color),
                              1);
         QLabel *date = CartSideCard::plainLabel(CartSendRules::formatDate(*values.deliveryDate),
                                                 t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color);
@@ -197,8 +202,10 @@ QWidget *StatelessConfirmPage::sideCards()
         auto *empties = new CartSideCard(S::cart_emptiesReturned_header(), color);
         empties->addValueRow(S::cart_emptiesReturned_cylinders_label(),
                              QString::number(values.emptiesCylinder.value_or(0)));
-        empties->addValueRow(S::cart_emptiesReturned_bundles_label(), CartSendRules::emptiesText(values.emptiesBundle));
-        empties->addValueRow(S::cart_emptiesReturned_pallets_label(), CartSendRules::emptiesText(values.emptiesPallet));
+        empties->addValueRow(S::cart_emptiesReturned_bundles_label(),
+                             CartSendRules::emptiesText(values.emptiesBundle));
+        empties->addValueRow(S::cart_emptiesReturned_pallets_label(),
+                             CartSendRules::emptiesText(values.emptiesPallet));
         column->addWidget(empties);
     }
     return cards;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cart/model/cart_address.h"
-#include "cart/model/cart_customer.h"
 #include "cart/model/cart_custom_request.h"
+#include "cart/model/cart_customer.h"
 #include "cart/model/cart_entry.h"
 #include "cart/model/cart_type.h"
 

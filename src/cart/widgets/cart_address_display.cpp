@@ -13,10 +13,11 @@ QString CartAddressDisplay::titleText(const CartAddress &address)
 QString CartAddressDisplay::bodyText(const CartAddress &address)
 {
     return address.street.value_or(QString()) + u' ' + address.houseNumber.value_or(QString()) + u'\n'
-        + address.postCode.value_or(QString()) + u' ' + address.city.value_or(QString());
+           + address.postCode.value_or(QString()) + u' ' + address.city.value_or(QString());
 }
 
-CartAddressDisplay::CartAddressDisplay(const CartAddress &address, QWidget *parent) : QWidget(parent)
+CartAddressDisplay::CartAddressDisplay(const CartAddress &address, QWidget *parent)
+    : QWidget(parent)
 {
     auto *title = new QLabel(titleText(address), this);
     title->setObjectName(QStringLiteral("cartAddressTitle"));

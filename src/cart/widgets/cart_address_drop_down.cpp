@@ -8,7 +8,8 @@
 
 namespace kestrio {
 
-CartAddressDropDown::CartAddressDropDown(const QList<CartAddress> &addresses, const std::optional<CartAddress> &selected,
+CartAddressDropDown::CartAddressDropDown(const QList<CartAddress> &addresses,
+                                         const std::optional<CartAddress> &selected,
                                          std::function<void(const CartAddress &)> onChosen, QWidget *parent)
     : QComboBox(parent)
 {
@@ -24,8 +25,9 @@ CartAddressDropDown::CartAddressDropDown(const QList<CartAddress> &addresses, co
         addItem(title + u'\n' + body);
         setItemData(i, title, CartAddressItemDelegate::TitleRole);
         setItemData(i, body, CartAddressItemDelegate::BodyRole);
-        setItemData(i, QString(title + QStringLiteral(", ") + QString(body).replace(u'\n', QStringLiteral(", "))),
-                    Qt::AccessibleTextRole);
+        setItemData(
+            i, QString(title + QStringLiteral(", ") + QString(body).replace(u'\n', QStringLiteral(", "))),
+            Qt::AccessibleTextRole);
         if (selected && *selected == a)
             current = i;
     }
@@ -40,9 +42,9 @@ int CartAddressDropDown::valueHeight() const
 {
     int height = 0;
     for (int i = 0; i < count(); ++i)
-        height = std::max(height, CartAddressItemDelegate::addressSize(itemData(i, CartAddressItemDelegate::TitleRole).toString(),
-                                                                        itemData(i, CartAddressItemDelegate::BodyRole).toString(),
-                                                                        font())
+        height = std::max(height, CartAddressItemDelegate::addressSize(
+                                      itemData(i, CartAddressItemDelegate::TitleRole).toString(),
+                                      itemData(i, CartAddressItemDelegate::BodyRole).toString(), font())
                                       .height());
     return height;
 }
@@ -71,11 +73,12 @@ void CartAddressDropDown::paintEvent(QPaintEvent *)
         option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (chosen) {
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        CartAddressItemDelegate::paintAddress(&painter, field, itemData(currentIndex(), CartAddressItemDelegate::TitleRole).toString(),
-                                              itemData(currentIndex(), CartAddressItemDelegate::BodyRole).toString(), font(),
-                                              palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                              QPalette::ButtonText));
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        CartAddressItemDelegate::paintAddress(
+            &painter, field, itemData(currentIndex(), CartAddressItemDelegate::TitleRole).toString(),
+            itemData(currentIndex(), CartAddressItemDelegate::BodyRole).toString(), font(),
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     } else {
         // The hint while no address is chosen.
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());

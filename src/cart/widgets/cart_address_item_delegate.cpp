@@ -39,7 +39,8 @@ void CartAddressItemDelegate::paintAddress(QPainter *painter, const QRect &rect,
         const QFontMetrics metrics(part.font);
         painter->setFont(part.font);
         // Outside text: drawn as it is, cut where the item ends.
-        painter->drawText(QRect(line.left(), line.top(), line.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRect(line.left(), line.top(), line.width(), metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(part.text, Qt::ElideRight, line.width()));
         line.setTop(line.top() + metrics.height());
     }
@@ -57,7 +58,8 @@ void CartAddressItemDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     const QColor color = (opt.state & QStyle::State_Selected) ? opt.palette.color(QPalette::HighlightedText)
                                                               : opt.palette.color(QPalette::Text);
-    paintAddress(painter, opt.rect, index.data(TitleRole).toString(), index.data(BodyRole).toString(), opt.font, color);
+    paintAddress(painter, opt.rect, index.data(TitleRole).toString(), index.data(BodyRole).toString(),
+                 opt.font, color);
 }
 
 QSize CartAddressItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

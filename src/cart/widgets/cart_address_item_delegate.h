@@ -31,7 +31,8 @@ public:
     static void paintAddress(QPainter *painter, const QRect &rect, const QString &title, const QString &body,
                              const QFont &base, const QColor &color);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 

@@ -10,7 +10,8 @@ namespace kestrio {
 
 CartCommentRow::CartCommentRow(const SimpleProduct &product, const std::optional<QString> &comment,
                                std::function<void(const QString &)> onCommit, QWidget *parent)
-    : QWidget(parent), m_onCommit(std::move(onCommit))
+    : QWidget(parent)
+    , m_onCommit(std::move(onCommit))
 {
     m_field = new InputField({.hint = S::cart_labline_comment_hint(),
                               .fontSize = 18,

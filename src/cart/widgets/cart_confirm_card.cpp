@@ -20,7 +20,8 @@ QLabel *styled(const QString &text, const TextStyle &style, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(style.font());
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(style.color.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style.color.name(QColor::HexArgb)));
     return label;
 }
 
@@ -61,7 +62,8 @@ CartConfirmCard::CartConfirmCard(const QColor &color, const SimpleProduct &produ
     build(color, quantity, column);
 }
 
-CartConfirmCard::CartConfirmCard(const QColor &color, const QString &description, int quantity, QWidget *parent)
+CartConfirmCard::CartConfirmCard(const QColor &color, const QString &description, int quantity,
+                                 QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QWidget;

@@ -21,7 +21,8 @@ QLabel *styled(const QString &text, const TextStyle &style)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(style.font());
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(style.color.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style.color.name(QColor::HexArgb)));
     return label;
 }
 
@@ -40,17 +41,19 @@ CartCustomRequestCard::CartCustomRequestCard(const QColor &color, const CartCust
     QLabel *description = styled(request.description, currentTheme().textTheme.bodyLarge);
     description->setObjectName(QStringLiteral("cartWishText"));
     description->setContentsMargins(12, 12, 12, 12);
-    description->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 12px; background: "
-                                              "transparent; color: %2; }")
-                                   .arg(currentTheme().dividerColor.name(QColor::HexArgb),
-                                        currentTheme().textTheme.bodyLarge.color.name(QColor::HexArgb)));
+    description->setStyleSheet(
+        QStringLiteral("QLabel { border: 1px solid %1; border-radius: 12px; background: "
+                       "transparent; color: %2; }")
+            .arg(currentTheme().dividerColor.name(QColor::HexArgb),
+                 currentTheme().textTheme.bodyLarge.color.name(QColor::HexArgb)));
     card->addChild(new DefaultCardChild(description));
     m_amount = new AmountButtonRow({.label = S::cart_remove_button(),
                                     .color = currentTheme().colorScheme.secondary,
-                                    .onAction = [cb = onAmountChanged](int) {
-                                        if (cb)
-                                            cb(0);
-                                    },
+                                    .onAction =
+                                        [cb = onAmountChanged](int) {
+                                            if (cb)
+                                                cb(0);
+                                        },
                                     .initialAmount = request.quantity,
                                     .onAmountChanged = onAmountChanged,
                                     .assetPath = QStringLiteral(":/assets/graphics/remove.svg")});

@@ -17,8 +17,8 @@ class CartCustomRequestCard : public QWidget {
     Q_OBJECT
 
 public:
-    CartCustomRequestCard(const QColor &color, const CartCustomRequest &request, std::function<void(int)> onAmountChanged,
-                          QWidget *parent = nullptr);
+    CartCustomRequestCard(const QColor &color, const CartCustomRequest &request,
+                          std::function<void(int)> onAmountChanged, QWidget *parent = nullptr);
 
     [[nodiscard]] AmountButtonRow *amountRow() const { return m_amount; }
 

@@ -14,7 +14,8 @@
 namespace kestrio {
 
 CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *parent)
-    : QWidget(parent), m_calendar(new QCalendarWidget(this))
+    : QWidget(parent)
+    , m_calendar(new QCalendarWidget(this))
 {
     setObjectName(QStringLiteral("cartDatePicker"));
     m_calendar->setDateRange(first, last);
@@ -48,12 +49,14 @@ CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *
     m_calendar->setFocus(Qt::OtherFocusReason);
 }
 
-QCoro::Task<std::optional<QDate>> CartDatePicker::pick(const QWidget *context, QDate first, QDate last, QDate initial)
+QCoro::Task<std::optional<QDate>> CartDatePicker::pick(const QWidget *context, QDate first, QDate last,
+                                                       QDate initial)
 {
     DialogHost *host = DialogHost::of(context);
     if (host == nullptr)
         co_return std::nullopt;
-    const QVariant answer = co_await host->showDialog(new DialogFrame(new CartDatePicker(first, last, initial), 16));
+    const QVariant answer =
+        co_await host->showDialog(new DialogFrame(new CartDatePicker(first, last, initial), 16));
     if (answer.typeId() != QMetaType::QDate)
         co_return std::nullopt;
     co_return answer.toDate();

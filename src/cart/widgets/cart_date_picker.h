@@ -20,7 +20,8 @@ public:
 
     [[nodiscard]] QCalendarWidget *calendar() const { return m_calendar; }
 
-    static QCoro::Task<std::optional<QDate>> pick(const QWidget *context, QDate first, QDate last, QDate initial);
+    static QCoro::Task<std::optional<QDate>> pick(const QWidget *context, QDate first, QDate last,
+                                                  QDate initial);
 
 private:
     QCalendarWidget *m_calendar;

@@ -16,7 +16,9 @@
 
 namespace kestrio {
 
-CartEntryCard::CartEntryCard(const CartEntryCardParams &params, QWidget *parent) : QWidget(parent), m_params(params)
+CartEntryCard::CartEntryCard(const CartEntryCardParams &params, QWidget *parent)
+    : QWidget(parent)
+    , m_params(params)
 {
     m_card = new DefaultCard({}, params.color, true);
     m_card->addChild(new DefaultCardChild(new SimpleProductColumn(params.product, true, false)));
@@ -47,15 +49,17 @@ AmountButtonRow *CartEntryCard::makeAmountRow()
 {
     auto *row = new AmountButtonRow({.label = S::cart_remove_button(),
                                      .color = currentTheme().colorScheme.secondary,
-                                     .onAction = [this](int) {
-                                         if (m_params.onAmountChanged)
-                                             m_params.onAmountChanged(0);
-                                     },
+                                     .onAction =
+                                         [this](int) {
+                                             if (m_params.onAmountChanged)
+                                                 m_params.onAmountChanged(0);
+                                         },
                                      .initialAmount = m_params.quantity,
-                                     .onAmountChanged = [this](int amount) {
-                                         if (m_params.onAmountChanged)
-                                             m_params.onAmountChanged(amount);
-                                     },
+                                     .onAmountChanged =
+                                         [this](int amount) {
+                                             if (m_params.onAmountChanged)
+                                                 m_params.onAmountChanged(amount);
+                                         },
                                      .assetPath = QStringLiteral(":/assets/graphics/remove.svg")});
     row->actionButton()->setAccessibleName(S::cart_remove_button() + u' ' + m_params.product.materialName);
     return row;

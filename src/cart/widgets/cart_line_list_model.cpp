@@ -4,8 +4,7 @@ namespace kestrio {
 
 namespace {
 
-template <typename T>
-QList<KeyedListModel::Row> rowsOf(const QList<T> &lines)
+template <typename T> QList<KeyedListModel::Row> rowsOf(const QList<T> &lines)
 {
     QList<KeyedListModel::Row> rows;
     rows.reserve(lines.size());

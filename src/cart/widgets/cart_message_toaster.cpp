@@ -4,9 +4,9 @@
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
+#include "widgets/controls/tinted_svg_widget.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar.h"
-#include "widgets/controls/tinted_svg_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +25,8 @@ QLabel *styledLabel(const QString &text, const TextStyle &style, const QColor &c
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
     return label;
 }
 
@@ -36,8 +37,9 @@ CartMessageToaster::CartMessageToaster(ProviderContainer &container, QWidget *ch
 {
     if (child)
         setContent(child);
-    const auto stream = container.watch(cartMessageProvider, this,
-                                        [this](const std::shared_ptr<Broadcast<CartMessage>> &next) { follow(next); });
+    const auto stream =
+        container.watch(cartMessageProvider, this,
+                        [this](const std::shared_ptr<Broadcast<CartMessage>> &next) { follow(next); });
     follow(stream);
 }
 
@@ -59,7 +61,8 @@ void CartMessageToaster::received(const CartMessage &message)
     const bool scheduled = m_pending.has_value();
     m_pending = message;
     if (!scheduled)
-        QMetaObject::invokeMethod(this, [this] { showLatest(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showLatest(); }, Qt::QueuedConnection);
 }
 
 QColor CartMessageToaster::colorFor(CartProductType type)
@@ -72,7 +75,8 @@ QColor CartMessageToaster::colorFor(CartProductType type)
 
 QString CartMessageToaster::titleFor(CartProductType type)
 {
-    return type == CartProductType::labLine ? S::cart_message_request_title() : S::cart_message_reorder_title();
+    return type == CartProductType::labLine ? S::cart_message_request_title()
+                                            : S::cart_message_reorder_title();
 }
 
 std::optional<SnackBar> CartMessageToaster::snackBarFor(const CartMessage &message)
@@ -84,23 +88,24 @@ std::optional<SnackBar> CartMessageToaster::snackBarFor(const CartMessage &messa
     const TextStyle titleStyle = theme.extras ? theme.extras->toastTitleStyle.withColor(color)
                                               : theme.textTheme.titleMedium.withColor(color).withSize(12);
     const TextStyle bodyStyle = theme.extras
-        ? theme.extras->toastBodyStyle
-        : theme.textTheme.titleMedium.withSize(16).withWeight(400).withColor(QColor::fromRgba(0xFF616161));
+                                    ? theme.extras->toastBodyStyle
+                                    : theme.textTheme.titleMedium.withSize(16).withWeight(400).withColor(
+                                        QColor::fromRgba(0xFF616161));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("cartMessageNotice"));
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/cart_arrow_down.svg"), QSize(24, 24), color,
-                                       content));
+    row->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/cart_arrow_down.svg"), QSize(24, 24),
+                                       color, content));
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(0);
     QLabel *title = styledLabel(titleFor(message.type), titleStyle, color, content);
     title->setObjectName(QStringLiteral("cartMessageTitle"));
-    QLabel *body = styledLabel(S::toast_amountProductAddedToCart(message.quantity), bodyStyle, bodyStyle.color,
-                               content);
+    QLabel *body =
+        styledLabel(S::toast_amountProductAddedToCart(message.quantity), bodyStyle, bodyStyle.color, content);
     body->setObjectName(QStringLiteral("cartMessageText"));
     body->setWordWrap(true);
     texts->addWidget(title);

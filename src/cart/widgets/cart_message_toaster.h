@@ -13,8 +13,7 @@
 namespace kestrio {
 
 class ProviderContainer;
-template<typename T>
-class Broadcast;
+template <typename T> class Broadcast;
 struct SnackBar;
 
 // Wraps the pages and shows every cart message as a short floating notice in

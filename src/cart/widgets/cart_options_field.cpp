@@ -8,7 +8,8 @@
 namespace kestrio {
 
 CartOptionsField::CartOptionsField(TextFieldValue *value, std::function<void()> onCommit, QWidget *parent)
-    : QPlainTextEdit(parent), m_onCommit(std::move(onCommit))
+    : QPlainTextEdit(parent)
+    , m_onCommit(std::move(onCommit))
 {
     setTabChangesFocus(true);
     setPlainText(value ? value->text() : QString());

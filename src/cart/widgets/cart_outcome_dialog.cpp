@@ -25,7 +25,8 @@ QLabel *centred(const QString &text, const TextStyle &style, const QColor &color
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(style.font());
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
     return label;
 }
 
@@ -41,7 +42,9 @@ TextStyle messageStyle(bool secondary)
     const Theme &t = currentTheme();
     if (t.extras)
         return secondary ? t.extras->dialogSecondaryMessageStyle : t.extras->dialogMessageStyle;
-    return t.textTheme.titleMedium.withSize(27).withWeight(secondary ? 300 : 600).withColor(QColor::fromRgba(kGrey700));
+    return t.textTheme.titleMedium.withSize(27)
+        .withWeight(secondary ? 300 : 600)
+        .withColor(QColor::fromRgba(kGrey700));
 }
 
 } // namespace
@@ -59,13 +62,14 @@ CartOutcomeDialog *CartOutcomeDialog::success(CartType type, QWidget *parent)
 
 CartOutcomeDialog *CartOutcomeDialog::failure(const CartOrderResult &result, QWidget *parent)
 {
-    return new CartOutcomeDialog(false, currentTheme().colorScheme.error,
-                                 {S::cart_confirm_sending_error_title(), S::cart_confirm_sending_error_message(),
-                                  result.message},
-                                 parent);
+    return new CartOutcomeDialog(
+        false, currentTheme().colorScheme.error,
+        {S::cart_confirm_sending_error_title(), S::cart_confirm_sending_error_message(), result.message},
+        parent);
 }
 
-CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const QStringList &lines, QWidget *parent)
+CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const QStringList &lines,
+                                     QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(successful ? QStringLiteral("cartSuccessDialog") : QStringLiteral("cartFailureDialog"));
@@ -83,11 +87,12 @@ CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const
     column->addSpacing(kBigSpace);
     const Theme &t = currentTheme();
     const auto button = [this, &t](const QString &label, bool outlined, const QVariant &answer) {
-        auto *b = new DefaultButton({.backgroundColor = t.colorScheme.primary,
-                                     .foregroundColor = outlined ? t.colorScheme.primary : t.colorScheme.onPrimary,
-                                     .label = label,
-                                     .outlined = outlined},
-                                    this);
+        auto *b =
+            new DefaultButton({.backgroundColor = t.colorScheme.primary,
+                               .foregroundColor = outlined ? t.colorScheme.primary : t.colorScheme.onPrimary,
+                               .label = label,
+                               .outlined = outlined},
+                              this);
         b->setOnPressed([this, answer] { ModalOverlay::dismissFrom(this, answer); });
         b->setAccessibleName(label);
         return b;

@@ -6,7 +6,10 @@
 namespace kestrio {
 
 CartOutcomeIcon::CartOutcomeIcon(bool success, const QColor &color, int size, QWidget *parent)
-    : QWidget(parent), m_success(success), m_color(color), m_size(size)
+    : QWidget(parent)
+    , m_success(success)
+    , m_color(color)
+    , m_size(size)
 {
     setFixedSize(size, size);
 }

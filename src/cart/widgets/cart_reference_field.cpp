@@ -7,10 +7,11 @@
 namespace kestrio {
 
 CartReferenceField::CartReferenceField(TextFieldValue *value, std::function<void()> onCommit, QWidget *parent)
-    : InputField({.onSubmitted = [this](const QString &) {
-                      if (m_onCommit)
-                          m_onCommit();
-                  },
+    : InputField({.onSubmitted =
+                      [this](const QString &) {
+                          if (m_onCommit)
+                              m_onCommit();
+                      },
                   .textInputAction = TextInputAction::done},
                  parent)
     , m_onCommit(std::move(onCommit))

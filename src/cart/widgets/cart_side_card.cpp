@@ -16,12 +16,14 @@ QLabel *CartSideCard::plainLabel(const QString &text, const QFont &font, const Q
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
     return label;
 }
 
 CartSideCard::CartSideCard(const QString &title, const QColor &color, QWidget *parent)
-    : QWidget(parent), m_card(new DefaultCard({}, {}, true))
+    : QWidget(parent)
+    , m_card(new DefaultCard({}, {}, true))
 {
     const TextStyle style = currentTheme().textTheme.displayMedium;
     QLabel *heading = plainLabel(title, style.font(), color);

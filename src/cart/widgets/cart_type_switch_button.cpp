@@ -14,16 +14,16 @@ QColor CartTypeSwitchButton::colorOf(CartType type)
 }
 
 CartTypeSwitchButton::CartTypeSwitchButton(CartType type, std::function<void()> onPressed, QWidget *parent)
-    : DefaultSwitchButton(
-          {.activeSide = type == CartType::normal ? SwitchButtonActiveSide::left : SwitchButtonActiveSide::right,
-           .onPressed = std::move(onPressed),
-           .leftLabel = S::cart_switch_left_reorder(),
-           .rightLabel = S::cart_switch_right_request(),
-           .leftColor = colorOf(CartType::normal),
-           .rightColor = colorOf(CartType::labLine),
-           .plainColor = currentTheme().canvasColor,
-           .accentColor = currentTheme().colorScheme.primary},
-          parent)
+    : DefaultSwitchButton({.activeSide = type == CartType::normal ? SwitchButtonActiveSide::left
+                                                                  : SwitchButtonActiveSide::right,
+                           .onPressed = std::move(onPressed),
+                           .leftLabel = S::cart_switch_left_reorder(),
+                           .rightLabel = S::cart_switch_right_request(),
+                           .leftColor = colorOf(CartType::normal),
+                           .rightColor = colorOf(CartType::labLine),
+                           .plainColor = currentTheme().canvasColor,
+                           .accentColor = currentTheme().colorScheme.primary},
+                          parent)
 {
     setObjectName(QStringLiteral("cartTypeSwitch"));
 }

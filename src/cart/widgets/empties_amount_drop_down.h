@@ -18,8 +18,8 @@ class EmptiesAmountDropDown : public QComboBox {
 public:
     using OnChanged = std::function<void(std::optional<int>)>;
 
-    EmptiesAmountDropDown(std::optional<int> amount, bool allowNull, OnChanged onChanged, int largestListed = 25,
-                          QWidget *parent = nullptr);
+    EmptiesAmountDropDown(std::optional<int> amount, bool allowNull, OnChanged onChanged,
+                          int largestListed = 25, QWidget *parent = nullptr);
 
     // The item values in order: none (only with allowNull), 0 … largest, largest + 1 for "more".
     [[nodiscard]] static QList<std::optional<int>> generateItems(bool allowNull, int largestListed);

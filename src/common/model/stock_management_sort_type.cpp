@@ -6,7 +6,8 @@ namespace kestrio {
 
 QString StockManagementSortType::display(const S &) const
 {
-    return S::order_by_name_label() + (m_value == nameAsc ? QStringLiteral(" \u2191") : QStringLiteral(" \u2193"));
+    return S::order_by_name_label()
+           + (m_value == nameAsc ? QStringLiteral(" \u2191") : QStringLiteral(" \u2193"));
 }
 
 } // namespace kestrio

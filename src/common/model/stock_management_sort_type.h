@@ -15,7 +15,10 @@ public:
         nameDesc,
     };
 
-    StockManagementSortType(Value value = nameAsc) : m_value(value) {}
+    StockManagementSortType(Value value = nameAsc)
+        : m_value(value)
+    {
+    }
     StockManagementSortType(const StockManagementSortType &) = default;
     StockManagementSortType &operator=(const StockManagementSortType &) = default;
 

@@ -106,11 +106,14 @@ void BottleStatusWithLabel::paint(QPainter &painter, const QRectF &rect, BottleS
     const QRectF iconRect(rect.left(), rect.center().y() - icon.height() / 2.0, icon.width(), icon.height());
     if (!pm.isNull()) {
         const QSizeF logical = pm.deviceIndependentSize();
-        painter.drawPixmap(QPointF(iconRect.center().x() - logical.width() / 2, iconRect.center().y() - logical.height() / 2),
+        painter.drawPixmap(QPointF(iconRect.center().x() - logical.width() / 2,
+                                   iconRect.center().y() - logical.height() / 2),
                            pm);
     }
-    ElidedLabel::paint(painter, QRectF(iconRect.right() + kGap, rect.top(), rect.right() - iconRect.right() - kGap, rect.height()),
-                       labelText(status), labelFont(), color, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    ElidedLabel::paint(
+        painter,
+        QRectF(iconRect.right() + kGap, rect.top(), rect.right() - iconRect.right() - kGap, rect.height()),
+        labelText(status), labelFont(), color, 2, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace kestrio

@@ -10,20 +10,20 @@
 namespace kestrio {
 
 // A sort choice the tool bar can list: it names itself and compares by value.
-template<typename T>
-concept SortChoice = std::derived_from<T, Displayable> && std::equality_comparable<T> && std::copy_constructible<T>;
+template <typename T>
+concept SortChoice =
+    std::derived_from<T, Displayable> && std::equality_comparable<T> && std::copy_constructible<T>;
 
 // The drop-down of sort choices: the current choice's name on a light box, a menu of
 // every choice (48 high each) in the given order.
-template<SortChoice T>
-class DropDownSortButton : public DefaultOutlinedPopupMenuButton<T> {
+template <SortChoice T> class DropDownSortButton : public DefaultOutlinedPopupMenuButton<T> {
 public:
     DropDownSortButton(const QList<T> &choices, const T &current, std::function<void(const T &)> onSelected,
                        std::function<void()> onCanceled, QWidget *parent = nullptr)
         : DefaultOutlinedPopupMenuButton<T>(kit::extras().lightButtonBackgroundColor,
                                             currentTheme().colorScheme.primary, current.display(S{}),
-                                            itemsFor(choices), current, std::move(onSelected), std::move(onCanceled),
-                                            parent)
+                                            itemsFor(choices), current, std::move(onSelected),
+                                            std::move(onCanceled), parent)
     {
     }
 

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "widgets/controls/display_switch_button.h"
 #include "common/widgets/drop_down_sort_button.h"
+#include "widgets/controls/display_switch_button.h"
 #include "widgets/controls/sort_tool_bar_frame.h"
 
 namespace kestrio {
 
-
 // The sort tool bar of the stock and order-history lists: "SORT BY:" with the drop-down
 // of sort choices, and the card/list switch. `compact` in the two-column layout.
-template<SortChoice T>
-class SortToolBar : public SortToolBarFrame {
+template <SortChoice T> class SortToolBar : public SortToolBarFrame {
 public:
     SortToolBar(bool cardView, bool compact, std::function<void()> onToggleView, const T &current,
                 std::function<void(const T &)> onSelected, const QList<T> &choices, QWidget *parent = nullptr)
-        : SortToolBarFrame(compact,
-                           new DropDownSortButton<T>(choices, current, std::move(onSelected), [] {}),
+        : SortToolBarFrame(compact, new DropDownSortButton<T>(choices, current, std::move(onSelected), [] {}),
                            new DisplaySwitchButton(cardView, std::move(onToggleView)), parent)
     {
     }

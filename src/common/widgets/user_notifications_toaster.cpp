@@ -38,7 +38,8 @@ std::optional<QString> errorText(UserApiErrorType type)
 
 UserNotificationsToaster::UserNotificationsToaster(std::shared_ptr<UserNotificationsHandler> handler,
                                                    QWidget *child, QWidget *parent)
-    : SingleChildHost(parent), m_handler(std::move(handler))
+    : SingleChildHost(parent)
+    , m_handler(std::move(handler))
 {
     if (child)
         setContent(child);
@@ -56,7 +57,8 @@ QColor UserNotificationsToaster::backgroundColor()
 
 QString UserNotificationsToaster::textFor(const UserNotification &notification)
 {
-    const std::optional<QString> error = notification.errorType ? errorText(*notification.errorType) : std::nullopt;
+    const std::optional<QString> error =
+        notification.errorType ? errorText(*notification.errorType) : std::nullopt;
     if (!error)
         return notification.message;
     if (notification.taskType == UserTaskType::updateBarcodeStatus)

@@ -17,20 +17,22 @@ inline QVariantList crmSecuritySchemes()
                            {QStringLiteral("where"), QString::fromLatin1(where)}};
     };
     return {apiKey("hapikey", "hapikey", "query"),
-            QVariantMap{{QStringLiteral("type"), QStringLiteral("oauth2")}, {QStringLiteral("name"), QStringLiteral("oauth2")}},
+            QVariantMap{{QStringLiteral("type"), QStringLiteral("oauth2")},
+                        {QStringLiteral("name"), QStringLiteral("oauth2")}},
             apiKey("private_apps", "private-app", "header"),
             apiKey("private_apps_legacy", "private-app-legacy", "header")};
 }
 
 // One CRM operation: the client packages' record operation with the four
 // security schemes that both CRM operations list.
-template<class ResponseModel, class RequestModel, class P>
+template <class ResponseModel, class RequestModel, class P>
 QCoro::Task<kestrio::records::RecordResult<ResponseModel>>
-postOperation(std::shared_ptr<kestrio::HttpClient> client, const kestrio::records::Registry<P> &registry, QString path,
-              QMap<QString, QString> headers, RequestModel request)
+postOperation(std::shared_ptr<kestrio::HttpClient> client, const kestrio::records::Registry<P> &registry,
+              QString path, QMap<QString, QString> headers, RequestModel request)
 {
-    return kestrio::records::postRecord<ResponseModel>(std::move(client), registry, std::move(path), std::move(headers),
-                                                       crmSecuritySchemes(), std::move(request));
+    return kestrio::records::postRecord<ResponseModel>(std::move(client), registry, std::move(path),
+                                                       std::move(headers), crmSecuritySchemes(),
+                                                       std::move(request));
 }
 
 } // namespace crm_common

@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// AssociatedId: one association of an object with another object. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct AssociatedIdFields {
+// AssociatedId: one association of an object with another object. One declaration for both CRM packages; P is
+// the package's tag.
+template <class P> struct AssociatedIdFields {
     using Package = P;
     static constexpr const char *modelName = "AssociatedId";
 

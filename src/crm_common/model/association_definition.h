@@ -12,12 +12,10 @@ namespace crm_common {
 
 // The CRM's AssociationSpec: the category and type id that define one association.
 
-// AssociationSpecAssociationCategoryEnum: who defined an association kind; each value's wire name is its name.
-template<class P>
-struct AssociationSpecAssociationCategoryEnumOf {
-    enum class Value {
-        HUBSPOT_DEFINED, USER_DEFINED, INTEGRATOR_DEFINED
-    };
+// AssociationSpecAssociationCategoryEnum: who defined an association kind; each value's wire name is its
+// name.
+template <class P> struct AssociationSpecAssociationCategoryEnumOf {
+    enum class Value { HUBSPOT_DEFINED, USER_DEFINED, INTEGRATOR_DEFINED };
     friend constexpr kestrio::records::EnumTable<Value, 3> recordEnumTable(Value)
     {
         return {"AssociationSpecAssociationCategoryEnum",
@@ -25,9 +23,9 @@ struct AssociationSpecAssociationCategoryEnumOf {
     }
 };
 
-// AssociationSpec: one kind of association between two objects. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct AssociationSpecFields {
+// AssociationSpec: one kind of association between two objects. One declaration for both CRM packages; P is
+// the package's tag.
+template <class P> struct AssociationSpecFields {
     using Package = P;
     static constexpr const char *modelName = "AssociationSpec";
 

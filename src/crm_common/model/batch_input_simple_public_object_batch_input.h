@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/simple_public_object_batch_input.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// BatchInputSimplePublicObjectBatchInput: a batch of updates of existing objects. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct BatchInputSimplePublicObjectBatchInputFields {
+// BatchInputSimplePublicObjectBatchInput: a batch of updates of existing objects. One declaration for both
+// CRM packages; P is the package's tag.
+template <class P> struct BatchInputSimplePublicObjectBatchInputFields {
     using Package = P;
     static constexpr const char *modelName = "BatchInputSimplePublicObjectBatchInput";
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/simple_public_object_id.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// BatchInputSimplePublicObjectId: a batch of bare object references. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct BatchInputSimplePublicObjectIdFields {
+// BatchInputSimplePublicObjectId: a batch of bare object references. One declaration for both CRM packages; P
+// is the package's tag.
+template <class P> struct BatchInputSimplePublicObjectIdFields {
     using Package = P;
     static constexpr const char *modelName = "BatchInputSimplePublicObjectId";
 

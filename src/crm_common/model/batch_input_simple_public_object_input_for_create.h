@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/simple_public_object_input_for_create.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// BatchInputSimplePublicObjectInputForCreate: a batch of objects to create. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct BatchInputSimplePublicObjectInputForCreateFields {
+// BatchInputSimplePublicObjectInputForCreate: a batch of objects to create. One declaration for both CRM
+// packages; P is the package's tag.
+template <class P> struct BatchInputSimplePublicObjectInputForCreateFields {
     using Package = P;
     static constexpr const char *modelName = "BatchInputSimplePublicObjectInputForCreate";
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/simple_public_object_id.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// BatchReadInputSimplePublicObjectId: a batch read of objects. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct BatchReadInputSimplePublicObjectIdFields {
+// BatchReadInputSimplePublicObjectId: a batch read of objects. One declaration for both CRM packages; P is
+// the package's tag.
+template <class P> struct BatchReadInputSimplePublicObjectIdFields {
     using Package = P;
     static constexpr const char *modelName = "BatchReadInputSimplePublicObjectId";
 
@@ -26,7 +26,8 @@ struct BatchReadInputSimplePublicObjectIdFields {
     {
         return std::tuple{
             kestrio::records::always("properties", &BatchReadInputSimplePublicObjectIdFields::properties),
-            kestrio::records::always("propertiesWithHistory", &BatchReadInputSimplePublicObjectIdFields::propertiesWithHistory),
+            kestrio::records::always("propertiesWithHistory",
+                                     &BatchReadInputSimplePublicObjectIdFields::propertiesWithHistory),
             kestrio::records::optional("idProperty", &BatchReadInputSimplePublicObjectIdFields::idProperty),
             kestrio::records::always("inputs", &BatchReadInputSimplePublicObjectIdFields::inputs),
         };

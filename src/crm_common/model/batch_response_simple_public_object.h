@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/simple_public_object.h"
+#include "platform/records/record.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,11 +13,8 @@
 namespace crm_common {
 
 // BatchResponseSimplePublicObjectStatusEnum: the state of a batch run; each value's wire name is its name.
-template<class P>
-struct BatchResponseSimplePublicObjectStatusEnumOf {
-    enum class Value {
-        PENDING, PROCESSING, CANCELED, COMPLETE
-    };
+template <class P> struct BatchResponseSimplePublicObjectStatusEnumOf {
+    enum class Value { PENDING, PROCESSING, CANCELED, COMPLETE };
     friend constexpr kestrio::records::EnumTable<Value, 4> recordEnumTable(Value)
     {
         return {"BatchResponseSimplePublicObjectStatusEnum",
@@ -25,9 +22,9 @@ struct BatchResponseSimplePublicObjectStatusEnumOf {
     }
 };
 
-// BatchResponseSimplePublicObject: the outcome of a batch run. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct BatchResponseSimplePublicObjectFields {
+// BatchResponseSimplePublicObject: the outcome of a batch run. One declaration for both CRM packages; P is
+// the package's tag.
+template <class P> struct BatchResponseSimplePublicObjectFields {
     using Package = P;
     static constexpr const char *modelName = "BatchResponseSimplePublicObject";
 

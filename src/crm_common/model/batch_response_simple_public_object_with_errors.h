@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/simple_public_object.h"
 #include "crm_common/model/standard_error.h"
+#include "platform/records/record.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,12 +13,10 @@
 
 namespace crm_common {
 
-// BatchResponseSimplePublicObjectWithErrorsStatusEnum: the state of a batch run; each value's wire name is its name.
-template<class P>
-struct BatchResponseSimplePublicObjectWithErrorsStatusEnumOf {
-    enum class Value {
-        PENDING, PROCESSING, CANCELED, COMPLETE
-    };
+// BatchResponseSimplePublicObjectWithErrorsStatusEnum: the state of a batch run; each value's wire name is
+// its name.
+template <class P> struct BatchResponseSimplePublicObjectWithErrorsStatusEnumOf {
+    enum class Value { PENDING, PROCESSING, CANCELED, COMPLETE };
     friend constexpr kestrio::records::EnumTable<Value, 4> recordEnumTable(Value)
     {
         return {"BatchResponseSimplePublicObjectWithErrorsStatusEnum",
@@ -26,9 +24,9 @@ struct BatchResponseSimplePublicObjectWithErrorsStatusEnumOf {
     }
 };
 
-// BatchResponseSimplePublicObjectWithErrors: the outcome of a batch run in which some inputs failed. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct BatchResponseSimplePublicObjectWithErrorsFields {
+// BatchResponseSimplePublicObjectWithErrors: the outcome of a batch run in which some inputs failed. One
+// declaration for both CRM packages; P is the package's tag.
+template <class P> struct BatchResponseSimplePublicObjectWithErrorsFields {
     using Package = P;
     static constexpr const char *modelName = "BatchResponseSimplePublicObjectWithErrors";
 
@@ -46,11 +44,15 @@ struct BatchResponseSimplePublicObjectWithErrorsFields {
         return std::tuple{
             kestrio::records::required("status", &BatchResponseSimplePublicObjectWithErrorsFields::status),
             kestrio::records::always("results", &BatchResponseSimplePublicObjectWithErrorsFields::results),
-            kestrio::records::optional("numErrors", &BatchResponseSimplePublicObjectWithErrorsFields::numErrors),
+            kestrio::records::optional("numErrors",
+                                       &BatchResponseSimplePublicObjectWithErrorsFields::numErrors),
             kestrio::records::optional("errors", &BatchResponseSimplePublicObjectWithErrorsFields::errors),
-            kestrio::records::optional("requestedAt", &BatchResponseSimplePublicObjectWithErrorsFields::requestedAt),
-            kestrio::records::required("startedAt", &BatchResponseSimplePublicObjectWithErrorsFields::startedAt),
-            kestrio::records::required("completedAt", &BatchResponseSimplePublicObjectWithErrorsFields::completedAt),
+            kestrio::records::optional("requestedAt",
+                                       &BatchResponseSimplePublicObjectWithErrorsFields::requestedAt),
+            kestrio::records::required("startedAt",
+                                       &BatchResponseSimplePublicObjectWithErrorsFields::startedAt),
+            kestrio::records::required("completedAt",
+                                       &BatchResponseSimplePublicObjectWithErrorsFields::completedAt),
             kestrio::records::optional("links", &BatchResponseSimplePublicObjectWithErrorsFields::links),
         };
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/associated_id.h"
 #include "crm_common/model/paging.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,9 +12,9 @@
 
 namespace crm_common {
 
-// CollectionResponseAssociatedId: one page of associations. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct CollectionResponseAssociatedIdFields {
+// CollectionResponseAssociatedId: one page of associations. One declaration for both CRM packages; P is the
+// package's tag.
+template <class P> struct CollectionResponseAssociatedIdFields {
     using Package = P;
     static constexpr const char *modelName = "CollectionResponseAssociatedId";
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/forward_paging.h"
 #include "crm_common/model/simple_public_object_with_associations.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,11 +12,12 @@
 
 namespace crm_common {
 
-// CollectionResponseSimplePublicObjectWithAssociationsForwardPaging: one page of objects with their associations. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields {
+// CollectionResponseSimplePublicObjectWithAssociationsForwardPaging: one page of objects with their
+// associations. One declaration for both CRM packages; P is the package's tag.
+template <class P> struct CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields {
     using Package = P;
-    static constexpr const char *modelName = "CollectionResponseSimplePublicObjectWithAssociationsForwardPaging";
+    static constexpr const char *modelName =
+        "CollectionResponseSimplePublicObjectWithAssociationsForwardPaging";
 
     QList<kestrio::records::Record<SimplePublicObjectWithAssociationsFields<P>>> results;
     std::optional<kestrio::records::Record<ForwardPagingFields<P>>> paging;
@@ -24,8 +25,10 @@ struct CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields {
     static constexpr auto fields()
     {
         return std::tuple{
-            kestrio::records::always("results", &CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields::results),
-            kestrio::records::optional("paging", &CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields::paging),
+            kestrio::records::always(
+                "results", &CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields::results),
+            kestrio::records::optional(
+                "paging", &CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields::paging),
         };
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/forward_paging.h"
 #include "crm_common/model/simple_public_object.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,9 +12,9 @@
 
 namespace crm_common {
 
-// CollectionResponseWithTotalSimplePublicObjectForwardPaging: the answer of a search. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct CollectionResponseWithTotalSimplePublicObjectForwardPagingFields {
+// CollectionResponseWithTotalSimplePublicObjectForwardPaging: the answer of a search. One declaration for
+// both CRM packages; P is the package's tag.
+template <class P> struct CollectionResponseWithTotalSimplePublicObjectForwardPagingFields {
     using Package = P;
     static constexpr const char *modelName = "CollectionResponseWithTotalSimplePublicObjectForwardPaging";
 
@@ -25,9 +25,12 @@ struct CollectionResponseWithTotalSimplePublicObjectForwardPagingFields {
     static constexpr auto fields()
     {
         return std::tuple{
-            kestrio::records::required("total", &CollectionResponseWithTotalSimplePublicObjectForwardPagingFields::total),
-            kestrio::records::always("results", &CollectionResponseWithTotalSimplePublicObjectForwardPagingFields::results),
-            kestrio::records::optional("paging", &CollectionResponseWithTotalSimplePublicObjectForwardPagingFields::paging),
+            kestrio::records::required(
+                "total", &CollectionResponseWithTotalSimplePublicObjectForwardPagingFields::total),
+            kestrio::records::always(
+                "results", &CollectionResponseWithTotalSimplePublicObjectForwardPagingFields::results),
+            kestrio::records::optional(
+                "paging", &CollectionResponseWithTotalSimplePublicObjectForwardPagingFields::paging),
         };
     }
 };

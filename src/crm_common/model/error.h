@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/error_detail.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +12,7 @@
 namespace crm_common {
 
 // Error: a failure report. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct ErrorFields {
+template <class P> struct ErrorFields {
     using Package = P;
     static constexpr const char *modelName = "Error";
 

@@ -11,8 +11,7 @@
 namespace crm_common {
 
 // ErrorDetail: one detail of a failure. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct ErrorDetailFields {
+template <class P> struct ErrorDetailFields {
     using Package = P;
     static constexpr const char *modelName = "ErrorDetail";
 

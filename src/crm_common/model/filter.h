@@ -11,27 +11,32 @@
 namespace crm_common {
 
 // FilterOperator_Enum: the comparison of a filter; each value's wire name is its name.
-template<class P>
-struct FilterOperator_EnumOf {
+template <class P> struct FilterOperator_EnumOf {
     enum class Value {
-        EQ, NEQ, LT, LTE,
-        GT, GTE, BETWEEN, IN,
-        NOT_IN, HAS_PROPERTY, NOT_HAS_PROPERTY, CONTAINS_TOKEN,
+        EQ,
+        NEQ,
+        LT,
+        LTE,
+        GT,
+        GTE,
+        BETWEEN,
+        IN,
+        NOT_IN,
+        HAS_PROPERTY,
+        NOT_HAS_PROPERTY,
+        CONTAINS_TOKEN,
         NOT_CONTAINS_TOKEN
     };
     friend constexpr kestrio::records::EnumTable<Value, 13> recordEnumTable(Value)
     {
         return {"FilterOperator_Enum",
-                {"EQ", "NEQ", "LT", "LTE",
-                 "GT", "GTE", "BETWEEN", "IN",
-                 "NOT_IN", "HAS_PROPERTY", "NOT_HAS_PROPERTY", "CONTAINS_TOKEN",
-                 "NOT_CONTAINS_TOKEN"}};
+                {"EQ", "NEQ", "LT", "LTE", "GT", "GTE", "BETWEEN", "IN", "NOT_IN", "HAS_PROPERTY",
+                 "NOT_HAS_PROPERTY", "CONTAINS_TOKEN", "NOT_CONTAINS_TOKEN"}};
     }
 };
 
 // Filter: one condition on one property. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct FilterFields {
+template <class P> struct FilterFields {
     using Package = P;
     static constexpr const char *modelName = "Filter";
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/filter.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +12,7 @@
 namespace crm_common {
 
 // FilterGroup: one group of search filters. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct FilterGroupFields {
+template <class P> struct FilterGroupFields {
     using Package = P;
     static constexpr const char *modelName = "FilterGroup";
 

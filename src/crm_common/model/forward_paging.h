@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/next_page.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// ForwardPaging: the way on from one page of a search answer. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct ForwardPagingFields {
+// ForwardPaging: the way on from one page of a search answer. One declaration for both CRM packages; P is the
+// package's tag.
+template <class P> struct ForwardPagingFields {
     using Package = P;
     static constexpr const char *modelName = "ForwardPaging";
 

@@ -11,8 +11,7 @@
 namespace crm_common {
 
 // NextPage: the cursor of the next page. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct NextPageFields {
+template <class P> struct NextPageFields {
     using Package = P;
     static constexpr const char *modelName = "NextPage";
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/next_page.h"
 #include "crm_common/model/previous_page.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,9 +12,9 @@
 
 namespace crm_common {
 
-// Paging: the cursors of the next and of the previous page. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PagingFields {
+// Paging: the cursors of the next and of the previous page. One declaration for both CRM packages; P is the
+// package's tag.
+template <class P> struct PagingFields {
     using Package = P;
     static constexpr const char *modelName = "Paging";
 

@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// PreviousPage: the cursor of the previous page. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PreviousPageFields {
+// PreviousPage: the cursor of the previous page. One declaration for both CRM packages; P is the package's
+// tag.
+template <class P> struct PreviousPageFields {
     using Package = P;
     static constexpr const char *modelName = "PreviousPage";
 

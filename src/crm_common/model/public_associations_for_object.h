@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/association_definition.h"
 #include "crm_common/model/public_object_id.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -12,9 +12,9 @@
 
 namespace crm_common {
 
-// PublicAssociationsForObject: one association of a new object to an existing one. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PublicAssociationsForObjectFields {
+// PublicAssociationsForObject: one association of a new object to an existing one. One declaration for both
+// CRM packages; P is the package's tag.
+template <class P> struct PublicAssociationsForObjectFields {
     using Package = P;
     static constexpr const char *modelName = "PublicAssociationsForObject";
 

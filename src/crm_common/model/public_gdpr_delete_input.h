@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// PublicGdprDeleteInput: the object to delete under the GDPR (contacts package only). One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PublicGdprDeleteInputFields {
+// PublicGdprDeleteInput: the object to delete under the GDPR (contacts package only). One declaration for
+// both CRM packages; P is the package's tag.
+template <class P> struct PublicGdprDeleteInputFields {
     using Package = P;
     static constexpr const char *modelName = "PublicGdprDeleteInput";
 

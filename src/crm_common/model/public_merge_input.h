@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// PublicMergeInput: the two objects of a merge. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PublicMergeInputFields {
+// PublicMergeInput: the two objects of a merge. One declaration for both CRM packages; P is the package's
+// tag.
+template <class P> struct PublicMergeInputFields {
     using Package = P;
     static constexpr const char *modelName = "PublicMergeInput";
 

@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// PublicObjectId: the identifier of an existing CRM object. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PublicObjectIdFields {
+// PublicObjectId: the identifier of an existing CRM object. One declaration for both CRM packages; P is the
+// package's tag.
+template <class P> struct PublicObjectIdFields {
     using Package = P;
     static constexpr const char *modelName = "PublicObjectId";
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/filter_group.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// PublicObjectSearchRequest: a search for CRM objects. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct PublicObjectSearchRequestFields {
+// PublicObjectSearchRequest: a search for CRM objects. One declaration for both CRM packages; P is the
+// package's tag.
+template <class P> struct PublicObjectSearchRequestFields {
     using Package = P;
     static constexpr const char *modelName = "PublicObjectSearchRequest";
 

@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// SimplePublicObjectBatchInput: the update of one object inside a batch. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct SimplePublicObjectBatchInputFields {
+// SimplePublicObjectBatchInput: the update of one object inside a batch. One declaration for both CRM
+// packages; P is the package's tag.
+template <class P> struct SimplePublicObjectBatchInputFields {
     using Package = P;
     static constexpr const char *modelName = "SimplePublicObjectBatchInput";
 

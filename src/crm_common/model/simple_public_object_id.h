@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// SimplePublicObjectId: a bare reference to an object. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct SimplePublicObjectIdFields {
+// SimplePublicObjectId: a bare reference to an object. One declaration for both CRM packages; P is the
+// package's tag.
+template <class P> struct SimplePublicObjectIdFields {
     using Package = P;
     static constexpr const char *modelName = "SimplePublicObjectId";
 

@@ -10,9 +10,9 @@
 
 namespace crm_common {
 
-// SimplePublicObjectInput: the properties of a CRM object, without associations. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct SimplePublicObjectInputFields {
+// SimplePublicObjectInput: the properties of a CRM object, without associations. One declaration for both CRM
+// packages; P is the package's tag.
+template <class P> struct SimplePublicObjectInputFields {
     using Package = P;
     static constexpr const char *modelName = "SimplePublicObjectInput";
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/public_associations_for_object.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// SimplePublicObjectInputForCreate: the input that creates one CRM object (a deal, here). One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct SimplePublicObjectInputForCreateFields {
+// SimplePublicObjectInputForCreate: the input that creates one CRM object (a deal, here). One declaration for
+// both CRM packages; P is the package's tag.
+template <class P> struct SimplePublicObjectInputForCreateFields {
     using Package = P;
     static constexpr const char *modelName = "SimplePublicObjectInputForCreate";
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/records/record.h"
 #include "crm_common/model/error_category.h"
 #include "crm_common/model/error_detail.h"
+#include "platform/records/record.h"
 
 #include <QList>
 #include <QString>
@@ -13,8 +13,7 @@
 namespace crm_common {
 
 // StandardError: one error in a batch result. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct StandardErrorFields {
+template <class P> struct StandardErrorFields {
     using Package = P;
     static constexpr const char *modelName = "StandardError";
 

@@ -11,9 +11,9 @@
 
 namespace crm_common {
 
-// ValueWithTimestamp: one past value of a property. One declaration for both CRM packages; P is the package's tag.
-template<class P>
-struct ValueWithTimestampFields {
+// ValueWithTimestamp: one past value of a property. One declaration for both CRM packages; P is the package's
+// tag.
+template <class P> struct ValueWithTimestampFields {
     using Package = P;
     static constexpr const char *modelName = "ValueWithTimestamp";
 

@@ -5,7 +5,9 @@
 
 namespace crm_contacts_api {
 
-using BatchInputSimplePublicObjectBatchInput = kestrio::records::Record<crm_common::BatchInputSimplePublicObjectBatchInputFields<Package>>;
-using BatchInputSimplePublicObjectBatchInputBuilder = kestrio::records::Builder<crm_common::BatchInputSimplePublicObjectBatchInputFields<Package>>;
+using BatchInputSimplePublicObjectBatchInput =
+    kestrio::records::Record<crm_common::BatchInputSimplePublicObjectBatchInputFields<Package>>;
+using BatchInputSimplePublicObjectBatchInputBuilder =
+    kestrio::records::Builder<crm_common::BatchInputSimplePublicObjectBatchInputFields<Package>>;
 
 } // namespace crm_contacts_api

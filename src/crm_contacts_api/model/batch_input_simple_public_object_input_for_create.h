@@ -5,7 +5,9 @@
 
 namespace crm_contacts_api {
 
-using BatchInputSimplePublicObjectInputForCreate = kestrio::records::Record<crm_common::BatchInputSimplePublicObjectInputForCreateFields<Package>>;
-using BatchInputSimplePublicObjectInputForCreateBuilder = kestrio::records::Builder<crm_common::BatchInputSimplePublicObjectInputForCreateFields<Package>>;
+using BatchInputSimplePublicObjectInputForCreate =
+    kestrio::records::Record<crm_common::BatchInputSimplePublicObjectInputForCreateFields<Package>>;
+using BatchInputSimplePublicObjectInputForCreateBuilder =
+    kestrio::records::Builder<crm_common::BatchInputSimplePublicObjectInputForCreateFields<Package>>;
 
 } // namespace crm_contacts_api

@@ -5,7 +5,9 @@
 
 namespace crm_contacts_api {
 
-using PublicAssociationsForObject = kestrio::records::Record<crm_common::PublicAssociationsForObjectFields<Package>>;
-using PublicAssociationsForObjectBuilder = kestrio::records::Builder<crm_common::PublicAssociationsForObjectFields<Package>>;
+using PublicAssociationsForObject =
+    kestrio::records::Record<crm_common::PublicAssociationsForObjectFields<Package>>;
+using PublicAssociationsForObjectBuilder =
+    kestrio::records::Builder<crm_common::PublicAssociationsForObjectFields<Package>>;
 
 } // namespace crm_contacts_api

@@ -6,6 +6,7 @@
 namespace crm_contacts_api {
 
 using PublicGdprDeleteInput = kestrio::records::Record<crm_common::PublicGdprDeleteInputFields<Package>>;
-using PublicGdprDeleteInputBuilder = kestrio::records::Builder<crm_common::PublicGdprDeleteInputFields<Package>>;
+using PublicGdprDeleteInputBuilder =
+    kestrio::records::Builder<crm_common::PublicGdprDeleteInputFields<Package>>;
 
 } // namespace crm_contacts_api

@@ -5,7 +5,9 @@
 
 namespace crm_contacts_api {
 
-using SimplePublicObjectBatchInput = kestrio::records::Record<crm_common::SimplePublicObjectBatchInputFields<Package>>;
-using SimplePublicObjectBatchInputBuilder = kestrio::records::Builder<crm_common::SimplePublicObjectBatchInputFields<Package>>;
+using SimplePublicObjectBatchInput =
+    kestrio::records::Record<crm_common::SimplePublicObjectBatchInputFields<Package>>;
+using SimplePublicObjectBatchInputBuilder =
+    kestrio::records::Builder<crm_common::SimplePublicObjectBatchInputFields<Package>>;
 
 } // namespace crm_contacts_api

@@ -6,6 +6,7 @@
 namespace crm_contacts_api {
 
 using SimplePublicObjectId = kestrio::records::Record<crm_common::SimplePublicObjectIdFields<Package>>;
-using SimplePublicObjectIdBuilder = kestrio::records::Builder<crm_common::SimplePublicObjectIdFields<Package>>;
+using SimplePublicObjectIdBuilder =
+    kestrio::records::Builder<crm_common::SimplePublicObjectIdFields<Package>>;
 
 } // namespace crm_contacts_api

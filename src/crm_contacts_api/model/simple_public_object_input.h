@@ -6,6 +6,7 @@
 namespace crm_contacts_api {
 
 using SimplePublicObjectInput = kestrio::records::Record<crm_common::SimplePublicObjectInputFields<Package>>;
-using SimplePublicObjectInputBuilder = kestrio::records::Builder<crm_common::SimplePublicObjectInputFields<Package>>;
+using SimplePublicObjectInputBuilder =
+    kestrio::records::Builder<crm_common::SimplePublicObjectInputFields<Package>>;
 
 } // namespace crm_contacts_api

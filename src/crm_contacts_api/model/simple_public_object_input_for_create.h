@@ -5,7 +5,9 @@
 
 namespace crm_contacts_api {
 
-using SimplePublicObjectInputForCreate = kestrio::records::Record<crm_common::SimplePublicObjectInputForCreateFields<Package>>;
-using SimplePublicObjectInputForCreateBuilder = kestrio::records::Builder<crm_common::SimplePublicObjectInputForCreateFields<Package>>;
+using SimplePublicObjectInputForCreate =
+    kestrio::records::Record<crm_common::SimplePublicObjectInputForCreateFields<Package>>;
+using SimplePublicObjectInputForCreateBuilder =
+    kestrio::records::Builder<crm_common::SimplePublicObjectInputForCreateFields<Package>>;
 
 } // namespace crm_contacts_api

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/records/client/bearer_auth_interceptor.h"
 #include "crm_deals_api/package.h"
+#include "platform/records/client/bearer_auth_interceptor.h"
 
 namespace crm_deals_api {
 

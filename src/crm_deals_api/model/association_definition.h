@@ -7,6 +7,7 @@ namespace crm_deals_api {
 
 using AssociationSpec = kestrio::records::Record<crm_common::AssociationSpecFields<Package>>;
 using AssociationSpecBuilder = kestrio::records::Builder<crm_common::AssociationSpecFields<Package>>;
-using AssociationSpecAssociationCategoryEnum = crm_common::AssociationSpecAssociationCategoryEnumOf<Package>::Value;
+using AssociationSpecAssociationCategoryEnum =
+    crm_common::AssociationSpecAssociationCategoryEnumOf<Package>::Value;
 
 } // namespace crm_deals_api

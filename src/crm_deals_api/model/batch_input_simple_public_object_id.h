@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using BatchInputSimplePublicObjectId = kestrio::records::Record<crm_common::BatchInputSimplePublicObjectIdFields<Package>>;
-using BatchInputSimplePublicObjectIdBuilder = kestrio::records::Builder<crm_common::BatchInputSimplePublicObjectIdFields<Package>>;
+using BatchInputSimplePublicObjectId =
+    kestrio::records::Record<crm_common::BatchInputSimplePublicObjectIdFields<Package>>;
+using BatchInputSimplePublicObjectIdBuilder =
+    kestrio::records::Builder<crm_common::BatchInputSimplePublicObjectIdFields<Package>>;
 
 } // namespace crm_deals_api

@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using BatchReadInputSimplePublicObjectId = kestrio::records::Record<crm_common::BatchReadInputSimplePublicObjectIdFields<Package>>;
-using BatchReadInputSimplePublicObjectIdBuilder = kestrio::records::Builder<crm_common::BatchReadInputSimplePublicObjectIdFields<Package>>;
+using BatchReadInputSimplePublicObjectId =
+    kestrio::records::Record<crm_common::BatchReadInputSimplePublicObjectIdFields<Package>>;
+using BatchReadInputSimplePublicObjectIdBuilder =
+    kestrio::records::Builder<crm_common::BatchReadInputSimplePublicObjectIdFields<Package>>;
 
 } // namespace crm_deals_api

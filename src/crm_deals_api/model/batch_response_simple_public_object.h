@@ -5,8 +5,11 @@
 
 namespace crm_deals_api {
 
-using BatchResponseSimplePublicObject = kestrio::records::Record<crm_common::BatchResponseSimplePublicObjectFields<Package>>;
-using BatchResponseSimplePublicObjectBuilder = kestrio::records::Builder<crm_common::BatchResponseSimplePublicObjectFields<Package>>;
-using BatchResponseSimplePublicObjectStatusEnum = crm_common::BatchResponseSimplePublicObjectStatusEnumOf<Package>::Value;
+using BatchResponseSimplePublicObject =
+    kestrio::records::Record<crm_common::BatchResponseSimplePublicObjectFields<Package>>;
+using BatchResponseSimplePublicObjectBuilder =
+    kestrio::records::Builder<crm_common::BatchResponseSimplePublicObjectFields<Package>>;
+using BatchResponseSimplePublicObjectStatusEnum =
+    crm_common::BatchResponseSimplePublicObjectStatusEnumOf<Package>::Value;
 
 } // namespace crm_deals_api

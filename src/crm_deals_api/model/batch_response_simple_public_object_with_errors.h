@@ -5,8 +5,11 @@
 
 namespace crm_deals_api {
 
-using BatchResponseSimplePublicObjectWithErrors = kestrio::records::Record<crm_common::BatchResponseSimplePublicObjectWithErrorsFields<Package>>;
-using BatchResponseSimplePublicObjectWithErrorsBuilder = kestrio::records::Builder<crm_common::BatchResponseSimplePublicObjectWithErrorsFields<Package>>;
-using BatchResponseSimplePublicObjectWithErrorsStatusEnum = crm_common::BatchResponseSimplePublicObjectWithErrorsStatusEnumOf<Package>::Value;
+using BatchResponseSimplePublicObjectWithErrors =
+    kestrio::records::Record<crm_common::BatchResponseSimplePublicObjectWithErrorsFields<Package>>;
+using BatchResponseSimplePublicObjectWithErrorsBuilder =
+    kestrio::records::Builder<crm_common::BatchResponseSimplePublicObjectWithErrorsFields<Package>>;
+using BatchResponseSimplePublicObjectWithErrorsStatusEnum =
+    crm_common::BatchResponseSimplePublicObjectWithErrorsStatusEnumOf<Package>::Value;
 
 } // namespace crm_deals_api

@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using CollectionResponseAssociatedId = kestrio::records::Record<crm_common::CollectionResponseAssociatedIdFields<Package>>;
-using CollectionResponseAssociatedIdBuilder = kestrio::records::Builder<crm_common::CollectionResponseAssociatedIdFields<Package>>;
+using CollectionResponseAssociatedId =
+    kestrio::records::Record<crm_common::CollectionResponseAssociatedIdFields<Package>>;
+using CollectionResponseAssociatedIdBuilder =
+    kestrio::records::Builder<crm_common::CollectionResponseAssociatedIdFields<Package>>;
 
 } // namespace crm_deals_api

@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using CollectionResponseSimplePublicObjectWithAssociationsForwardPaging = kestrio::records::Record<crm_common::CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<Package>>;
-using CollectionResponseSimplePublicObjectWithAssociationsForwardPagingBuilder = kestrio::records::Builder<crm_common::CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<Package>>;
+using CollectionResponseSimplePublicObjectWithAssociationsForwardPaging = kestrio::records::Record<
+    crm_common::CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<Package>>;
+using CollectionResponseSimplePublicObjectWithAssociationsForwardPagingBuilder = kestrio::records::Builder<
+    crm_common::CollectionResponseSimplePublicObjectWithAssociationsForwardPagingFields<Package>>;
 
 } // namespace crm_deals_api

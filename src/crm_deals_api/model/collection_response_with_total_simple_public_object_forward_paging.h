@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using CollectionResponseWithTotalSimplePublicObjectForwardPaging = kestrio::records::Record<crm_common::CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<Package>>;
-using CollectionResponseWithTotalSimplePublicObjectForwardPagingBuilder = kestrio::records::Builder<crm_common::CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<Package>>;
+using CollectionResponseWithTotalSimplePublicObjectForwardPaging = kestrio::records::Record<
+    crm_common::CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<Package>>;
+using CollectionResponseWithTotalSimplePublicObjectForwardPagingBuilder = kestrio::records::Builder<
+    crm_common::CollectionResponseWithTotalSimplePublicObjectForwardPagingFields<Package>>;
 
 } // namespace crm_deals_api

@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using PublicObjectSearchRequest = kestrio::records::Record<crm_common::PublicObjectSearchRequestFields<Package>>;
-using PublicObjectSearchRequestBuilder = kestrio::records::Builder<crm_common::PublicObjectSearchRequestFields<Package>>;
+using PublicObjectSearchRequest =
+    kestrio::records::Record<crm_common::PublicObjectSearchRequestFields<Package>>;
+using PublicObjectSearchRequestBuilder =
+    kestrio::records::Builder<crm_common::PublicObjectSearchRequestFields<Package>>;
 
 } // namespace crm_deals_api

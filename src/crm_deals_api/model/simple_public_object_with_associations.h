@@ -5,7 +5,9 @@
 
 namespace crm_deals_api {
 
-using SimplePublicObjectWithAssociations = kestrio::records::Record<crm_common::SimplePublicObjectWithAssociationsFields<Package>>;
-using SimplePublicObjectWithAssociationsBuilder = kestrio::records::Builder<crm_common::SimplePublicObjectWithAssociationsFields<Package>>;
+using SimplePublicObjectWithAssociations =
+    kestrio::records::Record<crm_common::SimplePublicObjectWithAssociationsFields<Package>>;
+using SimplePublicObjectWithAssociationsBuilder =
+    kestrio::records::Builder<crm_common::SimplePublicObjectWithAssociationsFields<Package>>;
 
 } // namespace crm_deals_api

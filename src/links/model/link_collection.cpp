@@ -32,7 +32,8 @@ std::optional<LinkCollection> LinkCollection::fromJson(const JsonObject &json, Q
         for (const JsonValue &element : *actions) {
             const JsonObject *object = element.asObject();
             if (!object) {
-                reader.fail(QStringLiteral("actions"), u"expected objects, found " % JsonValue::typeName(element.type()));
+                reader.fail(QStringLiteral("actions"),
+                            u"expected objects, found " % JsonValue::typeName(element.type()));
                 break;
             }
             QString linksError;

@@ -17,8 +17,10 @@ struct LinkCollection {
     [[nodiscard]] QByteArray toJsonText() const;
     // Rejects the whole document on any missing, null or mistyped key, an unknown
     // action text or an array element that is not an object.
-    [[nodiscard]] static std::optional<LinkCollection> fromJson(const JsonObject &json, QString *error = nullptr);
-    [[nodiscard]] static std::optional<LinkCollection> fromJsonText(QByteArrayView utf8, QString *error = nullptr);
+    [[nodiscard]] static std::optional<LinkCollection> fromJson(const JsonObject &json,
+                                                                QString *error = nullptr);
+    [[nodiscard]] static std::optional<LinkCollection> fromJsonText(QByteArrayView utf8,
+                                                                    QString *error = nullptr);
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const LinkCollection &, const LinkCollection &) = default;

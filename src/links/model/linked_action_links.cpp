@@ -13,7 +13,8 @@ JsonObject LinkedActionLinks::toJson() const
     array.reserve(urls.size());
     for (const ActionLink &link : urls)
         array.append(link.toJson());
-    return JsonObject{{QStringLiteral("action"), linkedActionJsonText(action)}, {QStringLiteral("urls"), array}};
+    return JsonObject{{QStringLiteral("action"), linkedActionJsonText(action)},
+                      {QStringLiteral("urls"), array}};
 }
 
 std::optional<LinkedActionLinks> LinkedActionLinks::fromJson(const JsonObject &json, QString *error)
@@ -33,7 +34,8 @@ std::optional<LinkedActionLinks> LinkedActionLinks::fromJson(const JsonObject &j
         for (const JsonValue &element : *urls) {
             const JsonObject *object = element.asObject();
             if (!object) {
-                reader.fail(QStringLiteral("urls"), u"expected objects, found " % JsonValue::typeName(element.type()));
+                reader.fail(QStringLiteral("urls"),
+                            u"expected objects, found " % JsonValue::typeName(element.type()));
                 break;
             }
             QString linkError;
@@ -58,7 +60,8 @@ QString LinkedActionLinks::toString() const
     QStringList parts;
     for (const ActionLink &link : urls)
         parts.append(link.toString());
-    return u"LinkedActionLinks(action: " % kestrio::toString(action) % u", urls: [" % parts.join(u", ") % u"])";
+    return u"LinkedActionLinks(action: " % kestrio::toString(action) % u", urls: [" % parts.join(u", ")
+           % u"])";
 }
 
 size_t qHash(const LinkedActionLinks &links, size_t seed)

@@ -13,7 +13,8 @@ struct LinkedActionLinks {
     QList<ActionLink> urls;
 
     [[nodiscard]] JsonObject toJson() const;
-    [[nodiscard]] static std::optional<LinkedActionLinks> fromJson(const JsonObject &json, QString *error = nullptr);
+    [[nodiscard]] static std::optional<LinkedActionLinks> fromJson(const JsonObject &json,
+                                                                   QString *error = nullptr);
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const LinkedActionLinks &, const LinkedActionLinks &) = default;

@@ -5,8 +5,8 @@
 
 namespace kestrio {
 
-const Provider<std::shared_ptr<LinkService>> linkServiceProvider(
-    QStringLiteral("linkServiceProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<LinkService>>
+    linkServiceProvider(QStringLiteral("linkServiceProvider"), [](ProviderRef &ref) {
         // Read, not watched: the service lives through log-in and log-out and asks for
         // the organisation at every open.
         const std::weak_ptr<UserDataNotifier> users = ref.read(userDataNotifierProvider);

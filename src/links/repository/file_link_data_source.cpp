@@ -9,7 +9,10 @@
 
 namespace kestrio {
 
-FileLinkDataSource::FileLinkDataSource(QString folder) : m_folder(std::move(folder)) {}
+FileLinkDataSource::FileLinkDataSource(QString folder)
+    : m_folder(std::move(folder))
+{
+}
 
 QString FileLinkDataSource::filePath() const
 {
@@ -21,7 +24,8 @@ QString FileLinkDataSource::filePath() const
 QCoro::Task<LinkCollectionResponse> FileLinkDataSource::getLinks()
 {
     std::optional<LinkCollection> collection = readLinks();
-    co_return collection ? LinkCollectionResponse::ok(std::move(*collection)) : LinkCollectionResponse::failed();
+    co_return collection ? LinkCollectionResponse::ok(std::move(*collection))
+                         : LinkCollectionResponse::failed();
 }
 
 QCoro::Task<> FileLinkDataSource::saveLinks(LinkCollection collection)

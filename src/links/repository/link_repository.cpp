@@ -1,7 +1,7 @@
 #include "links/repository/link_repository.h"
 
-#include "platform/async/start_detached.h"
 #include "links/repository/default_link_collection.h"
+#include "platform/async/start_detached.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -10,7 +10,10 @@ namespace kestrio {
 
 LinkRepository::LinkRepository(std::unique_ptr<LinkDataSource> web, std::unique_ptr<FileLinkDataSource> file,
                                Intervals intervals, QObject *parent)
-    : QObject(parent), m_web(std::move(web)), m_file(std::move(file)), m_intervals(intervals)
+    : QObject(parent)
+    , m_web(std::move(web))
+    , m_file(std::move(file))
+    , m_intervals(intervals)
 {
 }
 
@@ -31,7 +34,8 @@ QCoro::Task<> LinkRepository::init()
         m_periodic = new QTimer(this);
         m_periodic->setTimerType(Qt::PreciseTimer);
         m_periodic->setInterval(m_intervals.periodic);
-        connect(m_periodic, &QTimer::timeout, this, [this] { startDetached(runPeriodicFetch(), QStringLiteral("Hourly links fetch")); });
+        connect(m_periodic, &QTimer::timeout, this,
+                [this] { startDetached(runPeriodicFetch(), QStringLiteral("Hourly links fetch")); });
         m_periodic->start();
     }
 }

@@ -7,7 +7,8 @@
 namespace kestrio {
 
 WebLinkDataSource::WebLinkDataSource(QUrl location, Transport transport)
-    : m_location(std::move(location)), m_transport(transport)
+    : m_location(std::move(location))
+    , m_transport(transport)
 {
     BaseOptions options(QUrl(), kConnectTimeout, kReceiveTimeout);
     // Only 200 counts; anything else is a failed fetch.

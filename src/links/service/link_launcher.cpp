@@ -6,7 +6,8 @@
 
 namespace kestrio {
 
-LinkLauncher::LinkLauncher(std::shared_ptr<UrlOpener> opener) : m_opener(std::move(opener))
+LinkLauncher::LinkLauncher(std::shared_ptr<UrlOpener> opener)
+    : m_opener(std::move(opener))
 {
     if (!m_opener)
         m_opener = std::make_shared<DesktopUrlOpener>();

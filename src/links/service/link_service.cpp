@@ -1,9 +1,9 @@
 #include "links/service/link_service.h"
 
-#include "platform/async/start_detached.h"
 #include "intl/intl.h"
 #include "links/repository/default_link_collection.h"
 #include "links/repository/web_link_data_source.h"
+#include "platform/async/start_detached.h"
 #include "platform/http/service_location.h"
 #include "platform/settings/app_settings.h"
 
@@ -20,13 +20,15 @@ std::unique_ptr<WebLinkDataSource> configuredWebSource()
 {
     const AppSettings settings = AppSettings::load();
     // Plain http only where the settings allow it (a loopback test server).
-    const bool plainHttp = settings.linksUrl.scheme() == u"http" && settings.isAllowedServiceUrl(settings.linksUrl);
+    const bool plainHttp =
+        settings.linksUrl.scheme() == u"http" && settings.isAllowedServiceUrl(settings.linksUrl);
     if (!settings.isAllowedServiceUrl(settings.linksUrl))
         qWarning().noquote() << "Links location refused:"
-                             << ServiceLocation::refusal(settings.linksUrl, settings.allowPlainHttpOnLoopback);
-    return std::make_unique<WebLinkDataSource>(settings.linksUrl, plainHttp
-                                                                      ? WebLinkDataSource::Transport::allowPlainHttp
-                                                                      : WebLinkDataSource::Transport::httpsOnly);
+                             << ServiceLocation::refusal(settings.linksUrl,
+                                                         settings.allowPlainHttpOnLoopback);
+    return std::make_unique<WebLinkDataSource>(settings.linksUrl,
+                                               plainHttp ? WebLinkDataSource::Transport::allowPlainHttp
+                                                         : WebLinkDataSource::Transport::httpsOnly);
 }
 
 QCoro::Task<> runInit(QPointer<LinkRepository> repository)
@@ -39,11 +41,11 @@ QCoro::Task<> runInit(QPointer<LinkRepository> repository)
 
 LinkService::LinkService(VkOrgSource vkOrg, std::unique_ptr<LinkRepository> repository, LinkLauncher launcher,
                          LanguageSource language, QObject *parent)
-    : QObject(parent),
-      m_vkOrg(std::move(vkOrg)),
-      m_repository(std::move(repository)),
-      m_launcher(std::move(launcher)),
-      m_language(std::move(language))
+    : QObject(parent)
+    , m_vkOrg(std::move(vkOrg))
+    , m_repository(std::move(repository))
+    , m_launcher(std::move(launcher))
+    , m_language(std::move(language))
 {
     if (!m_vkOrg)
         m_vkOrg = [] { return std::optional<QString>(); };

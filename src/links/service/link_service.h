@@ -24,8 +24,9 @@ public:
     using LanguageSource = std::function<QString()>;
 
     // Does not start anything; see init().
-    LinkService(VkOrgSource vkOrg, std::unique_ptr<LinkRepository> repository, LinkLauncher launcher = LinkLauncher(),
-                LanguageSource language = LanguageSource(), QObject *parent = nullptr);
+    LinkService(VkOrgSource vkOrg, std::unique_ptr<LinkRepository> repository,
+                LinkLauncher launcher = LinkLauncher(), LanguageSource language = LanguageSource(),
+                QObject *parent = nullptr);
     ~LinkService() override;
 
     // The program's service: the configured locations, and its start-up read begun.
@@ -43,7 +44,8 @@ public:
     // The address for the action: the first entry of the action; among its addresses those
     // of the organisation (or "default" when none is given, or when the organisation has
     // none), the first in the language, else the first of them.
-    [[nodiscard]] static std::optional<QString> fetchLinkUrl(const LinkCollection &collection, LinkedAction action,
+    [[nodiscard]] static std::optional<QString> fetchLinkUrl(const LinkCollection &collection,
+                                                             LinkedAction action,
                                                              const std::optional<QString> &vkorg,
                                                              const QString &language);
 

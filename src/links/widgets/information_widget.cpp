@@ -17,11 +17,11 @@ constexpr int kColumnGap = 24;
 } // namespace
 
 InformationWidget::InformationWidget(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent),
-      m_about(new LinkWidget(container, S::link_about_ostrel(), LinkedAction::about, this)),
-      m_legal(new LinkWidget(container, S::link_legal_informations(), LinkedAction::legalInformation, this)),
-      m_contact(new LinkWidget(container, S::link_contact(), LinkedAction::contact, this)),
-      m_dataPolicy(new LinkWidget(container, S::link_data_policy(), LinkedAction::dataPrivacy, this))
+    : QWidget(parent)
+    , m_about(new LinkWidget(container, S::link_about_ostrel(), LinkedAction::about, this))
+    , m_legal(new LinkWidget(container, S::link_legal_informations(), LinkedAction::legalInformation, this))
+    , m_contact(new LinkWidget(container, S::link_contact(), LinkedAction::contact, this))
+    , m_dataPolicy(new LinkWidget(container, S::link_data_policy(), LinkedAction::dataPrivacy, this))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_layoutWatch.watch();

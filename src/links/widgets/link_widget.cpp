@@ -1,7 +1,7 @@
 #include "links/widgets/link_widget.h"
 
-#include "platform/async/start_detached.h"
 #include "links/provider/link_service_provider.h"
+#include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
@@ -26,8 +26,11 @@ constexpr int kMargin = 4;
 
 } // namespace
 
-LinkWidget::LinkWidget(ProviderContainer &container, const QString &text, LinkedAction action, QWidget *parent)
-    : QLabel(parent), m_container(container), m_action(action)
+LinkWidget::LinkWidget(ProviderContainer &container, const QString &text, LinkedAction action,
+                       QWidget *parent)
+    : QLabel(parent)
+    , m_container(container)
+    , m_action(action)
 {
     setText(text);
     setTextFormat(Qt::PlainText);
@@ -53,9 +56,11 @@ void LinkWidget::activate()
     std::shared_ptr<LinkService> service = m_container.read(linkServiceProvider);
     if (service)
         // The task holds the service, so a page that goes away meanwhile cannot end it.
-        startDetached([](std::shared_ptr<LinkService> held, LinkedAction action) -> QCoro::Task<bool> {
-            co_return co_await held->openLink(action);
-        }(std::move(service), m_action), QStringLiteral("Opening a link"));
+        startDetached(
+            [](std::shared_ptr<LinkService> held, LinkedAction action) -> QCoro::Task<bool> {
+                co_return co_await held->openLink(action);
+            }(std::move(service), m_action),
+            QStringLiteral("Opening a link"));
 }
 
 void LinkWidget::mousePressEvent(QMouseEvent *e)
@@ -69,7 +74,8 @@ void LinkWidget::mousePressEvent(QMouseEvent *e)
 
 void LinkWidget::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool tapped = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool tapped =
+        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
     update();
     if (tapped)
@@ -110,8 +116,8 @@ void LinkWidget::paintEvent(QPaintEvent *)
         wash.setAlphaF(m_pressed ? 0.16 : 0.06);
         painter.fillRect(rect(), wash);
     }
-    ElidedLabel::paint(painter, QRectF(contentsRect()), text(), font(), palette().color(QPalette::WindowText), 0,
-                       alignment());
+    ElidedLabel::paint(painter, QRectF(contentsRect()), text(), font(), palette().color(QPalette::WindowText),
+                       0, alignment());
     if (hasFocus())
         paintFocusMark(painter, QRectF(rect()), 4);
 }
@@ -141,7 +147,8 @@ int LinkWidget::heightForWidth(int width) const
 {
     const QMargins m = contentsMargins();
     const int room = std::max(1, width - m.left() - m.right());
-    return static_cast<int>(std::ceil(ElidedLabel::measure(text(), font(), 0, room).height())) + m.top() + m.bottom();
+    return static_cast<int>(std::ceil(ElidedLabel::measure(text(), font(), 0, room).height())) + m.top()
+           + m.bottom();
 }
 
 } // namespace kestrio

@@ -16,7 +16,8 @@ class LinkWidget : public QLabel {
 public:
     static constexpr int kFontSize = 16;
 
-    LinkWidget(ProviderContainer &container, const QString &text, LinkedAction action, QWidget *parent = nullptr);
+    LinkWidget(ProviderContainer &container, const QString &text, LinkedAction action,
+               QWidget *parent = nullptr);
 
     LinkedAction action() const { return m_action; }
 

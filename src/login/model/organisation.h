@@ -16,7 +16,8 @@ struct Organisation {
     std::optional<QList<ShipToParty>> shipToParties;
 
     [[nodiscard]] JsonObject toJson() const;
-    [[nodiscard]] static std::optional<Organisation> fromJson(const JsonObject &json, QString *error = nullptr);
+    [[nodiscard]] static std::optional<Organisation> fromJson(const JsonObject &json,
+                                                              QString *error = nullptr);
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const Organisation &, const Organisation &) = default;

@@ -20,7 +20,8 @@ struct ShipToParty {
     std::optional<QString> shipTo;
 
     [[nodiscard]] JsonObject toJson() const;
-    [[nodiscard]] static std::optional<ShipToParty> fromJson(const JsonObject &json, QString *error = nullptr);
+    [[nodiscard]] static std::optional<ShipToParty> fromJson(const JsonObject &json,
+                                                             QString *error = nullptr);
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const ShipToParty &, const ShipToParty &) = default;

@@ -129,10 +129,11 @@ std::optional<UserData> UserData::fromJsonText(QByteArrayView utf8, QString *err
 QString UserData::toString() const
 {
     using namespace record_text;
-    return join("UserData", {field("email", email), field("customerNumber", customerNumber),
-                             field("customerName", customerName), field("organisation", organisation),
-                             field("roles", roles), field("prohibitOrder", prohibitOrder),
-                             field("demoUser", demoUser), field("selectedShipToParties", selectedShipToParties)});
+    return join("UserData",
+                {field("email", email), field("customerNumber", customerNumber),
+                 field("customerName", customerName), field("organisation", organisation),
+                 field("roles", roles), field("prohibitOrder", prohibitOrder), field("demoUser", demoUser),
+                 field("selectedShipToParties", selectedShipToParties)});
 }
 
 } // namespace kestrio

@@ -19,12 +19,12 @@ LoginNotifier::LoginNotifier(std::shared_ptr<ApiNotifier> apiNotifier,
                              std::shared_ptr<LoginRepository> loginRepository,
                              std::shared_ptr<UserDataNotifier> userDataNotifier, QList<DemoLogin> demoLogins,
                              QObject *parent)
-    : Notifier<LoginNotifierState>(LoginNotifierState{}, parent),
-      m_apiNotifier(std::move(apiNotifier)),
-      m_appStateNotifier(std::move(appStateNotifier)),
-      m_loginRepository(std::move(loginRepository)),
-      m_userDataNotifier(std::move(userDataNotifier)),
-      m_demoLogins(std::move(demoLogins))
+    : Notifier<LoginNotifierState>(LoginNotifierState{}, parent)
+    , m_apiNotifier(std::move(apiNotifier))
+    , m_appStateNotifier(std::move(appStateNotifier))
+    , m_loginRepository(std::move(loginRepository))
+    , m_userDataNotifier(std::move(userDataNotifier))
+    , m_demoLogins(std::move(demoLogins))
 {
 }
 
@@ -40,7 +40,7 @@ const QRegularExpression &LoginNotifier::emailPattern()
 bool LoginNotifier::isValid(const QString &email, const QString &customerNumber, const QString &password)
 {
     return !email.trimmed().isEmpty() && !customerNumber.trimmed().isEmpty() && !password.trimmed().isEmpty()
-        && emailPattern().match(email).hasMatch();
+           && emailPattern().match(email).hasMatch();
 }
 
 QString LoginNotifier::text(Field field) const
@@ -115,12 +115,12 @@ QCoro::Task<std::optional<ApiErrorType>> LoginNotifier::login()
     co_return std::nullopt;
 }
 
-const Provider<std::shared_ptr<LoginNotifier>> loginNotifierProvider(
-    QStringLiteral("loginNotifierProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<LoginNotifier>>
+    loginNotifierProvider(QStringLiteral("loginNotifierProvider"), [](ProviderRef &ref) {
         const AppSettings settings = AppSettings::load();
-        return std::make_shared<LoginNotifier>(ref.read(apiNotifierProvider), ref.read(appStateProvider),
-                                               ref.read(loginRepositoryProvider), ref.read(userDataNotifierProvider),
-                                               QList<DemoLogin>{settings.demo1, settings.demo2});
+        return std::make_shared<LoginNotifier>(
+            ref.read(apiNotifierProvider), ref.read(appStateProvider), ref.read(loginRepositoryProvider),
+            ref.read(userDataNotifierProvider), QList<DemoLogin>{settings.demo1, settings.demo2});
     });
 
 } // namespace kestrio

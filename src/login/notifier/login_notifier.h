@@ -30,7 +30,8 @@ class LoginNotifier : public Notifier<LoginNotifierState> {
 public:
     enum class Field { email, customerNumber, password };
 
-    LoginNotifier(std::shared_ptr<ApiNotifier> apiNotifier, std::shared_ptr<AppStateNotifier> appStateNotifier,
+    LoginNotifier(std::shared_ptr<ApiNotifier> apiNotifier,
+                  std::shared_ptr<AppStateNotifier> appStateNotifier,
                   std::shared_ptr<LoginRepository> loginRepository,
                   std::shared_ptr<UserDataNotifier> userDataNotifier, QList<DemoLogin> demoLogins,
                   QObject *parent = nullptr);
@@ -39,7 +40,8 @@ public:
     [[nodiscard]] static const QRegularExpression &emailPattern();
     // The rule of `valid`: three texts that are not blank once trimmed, and
     // an e-mail text (as typed) in which the pattern finds an address.
-    [[nodiscard]] static bool isValid(const QString &email, const QString &customerNumber, const QString &password);
+    [[nodiscard]] static bool isValid(const QString &email, const QString &customerNumber,
+                                      const QString &password);
 
     [[nodiscard]] QString text(Field field) const;
     // Every change of a text recomputes `valid`.

@@ -14,8 +14,8 @@ struct LoginNotifierState {
     // "LoginNotifierState(valid: false, isLoggingIn: false)"
     [[nodiscard]] QString toString() const
     {
-        return u"LoginNotifierState(valid: " % QLatin1StringView(valid ? "true" : "false") % u", isLoggingIn: "
-            % QLatin1StringView(isLoggingIn ? "true" : "false") % u')';
+        return u"LoginNotifierState(valid: " % QLatin1StringView(valid ? "true" : "false")
+               % u", isLoggingIn: " % QLatin1StringView(isLoggingIn ? "true" : "false") % u')';
     }
 
     friend bool operator==(const LoginNotifierState &, const LoginNotifierState &) = default;

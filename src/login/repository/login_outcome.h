@@ -11,7 +11,10 @@ namespace kestrio {
 class LoginOutcome {
 public:
     // A failure of unknown kind, until something better is known.
-    LoginOutcome() : m_data(std::in_place_index<1>, ApiErrorType::unknown) {}
+    LoginOutcome()
+        : m_data(std::in_place_index<1>, ApiErrorType::unknown)
+    {
+    }
 
     [[nodiscard]] static LoginOutcome success(UserData user) { return LoginOutcome(std::move(user)); }
     [[nodiscard]] static LoginOutcome failure(ApiErrorType error) { return LoginOutcome(error); }
@@ -20,13 +23,22 @@ public:
     // Only on success.
     [[nodiscard]] const UserData &user() const { return std::get<0>(m_data); }
     // `none` on success.
-    [[nodiscard]] ApiErrorType errorType() const { return isSuccess() ? ApiErrorType::none : std::get<1>(m_data); }
+    [[nodiscard]] ApiErrorType errorType() const
+    {
+        return isSuccess() ? ApiErrorType::none : std::get<1>(m_data);
+    }
 
     friend bool operator==(const LoginOutcome &, const LoginOutcome &) = default;
 
 private:
-    explicit LoginOutcome(UserData user) : m_data(std::in_place_index<0>, std::move(user)) {}
-    explicit LoginOutcome(ApiErrorType error) : m_data(std::in_place_index<1>, error) {}
+    explicit LoginOutcome(UserData user)
+        : m_data(std::in_place_index<0>, std::move(user))
+    {
+    }
+    explicit LoginOutcome(ApiErrorType error)
+        : m_data(std::in_place_index<1>, error)
+    {
+    }
 
     std::variant<UserData, ApiErrorType> m_data;
 };

@@ -15,9 +15,9 @@ namespace kestrio {
 
 LoginRepository::LoginRepository(std::shared_ptr<ApiNotifier> apiNotifier,
                                  std::shared_ptr<SecureStore> secureStorage, SessionFileLocator sessionFile)
-    : m_apiNotifier(std::move(apiNotifier)),
-      m_secureStorage(std::move(secureStorage)),
-      m_sessionFile(std::move(sessionFile))
+    : m_apiNotifier(std::move(apiNotifier))
+    , m_secureStorage(std::move(secureStorage))
+    , m_sessionFile(std::move(sessionFile))
 {
     if (!m_sessionFile)
         m_sessionFile = [] { return AppFolders::appDataFile(sessionFileName); };
@@ -119,7 +119,8 @@ QCoro::Task<LoginOutcome> LoginRepository::login(QString customerNumber, QString
     if (!result.success || !result.data)
         co_return LoginOutcome::failure(result.success ? ApiErrorType::unknown : result.errorType);
 
-    if (const std::optional<SecureStoreError> error = co_await m_secureStorage->write(didKey, result.data->DID)) {
+    if (const std::optional<SecureStoreError> error =
+            co_await m_secureStorage->write(didKey, result.data->DID)) {
         qWarning() << "Access identifier cannot be stored:" << error->message;
         co_await m_secureStorage->remove(didKey);
         co_return LoginOutcome::failure(ApiErrorType::unknown);
@@ -143,7 +144,8 @@ QCoro::Task<std::optional<QString>> LoginRepository::logout()
         failure = u"access identifier cannot be removed: " % error->message;
     const std::optional<QString> path = m_sessionFile();
     std::optional<QString> fileError =
-        path ? WholeFile::remove(*path) : std::optional<QString>(QStringLiteral("application-support folder not found"));
+        path ? WholeFile::remove(*path)
+             : std::optional<QString>(QStringLiteral("application-support folder not found"));
     co_return failure ? failure : fileError;
 }
 
@@ -171,8 +173,8 @@ UserData LoginRepository::mapApiResponse(const LoginData &data, bool demoMode)
         QList<ShipToParty> parties;
         parties.reserve(data.organisation->shipToParties.size());
         for (const api::ShipToParty &party : data.organisation->shipToParties) {
-            parties.append(ShipToParty{party.name1, party.name2, party.street, party.houseNumber, party.postCode,
-                                       party.city, party.shipTo});
+            parties.append(ShipToParty{party.name1, party.name2, party.street, party.houseNumber,
+                                       party.postCode, party.city, party.shipTo});
         }
         organisation.shipToParties = std::move(parties);
         user.organisation = std::move(organisation);
@@ -188,10 +190,11 @@ UserData LoginRepository::mapApiResponse(const LoginData &data, bool demoMode)
     return user;
 }
 
-const Provider<std::shared_ptr<LoginRepository>> loginRepositoryProvider(
-    QStringLiteral("loginRepositoryProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<LoginRepository>>
+    loginRepositoryProvider(QStringLiteral("loginRepositoryProvider"), [](ProviderRef &ref) {
         return std::make_shared<LoginRepository>(
-            ref.read(apiNotifierProvider), std::make_shared<KeychainSecureStore>(QStringList{LoginRepository::didKey}));
+            ref.read(apiNotifierProvider),
+            std::make_shared<KeychainSecureStore>(QStringList{LoginRepository::didKey}));
     });
 
 } // namespace kestrio

@@ -24,7 +24,8 @@ QColor greyColor()
 } // namespace
 
 LoginFormField::LoginFormField(const QString &label, const QString &hint, bool obscureText, QWidget *parent)
-    : QWidget(parent), m_label(new QLabel(label))
+    : QWidget(parent)
+    , m_label(new QLabel(label))
 {
     InputFieldParams params;
     params.hint = hint;

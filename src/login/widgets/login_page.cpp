@@ -1,8 +1,9 @@
 #include "login/widgets/login_page.h"
 
 #include "app/widgets/app_gradient.h"
-#include "links/widgets/link_widget.h"
 #include "l10n/s.h"
+#include "links/widgets/information_widget.h"
+#include "links/widgets/link_widget.h"
 #include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
 #include "theme/apply_theme.h"
@@ -10,7 +11,6 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/header_widget.h"
-#include "links/widgets/information_widget.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
 
@@ -78,7 +78,9 @@ QWidget *emptySlot(const QString &name)
 
 } // namespace
 
-LoginPage::LoginPage(Params params, QWidget *parent) : QWidget(parent), m_params(std::move(params))
+LoginPage::LoginPage(Params params, QWidget *parent)
+    : QWidget(parent)
+    , m_params(std::move(params))
 {
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
@@ -148,7 +150,8 @@ void LoginPage::submit()
 
 void LoginPage::updateTabOrder()
 {
-    QList<QWidget *> chain{static_cast<QWidget *>(m_email->input()), m_customerNumber->input(), m_password->input()};
+    QList<QWidget *> chain{static_cast<QWidget *>(m_email->input()), m_customerNumber->input(),
+                           m_password->input()};
     for (QWidget *child : m_forgotPasswordSlot->findChildren<QWidget *>()) {
         if (child->focusPolicy() & Qt::TabFocus)
             chain.append(child);

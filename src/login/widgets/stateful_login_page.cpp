@@ -3,28 +3,28 @@
 #include "api/model/error_description.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
+#include "links/widgets/information_widget.h"
 #include "links/widgets/link_widget.h"
 #include "login/notifier/login_notifier.h"
 #include "login/widgets/login_form_field.h"
 #include "login/widgets/login_page.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
-#include "links/widgets/information_widget.h"
 
 #include <QVBoxLayout>
 
 namespace kestrio {
 
 StatefulLoginPage::StatefulLoginPage(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent),
-      m_notifier(container.watch(loginNotifierProvider, this,
+    : QWidget(parent)
+    , m_notifier(container.watch(loginNotifierProvider, this,
                                  [this](const std::shared_ptr<LoginNotifier> &notifier) {
                                      if (m_page) {
                                          m_page->setValid(notifier->state().valid);
                                          m_page->setLoggingIn(notifier->state().isLoggingIn);
                                      }
-                                 })),
-      m_notifications(container.read(userNotificationsHandlerProvider))
+                                 }))
+    , m_notifications(container.read(userNotificationsHandlerProvider))
 {
     const LoginNotifierState state = m_notifier->state();
     m_page = new LoginPage(LoginPage::Params{state.valid, state.isLoggingIn, [this] { signIn(); }});

@@ -17,7 +17,8 @@
 namespace kestrio {
 
 OrderHistoryActions::OrderHistoryActions(ProviderContainer &container, QObject *parent)
-    : QObject(parent), m_container(container)
+    : QObject(parent)
+    , m_container(container)
 {
 }
 
@@ -63,7 +64,8 @@ QCoro::Task<std::optional<FullProduct>> OrderHistoryActions::lookUpForPage(QStri
 }
 
 QCoro::Task<> OrderHistoryActions::addItem(QString materialNumber, std::optional<QString> sgUnique,
-                                           SimpleProductType ownType, QString ownName, AskDescription askDescription)
+                                           SimpleProductType ownType, QString ownName,
+                                           AskDescription askDescription)
 {
     const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
     if (materialNumber.isEmpty() || !cart) {
@@ -75,7 +77,8 @@ QCoro::Task<> OrderHistoryActions::addItem(QString materialNumber, std::optional
     SimpleProductType type = ownType;
     QString name = ownName;
     if (const auto stock = m_container.read(stockManagementNotifierProvider)) {
-        if (const auto info = stock->getSimpleProductInfoByMaterialNumberAndSgUnique(materialNumber, sgUnique)) {
+        if (const auto info =
+                stock->getSimpleProductInfoByMaterialNumberAndSgUnique(materialNumber, sgUnique)) {
             type = info->type;
             name = info->name;
         }
@@ -128,7 +131,8 @@ void OrderHistoryActions::requestProduct()
     if (text.isEmpty())
         return;
     if (const std::shared_ptr<CartController> cart = m_container.read(cartProvider))
-        startDetached(cart->addCustomRequest(text), QStringLiteral("Adding a product request from the order history"));
+        startDetached(cart->addCustomRequest(text),
+                      QStringLiteral("Adding a product request from the order history"));
 }
 
 QCoro::Task<> OrderHistoryActions::applyShipToFilter(QStringList selected)

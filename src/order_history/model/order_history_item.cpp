@@ -76,9 +76,10 @@ size_t qHash(const OrderHistoryItem &item, size_t seed)
     const auto opt = [](const std::optional<QString> &v) { return v ? qHash(*v) + 1 : size_t(0); };
     return qHashMulti(seed, item.name, item.materialNumber, int(item.type), int(item.productType),
                       item.cylinderNumber, opt(item.barcode), item.deliveryDate,
-                      item.direction ? int(*item.direction) + 1 : 0, opt(item.composition), opt(item.productionDate),
-                      opt(item.expiryDate), item.selected, item.shipTo, item.uniqueOrderId, opt(item.sqUnique),
-                      opt(item.remark), item.orderNumber, opt(item.customerOrderNumber));
+                      item.direction ? int(*item.direction) + 1 : 0, opt(item.composition),
+                      opt(item.productionDate), opt(item.expiryDate), item.selected, item.shipTo,
+                      item.uniqueOrderId, opt(item.sqUnique), opt(item.remark), item.orderNumber,
+                      opt(item.customerOrderNumber));
 }
 
 } // namespace kestrio

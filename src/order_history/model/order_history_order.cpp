@@ -30,11 +30,11 @@ QString OrderHistoryOrder::toString() const
     for (const OrderHistoryItem &item : items)
         itemTexts.append(item.toString());
     return QStringLiteral("OrderHistoryOrder(name: ") + name + QStringLiteral(", orderDate: ")
-           + (orderDate ? *orderDate : QStringLiteral("null")) + QStringLiteral(", orderNumber: ") + orderNumber
-           + QStringLiteral(", customerOrderNumber: ") + customerOrderNumber + QStringLiteral(", expanded: ")
-           + (expanded ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(", items: [")
-           + itemTexts.join(QStringLiteral(", ")) + QStringLiteral("], type: ") + kestrio::toString(type)
-           + QLatin1Char(')');
+           + (orderDate ? *orderDate : QStringLiteral("null")) + QStringLiteral(", orderNumber: ")
+           + orderNumber + QStringLiteral(", customerOrderNumber: ") + customerOrderNumber
+           + QStringLiteral(", expanded: ") + (expanded ? QStringLiteral("true") : QStringLiteral("false"))
+           + QStringLiteral(", items: [") + itemTexts.join(QStringLiteral(", ")) + QStringLiteral("], type: ")
+           + kestrio::toString(type) + QLatin1Char(')');
 }
 
 size_t qHash(const OrderHistoryOrder &order, size_t seed)
@@ -42,8 +42,9 @@ size_t qHash(const OrderHistoryOrder &order, size_t seed)
     size_t itemsHash = 0;
     for (const OrderHistoryItem &item : order.items)
         itemsHash = qHash(item, itemsHash);
-    return qHashMulti(seed, order.name, order.orderDate ? qHash(*order.orderDate) + 1 : size_t(0), order.orderNumber,
-                      order.customerOrderNumber, order.expanded, itemsHash, int(order.type));
+    return qHashMulti(seed, order.name, order.orderDate ? qHash(*order.orderDate) + 1 : size_t(0),
+                      order.orderNumber, order.customerOrderNumber, order.expanded, itemsHash,
+                      int(order.type));
 }
 
 } // namespace kestrio

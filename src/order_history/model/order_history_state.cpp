@@ -7,8 +7,7 @@ namespace kestrio {
 
 namespace {
 
-template<typename T>
-QString listText(const std::optional<SharedRecordList<T>> &list)
+template <typename T> QString listText(const std::optional<SharedRecordList<T>> &list)
 {
     if (!list)
         return QStringLiteral("null");
@@ -18,8 +17,7 @@ QString listText(const std::optional<SharedRecordList<T>> &list)
     return QLatin1Char('[') + texts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-template<typename T>
-size_t listHash(const std::optional<SharedRecordList<T>> &list)
+template <typename T> size_t listHash(const std::optional<SharedRecordList<T>> &list)
 {
     if (!list)
         return 0;

@@ -16,9 +16,9 @@ namespace {
 
 // The list stably ordered by the integer key of each element's slot
 // (descending reverses the keys, so equal keys keep their order either way).
-template<typename T>
-SharedRecordList<T> sortedBySlotKey(const SharedRecordList<T> &list, const QList<int> &keyOfSlot, int keyCount,
-                                    bool ascending)
+template <typename T>
+SharedRecordList<T> sortedBySlotKey(const SharedRecordList<T> &list, const QList<int> &keyOfSlot,
+                                    int keyCount, bool ascending)
 {
     QList<int> keys(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -70,8 +70,9 @@ QList<std::pair<qsizetype, OrderHistoryItem>> selectionChanges(const OrderHistor
 
 OrderHistoryNotifier::OrderHistoryNotifier(std::shared_ptr<RepoStream<Groups>> groups,
                                            std::shared_ptr<UserDataNotifier> userData, QObject *parent)
-    : Notifier<OrderHistoryState>(OrderHistoryState{}, parent), m_groups(std::move(groups)),
-      m_userData(std::move(userData))
+    : Notifier<OrderHistoryState>(OrderHistoryState{}, parent)
+    , m_groups(std::move(groups))
+    , m_userData(std::move(userData))
 {
     // Typing filters; moving the caret does not (the controller only tells text changes).
     connect(&m_searchController, &TextController::textChanged, this, [this] { filter(); });
@@ -313,8 +314,8 @@ void OrderHistoryNotifier::setSortType(OrderHistorySortType sortType)
 void OrderHistoryNotifier::toggleView()
 {
     OrderHistoryState next = state();
-    next.viewType = next.viewType == OrderHistoryViewType::card ? OrderHistoryViewType::list
-                                                                : OrderHistoryViewType::card;
+    next.viewType =
+        next.viewType == OrderHistoryViewType::card ? OrderHistoryViewType::list : OrderHistoryViewType::card;
     setState(std::move(next));
 }
 
@@ -344,7 +345,8 @@ void OrderHistoryNotifier::setSelected(const QString &uniqueOrderId)
     QList<std::pair<qsizetype, OrderHistoryOrder>> touched;
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const OrderHistoryOrder &order = orders.at(i);
-        const QList<std::pair<qsizetype, OrderHistoryItem>> changes = selectionChanges(order.items, uniqueOrderId);
+        const QList<std::pair<qsizetype, OrderHistoryItem>> changes =
+            selectionChanges(order.items, uniqueOrderId);
         if (changes.isEmpty())
             continue;
         OrderHistoryOrder changed = order;
@@ -356,14 +358,14 @@ void OrderHistoryNotifier::setSelected(const QString &uniqueOrderId)
     // The shown items keep their membership (a search may show items whose
     // order it hides) and take the same flags.
     if (next.orderHistoryProducts)
-        next.orderHistoryProducts = next.orderHistoryProducts->replaced(
-            selectionChanges(*next.orderHistoryProducts, uniqueOrderId));
+        next.orderHistoryProducts =
+            next.orderHistoryProducts->replaced(selectionChanges(*next.orderHistoryProducts, uniqueOrderId));
     sortShown(next);
     setState(std::move(next));
 }
 
-const Provider<std::shared_ptr<OrderHistoryNotifier>> orderHistoryNotifierProvider(
-    QStringLiteral("orderHistoryNotifierProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<OrderHistoryNotifier>>
+    orderHistoryNotifierProvider(QStringLiteral("orderHistoryNotifierProvider"), [](ProviderRef &ref) {
         std::shared_ptr<UserDataNotifier> userData = ref.read(userDataNotifierProvider);
         std::shared_ptr<ProductRepository> repository = ref.watch(productRepositoryProvider);
         return std::make_shared<OrderHistoryNotifier>(

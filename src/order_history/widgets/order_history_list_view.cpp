@@ -12,7 +12,8 @@ using Part = OrderHistoryRowDelegate::Part;
 using Kind = OrderHistoryRowsModel::Kind;
 
 OrderHistoryListView::OrderHistoryListView(QWidget *parent)
-    : QListView(parent), m_delegate(new OrderHistoryRowDelegate(this))
+    : QListView(parent)
+    , m_delegate(new OrderHistoryRowDelegate(this))
 {
     setItemDelegate(m_delegate);
     setFrameShape(QFrame::NoFrame);
@@ -86,7 +87,8 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!parts.isEmpty()) {
-            const Part part = parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
+            const Part part =
+                parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
             activate(current, part);
             event->accept();
             return;
@@ -99,7 +101,8 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
             if (at < 0)
                 at = 0;
             else
-                at = std::clamp<qsizetype>(at + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
+                at =
+                    std::clamp<qsizetype>(at + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
             m_delegate->setFocusedPart(parts.at(at));
             viewport()->update(visualRect(current));
             event->accept();

@@ -70,7 +70,8 @@ int lineHeight(const SimpleProductColumn::Line &line)
 int linesHeight(const OrderHistoryItem &item)
 {
     int height = 0;
-    const QList<SimpleProductColumn::Line> lines = SimpleProductColumn::lines(simpleProduct(item), false, false);
+    const QList<SimpleProductColumn::Line> lines =
+        SimpleProductColumn::lines(simpleProduct(item), false, false);
     for (const SimpleProductColumn::Line &line : lines)
         height += lineHeight(line) + kLineGap;
     return std::max(0, height - kLineGap);
@@ -130,7 +131,10 @@ void paintCardSegment(QPainter &painter, const QRect &segment, bool first, bool 
 
 } // namespace
 
-OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
 
 void OrderHistoryRowDelegate::setRowWidget(OrderHistoryRowsModel::Kind kind, QWidget *widget)
 {
@@ -231,7 +235,8 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
             area.adjust(kInCardInset, 0, -kInCardInset, 0);
         if (part == Part::add) {
             const QRect leading = DefaultActionRowPainter::leadingRect(area, kButtonHeight).toAlignedRect();
-            return QRect(leading.left(), leading.center().y() - kButtonHeight / 2, kButtonHeight, kButtonHeight);
+            return QRect(leading.left(), leading.center().y() - kButtonHeight / 2, kButtonHeight,
+                         kButtonHeight);
         }
         if (part == Part::body)
             return area;
@@ -243,8 +248,8 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
             return {};
         const int top = content.top() + kOrderCardTop;
         if (part == Part::details)
-            return QRect(content.left() + kCardPadding, top, buttonWidth(S::order_history_order_header_details()),
-                         kButtonHeight);
+            return QRect(content.left() + kCardPadding, top,
+                         buttonWidth(S::order_history_order_header_details()), kButtonHeight);
         if (part == Part::add) {
             const int w = buttonWidth(itemButtonLabel(order->type));
             return QRect(content.right() - kCardPadding - w + 1, top, w, kButtonHeight);
@@ -295,8 +300,8 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     case Kind::itemCard:
         if (const OrderHistoryItem *item = model->itemAt(index.row())) {
             paintCardSegment(*painter, content, true, true);
-            paintItem(*painter, QRect(content.left(), content.top(), content.width(), bodyHeight(*item)), *item,
-                      false, false);
+            paintItem(*painter, QRect(content.left(), content.top(), content.width(), bodyHeight(*item)),
+                      *item, false, false);
             paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
                         itemButtonLabel(item->type), kindColor(item->type));
         }
@@ -309,8 +314,8 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
             if (row.inCard)
                 area.adjust(kInCardInset, 0, -kInCardInset, 0);
             paintItem(*painter, area, *item, true, row.inCard);
-            paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"), QString(),
-                        kindColor(item->type));
+            paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
+                        QString(), kindColor(item->type));
             painter->fillRect(QRect(area.left(), area.bottom() + 1, area.width(), 1),
                               kit::extras().lightGreyColor);
         }
@@ -354,19 +359,22 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-void OrderHistoryRowDelegate::paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow,
-                                        bool inCard) const
+void OrderHistoryRowDelegate::paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item,
+                                        bool asRow, bool inCard) const
 {
     Q_UNUSED(inCard);
     // Only rows show the selection; cards never do.
     const bool selected = asRow && item.selected;
     const double leading = asRow ? kButtonHeight : 0;
-    const QRect area = asRow ? rect : rect.adjusted(kCardPadding - DefaultActionRowPainter::kPaddingX, 0, 0, 0);
+    const QRect area =
+        asRow ? rect : rect.adjusted(kCardPadding - DefaultActionRowPainter::kPaddingX, 0, 0, 0);
     DefaultActionRowPainter::paint(painter, area, selected, m_twoPane);
-    const QRect column = DefaultActionRowPainter::contentRect(area, leading, kTrailing, m_twoPane).toAlignedRect();
+    const QRect column =
+        DefaultActionRowPainter::contentRect(area, leading, kTrailing, m_twoPane).toAlignedRect();
     paintLines(painter, column, item, selected);
     if (item.direction != true) {
-        const QRect trailing = DefaultActionRowPainter::trailingRect(area, kTrailing, m_twoPane).toAlignedRect();
+        const QRect trailing =
+            DefaultActionRowPainter::trailingRect(area, kTrailing, m_twoPane).toAlignedRect();
         const QRect iconRect(trailing.center().x() - 16, trailing.center().y() - 16, 32, 32);
         const QPixmap pixmap = TintedSvgCache::pixmap(asset("direction_returned_status.svg"), iconRect.size(),
                                                       QColor(), painter.device()->devicePixelRatioF());
@@ -425,7 +433,8 @@ void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, c
     const int titleWidth = std::min(titleMetrics.horizontalAdvance(title), line1.width());
     painter.setFont(titleFont);
     painter.setPen(primary);
-    painter.drawText(QRect(line1.left(), line1.top(), titleWidth, line1.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(line1.left(), line1.top(), titleWidth, line1.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      titleMetrics.elidedText(title, Qt::ElideRight, line1.width()));
 
     const QString numbers = order.orderNumberText();
@@ -445,7 +454,8 @@ void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, c
     painter.setPen(detail.color);
     painter.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, order.orderDate.value_or(QString()));
     painter.drawText(line2, Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(order.items.size()) + QLatin1Char(' ') + S::order_history_list_header_cylinder());
+                     QString::number(order.items.size()) + QLatin1Char(' ')
+                         + S::order_history_list_header_cylinder());
 }
 
 void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, const QString &icon,
@@ -468,8 +478,9 @@ void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, 
         painter.drawPixmap(iconRect, TintedSvgCache::pixmap(icon, iconRect.size(), onColor, ratio));
         painter.setFont(buttonFont());
         painter.setPen(onColor);
-        painter.drawText(QRect(iconRect.right() + 9, rect.top(), rect.right() - iconRect.right() - 9, rect.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter.drawText(
+            QRect(iconRect.right() + 9, rect.top(), rect.right() - iconRect.right() - 9, rect.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     painter.restore();
 }

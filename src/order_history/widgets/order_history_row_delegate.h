@@ -32,7 +32,8 @@ public:
     [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     // The parts of a row kind in reading order.
     [[nodiscard]] static QList<Part> parts(OrderHistoryRowsModel::Kind kind);
@@ -45,12 +46,14 @@ public:
 
 private:
     [[nodiscard]] QRect contentRect(const QRect &rowRect, const OrderHistoryRowsModel::Row &row) const;
-    void paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow, bool inCard) const;
+    void paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow,
+                   bool inCard) const;
     void paintOrder(QPainter &painter, const QRect &rect, const OrderHistoryOrder &order, bool card,
                     bool expanded) const;
     void paintButton(QPainter &painter, const QRect &rect, const QString &icon, const QString &label,
                      const QColor &color) const;
-    void paintLines(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool highlighted) const;
+    void paintLines(QPainter &painter, const QRect &rect, const OrderHistoryItem &item,
+                    bool highlighted) const;
 
     bool m_twoPane = false;
     Part m_focusedPart = Part::body;

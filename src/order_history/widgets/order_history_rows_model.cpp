@@ -4,7 +4,8 @@
 
 namespace kestrio {
 
-OrderHistoryRowsModel::OrderHistoryRowsModel(QObject *parent) : QAbstractListModel(parent)
+OrderHistoryRowsModel::OrderHistoryRowsModel(QObject *parent)
+    : QAbstractListModel(parent)
 {
     m_rows = orderRowsFor(OrderHistoryState{});
 }
@@ -126,9 +127,10 @@ QString OrderHistoryRowsModel::accessibleText(int row) const
     case Kind::orderCard:
     case Kind::orderHeader:
         if (const OrderHistoryOrder *order = orderAt(row)) {
-            return S::order_history_order_name() + QLatin1Char(' ') + order->customerOrderNumber + QLatin1Char(' ')
-                   + order->orderNumberText() + QStringLiteral(", ") + QString::number(order->items.size())
-                   + QLatin1Char(' ') + S::order_history_list_header_cylinder();
+            return S::order_history_order_name() + QLatin1Char(' ') + order->customerOrderNumber
+                   + QLatin1Char(' ') + order->orderNumberText() + QStringLiteral(", ")
+                   + QString::number(order->items.size()) + QLatin1Char(' ')
+                   + S::order_history_list_header_cylinder();
         }
         return {};
     case Kind::productRequest:

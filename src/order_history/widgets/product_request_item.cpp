@@ -16,7 +16,8 @@ namespace kestrio {
 
 ProductRequestItem::ProductRequestItem(OrderHistoryViewType viewType, TextController &controller,
                                        std::function<void()> onRequest, QWidget *parent)
-    : QWidget(parent), m_viewType(viewType)
+    : QWidget(parent)
+    , m_viewType(viewType)
 {
     auto *form = new QWidget;
     auto *formLayout = new QVBoxLayout(form);

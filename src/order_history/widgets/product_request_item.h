@@ -19,8 +19,8 @@ class TextController;
 class ProductRequestItem : public QWidget {
     Q_OBJECT
 public:
-    ProductRequestItem(OrderHistoryViewType viewType, TextController &controller, std::function<void()> onRequest,
-                       QWidget *parent = nullptr);
+    ProductRequestItem(OrderHistoryViewType viewType, TextController &controller,
+                       std::function<void()> onRequest, QWidget *parent = nullptr);
 
     [[nodiscard]] OrderHistoryViewType viewType() const { return m_viewType; }
     [[nodiscard]] InputField *field() const { return m_field; }

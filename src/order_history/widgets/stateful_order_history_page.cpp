@@ -1,6 +1,7 @@
 #include "order_history/widgets/stateful_order_history_page.h"
 
 #include "common/user_data_notifier.h"
+#include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
 #include "order_history/controller/order_history_actions.h"
 #include "order_history/notifier/order_history_notifier.h"
@@ -13,20 +14,19 @@
 #include "product_information/widgets/product_information_page.h"
 #include "product_information/widgets/stateful_product_information_column.h"
 #include "stock_management/widgets/stock_management_custom_request_dialog.h"
-#include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/controls/default_dialog.h"
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/controls/search_bar_with_filter.h"
+#include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/controls/side_description_type.h"
+#include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
-#include "widgets/controls/search_bar_with_filter.h"
-#include "widgets/controls/ship_by_party_filter_dialog.h"
-#include "widgets/controls/side_description_type.h"
-#include "common/widgets/sort_tool_bar.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -52,8 +52,11 @@ QStringList shipToChoices(const std::optional<UserData> &user)
 } // namespace
 
 StatefulOrderHistoryPage::StatefulOrderHistoryPage(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_actions(new OrderHistoryActions(container, this)),
-      m_model(new OrderHistoryRowsModel(this)), m_list(new OrderHistoryListView)
+    : QWidget(parent)
+    , m_container(container)
+    , m_actions(new OrderHistoryActions(container, this))
+    , m_model(new OrderHistoryRowsModel(this))
+    , m_list(new OrderHistoryListView)
 {
     setObjectName(QStringLiteral("orderHistoryPage"));
     m_list->setModel(m_model);
@@ -83,19 +86,17 @@ StatefulOrderHistoryPage::StatefulOrderHistoryPage(ProviderContainer &container,
     connect(m_list, &OrderHistoryListView::itemTapped, this, &StatefulOrderHistoryPage::tapItem);
     connect(m_list, &OrderHistoryListView::addItemRequested, this, &StatefulOrderHistoryPage::addItem);
     connect(m_list, &OrderHistoryListView::reorderAllRequested, this, &StatefulOrderHistoryPage::reorderAll);
-    connect(m_list, &OrderHistoryListView::expandRequested, this, [this](const QString &orderNumber) {
-        m_notifier->toggleExpanded(orderNumber);
-    });
+    connect(m_list, &OrderHistoryListView::expandRequested, this,
+            [this](const QString &orderNumber) { m_notifier->toggleExpanded(orderNumber); });
     // Typing filters; a click into the field or a caret move does not.
     connect(m_search->field(), &QLineEdit::textEdited, this, [this](const QString &text) {
         if (m_notifier)
             m_notifier->searchController().setText(text);
     });
 
-    bindNotifier(container.watch(orderHistoryNotifierProvider, this,
-                                 [this](const std::shared_ptr<OrderHistoryNotifier> &notifier) {
-                                     bindNotifier(notifier);
-                                 }));
+    bindNotifier(container.watch(
+        orderHistoryNotifierProvider, this,
+        [this](const std::shared_ptr<OrderHistoryNotifier> &notifier) { bindNotifier(notifier); }));
     setTabOrder(m_search->field(), m_search->filterButton());
 }
 
@@ -110,10 +111,11 @@ void StatefulOrderHistoryPage::bindNotifier(const std::shared_ptr<OrderHistoryNo
         if (!m_notifier)
             return;
         m_search->field()->setText(m_notifier->searchController().text());
-        connect(&m_notifier->searchController(), &TextController::textChanged, this, [this](const QString &text) {
-            if (m_search->field()->text() != text)
-                m_search->field()->setText(text);
-        });
+        connect(&m_notifier->searchController(), &TextController::textChanged, this,
+                [this](const QString &text) {
+                    if (m_search->field()->text() != text)
+                        m_search->field()->setText(text);
+                });
         // A new notifier (a new log-in) brings its own request text.
         if (m_request)
             m_request->deleteLater();
@@ -145,7 +147,8 @@ void StatefulOrderHistoryPage::applyState()
     const int rowsBefore = m_model->rowCount();
     const auto firstRowBefore = rowsBefore > 0 ? m_model->rowAt(0) : OrderHistoryRowsModel::Row{};
     m_model->setState(state);
-    const bool reset = m_request.isNull() || viewChanged || !m_list->indexWidget(m_model->index(m_model->productRequestRow()));
+    const bool reset = m_request.isNull() || viewChanged
+                       || !m_list->indexWidget(m_model->index(m_model->productRequestRow()));
     Q_UNUSED(firstRowBefore);
     if (reset) {
         if (m_request)
@@ -256,7 +259,8 @@ void StatefulOrderHistoryPage::editShipToFilter()
                 co_await actions->applyShipToFilter(std::move(selected));
         },
         shipToChoices(user), user ? user->selectedShipToParties : std::nullopt,
-        S::order_history_ship_to_party_filter_dialog_header(), S::order_history_ship_to_party_filter_dialog_button());
+        S::order_history_ship_to_party_filter_dialog_header(),
+        S::order_history_ship_to_party_filter_dialog_button());
     startDetached(DefaultDialog::show(this, dialog), QStringLiteral("Ship-to filter dialog"));
     Q_EMIT filterDialogOpened(dialog);
 }
@@ -280,8 +284,8 @@ QCoro::Task<> StatefulOrderHistoryPage::openProductPage(QString uniqueOrderId)
     Navigator *navigator = findAncestor<Navigator>(self);
     if (!navigator)
         co_return;
-    co_await navigator->push(
-        new PageLayout(new ProductInformationPage(self->m_container, fullProductToFullInfoProduct(*product))));
+    co_await navigator->push(new PageLayout(
+        new ProductInformationPage(self->m_container, fullProductToFullInfoProduct(*product))));
 }
 
 void StatefulOrderHistoryPage::addItem(int row)
@@ -290,11 +294,12 @@ void StatefulOrderHistoryPage::addItem(int row)
     if (!item)
         return;
     const QPointer<StatefulOrderHistoryPage> self(this);
-    OrderHistoryActions::AskDescription ask = [self](QString title,
-                                                     QString subtitle) -> QCoro::Task<std::optional<QString>> {
+    OrderHistoryActions::AskDescription ask =
+        [self](QString title, QString subtitle) -> QCoro::Task<std::optional<QString>> {
         if (!self)
             co_return std::nullopt;
-        co_return co_await StockManagementCustomRequestDialog::show(self, std::move(title), std::move(subtitle));
+        co_return co_await StockManagementCustomRequestDialog::show(self, std::move(title),
+                                                                    std::move(subtitle));
     };
     startDetached(m_actions->addItem(item->materialNumber, item->sqUnique, item->productType, item->name,
                                      std::move(ask)),

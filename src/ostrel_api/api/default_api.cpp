@@ -16,7 +16,7 @@ using kestrio::RequestOptions;
 // The client and registry are copied into the frame: the call completes even
 // when the DefaultApi that started it is gone. No backend operation declares a
 // security scheme: the "secure" list is empty.
-template<class Answer, class Request>
+template <class Answer, class Request>
 QCoro::Task<TypedResult<Answer>> post(std::shared_ptr<HttpClient> client, const Serializers *serializers,
                                       QString path, Request request)
 {
@@ -27,7 +27,8 @@ QCoro::Task<TypedResult<Answer>> post(std::shared_ptr<HttpClient> client, const 
 } // namespace
 
 DefaultApi::DefaultApi(std::shared_ptr<HttpClient> client, const Serializers &serializers)
-    : m_client(std::move(client)), m_serializers(&serializers)
+    : m_client(std::move(client))
+    , m_serializers(&serializers)
 {
 }
 
@@ -55,18 +56,19 @@ DefaultApi::oEOrderPortletBarcodesMobPost(OEOrderPortletBarcodesMobPostRequest r
         m_client, m_serializers, QStringLiteral("/o/EOrder-portlet/barcodes.mob"), std::move(request));
 }
 
-QCoro::Task<HttpResult> DefaultApi::oEOrderPortletBarcodesMobPostAnswer(OEOrderPortletBarcodesMobPostRequest request) const
+QCoro::Task<HttpResult>
+DefaultApi::oEOrderPortletBarcodesMobPostAnswer(OEOrderPortletBarcodesMobPostRequest request) const
 {
-    return kestrio::records::postRecordForAnswer(m_client, *m_serializers, QStringLiteral("/o/EOrder-portlet/barcodes.mob"),
-                                                 QMap<QString, QString>(), QVariantList(), std::move(request));
+    return kestrio::records::postRecordForAnswer(
+        m_client, *m_serializers, QStringLiteral("/o/EOrder-portlet/barcodes.mob"), QMap<QString, QString>(),
+        QVariantList(), std::move(request));
 }
 
 QCoro::Task<TypedResult<OEOrderPortletChangeBarcodeMobPost200Response>>
 DefaultApi::oEOrderPortletChangeBarcodeMobPost(OEOrderPortletChangeBarcodeMobPostRequest request) const
 {
     return post<OEOrderPortletChangeBarcodeMobPost200Response>(
-        m_client, m_serializers, QStringLiteral("/o/EOrder-portlet/change_barcode.mob"),
-        std::move(request));
+        m_client, m_serializers, QStringLiteral("/o/EOrder-portlet/change_barcode.mob"), std::move(request));
 }
 
 QCoro::Task<TypedResult<OEOrderPortletCreateMobPost200Response>>
@@ -87,8 +89,7 @@ QCoro::Task<TypedResult<OEOrderPortletQelvodocsBatchMobPost200Response>>
 DefaultApi::oEOrderPortletQelvodocsBatchMobPost(OEOrderPortletQelvodocsBatchMobPostRequest request) const
 {
     return post<OEOrderPortletQelvodocsBatchMobPost200Response>(
-        m_client, m_serializers, QStringLiteral("/o/EOrder-portlet/qelvodocs_batch.mob"),
-        std::move(request));
+        m_client, m_serializers, QStringLiteral("/o/EOrder-portlet/qelvodocs_batch.mob"), std::move(request));
 }
 
 } // namespace ostrel_api

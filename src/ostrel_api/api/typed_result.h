@@ -8,7 +8,6 @@ namespace ostrel_api {
 // response as received, or the HTTP client's error (a status outside 2xx, no
 // connection, a time-out, or an answer that could not be read: kind other
 // carrying the response).
-template<class T>
-using TypedResult = kestrio::records::RecordResult<T>;
+template <class T> using TypedResult = kestrio::records::RecordResult<T>;
 
 } // namespace ostrel_api

@@ -28,36 +28,37 @@ enum class DeliveryFieldValues { Repeated, Unique };
 // backend's key, the kind, the key's place in the backend's answer (the
 // order its record writes them), whether the values repeat. The rows are in
 // the app's order, which is also the order of the text forms.
-#define OSTREL_DELIVERY_FIELDS(X)                                                                  \
-    X(materialNumber, MAT, Text, 1, Repeated)                                                      \
-    X(cylinderFillingStatus, CYLSTATUS, Status, 17, Repeated)                                      \
-    X(cylinderInUseStatus, INUSE_STATUS, Status, 18, Repeated)                                     \
-    X(materialName, MATNAME, Optional, 2, Repeated)                                                \
-    X(direction, DIRECTION, Flag, 13, Repeated)                                                    \
-    X(cylinderVolume, VOLUME, Optional, 22, Repeated)                                              \
-    X(cylinderValve, VALVE, Optional, 21, Repeated)                                                \
-    X(orderItemNumber, ORDERITEM, Optional, 15, Repeated)                                          \
-    X(shipTo, SHIPTO, Text, 0, Repeated)                                                           \
-    X(deliveryDate, DELDATE, Text, 10, Repeated)                                                   \
-    X(cylinderNumber, CYLNUM, Text, 20, Unique)                                                    \
-    X(carrierGas, CARRIER, Optional, 23, Repeated)                                                 \
-    X(SG_UNIQUE, SG_UNIQUE, Optional, 3, Repeated)                                                 \
-    X(orderNumber, ORDERNUMBER, Text, 12, Repeated)                                                \
-    X(deliverNoteNumber, DELNUMBER, Text, 11, Repeated)                                            \
-    X(customerOrderNumber, CUST_ORDER, Optional, 24, Repeated)                                     \
-    X(lablineMixtureName, SG_NAME, Note, 4, Repeated)                                              \
-    X(barCode, BARCODE, Optional, 5, Unique)                                                       \
-    X(testDate, TESTDATE, Optional, 6, Repeated)                                                   \
-    X(VALDATE, VALDATE, Optional, 7, Repeated)                                                     \
-    X(expirationDate, SG_VALDATE, Optional, 8, Repeated)                                           \
-    X(productionDate, PRODDATE, Optional, 9, Repeated)                                             \
-    X(CUSTBARCODE, CUSTBARCODE, Optional, 14, Unique)                                              \
-    X(orderDate, ORDERDATE, Optional, 16, Repeated)                                                \
+#define OSTREL_DELIVERY_FIELDS(X)                                                                            \
+    X(materialNumber, MAT, Text, 1, Repeated)                                                                \
+    X(cylinderFillingStatus, CYLSTATUS, Status, 17, Repeated)                                                \
+    X(cylinderInUseStatus, INUSE_STATUS, Status, 18, Repeated)                                               \
+    X(materialName, MATNAME, Optional, 2, Repeated)                                                          \
+    X(direction, DIRECTION, Flag, 13, Repeated)                                                              \
+    X(cylinderVolume, VOLUME, Optional, 22, Repeated)                                                        \
+    X(cylinderValve, VALVE, Optional, 21, Repeated)                                                          \
+    X(orderItemNumber, ORDERITEM, Optional, 15, Repeated)                                                    \
+    X(shipTo, SHIPTO, Text, 0, Repeated)                                                                     \
+    X(deliveryDate, DELDATE, Text, 10, Repeated)                                                             \
+    X(cylinderNumber, CYLNUM, Text, 20, Unique)                                                              \
+    X(carrierGas, CARRIER, Optional, 23, Repeated)                                                           \
+    X(SG_UNIQUE, SG_UNIQUE, Optional, 3, Repeated)                                                           \
+    X(orderNumber, ORDERNUMBER, Text, 12, Repeated)                                                          \
+    X(deliverNoteNumber, DELNUMBER, Text, 11, Repeated)                                                      \
+    X(customerOrderNumber, CUST_ORDER, Optional, 24, Repeated)                                               \
+    X(lablineMixtureName, SG_NAME, Note, 4, Repeated)                                                        \
+    X(barCode, BARCODE, Optional, 5, Unique)                                                                 \
+    X(testDate, TESTDATE, Optional, 6, Repeated)                                                             \
+    X(VALDATE, VALDATE, Optional, 7, Repeated)                                                               \
+    X(expirationDate, SG_VALDATE, Optional, 8, Repeated)                                                     \
+    X(productionDate, PRODDATE, Optional, 9, Repeated)                                                       \
+    X(CUSTBARCODE, CUSTBARCODE, Optional, 14, Unique)                                                        \
+    X(orderDate, ORDERDATE, Optional, 16, Repeated)                                                          \
     X(remark, REMARK, Note, 19, Repeated)
 
 // A value as the backend's record holds it: every key may be missing.
-template<DeliveryFieldKind K>
-using DeliveryWireValue = std::conditional_t<K == DeliveryFieldKind::Flag, std::optional<bool>, std::optional<QString>>;
+template <DeliveryFieldKind K>
+using DeliveryWireValue =
+    std::conditional_t<K == DeliveryFieldKind::Flag, std::optional<bool>, std::optional<QString>>;
 
 namespace delivery_table {
 

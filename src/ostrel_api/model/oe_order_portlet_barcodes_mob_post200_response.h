@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_barcodes_mob_post200_response_container_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -27,7 +27,9 @@ struct OEOrderPortletBarcodesMobPost200ResponseFields {
     }
 };
 
-using OEOrderPortletBarcodesMobPost200Response = kestrio::records::Record<OEOrderPortletBarcodesMobPost200ResponseFields>;
-using OEOrderPortletBarcodesMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletBarcodesMobPost200ResponseFields>;
+using OEOrderPortletBarcodesMobPost200Response =
+    kestrio::records::Record<OEOrderPortletBarcodesMobPost200ResponseFields>;
+using OEOrderPortletBarcodesMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletBarcodesMobPost200ResponseFields>;
 
 } // namespace ostrel_api

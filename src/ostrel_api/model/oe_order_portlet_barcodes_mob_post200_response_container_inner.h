@@ -25,16 +25,21 @@ struct OEOrderPortletBarcodesMobPost200ResponseContainerInnerFields {
     static constexpr auto fields()
     {
         using F = OEOrderPortletBarcodesMobPost200ResponseContainerInnerFields;
-#define OSTREL_DELIVERY_RECORD_FIELD(name, key, kind, place, values) kestrio::records::optional(#key, &F::key),
+#define OSTREL_DELIVERY_RECORD_FIELD(name, key, kind, place, values)                                         \
+    kestrio::records::optional(#key, &F::key),
         const std::tuple rows{OSTREL_DELIVERY_FIELDS(OSTREL_DELIVERY_RECORD_FIELD)};
 #undef OSTREL_DELIVERY_RECORD_FIELD
-        return [&rows]<std::size_t... P>(std::index_sequence<P...>) {
+        return [&rows]<std::size_t... P>(std::index_sequence<P...>)
+        {
             return std::tuple{std::get<delivery_table::kRowAtPlace[P]>(rows)...};
-        }(std::make_index_sequence<delivery_table::kFieldCount>{});
+        }
+        (std::make_index_sequence<delivery_table::kFieldCount>{});
     }
 };
 
-using OEOrderPortletBarcodesMobPost200ResponseContainerInner = kestrio::records::Record<OEOrderPortletBarcodesMobPost200ResponseContainerInnerFields>;
-using OEOrderPortletBarcodesMobPost200ResponseContainerInnerBuilder = kestrio::records::Builder<OEOrderPortletBarcodesMobPost200ResponseContainerInnerFields>;
+using OEOrderPortletBarcodesMobPost200ResponseContainerInner =
+    kestrio::records::Record<OEOrderPortletBarcodesMobPost200ResponseContainerInnerFields>;
+using OEOrderPortletBarcodesMobPost200ResponseContainerInnerBuilder =
+    kestrio::records::Builder<OEOrderPortletBarcodesMobPost200ResponseContainerInnerFields>;
 
 } // namespace ostrel_api

@@ -32,7 +32,9 @@ struct OEOrderPortletBarcodesMobPostRequestFields {
     }
 };
 
-using OEOrderPortletBarcodesMobPostRequest = kestrio::records::Record<OEOrderPortletBarcodesMobPostRequestFields>;
-using OEOrderPortletBarcodesMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletBarcodesMobPostRequestFields>;
+using OEOrderPortletBarcodesMobPostRequest =
+    kestrio::records::Record<OEOrderPortletBarcodesMobPostRequestFields>;
+using OEOrderPortletBarcodesMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletBarcodesMobPostRequestFields>;
 
 } // namespace ostrel_api

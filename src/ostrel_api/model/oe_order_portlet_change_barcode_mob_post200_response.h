@@ -32,7 +32,9 @@ struct OEOrderPortletChangeBarcodeMobPost200ResponseFields {
     }
 };
 
-using OEOrderPortletChangeBarcodeMobPost200Response = kestrio::records::Record<OEOrderPortletChangeBarcodeMobPost200ResponseFields>;
-using OEOrderPortletChangeBarcodeMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletChangeBarcodeMobPost200ResponseFields>;
+using OEOrderPortletChangeBarcodeMobPost200Response =
+    kestrio::records::Record<OEOrderPortletChangeBarcodeMobPost200ResponseFields>;
+using OEOrderPortletChangeBarcodeMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletChangeBarcodeMobPost200ResponseFields>;
 
 } // namespace ostrel_api

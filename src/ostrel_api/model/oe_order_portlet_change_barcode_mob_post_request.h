@@ -36,7 +36,9 @@ struct OEOrderPortletChangeBarcodeMobPostRequestFields {
     }
 };
 
-using OEOrderPortletChangeBarcodeMobPostRequest = kestrio::records::Record<OEOrderPortletChangeBarcodeMobPostRequestFields>;
-using OEOrderPortletChangeBarcodeMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletChangeBarcodeMobPostRequestFields>;
+using OEOrderPortletChangeBarcodeMobPostRequest =
+    kestrio::records::Record<OEOrderPortletChangeBarcodeMobPostRequestFields>;
+using OEOrderPortletChangeBarcodeMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletChangeBarcodeMobPostRequestFields>;
 
 } // namespace ostrel_api

@@ -26,7 +26,9 @@ struct OEOrderPortletCreateMobPost200ResponseFields {
     }
 };
 
-using OEOrderPortletCreateMobPost200Response = kestrio::records::Record<OEOrderPortletCreateMobPost200ResponseFields>;
-using OEOrderPortletCreateMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletCreateMobPost200ResponseFields>;
+using OEOrderPortletCreateMobPost200Response =
+    kestrio::records::Record<OEOrderPortletCreateMobPost200ResponseFields>;
+using OEOrderPortletCreateMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletCreateMobPost200ResponseFields>;
 
 } // namespace ostrel_api

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_create_mob_post_request_items_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -50,6 +50,7 @@ struct OEOrderPortletCreateMobPostRequestFields {
 };
 
 using OEOrderPortletCreateMobPostRequest = kestrio::records::Record<OEOrderPortletCreateMobPostRequestFields>;
-using OEOrderPortletCreateMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletCreateMobPostRequestFields>;
+using OEOrderPortletCreateMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletCreateMobPostRequestFields>;
 
 } // namespace ostrel_api

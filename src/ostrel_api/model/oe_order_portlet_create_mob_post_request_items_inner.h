@@ -30,7 +30,9 @@ struct OEOrderPortletCreateMobPostRequestItemsInnerFields {
     }
 };
 
-using OEOrderPortletCreateMobPostRequestItemsInner = kestrio::records::Record<OEOrderPortletCreateMobPostRequestItemsInnerFields>;
-using OEOrderPortletCreateMobPostRequestItemsInnerBuilder = kestrio::records::Builder<OEOrderPortletCreateMobPostRequestItemsInnerFields>;
+using OEOrderPortletCreateMobPostRequestItemsInner =
+    kestrio::records::Record<OEOrderPortletCreateMobPostRequestItemsInnerFields>;
+using OEOrderPortletCreateMobPostRequestItemsInnerBuilder =
+    kestrio::records::Builder<OEOrderPortletCreateMobPostRequestItemsInnerFields>;
 
 } // namespace ostrel_api

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_history_mob_post200_response_histories_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -31,7 +31,9 @@ struct OEOrderPortletHistoryMobPost200ResponseFields {
     }
 };
 
-using OEOrderPortletHistoryMobPost200Response = kestrio::records::Record<OEOrderPortletHistoryMobPost200ResponseFields>;
-using OEOrderPortletHistoryMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletHistoryMobPost200ResponseFields>;
+using OEOrderPortletHistoryMobPost200Response =
+    kestrio::records::Record<OEOrderPortletHistoryMobPost200ResponseFields>;
+using OEOrderPortletHistoryMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletHistoryMobPost200ResponseFields>;
 
 } // namespace ostrel_api

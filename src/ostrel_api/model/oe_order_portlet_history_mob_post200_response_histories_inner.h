@@ -30,7 +30,9 @@ struct OEOrderPortletHistoryMobPost200ResponseHistoriesInnerFields {
     }
 };
 
-using OEOrderPortletHistoryMobPost200ResponseHistoriesInner = kestrio::records::Record<OEOrderPortletHistoryMobPost200ResponseHistoriesInnerFields>;
-using OEOrderPortletHistoryMobPost200ResponseHistoriesInnerBuilder = kestrio::records::Builder<OEOrderPortletHistoryMobPost200ResponseHistoriesInnerFields>;
+using OEOrderPortletHistoryMobPost200ResponseHistoriesInner =
+    kestrio::records::Record<OEOrderPortletHistoryMobPost200ResponseHistoriesInnerFields>;
+using OEOrderPortletHistoryMobPost200ResponseHistoriesInnerBuilder =
+    kestrio::records::Builder<OEOrderPortletHistoryMobPost200ResponseHistoriesInnerFields>;
 
 } // namespace ostrel_api

@@ -28,7 +28,9 @@ struct OEOrderPortletHistoryMobPostRequestFields {
     }
 };
 
-using OEOrderPortletHistoryMobPostRequest = kestrio::records::Record<OEOrderPortletHistoryMobPostRequestFields>;
-using OEOrderPortletHistoryMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletHistoryMobPostRequestFields>;
+using OEOrderPortletHistoryMobPostRequest =
+    kestrio::records::Record<OEOrderPortletHistoryMobPostRequestFields>;
+using OEOrderPortletHistoryMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletHistoryMobPostRequestFields>;
 
 } // namespace ostrel_api

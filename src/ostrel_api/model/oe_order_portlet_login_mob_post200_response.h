@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_login_mob_post200_response_organisations_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -35,7 +35,9 @@ struct OEOrderPortletLoginMobPost200ResponseFields {
     }
 };
 
-using OEOrderPortletLoginMobPost200Response = kestrio::records::Record<OEOrderPortletLoginMobPost200ResponseFields>;
-using OEOrderPortletLoginMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletLoginMobPost200ResponseFields>;
+using OEOrderPortletLoginMobPost200Response =
+    kestrio::records::Record<OEOrderPortletLoginMobPost200ResponseFields>;
+using OEOrderPortletLoginMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletLoginMobPost200ResponseFields>;
 
 } // namespace ostrel_api

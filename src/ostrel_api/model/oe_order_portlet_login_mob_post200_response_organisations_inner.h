@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_login_mob_post200_response_organisations_inner_ship_to_parties_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -17,7 +17,8 @@ struct OEOrderPortletLoginMobPost200ResponseOrganisationsInnerFields {
     static constexpr const char *modelName = "OEOrderPortletLoginMobPost200ResponseOrganisationsInner";
 
     std::optional<QString> organisation;
-    std::optional<QList<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner>> shipToParties;
+    std::optional<QList<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner>>
+        shipToParties;
 
     static constexpr auto fields()
     {
@@ -29,7 +30,9 @@ struct OEOrderPortletLoginMobPost200ResponseOrganisationsInnerFields {
     }
 };
 
-using OEOrderPortletLoginMobPost200ResponseOrganisationsInner = kestrio::records::Record<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerFields>;
-using OEOrderPortletLoginMobPost200ResponseOrganisationsInnerBuilder = kestrio::records::Builder<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerFields>;
+using OEOrderPortletLoginMobPost200ResponseOrganisationsInner =
+    kestrio::records::Record<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerFields>;
+using OEOrderPortletLoginMobPost200ResponseOrganisationsInnerBuilder =
+    kestrio::records::Builder<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerFields>;
 
 } // namespace ostrel_api

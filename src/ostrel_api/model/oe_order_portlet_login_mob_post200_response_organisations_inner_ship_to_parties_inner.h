@@ -13,7 +13,8 @@ namespace ostrel_api {
 
 struct OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerFields {
     using Package = OstrelApiPackage;
-    static constexpr const char *modelName = "OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner";
+    static constexpr const char *modelName =
+        "OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner";
 
     std::optional<QString> city;
     std::optional<QString> street;
@@ -38,7 +39,10 @@ struct OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner
     }
 };
 
-using OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner = kestrio::records::Record<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerFields>;
-using OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerBuilder = kestrio::records::Builder<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerFields>;
+using OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner =
+    kestrio::records::Record<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerFields>;
+using OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerBuilder =
+    kestrio::records::Builder<
+        OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInnerFields>;
 
 } // namespace ostrel_api

@@ -31,6 +31,7 @@ struct OEOrderPortletLoginMobPostRequestFields {
 };
 
 using OEOrderPortletLoginMobPostRequest = kestrio::records::Record<OEOrderPortletLoginMobPostRequestFields>;
-using OEOrderPortletLoginMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletLoginMobPostRequestFields>;
+using OEOrderPortletLoginMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletLoginMobPostRequestFields>;
 
 } // namespace ostrel_api

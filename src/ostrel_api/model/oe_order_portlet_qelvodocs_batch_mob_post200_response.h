@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_qelvodocs_batch_mob_post200_response_documents_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -27,7 +27,9 @@ struct OEOrderPortletQelvodocsBatchMobPost200ResponseFields {
     }
 };
 
-using OEOrderPortletQelvodocsBatchMobPost200Response = kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPost200ResponseFields>;
-using OEOrderPortletQelvodocsBatchMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPost200ResponseFields>;
+using OEOrderPortletQelvodocsBatchMobPost200Response =
+    kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPost200ResponseFields>;
+using OEOrderPortletQelvodocsBatchMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPost200ResponseFields>;
 
 } // namespace ostrel_api

@@ -44,7 +44,9 @@ struct OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerFields {
     }
 };
 
-using OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInner = kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerFields>;
-using OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerBuilder = kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerFields>;
+using OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInner =
+    kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerFields>;
+using OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerBuilder =
+    kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInnerFields>;
 
 } // namespace ostrel_api

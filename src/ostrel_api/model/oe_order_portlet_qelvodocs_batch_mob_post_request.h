@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel_api/ostrel_api_package.h"
 #include "ostrel_api/model/oe_order_portlet_qelvodocs_batch_mob_post_request_materials_inner.h"
+#include "ostrel_api/ostrel_api_package.h"
 #include "platform/records/record.h"
 
 #include <QList>
@@ -29,7 +29,9 @@ struct OEOrderPortletQelvodocsBatchMobPostRequestFields {
     }
 };
 
-using OEOrderPortletQelvodocsBatchMobPostRequest = kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPostRequestFields>;
-using OEOrderPortletQelvodocsBatchMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPostRequestFields>;
+using OEOrderPortletQelvodocsBatchMobPostRequest =
+    kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPostRequestFields>;
+using OEOrderPortletQelvodocsBatchMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPostRequestFields>;
 
 } // namespace ostrel_api

@@ -28,7 +28,9 @@ struct OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerFields {
     }
 };
 
-using OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInner = kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerFields>;
-using OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerBuilder = kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerFields>;
+using OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInner =
+    kestrio::records::Record<OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerFields>;
+using OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerBuilder =
+    kestrio::records::Builder<OEOrderPortletQelvodocsBatchMobPostRequestMaterialsInnerFields>;
 
 } // namespace ostrel_api

@@ -28,19 +28,17 @@ struct OEOrderPortletQelvodocsMobPost200ResponseFields {
     {
         using F = OEOrderPortletQelvodocsMobPost200ResponseFields;
         return std::tuple{
-            kestrio::records::optional("COA_NAME", &F::COA_NAME),
-            kestrio::records::optional("COA", &F::COA),
-            kestrio::records::optional("SDS_NAME", &F::SDS_NAME),
-            kestrio::records::optional("SDS", &F::SDS),
-            kestrio::records::optional("ISO_NAME", &F::ISO_NAME),
-            kestrio::records::optional("ISO", &F::ISO),
-            kestrio::records::optional("TDS_NAME", &F::TDS_NAME),
-            kestrio::records::optional("TDS", &F::TDS),
+            kestrio::records::optional("COA_NAME", &F::COA_NAME), kestrio::records::optional("COA", &F::COA),
+            kestrio::records::optional("SDS_NAME", &F::SDS_NAME), kestrio::records::optional("SDS", &F::SDS),
+            kestrio::records::optional("ISO_NAME", &F::ISO_NAME), kestrio::records::optional("ISO", &F::ISO),
+            kestrio::records::optional("TDS_NAME", &F::TDS_NAME), kestrio::records::optional("TDS", &F::TDS),
         };
     }
 };
 
-using OEOrderPortletQelvodocsMobPost200Response = kestrio::records::Record<OEOrderPortletQelvodocsMobPost200ResponseFields>;
-using OEOrderPortletQelvodocsMobPost200ResponseBuilder = kestrio::records::Builder<OEOrderPortletQelvodocsMobPost200ResponseFields>;
+using OEOrderPortletQelvodocsMobPost200Response =
+    kestrio::records::Record<OEOrderPortletQelvodocsMobPost200ResponseFields>;
+using OEOrderPortletQelvodocsMobPost200ResponseBuilder =
+    kestrio::records::Builder<OEOrderPortletQelvodocsMobPost200ResponseFields>;
 
 } // namespace ostrel_api

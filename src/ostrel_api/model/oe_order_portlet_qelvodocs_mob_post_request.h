@@ -30,7 +30,9 @@ struct OEOrderPortletQelvodocsMobPostRequestFields {
     }
 };
 
-using OEOrderPortletQelvodocsMobPostRequest = kestrio::records::Record<OEOrderPortletQelvodocsMobPostRequestFields>;
-using OEOrderPortletQelvodocsMobPostRequestBuilder = kestrio::records::Builder<OEOrderPortletQelvodocsMobPostRequestFields>;
+using OEOrderPortletQelvodocsMobPostRequest =
+    kestrio::records::Record<OEOrderPortletQelvodocsMobPostRequestFields>;
+using OEOrderPortletQelvodocsMobPostRequestBuilder =
+    kestrio::records::Builder<OEOrderPortletQelvodocsMobPostRequestFields>;
 
 } // namespace ostrel_api

@@ -19,7 +19,8 @@ QString SafeFileName::from(QStringView name, const QString &fallback)
     for (const QChar c : segment) {
         const char16_t u = c.unicode();
         const bool special = u < 0x20 || u == 0x7f || u == u'<' || u == u'>' || u == u':' || u == u'"'
-            || u == u'|' || u == u'?' || u == u'*' || c.isSurrogate() || c.category() == QChar::Other_Format;
+                             || u == u'|' || u == u'?' || u == u'*' || c.isSurrogate()
+                             || c.category() == QChar::Other_Format;
         result.append(special ? QChar(u'_') : c);
     }
     while (result.startsWith(u'.') || result.startsWith(u' '))
@@ -35,7 +36,7 @@ QString SafeFileName::from(QStringView name, const QString &fallback)
     static const QStringList devices = {u"CON"_s, u"PRN"_s, u"AUX"_s, u"NUL"_s};
     const QString stem = result.section(u'.', 0, 0).trimmed().toUpper();
     const bool numberedDevice = stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT"))
-        && stem[3] >= u'0' && stem[3] <= u'9';
+                                && stem[3] >= u'0' && stem[3] <= u'9';
     if (devices.contains(stem) || numberedDevice)
         result.prepend(u'_');
     return result.isEmpty() ? fallback : result;

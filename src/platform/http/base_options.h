@@ -11,7 +11,9 @@ namespace kestrio {
 struct BaseOptions {
     BaseOptions() = default;
     BaseOptions(QUrl url, std::chrono::milliseconds connect, std::chrono::milliseconds receive)
-        : baseUrl(std::move(url)), connectTimeout(connect), receiveTimeout(receive)
+        : baseUrl(std::move(url))
+        , connectTimeout(connect)
+        , receiveTimeout(receive)
     {
     }
 
@@ -21,7 +23,10 @@ struct BaseOptions {
     int minAcceptedStatus = 200;
     int maxAcceptedStatus = 299;
 
-    [[nodiscard]] bool accepts(int status) const { return status >= minAcceptedStatus && status <= maxAcceptedStatus; }
+    [[nodiscard]] bool accepts(int status) const
+    {
+        return status >= minAcceptedStatus && status <= maxAcceptedStatus;
+    }
 
     friend bool operator==(const BaseOptions &, const BaseOptions &) = default;
 };

@@ -10,7 +10,8 @@
 namespace kestrio {
 
 HttpClient::HttpClient(BaseOptions options)
-    : m_options(std::move(options)), m_network(std::make_unique<QNetworkAccessManager>())
+    : m_options(std::move(options))
+    , m_network(std::make_unique<QNetworkAccessManager>())
 {
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setCookieJar(nullptr);
@@ -87,9 +88,11 @@ QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body
     const auto unsafe = [](const QString &text) {
         return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
     };
-    bool headersSafe = !unsafe(options.contentType) && !unsafe(options.method) && !options.method.contains(u' ');
+    bool headersSafe =
+        !unsafe(options.contentType) && !unsafe(options.method) && !options.method.contains(u' ');
     for (auto it = options.headers.cbegin(); it != options.headers.cend() && headersSafe; ++it)
-        headersSafe = !it.key().isEmpty() && !unsafe(it.key()) && !it.key().contains(u':') && !unsafe(it.value());
+        headersSafe =
+            !it.key().isEmpty() && !unsafe(it.key()) && !it.key().contains(u':') && !unsafe(it.value());
     if (!headersSafe) {
         HttpError error;
         error.requestOptions = options;

@@ -8,7 +8,10 @@
 namespace kestrio {
 
 HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
-    : m_reply(reply), m_options(std::move(options)), m_base(base), m_filePath(std::move(filePath))
+    : m_reply(reply)
+    , m_options(std::move(options))
+    , m_base(base)
+    , m_filePath(std::move(filePath))
 {
     // A peer can measure a time-out: coarse timers fire up to 5 % early.
     m_connectTimer.setSingleShot(true);
@@ -122,12 +125,12 @@ Response HttpExchange::makeResponse() const
     response.requestOptions = m_options;
     if (m_reply) {
         response.statusCode = statusCode();
-        response.statusMessage = QString::fromLatin1(
-            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        response.statusMessage =
+            QString::fromLatin1(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
         for (const auto &pair : m_reply->rawHeaderPairs())
             response.headers.append({pair.first, pair.second});
         response.isRedirect = response.statusCode >= 300 && response.statusCode < 400
-            && !m_reply->rawHeader("Location").isEmpty();
+                              && !m_reply->rawHeader("Location").isEmpty();
     }
     return response;
 }
@@ -162,18 +165,20 @@ void HttpExchange::onFinished()
 
     switch (m_abort) {
     case Abort::connectTimeout:
-        finish(makeError(HttpErrorKind::connectTimeout,
-                         u"no connection within "
-                             % QString::number(m_options.connectTimeout.value_or(m_base.connectTimeout).count())
-                             % u" ms: " % where,
-                         false));
+        finish(
+            makeError(HttpErrorKind::connectTimeout,
+                      u"no connection within "
+                          % QString::number(m_options.connectTimeout.value_or(m_base.connectTimeout).count())
+                          % u" ms: " % where,
+                      false));
         return;
     case Abort::receiveTimeout:
-        finish(makeError(HttpErrorKind::receiveTimeout,
-                         u"no data within "
-                             % QString::number(m_options.receiveTimeout.value_or(m_base.receiveTimeout).count())
-                             % u" ms: " % where,
-                         hasResponse));
+        finish(
+            makeError(HttpErrorKind::receiveTimeout,
+                      u"no data within "
+                          % QString::number(m_options.receiveTimeout.value_or(m_base.receiveTimeout).count())
+                          % u" ms: " % where,
+                      hasResponse));
         return;
     case Abort::cancel:
         finish(makeError(HttpErrorKind::cancel, u"cancelled: " % where, hasResponse));
@@ -189,20 +194,24 @@ void HttpExchange::onFinished()
 
     if (!hasResponse) {
         const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError);
-        const HttpErrorKind kind =
-            networkError == QNetworkReply::OperationCanceledError ? HttpErrorKind::cancel : HttpErrorKind::other;
-        finish(makeError(kind, QString::fromLatin1(name ? name : "UnknownNetworkError") % u": " % where, false));
+        const HttpErrorKind kind = networkError == QNetworkReply::OperationCanceledError
+                                       ? HttpErrorKind::cancel
+                                       : HttpErrorKind::other;
+        finish(
+            makeError(kind, QString::fromLatin1(name ? name : "UnknownNetworkError") % u": " % where, false));
         return;
     }
     if (!m_base.accepts(status)) {
-        finish(makeError(HttpErrorKind::badResponse, u"status " % QString::number(status) % u": " % where, true));
+        finish(makeError(HttpErrorKind::badResponse, u"status " % QString::number(status) % u": " % where,
+                         true));
         return;
     }
     // An accepted status whose body broke off is not a success. Content and
     // server errors only restate the status, which the caller accepts.
     const bool restatesStatus = (networkError >= QNetworkReply::ContentAccessDenied
                                  && networkError <= QNetworkReply::UnknownContentError)
-        || (networkError >= QNetworkReply::InternalServerError && networkError <= QNetworkReply::UnknownServerError);
+                                || (networkError >= QNetworkReply::InternalServerError
+                                    && networkError <= QNetworkReply::UnknownServerError);
     if (networkError != QNetworkReply::NoError && !restatesStatus) {
         const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError);
         finish(makeError(HttpErrorKind::other,
@@ -215,7 +224,8 @@ void HttpExchange::onFinished()
         if (!m_file) {
             m_file = std::make_unique<QSaveFile>(m_filePath);
             if (!m_file->open(QIODevice::WriteOnly)) {
-                finish(makeError(HttpErrorKind::other, u"cannot write the file: " % m_file->errorString(), true));
+                finish(makeError(HttpErrorKind::other, u"cannot write the file: " % m_file->errorString(),
+                                 true));
                 return;
             }
         }

@@ -24,7 +24,8 @@ class HttpExchange : public QObject {
 public:
     // Takes ownership of the reply. With a filePath, an accepted body is
     // written to that file whole or not at all.
-    HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath = QString());
+    HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base,
+                 QString filePath = QString());
     ~HttpExchange() override;
 
     void cancel();

@@ -6,8 +6,9 @@ namespace kestrio {
 
 bool HttpRedaction::isSensitiveHeader(QStringView name)
 {
-    static const char16_t *const fragments[] = {u"auth", u"cookie", u"token", u"key", u"secret",
-                                                u"password", u"session", u"credential", u"signature"};
+    static const char16_t *const fragments[] = {u"auth",    u"cookie",     u"token",
+                                                u"key",     u"secret",     u"password",
+                                                u"session", u"credential", u"signature"};
     for (const char16_t *fragment : fragments) {
         if (name.contains(QStringView(fragment), Qt::CaseInsensitive))
             return true;

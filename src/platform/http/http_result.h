@@ -11,9 +11,18 @@ namespace kestrio {
 class HttpResult {
 public:
     // An error of kind other without a message; coroutine tasks need a default.
-    HttpResult() : m_value(HttpError()) {}
-    HttpResult(Response response) : m_value(std::move(response)) {}
-    HttpResult(HttpError error) : m_value(std::move(error)) {}
+    HttpResult()
+        : m_value(HttpError())
+    {
+    }
+    HttpResult(Response response)
+        : m_value(std::move(response))
+    {
+    }
+    HttpResult(HttpError error)
+        : m_value(std::move(error))
+    {
+    }
 
     [[nodiscard]] bool isOk() const { return std::holds_alternative<Response>(m_value); }
     // Only valid when isOk().

@@ -16,7 +16,11 @@ namespace kestrio {
 // before the interceptors see them.
 struct RequestOptions {
     RequestOptions() = default;
-    RequestOptions(QString httpMethod, QString relativePath) : method(std::move(httpMethod)), path(std::move(relativePath)) {}
+    RequestOptions(QString httpMethod, QString relativePath)
+        : method(std::move(httpMethod))
+        , path(std::move(relativePath))
+    {
+    }
 
     QString method = QStringLiteral("GET");
     // Relative to the base URL, or an absolute http(s) URL.

@@ -28,7 +28,7 @@ QString ServiceLocation::refusal(const QUrl &url, bool allowLoopbackHttp)
         return u"neither https nor http: "_s % HttpRedaction::url(url);
     if (!allowLoopbackHttp)
         return u"plain http is not allowed (only on a loopback host, with the test flag): "_s
-            % HttpRedaction::url(url);
+               % HttpRedaction::url(url);
     if (!isLoopbackHost(url.host()))
         return u"plain http to a host that is not loopback: "_s % HttpRedaction::url(url);
     return {};

@@ -3,7 +3,10 @@
 namespace kestrio {
 
 JsonArray::JsonArray() = default;
-JsonArray::JsonArray(std::initializer_list<JsonValue> values) : m_values(values) {}
+JsonArray::JsonArray(std::initializer_list<JsonValue> values)
+    : m_values(values)
+{
+}
 JsonArray::JsonArray(const JsonArray &other) = default;
 JsonArray::JsonArray(JsonArray &&other) noexcept = default;
 JsonArray &JsonArray::operator=(const JsonArray &other) = default;

@@ -32,7 +32,10 @@ JsonObject::JsonObject(std::vector<Member> members)
     }
 }
 
-JsonObject::JsonObject(std::vector<Member> members, DistinctKeys) : m_members(std::move(members)) {}
+JsonObject::JsonObject(std::vector<Member> members, DistinctKeys)
+    : m_members(std::move(members))
+{
+}
 
 JsonObject::JsonObject(const JsonObject &other) = default;
 JsonObject::JsonObject(JsonObject &&other) noexcept = default;

@@ -3,7 +3,8 @@
 namespace kestrio {
 
 JsonObjectReader::JsonObjectReader(const JsonObject &object, QString context)
-    : m_object(object), m_context(std::move(context))
+    : m_object(object)
+    , m_context(std::move(context))
 {
 }
 
@@ -29,16 +30,18 @@ const JsonValue *JsonObjectReader::field(const QString &key, Presence presence, 
             fail(key, QStringLiteral("must not be null"));
         return nullptr;
     }
-    const bool matches = value->type() == expected
+    const bool matches =
+        value->type() == expected
         || (expected == JsonValue::Type::Double && value->type() == JsonValue::Type::Integer);
     if (!matches) {
-        fail(key, u"expected " % JsonValue::typeName(expected) % u", got " % JsonValue::typeName(value->type()));
+        fail(key,
+             u"expected " % JsonValue::typeName(expected) % u", got " % JsonValue::typeName(value->type()));
         return nullptr;
     }
     return value;
 }
 
-template<typename T, typename Get>
+template <typename T, typename Get>
 std::optional<T> JsonObjectReader::read(const QString &key, Presence presence, NullIs null,
                                         JsonValue::Type expected, Get get)
 {
@@ -48,7 +51,8 @@ std::optional<T> JsonObjectReader::read(const QString &key, Presence presence, N
     return get(*value);
 }
 
-std::optional<QStringList> JsonObjectReader::readStringList(const QString &key, Presence presence, NullIs null)
+std::optional<QStringList> JsonObjectReader::readStringList(const QString &key, Presence presence,
+                                                            NullIs null)
 {
     const JsonValue *value = field(key, presence, null, JsonValue::Type::Array);
     if (!value)

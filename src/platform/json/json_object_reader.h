@@ -41,7 +41,8 @@ public:
     [[nodiscard]] std::optional<JsonObject> optionalObject(const QString &key, NullIs null = NullIs::Absent);
     // An array whose every element is a string.
     [[nodiscard]] std::optional<QStringList> requiredStringList(const QString &key);
-    [[nodiscard]] std::optional<QStringList> optionalStringList(const QString &key, NullIs null = NullIs::Absent);
+    [[nodiscard]] std::optional<QStringList> optionalStringList(const QString &key,
+                                                                NullIs null = NullIs::Absent);
 
     [[nodiscard]] bool ok() const { return m_error.isEmpty(); }
     // The first mismatch, e.g. "UserData.email: expected string, got integer".
@@ -54,8 +55,9 @@ public:
 private:
     enum class Presence { Required, Optional };
     const JsonValue *field(const QString &key, Presence presence, NullIs null, JsonValue::Type expected);
-    template<typename T, typename Get>
-    std::optional<T> read(const QString &key, Presence presence, NullIs null, JsonValue::Type expected, Get get);
+    template <typename T, typename Get>
+    std::optional<T> read(const QString &key, Presence presence, NullIs null, JsonValue::Type expected,
+                          Get get);
     std::optional<QStringList> readStringList(const QString &key, Presence presence, NullIs null);
 
     const JsonObject &m_object;

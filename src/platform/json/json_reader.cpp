@@ -9,7 +9,11 @@ namespace {
 
 class Parser : private JsonLexer {
 public:
-    Parser(QByteArrayView input, int maxDepth) : JsonLexer(input), m_maxDepth(maxDepth) {}
+    Parser(QByteArrayView input, int maxDepth)
+        : JsonLexer(input)
+        , m_maxDepth(maxDepth)
+    {
+    }
 
     JsonParseResult run()
     {

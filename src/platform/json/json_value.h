@@ -22,26 +22,63 @@ public:
     JsonValue() = default;
     JsonValue(std::nullptr_t) {}
     // Templates so that pointers and numbers never slip into bool by conversion.
-    template<std::same_as<bool> B>
-    JsonValue(B value) : m_data(bool(value)) {}
-    template<std::integral I>
-        requires(!std::same_as<I, bool>)
-    JsonValue(I value) : m_data(qint64(value)) {}
-    template<std::floating_point F>
-    JsonValue(F value) : m_data(double(value)) {}
-    JsonValue(const QString &value) : m_data(value) {}
-    JsonValue(QString &&value) : m_data(std::move(value)) {}
-    JsonValue(const char *utf8) : m_data(QString::fromUtf8(utf8)) {}
-    JsonValue(QLatin1StringView value) : m_data(QString(value)) {}
-    JsonValue(QStringView value) : m_data(value.toString()) {}
-    template<typename A, typename B>
-    JsonValue(const QStringBuilder<A, B> &value) : m_data(QString(value)) {}
-    JsonValue(const JsonArray &value) : m_data(value) {}
-    JsonValue(JsonArray &&value) : m_data(std::move(value)) {}
-    JsonValue(const JsonObject &value) : m_data(value) {}
-    JsonValue(JsonObject &&value) : m_data(std::move(value)) {}
-    template<typename T>
-    JsonValue(const std::optional<T> &value)
+    template <std::same_as<bool> B>
+    JsonValue(B value)
+        : m_data(bool(value))
+    {
+    }
+    template <std::integral I>
+    requires(!std::same_as<I, bool>) JsonValue(I value)
+        : m_data(qint64(value))
+    {
+    }
+    template <std::floating_point F>
+    JsonValue(F value)
+        : m_data(double(value))
+    {
+    }
+    JsonValue(const QString &value)
+        : m_data(value)
+    {
+    }
+    JsonValue(QString &&value)
+        : m_data(std::move(value))
+    {
+    }
+    JsonValue(const char *utf8)
+        : m_data(QString::fromUtf8(utf8))
+    {
+    }
+    JsonValue(QLatin1StringView value)
+        : m_data(QString(value))
+    {
+    }
+    JsonValue(QStringView value)
+        : m_data(value.toString())
+    {
+    }
+    template <typename A, typename B>
+    JsonValue(const QStringBuilder<A, B> &value)
+        : m_data(QString(value))
+    {
+    }
+    JsonValue(const JsonArray &value)
+        : m_data(value)
+    {
+    }
+    JsonValue(JsonArray &&value)
+        : m_data(std::move(value))
+    {
+    }
+    JsonValue(const JsonObject &value)
+        : m_data(value)
+    {
+    }
+    JsonValue(JsonObject &&value)
+        : m_data(std::move(value))
+    {
+    }
+    template <typename T> JsonValue(const std::optional<T> &value)
     {
         if (value)
             *this = JsonValue(*value);

@@ -6,16 +6,14 @@
 
 namespace kestrio::records {
 
-template<class F>
-class Record;
+template <class F> class Record;
 
 // The mutable side of a record: its fields (the struct F) plus at most one held
 // value, the value handed to replace() or built last. Touching the fields
 // (operator-> / operator*) first copies a held value into them, so a builder
 // that nobody edits copies nothing and builds the very same value again.
 // Include "platform/records/record.h", which defines build().
-template<class F>
-class Builder {
+template <class F> class Builder {
 public:
     Builder() = default;
 
@@ -32,8 +30,7 @@ public:
 
     void replace(const Record<F> &value) { m_held = value; }
 
-    template<class Fn>
-    Builder &update(Fn &&updates)
+    template <class Fn> Builder &update(Fn &&updates)
     {
         updates(*this);
         return *this;

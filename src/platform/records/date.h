@@ -8,11 +8,15 @@ namespace kestrio::records {
 
 // A calendar date without time, one type per client package (Package is that
 // package's tag). No range checks: it carries what the peer wrote.
-template<class Package>
-class Date {
+template <class Package> class Date {
 public:
     Date() = default;
-    Date(qint64 year, qint64 month, qint64 day) : m_year(year), m_month(month), m_day(day) {}
+    Date(qint64 year, qint64 month, qint64 day)
+        : m_year(year)
+        , m_month(month)
+        , m_day(day)
+    {
+    }
 
     [[nodiscard]] qint64 year() const { return m_year; }
     [[nodiscard]] qint64 month() const { return m_month; }
@@ -45,8 +49,8 @@ public:
         const quint64 magnitude = m_year < 0 ? 0 - quint64(m_year) : quint64(m_year);
         const QString year = QString::number(magnitude).rightJustified(4, u'0');
         return (m_year < 0 ? QStringLiteral("-") : QString()) % year % u'-'
-            % QString::number(m_month).rightJustified(2, u'0') % u'-'
-            % QString::number(m_day).rightJustified(2, u'0');
+               % QString::number(m_month).rightJustified(2, u'0') % u'-'
+               % QString::number(m_day).rightJustified(2, u'0');
     }
 
     friend bool operator==(const Date &a, const Date &b) = default;

@@ -6,8 +6,7 @@ namespace kestrio::records {
 
 // The serializer of a package's Date: its text form out, an ISO-8601 date (or
 // date-time, whose UTC day counts when it carries a zone) in.
-template<class Package>
-struct DateSerializer {
+template <class Package> struct DateSerializer {
     [[nodiscard]] static QString wireName() { return QStringLiteral("Date"); }
     [[nodiscard]] static Result<JsonValue> serialize(const Date<Package> &date)
     {

@@ -15,8 +15,7 @@ namespace kestrio::records {
 // in records by offering, through argument-dependent lookup,
 //     constexpr EnumTable<E, N> recordEnumTable(E);
 // (a hidden friend of the class that declares E does).
-template<class E, std::size_t N>
-struct EnumTable {
+template <class E, std::size_t N> struct EnumTable {
     const char *typeName;
     std::array<const char *, N> names;
 
@@ -31,18 +30,19 @@ struct EnumTable {
     }
 };
 
-template<class E>
-concept RecordEnum = std::is_enum_v<E> && requires(E e) { recordEnumTable(e); };
+template <class E>
+concept RecordEnum = std::is_enum_v<E> && requires(E e)
+{
+    recordEnumTable(e);
+};
 
-template<RecordEnum E>
-constexpr auto enumTable()
+template <RecordEnum E> constexpr auto enumTable()
 {
     return recordEnumTable(E{});
 }
 
 // The text form of a value: its name.
-template<RecordEnum E>
-QString enumName(E value)
+template <RecordEnum E> QString enumName(E value)
 {
     return QString::fromLatin1(enumTable<E>().nameOf(value));
 }

@@ -80,13 +80,13 @@ Result<QString> IsoDateTime::format(const QDateTime &dateTime)
 {
     if (!dateTime.isValid() || dateTime.timeSpec() != Qt::UTC)
         return RecordError::argument(u"Must be in utc for serialization."_s, u"dateTime"_s,
-                                     dateTime.isValid() ? dateTime.toString(Qt::ISODateWithMs) : u"invalid"_s);
+                                     dateTime.isValid() ? dateTime.toString(Qt::ISODateWithMs)
+                                                        : u"invalid"_s);
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
     const int year = date.year();
-    const QString yearText = (year >= 0 && year <= 9999)
-        ? padded(year, 4)
-        : (year < 0 ? u"-"_s : u"+"_s) % padded(qAbs(year), 6);
+    const QString yearText =
+        (year >= 0 && year <= 9999) ? padded(year, 4) : (year < 0 ? u"-"_s : u"+"_s) % padded(qAbs(year), 6);
     return QString(yearText % u'-' % padded(date.month(), 2) % u'-' % padded(date.day(), 2) % u'T'
                    % padded(time.hour(), 2) % u':' % padded(time.minute(), 2) % u':'
                    % padded(time.second(), 2) % u'.' % padded(time.msec(), 3) % u'Z');

@@ -11,8 +11,7 @@ namespace kestrio::records {
 
 // A map from text that keeps insertion order (JSON objects of records are
 // written in that order). Equality ignores the order, as for any map.
-template<class T>
-class OrderedMap {
+template <class T> class OrderedMap {
 public:
     using Entry = std::pair<QString, T>;
     using const_iterator = typename std::vector<Entry>::const_iterator;

@@ -19,7 +19,8 @@ namespace kestrio::records {
 //         using Package = P;                   // the client package's tag
 //         static constexpr const char *modelName = "PublicObjectId";
 //         std::optional<QString> id;
-//         static constexpr auto fields() { return std::tuple{records::required("id", &PublicObjectIdFields::id)}; }
+//         static constexpr auto fields() { return std::tuple{records::required("id",
+//         &PublicObjectIdFields::id)}; }
 //     };
 //     using PublicObjectId = records::Record<PublicObjectIdFields<MyPackage>>;
 //
@@ -29,8 +30,7 @@ namespace kestrio::records {
 // enumerations with an EnumTable, other records, and lists and maps of these.
 // Values are made only by Builder::build(), which checks the required fields,
 // and are shared. A Registry<P> lists the types a package writes and reads.
-template<class F>
-class Record {
+template <class F> class Record {
 public:
     using Fields = F;
     using Package = typename F::Package;
@@ -41,8 +41,7 @@ public:
     [[nodiscard]] static QString modelName() { return QString::fromLatin1(F::modelName); }
 
     // The factory: a new builder, updated by the function, built.
-    template<class Fn>
-    [[nodiscard]] static Result<Record> make(Fn &&updates)
+    template <class Fn> [[nodiscard]] static Result<Record> make(Fn &&updates)
     {
         Builder<F> builder;
         builder.update(std::forward<Fn>(updates));
@@ -56,8 +55,7 @@ public:
         return builder;
     }
 
-    template<class Fn>
-    [[nodiscard]] Result<Record> rebuild(Fn &&updates) const
+    template <class Fn> [[nodiscard]] Result<Record> rebuild(Fn &&updates) const
     {
         Builder<F> builder = toBuilder();
         builder.update(std::forward<Fn>(updates));
@@ -82,7 +80,10 @@ public:
 private:
     friend class Builder<F>;
 
-    explicit Record(std::shared_ptr<const F> data) : m_data(std::move(data)) {}
+    explicit Record(std::shared_ptr<const F> data)
+        : m_data(std::move(data))
+    {
+    }
     static bool equalFields(const F &a, const F &b);
 
     std::shared_ptr<const F> m_data;
@@ -90,34 +91,27 @@ private:
 
 namespace detail {
 
-template<class M>
-struct MemberTraits {
+template <class M> struct MemberTraits {
     using Value = M;
     static constexpr bool isOptional = false;
 };
-template<class X>
-struct MemberTraits<std::optional<X>> {
+template <class X> struct MemberTraits<std::optional<X>> {
     using Value = X;
     static constexpr bool isOptional = true;
 };
 
-template<class T>
-inline constexpr bool isRecord = false;
-template<class F>
-inline constexpr bool isRecord<Record<F>> = true;
+template <class T> inline constexpr bool isRecord = false;
+template <class F> inline constexpr bool isRecord<Record<F>> = true;
 
 // Calls fn with each row of F's table in order until it returns true;
 // returns whether it stopped early.
-template<class F, class Fn>
-bool forEachFieldUntil(Fn &&fn)
+template <class F, class Fn> bool forEachFieldUntil(Fn &&fn)
 {
     return std::apply([&](const auto &...field) { return (fn(field) || ...); }, F::fields());
 }
 
-
 // F's field table for reading: the JSON keys and one reader per row, by row.
-template<class F>
-struct FieldReaders {
+template <class F> struct FieldReaders {
     using Reader = bool (*)(F &, const JsonValue &, std::optional<RecordError> &);
     static constexpr size_t count = std::tuple_size_v<decltype(F::fields())>;
 
@@ -148,8 +142,7 @@ struct FieldReaders {
     }
 
 private:
-    template<size_t... I>
-    static FieldReaders make(std::index_sequence<I...>)
+    template <size_t... I> static FieldReaders make(std::index_sequence<I...>)
     {
         FieldReaders out;
         const auto fields = F::fields();
@@ -164,7 +157,7 @@ private:
         return out;
     }
 
-    template<size_t I>
+    template <size_t I>
     static bool readOne(F &fields, const JsonValue &value, std::optional<RecordError> &error)
     {
         const auto field = std::get<I>(F::fields());
@@ -183,8 +176,7 @@ private:
 
 } // namespace detail
 
-template<class F>
-bool Record<F>::equalFields(const F &a, const F &b)
+template <class F> bool Record<F>::equalFields(const F &a, const F &b)
 {
     bool equal = true;
     detail::forEachFieldUntil<F>([&](const auto &field) {
@@ -201,8 +193,7 @@ bool Record<F>::equalFields(const F &a, const F &b)
     return equal;
 }
 
-template<class F>
-quint32 Record<F>::hashCode() const
+template <class F> quint32 Record<F>::hashCode() const
 {
     quint32 hash = 0;
     detail::forEachFieldUntil<F>([&](const auto &field) {
@@ -220,8 +211,7 @@ quint32 Record<F>::hashCode() const
     return HashCombine::finish(hash);
 }
 
-template<class F>
-QString Record<F>::toString(int depth) const
+template <class F> QString Record<F>::toString(int depth) const
 {
     QString out = modelName() % u" {\n";
     const QString indent = detail::indent(depth + 2);
@@ -232,17 +222,17 @@ QString Record<F>::toString(int depth) const
         if constexpr (detail::MemberTraits<M>::isOptional) {
             if (x)
                 out += indent % QLatin1StringView(field.name) % u'=' % ValueTraits<Value>::text(*x, depth + 2)
-                    % u",\n";
+                       % u",\n";
         } else {
-            out += indent % QLatin1StringView(field.name) % u'=' % ValueTraits<M>::text(x, depth + 2) % u",\n";
+            out +=
+                indent % QLatin1StringView(field.name) % u'=' % ValueTraits<M>::text(x, depth + 2) % u",\n";
         }
         return false;
     });
     return out % detail::indent(depth) % u'}';
 }
 
-template<class F>
-void Builder<F>::unpack()
+template <class F> void Builder<F>::unpack()
 {
     if (m_held) {
         m_fields = **m_held;
@@ -250,8 +240,7 @@ void Builder<F>::unpack()
     }
 }
 
-template<class F>
-Result<Record<F>> Builder<F>::build()
+template <class F> Result<Record<F>> Builder<F>::build()
 {
     if (m_held)
         return *m_held;
@@ -317,8 +306,7 @@ Result<Record<F>> Builder<F>::build()
 // Records as field values: a JSON object with the keys in table order, unset
 // optional fields left out; read with null members counting as absent and
 // unknown keys ignored.
-template<class F>
-struct ValueTraits<Record<F>> {
+template <class F> struct ValueTraits<Record<F>> {
     static QString typeName() { return Record<F>::modelName(); }
 
     static Result<JsonValue> write(const Record<F> &record)

@@ -25,7 +25,8 @@ RecordError RecordError::nestedField(const QString &model, const QString &field,
     return e;
 }
 
-RecordError RecordError::deserialization(const QString &type, const JsonValue &input, const RecordError &inner)
+RecordError RecordError::deserialization(const QString &type, const JsonValue &input,
+                                         const RecordError &inner)
 {
     RecordError e;
     e.m_kind = Kind::Deserialization;
@@ -74,14 +75,14 @@ QString RecordError::toString() const
 {
     switch (m_kind) {
     case Kind::NullField:
-        return u"Tried to build class \""_s % m_type % u"\" with null for non-nullable field \""_s
-            % m_field % u"\"."_s;
+        return u"Tried to build class \""_s % m_type % u"\" with null for non-nullable field \""_s % m_field
+               % u"\"."_s;
     case Kind::NestedField:
         return u"Building class \""_s % m_type % u"\" failed because the nested builder of field \""_s
-            % m_field % u"\" threw: "_s % (m_inner ? m_inner->toString() : QString());
+               % m_field % u"\" threw: "_s % (m_inner ? m_inner->toString() : QString());
     case Kind::Deserialization:
         return u"Deserializing to \""_s % m_type % u"\" failed: "_s
-            % (m_inner ? m_inner->toString() : QString());
+               % (m_inner ? m_inner->toString() : QString());
     case Kind::Format:
         return u"Invalid format: "_s % m_message;
     case Kind::Argument: {

@@ -15,11 +15,9 @@ namespace kestrio::records {
 // C++ type and by wire name. Writing gives an ordered JSON tree; reading takes
 // one and applies the strict rules of the types. A type the package did not
 // register (a record of another package, say) is refused.
-template<class Package>
-class Registry {
+template <class Package> class Registry {
 public:
-    template<class... Types>
-    [[nodiscard]] static Registry of()
+    template <class... Types> [[nodiscard]] static Registry of()
     {
         Registry registry;
         registry.add<Types...>();
@@ -27,23 +25,17 @@ public:
     }
 
     // A later registration of the same wire name replaces the earlier one.
-    template<class... Types>
-    void add()
-    {
-        (addOne<Types>(), ...);
-    }
+    template <class... Types> void add() { (addOne<Types>(), ...); }
 
     [[nodiscard]] bool contains(const QString &wireName) const { return m_wireNames.contains(wireName); }
-    template<class T>
-    [[nodiscard]] bool contains() const
+    template <class T> [[nodiscard]] bool contains() const
     {
         return std::find(m_types.begin(), m_types.end(), std::type_index(typeid(T))) != m_types.end();
     }
     // In registration order.
     [[nodiscard]] QStringList wireNames() const { return m_wireNames; }
 
-    template<class T>
-    [[nodiscard]] Result<JsonValue> serialize(const T &value) const
+    template <class T> [[nodiscard]] Result<JsonValue> serialize(const T &value) const
     {
         checkPackage<T>();
         if (!contains<T>())
@@ -52,8 +44,7 @@ public:
     }
 
     // A JSON null gives no value of any type, so it fails here.
-    template<class T>
-    [[nodiscard]] Result<T> deserialize(const JsonValue &json) const
+    template <class T> [[nodiscard]] Result<T> deserialize(const JsonValue &json) const
     {
         checkPackage<T>();
         if (!contains<T>())
@@ -65,16 +56,14 @@ public:
     }
 
 private:
-    template<class T>
-    static constexpr void checkPackage()
+    template <class T> static constexpr void checkPackage()
     {
         if constexpr (detail::isRecord<T>)
             static_assert(std::is_same_v<typename T::Package, Package>,
                           "a record of another package has no serializer here");
     }
 
-    template<class T>
-    void addOne()
+    template <class T> void addOne()
     {
         checkPackage<T>();
         const QString wireName = ValueTraits<T>::typeName();

@@ -9,13 +9,24 @@ namespace kestrio::records {
 
 // A value or the RecordError that kept it from being made. Records report
 // failures as values so that nothing throws through the request path.
-template<class T>
-class Result {
+template <class T> class Result {
 public:
-    Result(const T &value) : m_data(std::in_place_index<0>, value) {}
-    Result(T &&value) : m_data(std::in_place_index<0>, std::move(value)) {}
-    Result(const RecordError &error) : m_data(std::in_place_index<1>, error) {}
-    Result(RecordError &&error) : m_data(std::in_place_index<1>, std::move(error)) {}
+    Result(const T &value)
+        : m_data(std::in_place_index<0>, value)
+    {
+    }
+    Result(T &&value)
+        : m_data(std::in_place_index<0>, std::move(value))
+    {
+    }
+    Result(const RecordError &error)
+        : m_data(std::in_place_index<1>, error)
+    {
+    }
+    Result(RecordError &&error)
+        : m_data(std::in_place_index<1>, std::move(error))
+    {
+    }
 
     [[nodiscard]] bool ok() const { return m_data.index() == 0; }
     explicit operator bool() const { return ok(); }

@@ -20,8 +20,7 @@ namespace kestrio {
 // store as it is and lays the new record over that slot for this list only.
 //
 // Compares element by element, like a QList of the records.
-template<typename T>
-class SharedRecordList {
+template <typename T> class SharedRecordList {
 public:
     class const_iterator {
     public:
@@ -32,23 +31,59 @@ public:
         using reference = const T &;
 
         const_iterator() = default;
-        const_iterator(const SharedRecordList *list, qsizetype at) : m_list(list), m_at(at) {}
+        const_iterator(const SharedRecordList *list, qsizetype at)
+            : m_list(list)
+            , m_at(at)
+        {
+        }
 
         reference operator*() const { return m_list->at(m_at); }
         pointer operator->() const { return &m_list->at(m_at); }
         reference operator[](difference_type n) const { return m_list->at(m_at + n); }
-        const_iterator &operator++() { ++m_at; return *this; }
-        const_iterator operator++(int) { const_iterator was = *this; ++m_at; return was; }
-        const_iterator &operator--() { --m_at; return *this; }
-        const_iterator operator--(int) { const_iterator was = *this; --m_at; return was; }
-        const_iterator &operator+=(difference_type n) { m_at += n; return *this; }
-        const_iterator &operator-=(difference_type n) { m_at -= n; return *this; }
+        const_iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        const_iterator &operator--()
+        {
+            --m_at;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator was = *this;
+            --m_at;
+            return was;
+        }
+        const_iterator &operator+=(difference_type n)
+        {
+            m_at += n;
+            return *this;
+        }
+        const_iterator &operator-=(difference_type n)
+        {
+            m_at -= n;
+            return *this;
+        }
         friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
         friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
         friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-        friend difference_type operator-(const const_iterator &a, const const_iterator &b) { return a.m_at - b.m_at; }
+        friend difference_type operator-(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_at - b.m_at;
+        }
         friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_at == b.m_at; }
-        friend auto operator<=>(const const_iterator &a, const const_iterator &b) { return a.m_at <=> b.m_at; }
+        friend auto operator<=>(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_at <=> b.m_at;
+        }
 
     private:
         const SharedRecordList *m_list = nullptr;
@@ -60,10 +95,14 @@ public:
 
     SharedRecordList() = default;
     explicit SharedRecordList(QList<T> records)
-        : m_store(std::make_shared<const QList<T>>(std::move(records))), m_count(m_store->size())
+        : m_store(std::make_shared<const QList<T>>(std::move(records)))
+        , m_count(m_store->size())
     {
     }
-    SharedRecordList(std::initializer_list<T> records) : SharedRecordList(QList<T>(records)) {}
+    SharedRecordList(std::initializer_list<T> records)
+        : SharedRecordList(QList<T>(records))
+    {
+    }
 
     [[nodiscard]] qsizetype size() const { return m_count; }
     [[nodiscard]] qsizetype count() const { return m_count; }
@@ -139,8 +178,9 @@ public:
         QList<std::pair<qsizetype, T>> overlay = m_overlay ? *m_overlay : QList<std::pair<qsizetype, T>>();
         for (const auto &[index, record] : replacements) {
             const qsizetype slot = slotAt(index);
-            const auto found = std::lower_bound(overlay.begin(), overlay.end(), slot,
-                                                [](const auto &entry, qsizetype s) { return entry.first < s; });
+            const auto found =
+                std::lower_bound(overlay.begin(), overlay.end(), slot,
+                                 [](const auto &entry, qsizetype s) { return entry.first < s; });
             if (found != overlay.end() && found->first == slot)
                 found->second = record;
             else
@@ -180,7 +220,8 @@ public:
         const bool sameStore = a.m_store == b.m_store;
         for (qsizetype i = 0; i < a.m_count; ++i) {
             // A slot of one store holds one record unless a list laid another over it.
-            if (sameStore && a.slotAt(i) == b.slotAt(i) && !a.laidOver(a.slotAt(i)) && !b.laidOver(b.slotAt(i)))
+            if (sameStore && a.slotAt(i) == b.slotAt(i) && !a.laidOver(a.slotAt(i))
+                && !b.laidOver(b.slotAt(i)))
                 continue;
             if (!(a.at(i) == b.at(i)))
                 return false;
@@ -207,8 +248,7 @@ private:
     qsizetype m_count = 0;
 };
 
-template<typename T>
-size_t qHash(const SharedRecordList<T> &list, size_t seed = 0)
+template <typename T> size_t qHash(const SharedRecordList<T> &list, size_t seed = 0)
 {
     size_t hash = seed;
     for (const T &record : list)

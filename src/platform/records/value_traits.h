@@ -20,8 +20,7 @@ namespace kestrio::records {
 // How a field's value type is named, written, read, compared, hashed and shown.
 // One specialization per kind of field: text, whole number, double, flag,
 // date-time, Date, enumeration, raw JSON, list, map (and records, in record.h).
-template<class T>
-struct ValueTraits;
+template <class T> struct ValueTraits;
 
 struct ReadOptions {
     // A JSON null among a map's values counts as an absent entry instead of
@@ -49,19 +48,19 @@ inline RecordError wrongType(const QString &type, const JsonValue &input, JsonVa
 {
     return RecordError::deserialization(
         type, input,
-        RecordError::argument(QStringLiteral("expected a JSON ") % JsonValue::typeName(expected) % QStringLiteral(" but got ")
-                              % JsonValue::typeName(input.type())));
+        RecordError::argument(QStringLiteral("expected a JSON ") % JsonValue::typeName(expected)
+                              % QStringLiteral(" but got ") % JsonValue::typeName(input.type())));
 }
 
 inline RecordError nullValue(const QString &type)
 {
-    return RecordError::argument(QStringLiteral("a JSON null where a value of \"") % type % QStringLiteral("\" is needed"));
+    return RecordError::argument(QStringLiteral("a JSON null where a value of \"") % type
+                                 % QStringLiteral("\" is needed"));
 }
 
 } // namespace detail
 
-template<>
-struct ValueTraits<QString> {
+template <> struct ValueTraits<QString> {
     static QString typeName() { return QStringLiteral("String"); }
     static Result<JsonValue> write(const QString &v) { return JsonValue(v); }
     static Result<QString> read(const JsonValue &json, ReadOptions = {})
@@ -75,8 +74,7 @@ struct ValueTraits<QString> {
     static QString text(const QString &v, int) { return v; }
 };
 
-template<>
-struct ValueTraits<qint64> {
+template <> struct ValueTraits<qint64> {
     static QString typeName() { return QStringLiteral("int"); }
     static Result<JsonValue> write(qint64 v) { return JsonValue(v); }
     // Only a JSON integer: 3.0 or "3" is refused, not converted.
@@ -91,8 +89,7 @@ struct ValueTraits<qint64> {
     static QString text(qint64 v, int) { return QString::number(v); }
 };
 
-template<>
-struct ValueTraits<double> {
+template <> struct ValueTraits<double> {
     static QString typeName() { return QStringLiteral("double"); }
     static Result<JsonValue> write(double v) { return JsonValue(v); }
     static Result<double> read(const JsonValue &json, ReadOptions = {})
@@ -106,8 +103,7 @@ struct ValueTraits<double> {
     static QString text(double v, int) { return QString::number(v); }
 };
 
-template<>
-struct ValueTraits<bool> {
+template <> struct ValueTraits<bool> {
     static QString typeName() { return QStringLiteral("bool"); }
     static Result<JsonValue> write(bool v) { return JsonValue(v); }
     static Result<bool> read(const JsonValue &json, ReadOptions = {})
@@ -122,8 +118,7 @@ struct ValueTraits<bool> {
 };
 
 // Date-times are held in UTC once read and written as ISO-8601 text.
-template<>
-struct ValueTraits<QDateTime> {
+template <> struct ValueTraits<QDateTime> {
     static QString typeName() { return QStringLiteral("DateTime"); }
     static Result<JsonValue> write(const QDateTime &v)
     {
@@ -149,7 +144,8 @@ struct ValueTraits<QDateTime> {
     }
     static quint32 hash(const QDateTime &v)
     {
-        return HashCombine::combine(quint32(QT_PREPEND_NAMESPACE(qHash)(v.toMSecsSinceEpoch())), quint32(v.timeSpec()));
+        return HashCombine::combine(quint32(QT_PREPEND_NAMESPACE(qHash)(v.toMSecsSinceEpoch())),
+                                    quint32(v.timeSpec()));
     }
     static QString text(const QDateTime &v, int)
     {
@@ -158,8 +154,7 @@ struct ValueTraits<QDateTime> {
     }
 };
 
-template<class P>
-struct ValueTraits<Date<P>> {
+template <class P> struct ValueTraits<Date<P>> {
     static QString typeName() { return QStringLiteral("Date"); }
     static Result<JsonValue> write(const Date<P> &v) { return JsonValue(v.toString()); }
     static Result<Date<P>> read(const JsonValue &json, ReadOptions = {})
@@ -179,8 +174,7 @@ struct ValueTraits<Date<P>> {
 
 // Enumerations by wire name; a name outside the table fails with an argument
 // error whose message is that name (the empty text for a JSON value that is no text).
-template<RecordEnum E>
-struct ValueTraits<E> {
+template <RecordEnum E> struct ValueTraits<E> {
     static QString typeName() { return QString::fromLatin1(enumTable<E>().typeName); }
     static Result<JsonValue> write(E v) { return JsonValue(enumName(v)); }
     static Result<E> read(const JsonValue &json, ReadOptions = {})
@@ -196,8 +190,7 @@ struct ValueTraits<E> {
 };
 
 // Raw JSON, read and written unchanged.
-template<>
-struct ValueTraits<JsonValue> {
+template <> struct ValueTraits<JsonValue> {
     static QString typeName() { return QStringLiteral("JsonObject"); }
     static Result<JsonValue> write(const JsonValue &v) { return v; }
     static Result<JsonValue> read(const JsonValue &json, ReadOptions = {})
@@ -207,12 +200,14 @@ struct ValueTraits<JsonValue> {
         return json;
     }
     static bool equal(const JsonValue &a, const JsonValue &b) { return a == b; }
-    static quint32 hash(const JsonValue &v) { return quint32(QT_PREPEND_NAMESPACE(qHash)(JsonWriter::write(v))); }
+    static quint32 hash(const JsonValue &v)
+    {
+        return quint32(QT_PREPEND_NAMESPACE(qHash)(JsonWriter::write(v)));
+    }
     static QString text(const JsonValue &v, int) { return QString::fromUtf8(JsonWriter::write(v)); }
 };
 
-template<class T>
-struct ValueTraits<QList<T>> {
+template <class T> struct ValueTraits<QList<T>> {
     static QString typeName() { return QStringLiteral("List<") % ValueTraits<T>::typeName() % u'>'; }
     static Result<JsonValue> write(const QList<T> &list)
     {
@@ -274,8 +269,7 @@ struct ValueTraits<QList<T>> {
     }
 };
 
-template<class T>
-struct ValueTraits<OrderedMap<T>> {
+template <class T> struct ValueTraits<OrderedMap<T>> {
     static QString typeName() { return QStringLiteral("Map<String, ") % ValueTraits<T>::typeName() % u'>'; }
     static Result<JsonValue> write(const OrderedMap<T> &map)
     {
@@ -327,8 +321,9 @@ struct ValueTraits<OrderedMap<T>> {
     {
         quint32 h = 0;
         for (const auto &[key, value] : map)
-            h += HashCombine::finish(HashCombine::combine(HashCombine::combine(0, quint32(QT_PREPEND_NAMESPACE(qHash)(key))),
-                                                          ValueTraits<T>::hash(value)));
+            h += HashCombine::finish(
+                HashCombine::combine(HashCombine::combine(0, quint32(QT_PREPEND_NAMESPACE(qHash)(key))),
+                                     ValueTraits<T>::hash(value)));
         return h & 0x1fffffff;
     }
     static QString text(const OrderedMap<T> &map, int depth)

@@ -75,9 +75,8 @@ void readEnvironment(const QProcessEnvironment &environment, AppSettings &settin
     take("KESTRIO_DEMO2_EMAIL", [&](const QString &v) { settings.demo2.email = v; });
     take("KESTRIO_DEMO2_CUSTOMER_NUMBER", [&](const QString &v) { settings.demo2.customerNumber = v; });
     take("KESTRIO_DEMO2_PASSWORD", [&](const QString &v) { settings.demo2.password = v; });
-    take("KESTRIO_ALLOW_LOOPBACK_HTTP", [&](const QString &v) {
-        settings.allowPlainHttpOnLoopback = v == u"1"_s || v == u"true"_s;
-    });
+    take("KESTRIO_ALLOW_LOOPBACK_HTTP",
+         [&](const QString &v) { settings.allowPlainHttpOnLoopback = v == u"1"_s || v == u"true"_s; });
 }
 
 QString demoText(const DemoLogin &login)
@@ -110,7 +109,8 @@ QString AppSettings::userFilePath()
     return folder.isEmpty() ? QString() : folder % u'/' % fileName;
 }
 
-bool AppSettings::isDemoLogin(const QString &email, const QString &customerNumber, const QString &password) const
+bool AppSettings::isDemoLogin(const QString &email, const QString &customerNumber,
+                              const QString &password) const
 {
     return demo1.matches(email, customerNumber, password) || demo2.matches(email, customerNumber, password);
 }
@@ -135,10 +135,11 @@ QStringList AppSettings::problems() const
 
 QString AppSettings::toString() const
 {
-    return u"AppSettings(backend "_s % HttpRedaction::url(backendBaseUrl) % u", CRM " % HttpRedaction::url(crmBaseUrl)
-        % u", CRM token " % (crmAccessToken.isEmpty() ? u"none"_s : HttpRedaction::placeholder) % u", links "
-        % HttpRedaction::url(linksUrl) % u", demo 1 " % demoText(demo1) % u", demo 2 " % demoText(demo2)
-        % (allowPlainHttpOnLoopback ? u", plain http on loopback allowed"_s : QString()) % u')';
+    return u"AppSettings(backend "_s % HttpRedaction::url(backendBaseUrl) % u", CRM "
+           % HttpRedaction::url(crmBaseUrl) % u", CRM token "
+           % (crmAccessToken.isEmpty() ? u"none"_s : HttpRedaction::placeholder) % u", links "
+           % HttpRedaction::url(linksUrl) % u", demo 1 " % demoText(demo1) % u", demo 2 " % demoText(demo2)
+           % (allowPlainHttpOnLoopback ? u", plain http on loopback allowed"_s : QString()) % u')';
 }
 
 QDebug operator<<(QDebug debug, const AppSettings &settings)

@@ -13,11 +13,15 @@ struct DemoLogin {
 
     // A log-in with an empty field is switched off and matches nothing, so
     // that empty log-in fields never count as a demonstration log-in.
-    [[nodiscard]] bool isSet() const { return !email.isEmpty() && !customerNumber.isEmpty() && !password.isEmpty(); }
+    [[nodiscard]] bool isSet() const
+    {
+        return !email.isEmpty() && !customerNumber.isEmpty() && !password.isEmpty();
+    }
     [[nodiscard]] bool matches(const QString &typedEmail, const QString &typedCustomerNumber,
                                const QString &typedPassword) const
     {
-        return isSet() && typedEmail == email && typedCustomerNumber == customerNumber && typedPassword == password;
+        return isSet() && typedEmail == email && typedCustomerNumber == customerNumber
+               && typedPassword == password;
     }
 
     friend bool operator==(const DemoLogin &, const DemoLogin &) = default;

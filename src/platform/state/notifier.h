@@ -8,10 +8,13 @@ namespace kestrio {
 
 // Holds one immutable state value and tells its watchers when it is replaced
 // by a different one (State needs operator==).
-template<typename State>
-class Notifier : public NotifierBase {
+template <typename State> class Notifier : public NotifierBase {
 public:
-    explicit Notifier(State initial, QObject *parent = nullptr) : NotifierBase(parent), m_state(std::move(initial)) {}
+    explicit Notifier(State initial, QObject *parent = nullptr)
+        : NotifierBase(parent)
+        , m_state(std::move(initial))
+    {
+    }
 
     [[nodiscard]] const State &state() const { return m_state; }
 

@@ -8,7 +8,10 @@ namespace kestrio {
 class NotifierBase : public QObject {
     Q_OBJECT
 public:
-    explicit NotifierBase(QObject *parent = nullptr) : QObject(parent) {}
+    explicit NotifierBase(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // True once the provider container has dropped this notifier. Work that
     // finishes later (a coroutine after co_await) checks it before touching

@@ -14,14 +14,14 @@
 namespace kestrio {
 
 namespace detail {
-template<typename T>
-struct NotifierPointer : std::false_type {};
-template<typename N>
-    requires std::derived_from<N, NotifierBase>
-struct NotifierPointer<std::shared_ptr<N>> : std::true_type {};
+template <typename T> struct NotifierPointer : std::false_type {
+};
+template <typename N>
+requires std::derived_from<N, NotifierBase>
+struct NotifierPointer<std::shared_ptr<N>> : std::true_type {
+};
 
-template<typename T>
-bool sameValue(const std::any &a, const std::any &b)
+template <typename T> bool sameValue(const std::any &a, const std::any &b)
 {
     if constexpr (std::equality_comparable<T>)
         return std::any_cast<const T &>(a) == std::any_cast<const T &>(b);
@@ -32,15 +32,13 @@ bool sameValue(const std::any &a, const std::any &b)
 
 enum class ProviderLifetime { keepAlive, autoDispose };
 
-template<typename T, typename S>
-class ProviderSelection;
+template <typename T, typename S> class ProviderSelection;
 
 // A typed provider descriptor, declared once (usually as a global constant)
 // and instantiated lazily, once per ProviderContainer. When T is a
 // std::shared_ptr to a NotifierBase subclass, the notifier's changed() counts
 // as a change of the provider.
-template<typename T>
-class Provider {
+template <typename T> class Provider {
 public:
     using Value = T;
     using Create = std::function<T(ProviderRef &)>;
@@ -61,8 +59,9 @@ public:
     }
 
     // Watch only the part of the value that select picks (the picked value needs operator==).
-    template<typename Select>
-    auto select(Select picker) const -> ProviderSelection<T, std::decay_t<std::invoke_result_t<Select, const T &>>>
+    template <typename Select>
+    auto select(Select picker) const
+        -> ProviderSelection<T, std::decay_t<std::invoke_result_t<Select, const T &>>>
     {
         using Selected = std::decay_t<std::invoke_result_t<Select, const T &>>;
         return ProviderSelection<T, Selected>(*this, std::function<Selected(const T &)>(std::move(picker)));
@@ -80,8 +79,7 @@ private:
     std::shared_ptr<ProviderDefinition> m_definition;
 };
 
-template<typename T, typename S>
-class ProviderSelection {
+template <typename T, typename S> class ProviderSelection {
 public:
     ProviderSelection(Provider<T> provider, std::function<S(const T &)> select)
         : m_provider(std::move(provider))

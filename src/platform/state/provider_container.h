@@ -28,28 +28,27 @@ public:
     ProviderContainer(const ProviderContainer &) = delete;
     ProviderContainer &operator=(const ProviderContainer &) = delete;
 
-    template<typename T>
-    T read(const Provider<T> &provider)
+    template <typename T> T read(const Provider<T> &provider)
     {
         return std::any_cast<T>(readErased(provider.definition(), {}));
     }
-    template<typename T, typename S>
-    S read(const ProviderSelection<T, S> &selection)
+    template <typename T, typename S> S read(const ProviderSelection<T, S> &selection)
     {
         return std::any_cast<S>(readErased(selection.provider().definition(), selection.selector()));
     }
 
     // Reads the value and tells onChange of every later change until the
     // watcher is destroyed or unwatch is called. Returns the current value.
-    template<typename T>
-    T watch(const Provider<T> &provider, QObject *watcher, std::type_identity_t<std::function<void(const T &)>> onChange)
+    template <typename T>
+    T watch(const Provider<T> &provider, QObject *watcher,
+            std::type_identity_t<std::function<void(const T &)>> onChange)
     {
         return std::any_cast<T>(watchErased(provider.definition(), {}, watcher,
                                             [onChange = std::move(onChange)](const std::any &value) {
                                                 onChange(std::any_cast<const T &>(value));
                                             }));
     }
-    template<typename T, typename S>
+    template <typename T, typename S>
     S watch(const ProviderSelection<T, S> &selection, QObject *watcher,
             std::type_identity_t<std::function<void(const S &)>> onChange)
     {
@@ -59,28 +58,24 @@ public:
                                             }));
     }
     // Ends every watch of that watcher on that provider.
-    template<typename T>
-    void unwatch(const Provider<T> &provider, QObject *watcher)
+    template <typename T> void unwatch(const Provider<T> &provider, QObject *watcher)
     {
         unwatchErased(provider.definition(), watcher);
     }
 
     // For tests: the provider is created by create instead of its own
     // function. An existing instance is disposed and made anew.
-    template<typename T>
-    void overrideWith(const Provider<T> &provider, typename Provider<T>::Create create)
+    template <typename T> void overrideWith(const Provider<T> &provider, typename Provider<T>::Create create)
     {
         overrideErased(provider.definition(), Provider<T>::erase(std::move(create)));
     }
-    template<typename T>
-    void overrideWithValue(const Provider<T> &provider, T value)
+    template <typename T> void overrideWithValue(const Provider<T> &provider, T value)
     {
         overrideWith(provider, [value = std::move(value)](ProviderRef &) { return value; });
     }
 
     // Whether the provider currently has an instance in this container.
-    template<typename T>
-    [[nodiscard]] bool exists(const Provider<T> &provider) const
+    template <typename T> [[nodiscard]] bool exists(const Provider<T> &provider) const
     {
         return m_elements.contains(provider.definition().get());
     }
@@ -95,7 +90,8 @@ private:
     void unwatchErased(const DefinitionPtr &definition, QObject *watcher);
     void overrideErased(const DefinitionPtr &definition, std::function<std::any(ProviderRef &)> create);
     // Records that dependent watches definition, from inside dependent's create.
-    std::any watchFrom(ProviderElement *dependent, const DefinitionPtr &definition, const ProviderSelector &selector);
+    std::any watchFrom(ProviderElement *dependent, const DefinitionPtr &definition,
+                       const ProviderSelector &selector);
 
     ProviderElement *ensureCreated(const DefinitionPtr &definition);
     ProviderElement *find(const ProviderDefinition *definition) const;

@@ -10,7 +10,10 @@ namespace kestrio {
 class TextFieldValue : public QObject {
     Q_OBJECT
 public:
-    explicit TextFieldValue(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TextFieldValue(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     [[nodiscard]] const QString &text() const { return m_text; }
     void setText(const QString &text)

@@ -28,8 +28,7 @@ SecureStoreError toError(const QKeychain::Job &job)
     return error;
 }
 
-template<typename Job>
-std::unique_ptr<Job> makeJob(const QString &service, const QString &key)
+template <typename Job> std::unique_ptr<Job> makeJob(const QString &service, const QString &key)
 {
     auto job = std::make_unique<Job>(service);
     job->setAutoDelete(false);
@@ -52,7 +51,8 @@ QCoro::Task<void> run(QKeychain::Job *job)
 } // namespace
 
 KeychainSecureStore::KeychainSecureStore(QStringList knownKeys, QString service)
-    : m_knownKeys(std::move(knownKeys)), m_service(std::move(service))
+    : m_knownKeys(std::move(knownKeys))
+    , m_service(std::move(service))
 {
 }
 

@@ -4,7 +4,8 @@ namespace kestrio {
 
 bool MemorySecureStore::readsFail() const
 {
-    return m_failure == Failure::reads || m_failure == Failure::readsUntilCleared || m_failure == Failure::everything;
+    return m_failure == Failure::reads || m_failure == Failure::readsUntilCleared
+           || m_failure == Failure::everything;
 }
 
 bool MemorySecureStore::writesFail() const
@@ -14,7 +15,8 @@ bool MemorySecureStore::writesFail() const
 
 SecureStoreError MemorySecureStore::failed(const QString &operation)
 {
-    return SecureStoreError{SecureStoreError::Kind::other, operation % QStringLiteral(" failed (test store)")};
+    return SecureStoreError{SecureStoreError::Kind::other,
+                            operation % QStringLiteral(" failed (test store)")};
 }
 
 QCoro::Task<SecureStoreReadResult> MemorySecureStore::read(QString key)

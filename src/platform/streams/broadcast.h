@@ -9,8 +9,7 @@ namespace kestrio {
 // A stream without memory whose values reach the subscribers in a later
 // event-loop step, never inside publish. A value goes to those subscribed
 // when it was published and still subscribed when it is delivered.
-template<typename T>
-class Broadcast {
+template <typename T> class Broadcast {
 public:
     using ValueType = T;
 

@@ -15,10 +15,10 @@ namespace kestrio {
 // already hold values, the first call happens inside combineLatest. Works on
 // ReplaySubject and Broadcast (anything with ValueType and subscribe).
 // Cancelling the returned subscription ends both subscriptions.
-template<typename StreamA, typename StreamB>
-StreamSubscription
-combineLatest(StreamA &first, StreamB &second, QObject *context,
-              std::function<void(const typename StreamA::ValueType &, const typename StreamB::ValueType &)> combine)
+template <typename StreamA, typename StreamB>
+StreamSubscription combineLatest(
+    StreamA &first, StreamB &second, QObject *context,
+    std::function<void(const typename StreamA::ValueType &, const typename StreamB::ValueType &)> combine)
 {
     using A = typename StreamA::ValueType;
     using B = typename StreamB::ValueType;
@@ -36,16 +36,18 @@ combineLatest(StreamA &first, StreamB &second, QObject *context,
     };
     auto latest = std::make_shared<Latest>();
     latest->combine = std::move(combine);
-    auto firstSubscription = std::make_shared<StreamSubscription>(first.subscribe(context, [latest, call](const A &a) {
-        latest->a = a;
-        if (latest->b)
-            call(*latest);
-    }));
-    auto secondSubscription = std::make_shared<StreamSubscription>(second.subscribe(context, [latest, call](const B &b) {
-        latest->b = b;
-        if (latest->a)
-            call(*latest);
-    }));
+    auto firstSubscription =
+        std::make_shared<StreamSubscription>(first.subscribe(context, [latest, call](const A &a) {
+            latest->a = a;
+            if (latest->b)
+                call(*latest);
+        }));
+    auto secondSubscription =
+        std::make_shared<StreamSubscription>(second.subscribe(context, [latest, call](const B &b) {
+            latest->b = b;
+            if (latest->a)
+                call(*latest);
+        }));
     return StreamSubscription([firstSubscription, secondSubscription] {
         firstSubscription->cancel();
         secondSubscription->cancel();

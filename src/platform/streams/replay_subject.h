@@ -9,13 +9,15 @@ namespace kestrio {
 // A stream that keeps its last value: a new subscriber gets it at once (inside
 // subscribe), later values reach every subscriber inside add. A subscription
 // made with a context object ends when that object is destroyed.
-template<typename T>
-class ReplaySubject {
+template <typename T> class ReplaySubject {
 public:
     using ValueType = T;
 
     ReplaySubject() = default;
-    explicit ReplaySubject(T initial) : m_value(std::move(initial)) {}
+    explicit ReplaySubject(T initial)
+        : m_value(std::move(initial))
+    {
+    }
     ReplaySubject(const ReplaySubject &) = delete;
     ReplaySubject &operator=(const ReplaySubject &) = delete;
 

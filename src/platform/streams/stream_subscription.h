@@ -11,7 +11,10 @@ namespace kestrio {
 class StreamSubscription {
 public:
     StreamSubscription() = default;
-    explicit StreamSubscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+    explicit StreamSubscription(std::function<void()> cancel)
+        : m_cancel(std::move(cancel))
+    {
+    }
 
     void cancel()
     {

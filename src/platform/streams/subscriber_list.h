@@ -14,8 +14,7 @@ namespace kestrio {
 
 // The subscribers of one stream, shared with the subscription handles so that
 // a handle outliving the stream cancels nothing. Internal to the streams.
-template<typename T>
-class SubscriberList : public std::enable_shared_from_this<SubscriberList<T>> {
+template <typename T> class SubscriberList : public std::enable_shared_from_this<SubscriberList<T>> {
 public:
     struct Subscriber {
         quint64 id = 0;

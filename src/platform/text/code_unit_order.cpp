@@ -41,7 +41,8 @@ CodeUnitRanks CodeUnitRanks::of(const QList<QString> &texts)
 
     QList<int> order(distinct.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&distinct](int a, int b) { return codeUnitLess(distinct[a], distinct[b]); });
+    std::sort(order.begin(), order.end(),
+              [&distinct](int a, int b) { return codeUnitLess(distinct[a], distinct[b]); });
     QList<int> rankOfDistinct(distinct.size());
     for (int i = 0; i < order.size(); ++i)
         rankOfDistinct[order[i]] = i;

@@ -26,8 +26,7 @@ inline const QString &fieldText(const QString &value)
     return value;
 }
 
-template<class T>
-QString fieldText(const std::optional<T> &value)
+template <class T> QString fieldText(const std::optional<T> &value)
 {
     return optionalText(value);
 }

@@ -4,7 +4,8 @@ namespace kestrio {
 
 std::chrono::milliseconds SystemClock::monotonicNow() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 QDateTime SystemClock::wallNow() const

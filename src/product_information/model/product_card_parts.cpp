@@ -23,10 +23,11 @@ ProductCardParts ProductCardParts::of(const FullInfoProduct &product, bool isQel
                                 product.productDataSheetUrl});
     }
     if (lab) {
-        parts.documents.append({ProductDocumentKind::certificateOfAnalysis, S::product_certificateOfAnalysis_button(),
-                                product.certificateOfAnalysisUrl});
+        parts.documents.append({ProductDocumentKind::certificateOfAnalysis,
+                                S::product_certificateOfAnalysis_button(), product.certificateOfAnalysisUrl});
         parts.documents.append({ProductDocumentKind::calibrationCertificate,
-                                S::product_calibrationCertificate_button(), product.calibrationCertificateUrl});
+                                S::product_calibrationCertificate_button(),
+                                product.calibrationCertificateUrl});
     }
     for (ProductDocumentButton &button : parts.documents) {
         if (button.reference && button.reference->isEmpty())

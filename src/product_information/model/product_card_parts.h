@@ -9,7 +9,12 @@
 
 namespace kestrio {
 
-enum class ProductDocumentKind { safetyDataSheet, productDataSheet, certificateOfAnalysis, calibrationCertificate };
+enum class ProductDocumentKind {
+    safetyDataSheet,
+    productDataSheet,
+    certificateOfAnalysis,
+    calibrationCertificate
+};
 
 struct ProductDocumentButton {
     ProductDocumentKind kind = ProductDocumentKind::safetyDataSheet;

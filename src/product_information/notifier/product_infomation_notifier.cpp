@@ -6,10 +6,15 @@
 
 namespace kestrio {
 
-ProductInfomationNotifier::ProductInfomationNotifier(QObject *parent) : NotifierBase(parent) {}
+ProductInfomationNotifier::ProductInfomationNotifier(QObject *parent)
+    : NotifierBase(parent)
+{
+}
 
-ProductInfomationNotifier::ProductInfomationNotifier(std::shared_ptr<ProductRepository> repository, QObject *parent)
-    : NotifierBase(parent), m_repository(std::move(repository))
+ProductInfomationNotifier::ProductInfomationNotifier(std::shared_ptr<ProductRepository> repository,
+                                                     QObject *parent)
+    : NotifierBase(parent)
+    , m_repository(std::move(repository))
 {
 }
 

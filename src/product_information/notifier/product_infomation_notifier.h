@@ -19,7 +19,8 @@ class ProductInfomationNotifier : public NotifierBase {
     Q_OBJECT
 public:
     explicit ProductInfomationNotifier(QObject *parent = nullptr);
-    explicit ProductInfomationNotifier(std::shared_ptr<ProductRepository> repository, QObject *parent = nullptr);
+    explicit ProductInfomationNotifier(std::shared_ptr<ProductRepository> repository,
+                                       QObject *parent = nullptr);
 
     [[nodiscard]] const std::optional<FullProduct> &state() const { return m_state; }
     void setProduct(std::optional<FullProduct> product);

@@ -6,13 +6,15 @@
 
 namespace kestrio {
 
-const Provider<std::shared_ptr<const CylinderDecorationService>> cylinderDecorationServiceProvider(
-    QStringLiteral("cylinderDecorationServiceProvider"),
-    [](ProviderRef &) { return std::make_shared<const CylinderDecorationService>(); });
+const Provider<std::shared_ptr<const CylinderDecorationService>>
+    cylinderDecorationServiceProvider(QStringLiteral("cylinderDecorationServiceProvider"), [](ProviderRef &) {
+        return std::make_shared<const CylinderDecorationService>();
+    });
 
-const Provider<std::shared_ptr<PdfDownloadService>> pdfDownloadServiceProvider(
-    QStringLiteral("pdfDownloadServiceProvider"),
-    [](ProviderRef &ref) { return std::make_shared<PdfDownloadService>(ref.watch(apiProvider)); });
+const Provider<std::shared_ptr<PdfDownloadService>>
+    pdfDownloadServiceProvider(QStringLiteral("pdfDownloadServiceProvider"), [](ProviderRef &ref) {
+        return std::make_shared<PdfDownloadService>(ref.watch(apiProvider));
+    });
 
 const Provider<std::shared_ptr<UrlOpener>> documentOpenerProvider(
     QStringLiteral("documentOpenerProvider"),

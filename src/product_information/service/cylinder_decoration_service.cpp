@@ -88,19 +88,22 @@ QByteArray builtInTable()
 QString CylinderDecorationService::ColorRow::toString(const QString &type) const
 {
     return type + QStringLiteral("{colorname: ") + colorname + QStringLiteral(", RAL: ") + joined(RAL)
-        + QStringLiteral(", hexcolor: ") + hexList(hexcolor) + QStringLiteral(", number: ") + QString::number(number)
-        + u'}';
+           + QStringLiteral(", hexcolor: ") + hexList(hexcolor) + QStringLiteral(", number: ")
+           + QString::number(number) + u'}';
 }
 
 QString CylinderDecorationService::Gas::toString() const
 {
-    return QStringLiteral("Gas{product: [") + product.join(QStringLiteral(", ")) + QStringLiteral("], name: ") + name
-        + QStringLiteral(", gastype: ") + QString::number(gastype) + QStringLiteral(", gaskind: ") + joined(gaskind)
-        + QStringLiteral(", color: ") + QString::number(color) + QStringLiteral(", body: ") + QString::number(body)
-        + u'}';
+    return QStringLiteral("Gas{product: [") + product.join(QStringLiteral(", ")) + QStringLiteral("], name: ")
+           + name + QStringLiteral(", gastype: ") + QString::number(gastype) + QStringLiteral(", gaskind: ")
+           + joined(gaskind) + QStringLiteral(", color: ") + QString::number(color)
+           + QStringLiteral(", body: ") + QString::number(body) + u'}';
 }
 
-CylinderDecorationService::CylinderDecorationService() : CylinderDecorationService(builtInTable()) {}
+CylinderDecorationService::CylinderDecorationService()
+    : CylinderDecorationService(builtInTable())
+{
+}
 
 CylinderDecorationService::CylinderDecorationService(const QByteArray &table)
 {
@@ -124,7 +127,8 @@ void CylinderDecorationService::init(const QByteArray &table)
             ColorRow color;
             color.colorname = text(field(row, QStringLiteral("colorname")), QStringLiteral("colorname"));
             color.RAL = integers(row, QStringLiteral("RAL"));
-            for (const QJsonValue &hex : array(field(row, QStringLiteral("hexcolor")), QStringLiteral("hexcolor"))) {
+            for (const QJsonValue &hex :
+                 array(field(row, QStringLiteral("hexcolor")), QStringLiteral("hexcolor"))) {
                 try {
                     color.hexcolor.append(ColorTool::colorFromString(text(hex, QStringLiteral("hexcolor"))));
                 } catch (const std::invalid_argument &e) {

@@ -4,7 +4,10 @@
 
 namespace kestrio {
 
-PdfDownloadService::PdfDownloadService(std::shared_ptr<Api> api) : m_api(std::move(api)) {}
+PdfDownloadService::PdfDownloadService(std::shared_ptr<Api> api)
+    : m_api(std::move(api))
+{
+}
 
 QCoro::Task<PdfDownloadResult> PdfDownloadService::downloadPdf(QString url, QString filePath)
 {

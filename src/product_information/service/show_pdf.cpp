@@ -17,8 +17,8 @@ std::optional<QString> pdfFilePathFor(const QString &reference)
     return DocumentFile::localPathFor(reference);
 }
 
-QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services, std::function<void(bool)> setDownloading,
-                      std::optional<QString> reference)
+QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services,
+                      std::function<void(bool)> setDownloading, std::optional<QString> reference)
 {
     if (!reference || reference->isEmpty())
         co_return;

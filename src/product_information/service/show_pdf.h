@@ -30,7 +30,7 @@ struct ShowPdfServices {
 // (context) shows its progress through setDownloading; once the view is
 // gone, nothing is shown or reported. Failures become user notifications,
 // never exceptions.
-QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services, std::function<void(bool)> setDownloading,
-                      std::optional<QString> reference);
+QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services,
+                      std::function<void(bool)> setDownloading, std::optional<QString> reference);
 
 } // namespace kestrio

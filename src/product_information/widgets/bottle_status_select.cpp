@@ -1,14 +1,14 @@
 #include "product_information/widgets/bottle_status_select.h"
 
+#include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
-#include "common/widgets/bottle_status_with_label.h"
 
 #include <QKeyEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace kestrio {
 
@@ -42,7 +42,9 @@ public:
 
 BottleStatusSelect::BottleStatusSelect(BottleStatus status, std::function<void(BottleStatus)> onChanged,
                                        QWidget *parent)
-    : QComboBox(parent), m_status(status), m_onChanged(std::move(onChanged))
+    : QComboBox(parent)
+    , m_status(status)
+    , m_onChanged(std::move(onChanged))
 {
     setItemDelegate(new StatusDelegate(this));
     for (const BottleStatus s : kStatuses)
@@ -130,7 +132,8 @@ void BottleStatusSelect::paintEvent(QPaintEvent *)
     arrow.lineTo(centre + QPointF(5, -2.5));
     arrow.lineTo(centre + QPointF(0, 2.5));
     arrow.closeSubpath();
-    painter.fillPath(arrow, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.fillPath(arrow,
+                     palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
 }
 
 } // namespace kestrio

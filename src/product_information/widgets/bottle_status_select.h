@@ -14,7 +14,8 @@ namespace kestrio {
 class BottleStatusSelect : public QComboBox {
     Q_OBJECT
 public:
-    BottleStatusSelect(BottleStatus status, std::function<void(BottleStatus)> onChanged, QWidget *parent = nullptr);
+    BottleStatusSelect(BottleStatus status, std::function<void(BottleStatus)> onChanged,
+                       QWidget *parent = nullptr);
 
     [[nodiscard]] BottleStatus status() const { return m_status; }
     void setStatus(BottleStatus status);

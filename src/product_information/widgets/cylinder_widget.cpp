@@ -6,7 +6,9 @@
 
 namespace kestrio {
 
-CylinderWidget::CylinderWidget(CylinderPainter painter, QWidget *parent) : QWidget(parent), m_painter(std::move(painter))
+CylinderWidget::CylinderWidget(CylinderPainter painter, QWidget *parent)
+    : QWidget(parent)
+    , m_painter(std::move(painter))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }

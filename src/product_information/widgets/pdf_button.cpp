@@ -15,7 +15,8 @@ QColor foregroundFor(bool enabled)
 } // namespace
 
 PdfButton::PdfButton(const QString &label, std::function<void()> onPressed, QWidget *parent)
-    : SmallIconButton(label, onPressed, kit::extras().bandBackgroundColor, foregroundFor(bool(onPressed)), parent)
+    : SmallIconButton(label, onPressed, kit::extras().bandBackgroundColor, foregroundFor(bool(onPressed)),
+                      parent)
 {
     setAccessibleName(label);
 }

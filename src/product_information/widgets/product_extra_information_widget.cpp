@@ -10,7 +10,8 @@
 
 namespace kestrio {
 
-ProductExtraInformationWidget::ProductExtraInformationWidget(const QList<ProductLabelValue> &rows, QWidget *parent)
+ProductExtraInformationWidget::ProductExtraInformationWidget(const QList<ProductLabelValue> &rows,
+                                                             QWidget *parent)
     : QWidget(parent)
 {
     const ThemeExtras extras = kit::extras();

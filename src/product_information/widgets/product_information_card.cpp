@@ -78,9 +78,11 @@ QWidget *child(QWidget *widget)
 
 } // namespace
 
-ProductInformationCard::ProductInformationCard(ProviderContainer &container, ProductInformationCardParams params,
-                                               QWidget *parent)
-    : QWidget(parent), m_params(std::move(params)), m_parts(ProductCardParts::of(m_params.product, m_params.isQelvoUser))
+ProductInformationCard::ProductInformationCard(ProviderContainer &container,
+                                               ProductInformationCardParams params, QWidget *parent)
+    : QWidget(parent)
+    , m_params(std::move(params))
+    , m_parts(ProductCardParts::of(m_params.product, m_params.isQelvoUser))
 {
     const FullInfoProduct &product = m_params.product;
     const ThemeExtras extras = kit::extras();
@@ -114,8 +116,9 @@ ProductInformationCard::ProductInformationCard(ProviderContainer &container, Pro
         divider();
     }
     if (m_parts.showRemark) {
-        card->addChild(child(m_parts.longRemark ? labelLongValueRow(S::product_remark_label(), *product.remark)
-                                                : labelValueRow(S::product_remark_label(), *product.remark)));
+        card->addChild(child(m_parts.longRemark
+                                 ? labelLongValueRow(S::product_remark_label(), *product.remark)
+                                 : labelValueRow(S::product_remark_label(), *product.remark)));
         divider();
     }
 
@@ -136,19 +139,21 @@ ProductInformationCard::ProductInformationCard(ProviderContainer &container, Pro
     auto *orderLayout = new QVBoxLayout(orderRow);
     orderLayout->setContentsMargins(0, 8, 0, 8);
     orderLayout->setSpacing(8);
-    orderLayout->addWidget(productLabel(S::product_getNewCylinder_label(), extras.infoValueStyle.withWeight(700)));
+    orderLayout->addWidget(
+        productLabel(S::product_getNewCylinder_label(), extras.infoValueStyle.withWeight(700)));
     const QString orderLabel =
         m_parts.isRequest ? S::product_getNew_request_button() : S::product_getNew_reorder_button();
-    m_amount = new AmountButtonRow({.label = orderLabel,
-                                    .color = m_parts.isRequest ? extras.blueColor : extras.greenColor,
-                                    .onAction =
-                                        [this](int amount) {
-                                            const FullInfoProduct &p = m_params.product;
-                                            if (m_params.onOrder)
-                                                m_params.onOrder(p.isSpecialGas, p.materialName, p.materialNumber,
-                                                                 p.barCode.value_or(QString()), p.sgUnique, amount);
-                                        },
-                                    .initialAmount = 1});
+    m_amount =
+        new AmountButtonRow({.label = orderLabel,
+                             .color = m_parts.isRequest ? extras.blueColor : extras.greenColor,
+                             .onAction =
+                                 [this](int amount) {
+                                     const FullInfoProduct &p = m_params.product;
+                                     if (m_params.onOrder)
+                                         m_params.onOrder(p.isSpecialGas, p.materialName, p.materialNumber,
+                                                          p.barCode.value_or(QString()), p.sgUnique, amount);
+                                 },
+                             .initialAmount = 1});
     m_amount->actionButton()->setAccessibleName(orderLabel);
     orderLayout->addWidget(m_amount);
     card->addChild(child(orderRow));

@@ -27,8 +27,8 @@ struct ProductInformationCardParams {
     std::function<void(const QString &reference)> onShowPdf{};
     // REORDER or REQUEST: special gas, product name, material number,
     // barcode ("" when none), special-gas identifier, amount.
-    std::function<void(bool isSpecialGas, const QString &name, const QString &materialNumber, const QString &barcode,
-                       const std::optional<QString> &sgUnique, int amount)>
+    std::function<void(bool isSpecialGas, const QString &name, const QString &materialNumber,
+                       const QString &barcode, const std::optional<QString> &sgUnique, int amount)>
         onOrder{};
     std::function<void(const QString &cylinderNumber, BottleStatus status)> onBottleStatusChanged{};
 };

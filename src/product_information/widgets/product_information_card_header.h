@@ -16,8 +16,8 @@ class ProductInformationCardHeader : public QWidget {
 public:
     static constexpr int kHeight = 112;
 
-    ProductInformationCardHeader(ProviderContainer &container, const FullInfoProduct &product, bool isDownloading,
-                                 QWidget *parent = nullptr);
+    ProductInformationCardHeader(ProviderContainer &container, const FullInfoProduct &product,
+                                 bool isDownloading, QWidget *parent = nullptr);
 
     void setDownloading(bool downloading);
     [[nodiscard]] bool isDownloading() const;

@@ -4,15 +4,16 @@
 #include "product_information/widgets/stateful_product_information_card.h"
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/header_widget.h"
-#include "widgets/foundation/page_layout/page_layout_builder.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/foundation/page_layout/page_layout_builder.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kestrio {
 
-ProductInformationPage::ProductInformationPage(ProviderContainer &container, FullInfoProduct product, QWidget *parent)
+ProductInformationPage::ProductInformationPage(ProviderContainer &container, FullInfoProduct product,
+                                               QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QWidget;

@@ -27,9 +27,11 @@ bool qelvoUserOf(const std::shared_ptr<UserDataNotifier> &notifier)
 
 } // namespace
 
-StatefulProductInformationCard::StatefulProductInformationCard(ProviderContainer &container, QString uniqueOrderID,
-                                                               QWidget *parent)
-    : QWidget(parent), m_container(container), m_uniqueOrderID(std::move(uniqueOrderID))
+StatefulProductInformationCard::StatefulProductInformationCard(ProviderContainer &container,
+                                                               QString uniqueOrderID, QWidget *parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_uniqueOrderID(std::move(uniqueOrderID))
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -45,8 +47,9 @@ StatefulProductInformationCard::StatefulProductInformationCard(ProviderContainer
     container.watch(userNotificationsHandlerProvider, this, [](const auto &) {});
     if (m_uniqueOrderID.isEmpty())
         return;
-    follow(container.watch(productRepositoryProvider, this,
-                           [this](const std::shared_ptr<ProductRepository> &repository) { follow(repository); }));
+    follow(container.watch(
+        productRepositoryProvider, this,
+        [this](const std::shared_ptr<ProductRepository> &repository) { follow(repository); }));
 }
 
 void StatefulProductInformationCard::follow(const std::shared_ptr<ProductRepository> &repository)
@@ -65,7 +68,8 @@ void StatefulProductInformationCard::follow(const std::shared_ptr<ProductReposit
 
 void StatefulProductInformationCard::show(const std::optional<FullInfoProduct> &product)
 {
-    const bool same = m_card && product && m_product == product && m_card->params().isQelvoUser == m_isQelvoUser;
+    const bool same =
+        m_card && product && m_product == product && m_card->params().isQelvoUser == m_isQelvoUser;
     m_product = product;
     if (same)
         return;
@@ -87,14 +91,14 @@ void StatefulProductInformationCard::show(const std::optional<FullInfoProduct> &
                 ShowPdfServices services{m_container.read(pdfDownloadServiceProvider),
                                          m_container.read(documentOpenerProvider),
                                          m_container.read(userNotificationsHandlerProvider)};
-                startDetached(showPdf(QPointer<QObject>(this), std::move(services),
-                                      [this](bool on) { setDownloading(on); }, reference),
+                startDetached(showPdf(
+                                  QPointer<QObject>(this), std::move(services),
+                                  [this](bool on) { setDownloading(on); }, reference),
                               QStringLiteral("Showing a document"));
             },
-        .onOrder =
-            [this](bool isSpecialGas, const QString &name, const QString &materialNumber, const QString &,
-                   const std::optional<QString> &sgUnique,
-                   int amount) { order(isSpecialGas, name, materialNumber, sgUnique, amount); },
+        .onOrder = [this](bool isSpecialGas, const QString &name, const QString &materialNumber,
+                          const QString &, const std::optional<QString> &sgUnique,
+                          int amount) { order(isSpecialGas, name, materialNumber, sgUnique, amount); },
         .onBottleStatusChanged =
             [this](const QString &cylinderNumber, BottleStatus status) {
                 if (auto repository = m_container.read(productRepositoryProvider))
@@ -115,11 +119,13 @@ void StatefulProductInformationCard::setDownloading(bool downloading)
         m_card->setDownloading(downloading);
 }
 
-void StatefulProductInformationCard::order(bool isSpecialGas, const QString &name, const QString &materialNumber,
+void StatefulProductInformationCard::order(bool isSpecialGas, const QString &name,
+                                           const QString &materialNumber,
                                            const std::optional<QString> &sgUnique, int amount)
 {
     if (isSpecialGas) {
-        startDetached(request(name, materialNumber, sgUnique, amount), QStringLiteral("Requesting a product"));
+        startDetached(request(name, materialNumber, sgUnique, amount),
+                      QStringLiteral("Requesting a product"));
         return;
     }
     if (auto cart = m_container.read(cartProvider))
@@ -131,8 +137,8 @@ QCoro::Task<> StatefulProductInformationCard::request(QString name, QString mate
                                                       std::optional<QString> sgUnique, int amount)
 {
     QPointer<StatefulProductInformationCard> self(this);
-    const std::optional<QString> description = co_await StockManagementCustomRequestDialog::show(this, name,
-                                                                                                 materialNumber);
+    const std::optional<QString> description =
+        co_await StockManagementCustomRequestDialog::show(this, name, materialNumber);
     if (!self || !description)
         co_return;
     CartProductNameAndMaterialNumber reference;

@@ -24,7 +24,8 @@ class ProviderContainer;
 class StatefulProductInformationCard : public QWidget {
     Q_OBJECT
 public:
-    StatefulProductInformationCard(ProviderContainer &container, QString uniqueOrderID, QWidget *parent = nullptr);
+    StatefulProductInformationCard(ProviderContainer &container, QString uniqueOrderID,
+                                   QWidget *parent = nullptr);
 
     [[nodiscard]] ProductInformationCard *card() const { return m_card; }
     [[nodiscard]] bool isDownloading() const { return m_downloading; }

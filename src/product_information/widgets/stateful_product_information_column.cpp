@@ -24,7 +24,9 @@ std::optional<QString> chosenOf(const std::shared_ptr<ProductInfomationNotifier>
 
 StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderContainer &container,
                                                                    SideDescriptionType type, QWidget *parent)
-    : QWidget(parent), m_container(container), m_type(type)
+    : QWidget(parent)
+    , m_container(container)
+    , m_type(type)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -43,22 +43,27 @@ const std::optional<QString> &FullProduct::none()
     return value;
 }
 
-FullProduct::FullProduct() : d(emptyData()) {}
+FullProduct::FullProduct()
+    : d(emptyData())
+{
+}
 
-FullProduct FullProduct::fromRepoProductAndProductDocumentation(
-    const RepoProduct &product, std::shared_ptr<const ProductDocumentation> documentation, DateCache *dateCache)
+FullProduct
+FullProduct::fromRepoProductAndProductDocumentation(const RepoProduct &product,
+                                                    std::shared_ptr<const ProductDocumentation> documentation,
+                                                    DateCache *dateCache)
 {
     FullProduct full;
-    full.d = std::make_shared<const Data>(Data{product, displayDate(product.deliveryDate(), dateCache),
-                                               displayDate(product.expirationDate(), dateCache),
-                                               displayDate(product.productionDate(), dateCache),
-                                               displayDate(product.orderDate(), dateCache),
-                                               std::move(documentation)});
+    full.d = std::make_shared<const Data>(Data{
+        product, displayDate(product.deliveryDate(), dateCache),
+        displayDate(product.expirationDate(), dateCache), displayDate(product.productionDate(), dateCache),
+        displayDate(product.orderDate(), dateCache), std::move(documentation)});
     return full;
 }
 
-FullProduct FullProduct::fromRepoProductAndProductDocumentation(
-    const RepoProduct &product, const std::optional<ProductDocumentation> &documentation)
+FullProduct
+FullProduct::fromRepoProductAndProductDocumentation(const RepoProduct &product,
+                                                    const std::optional<ProductDocumentation> &documentation)
 {
     return fromRepoProductAndProductDocumentation(
         product, documentation ? std::make_shared<const ProductDocumentation>(*documentation) : nullptr);
@@ -69,7 +74,7 @@ QString FullProduct::fixDateString(const QString &date)
     if (date.size() != 8)
         return date;
     return QStringView(date).mid(6, 2) % u'-' % QStringView(date).mid(4, 2) % u'\u200B' % u'-'
-        % QStringView(date).left(4);
+           % QStringView(date).left(4);
 }
 
 std::optional<QString> FullProduct::fixOptionalDateString(const std::optional<QString> &date)
@@ -98,7 +103,8 @@ QString FullProduct::toString() const
 {
     QStringList parts;
     parts.reserve(qsizetype(ostrel_api::delivery_table::kFieldCount) + 9);
-#define KESTRIO_FULL_PRODUCT_TEXT(name, key, kind, place, values) parts.append(QStringLiteral(#name ": ") % fieldText(name()));
+#define KESTRIO_FULL_PRODUCT_TEXT(name, key, kind, place, values)                                            \
+    parts.append(QStringLiteral(#name ": ") % fieldText(name()));
     OSTREL_DELIVERY_FIELDS(KESTRIO_FULL_PRODUCT_TEXT)
 #undef KESTRIO_FULL_PRODUCT_TEXT
     // The documents and the made identity go in before the last field, the remark.

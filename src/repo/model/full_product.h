@@ -47,8 +47,14 @@ public:
     [[nodiscard]] static std::optional<QString> fixOptionalDateString(const std::optional<QString> &date);
 
     [[nodiscard]] const QString &materialNumber() const { return d->item.materialNumber(); }
-    [[nodiscard]] const std::optional<QString> &cylinderFillingStatus() const { return d->item.cylinderFillingStatus(); }
-    [[nodiscard]] const std::optional<QString> &cylinderInUseStatus() const { return d->item.cylinderInUseStatus(); }
+    [[nodiscard]] const std::optional<QString> &cylinderFillingStatus() const
+    {
+        return d->item.cylinderFillingStatus();
+    }
+    [[nodiscard]] const std::optional<QString> &cylinderInUseStatus() const
+    {
+        return d->item.cylinderInUseStatus();
+    }
     [[nodiscard]] const std::optional<QString> &materialName() const { return d->item.materialName(); }
     [[nodiscard]] std::optional<bool> direction() const { return d->item.direction(); }
     [[nodiscard]] const std::optional<QString> &cylinderVolume() const { return d->item.cylinderVolume(); }
@@ -62,8 +68,14 @@ public:
     [[nodiscard]] const std::optional<QString> &SG_UNIQUE() const { return d->item.SG_UNIQUE(); }
     [[nodiscard]] const QString &orderNumber() const { return d->item.orderNumber(); }
     [[nodiscard]] const QString &deliverNoteNumber() const { return d->item.deliverNoteNumber(); }
-    [[nodiscard]] const std::optional<QString> &customerOrderNumber() const { return d->item.customerOrderNumber(); }
-    [[nodiscard]] const std::optional<QString> &lablineMixtureName() const { return d->item.lablineMixtureName(); }
+    [[nodiscard]] const std::optional<QString> &customerOrderNumber() const
+    {
+        return d->item.customerOrderNumber();
+    }
+    [[nodiscard]] const std::optional<QString> &lablineMixtureName() const
+    {
+        return d->item.lablineMixtureName();
+    }
     [[nodiscard]] const std::optional<QString> &barCode() const { return d->item.barCode(); }
     [[nodiscard]] const std::optional<QString> &testDate() const { return d->item.testDate(); }
     [[nodiscard]] const std::optional<QString> &VALDATE() const { return d->item.VALDATE(); }
@@ -73,14 +85,38 @@ public:
     [[nodiscard]] const std::optional<QString> &CUSTBARCODE() const { return d->item.CUSTBARCODE(); }
     [[nodiscard]] const std::optional<QString> &orderDate() const { return d->orderDate; }
 
-    [[nodiscard]] const std::optional<QString> &certificateOfAnalysisName() const { return doc(&ProductDocumentation::certificateOfAnalysisName); }
-    [[nodiscard]] const std::optional<QString> &certificateOfAnalysisUrl() const { return doc(&ProductDocumentation::certificateOfAnalysisUrl); }
-    [[nodiscard]] const std::optional<QString> &safetyDataSheetName() const { return doc(&ProductDocumentation::safetyDataSheetName); }
-    [[nodiscard]] const std::optional<QString> &safetyDataSheetUrl() const { return doc(&ProductDocumentation::safetyDataSheetUrl); }
-    [[nodiscard]] const std::optional<QString> &calibrationCertificateName() const { return doc(&ProductDocumentation::calibrationCertificateName); }
-    [[nodiscard]] const std::optional<QString> &calibrationCertificateUrl() const { return doc(&ProductDocumentation::calibrationCertificateUrl); }
-    [[nodiscard]] const std::optional<QString> &productDataSheetName() const { return doc(&ProductDocumentation::productDataSheetName); }
-    [[nodiscard]] const std::optional<QString> &productDataSheetUrl() const { return doc(&ProductDocumentation::productDataSheetUrl); }
+    [[nodiscard]] const std::optional<QString> &certificateOfAnalysisName() const
+    {
+        return doc(&ProductDocumentation::certificateOfAnalysisName);
+    }
+    [[nodiscard]] const std::optional<QString> &certificateOfAnalysisUrl() const
+    {
+        return doc(&ProductDocumentation::certificateOfAnalysisUrl);
+    }
+    [[nodiscard]] const std::optional<QString> &safetyDataSheetName() const
+    {
+        return doc(&ProductDocumentation::safetyDataSheetName);
+    }
+    [[nodiscard]] const std::optional<QString> &safetyDataSheetUrl() const
+    {
+        return doc(&ProductDocumentation::safetyDataSheetUrl);
+    }
+    [[nodiscard]] const std::optional<QString> &calibrationCertificateName() const
+    {
+        return doc(&ProductDocumentation::calibrationCertificateName);
+    }
+    [[nodiscard]] const std::optional<QString> &calibrationCertificateUrl() const
+    {
+        return doc(&ProductDocumentation::calibrationCertificateUrl);
+    }
+    [[nodiscard]] const std::optional<QString> &productDataSheetName() const
+    {
+        return doc(&ProductDocumentation::productDataSheetName);
+    }
+    [[nodiscard]] const std::optional<QString> &productDataSheetUrl() const
+    {
+        return doc(&ProductDocumentation::productDataSheetUrl);
+    }
 
     [[nodiscard]] const QString &uniqueOrderID() const { return d->item.uniqueOrderID(); }
     [[nodiscard]] const std::optional<QString> &remark() const { return d->item.remark(); }

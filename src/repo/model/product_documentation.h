@@ -30,7 +30,8 @@ struct ProductDocumentation {
 
     [[nodiscard]] static ProductDocumentation fromDocsData(const QelvoDocsData &data, QString materialNumber,
                                                            QString sgUnique, qint64 date);
-    [[nodiscard]] static ProductDocumentation placeholder(QString materialNumber, QString sgUnique, qint64 date);
+    [[nodiscard]] static ProductDocumentation placeholder(QString materialNumber, QString sgUnique,
+                                                          qint64 date);
 
     // "ProductDocumentation{certificateOfAnalysisName: ..., ...}"; none shows as null.
     [[nodiscard]] QString toString() const;

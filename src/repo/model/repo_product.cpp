@@ -12,7 +12,10 @@ const std::shared_ptr<const RepoProduct::Data> &RepoProduct::emptyData()
     return data;
 }
 
-RepoProduct::RepoProduct() : d(emptyData()) {}
+RepoProduct::RepoProduct()
+    : d(emptyData())
+{
+}
 
 RepoProduct::RepoProduct(DeliveryElement element, QString uniqueOrderID)
     : d(std::make_shared<const Data>(Data{std::move(element), std::move(uniqueOrderID)}))
@@ -32,8 +35,9 @@ bool RepoProduct::isSpecialGasMaterialNumber(const QString &materialNumber)
 {
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const auto matchesAt = [&](qsizetype i) {
-        return materialNumber.size() >= i + 4 && materialNumber.at(i) == u'8' && materialNumber.at(i + 1) == u'9'
-            && isDigit(materialNumber.at(i + 2)) && isDigit(materialNumber.at(i + 3));
+        return materialNumber.size() >= i + 4 && materialNumber.at(i) == u'8'
+               && materialNumber.at(i + 1) == u'9' && isDigit(materialNumber.at(i + 2))
+               && isDigit(materialNumber.at(i + 3));
     };
     return matchesAt(0) || matchesAt(1);
 }
@@ -49,7 +53,8 @@ QString RepoProduct::toString() const
     const DeliveryElement &e = d->element;
     QStringList parts;
     parts.reserve(qsizetype(ostrel_api::delivery_table::kFieldCount) + 1);
-#define KESTRIO_REPO_PRODUCT_TEXT(name, key, kind, place, values) parts.append(QStringLiteral(#name ": ") % fieldText(e.name));
+#define KESTRIO_REPO_PRODUCT_TEXT(name, key, kind, place, values)                                            \
+    parts.append(QStringLiteral(#name ": ") % fieldText(e.name));
     OSTREL_DELIVERY_FIELDS(KESTRIO_REPO_PRODUCT_TEXT)
 #undef KESTRIO_REPO_PRODUCT_TEXT
     // The made identity goes in before the last field, the remark.

@@ -21,31 +21,43 @@ public:
     RepoProduct(DeliveryElement element, QString uniqueOrderID);
 
     // The delivery element's fields by their names (the dates as received).
-#define KESTRIO_REPO_PRODUCT_ACCESSOR(name, key, kind, place, values)                              \
-    [[nodiscard]] const DeliveryElementValue<ostrel_api::DeliveryFieldKind::kind> &name() const    \
-    {                                                                                              \
-        return d->element.name;                                                                    \
+#define KESTRIO_REPO_PRODUCT_ACCESSOR(name, key, kind, place, values)                                        \
+    [[nodiscard]] const DeliveryElementValue<ostrel_api::DeliveryFieldKind::kind> &name() const              \
+    {                                                                                                        \
+        return d->element.name;                                                                              \
     }
     OSTREL_DELIVERY_FIELDS(KESTRIO_REPO_PRODUCT_ACCESSOR)
 #undef KESTRIO_REPO_PRODUCT_ACCESSOR
-    [[nodiscard]] const QString &uniqueOrderID() const { return d->uniqueOrderID; }
+    [[nodiscard]] const QString &uniqueOrderID() const
+    {
+        return d->uniqueOrderID;
+    }
 
     // The special-gas identifier, "" when there is none: the key under which
     // documents are cached.
-    [[nodiscard]] QString sgUniqueOrEmpty() const { return d->element.SG_UNIQUE.value_or(QString()); }
+    [[nodiscard]] QString sgUniqueOrEmpty() const
+    {
+        return d->element.SG_UNIQUE.value_or(QString());
+    }
 
     // A new item equal to this one but for the two status fields.
     [[nodiscard]] RepoProduct copyWith(std::optional<QString> cylinderFillingStatus,
                                        std::optional<QString> cylinderInUseStatus) const;
 
     // "89" and two decimal digits at the first or, failing that, the second character.
-    [[nodiscard]] bool isSpecialGas() const { return isSpecialGasMaterialNumber(materialNumber()); }
+    [[nodiscard]] bool isSpecialGas() const
+    {
+        return isSpecialGasMaterialNumber(materialNumber());
+    }
     [[nodiscard]] static bool isSpecialGasMaterialNumber(const QString &materialNumber);
 
     // Barcode or "-bc-", "_", cylinder number, "_", delivery date as received.
     [[nodiscard]] static QString generateOrderID(const DeliveryElement &element);
 
-    [[nodiscard]] bool sameItem(const RepoProduct &other) const { return d == other.d; }
+    [[nodiscard]] bool sameItem(const RepoProduct &other) const
+    {
+        return d == other.d;
+    }
 
     // "RepoProduct{materialNumber: ..., uniqueOrderID: ..., remark: ...}"; none shows as null.
     [[nodiscard]] QString toString() const;

@@ -18,10 +18,12 @@ RepoClock repoClockOf(std::shared_ptr<Clock> clock)
 } // namespace
 
 const Provider<std::shared_ptr<Clock>> repositoryClockProvider(QStringLiteral("repositoryClockProvider"),
-                                                               [](ProviderRef &) { return SystemClock::instance(); });
+                                                               [](ProviderRef &) {
+                                                                   return SystemClock::instance();
+                                                               });
 
-const Provider<std::shared_ptr<DocumentsRepository>> documentsRepositoryProvider(
-    QStringLiteral("documentsRepositoryProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<DocumentsRepository>>
+    documentsRepositoryProvider(QStringLiteral("documentsRepositoryProvider"), [](ProviderRef &ref) {
         auto api = std::make_shared<ApiRepositoryApi>(ref.watch(apiProvider));
         auto timing = RepositoryTiming::documents();
         timing.now = repoClockOf(ref.read(repositoryClockProvider));
@@ -30,8 +32,8 @@ const Provider<std::shared_ptr<DocumentsRepository>> documentsRepositoryProvider
         return repository;
     });
 
-const Provider<std::shared_ptr<ProductRepository>> productRepositoryProvider(
-    QStringLiteral("productRepositoryProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<ProductRepository>>
+    productRepositoryProvider(QStringLiteral("productRepositoryProvider"), [](ProviderRef &ref) {
         auto api = std::make_shared<ApiRepositoryApi>(ref.watch(apiProvider));
         std::shared_ptr<DocumentsRepository> documents = ref.watch(documentsRepositoryProvider);
         std::shared_ptr<UserNotificationsHandler> notifications = ref.watch(userNotificationsHandlerProvider);

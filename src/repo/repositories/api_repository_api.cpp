@@ -14,7 +14,8 @@ QCoro::Task<BarcodeStatusResult> ApiRepositoryApi::updateBarcodeStatus(QString b
                                                                        int inUseStatus, QString shipTo)
 {
     const std::shared_ptr<Api> api = m_api;
-    co_return co_await api->updateBarcodeStatus(std::move(barcode), fillingStatus, inUseStatus, std::move(shipTo));
+    co_return co_await api->updateBarcodeStatus(std::move(barcode), fillingStatus, inUseStatus,
+                                                std::move(shipTo));
 }
 
 QCoro::Task<QelvoDocsResult> ApiRepositoryApi::qelvoDocs(QString materialNumber, QString sgUnique)

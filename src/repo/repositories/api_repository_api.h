@@ -10,7 +10,10 @@ namespace kestrio {
 // The repositories' backend operations on the API facade.
 class ApiRepositoryApi : public RepositoryApi {
 public:
-    explicit ApiRepositoryApi(std::shared_ptr<Api> api) : m_api(std::move(api)) {}
+    explicit ApiRepositoryApi(std::shared_ptr<Api> api)
+        : m_api(std::move(api))
+    {
+    }
 
     QCoro::Task<DeliveryResult> deliveries() override;
     QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode, int fillingStatus, int inUseStatus,

@@ -7,7 +7,9 @@
 namespace kestrio {
 
 DocumentsRepository::DocumentsRepository(std::shared_ptr<RepositoryApi> api, Timing timing, QObject *parent)
-    : QObject(parent), m_api(std::move(api)), m_timing(std::move(timing))
+    : QObject(parent)
+    , m_api(std::move(api))
+    , m_timing(std::move(timing))
 {
     m_update = new SingleFlightUpdate(
         m_timing.retryDelay,
@@ -88,8 +90,8 @@ QCoro::Task<bool> DocumentsRepository::updateDocuments(quint64 generation)
             for (const QelvoDocsDataWithIdentifier &item : *result.data) {
                 const DocumentationRequest key{item.identifier.materialNumber, item.identifier.sgUnique};
                 answered.insert(key);
-                m_cache.append(std::make_shared<const ProductDocumentation>(ProductDocumentation::fromDocsData(
-                    item.data, key.materialNumber, key.sgUnique, at)));
+                m_cache.append(std::make_shared<const ProductDocumentation>(
+                    ProductDocumentation::fromDocsData(item.data, key.materialNumber, key.sgUnique, at)));
             }
             // Products the backend does not list get a placeholder, so that
             // they are not asked for again until it is stale.
@@ -130,7 +132,8 @@ QCoro::Task<bool> DocumentsRepository::updateDocuments(quint64 generation)
         }
         const qint64 fetchedAt = now();
         for (const auto &entry : std::as_const(stale)) {
-            const auto answer = answers.constFind(DocumentationRequest{entry->materialNumber, entry->SG_UNIQUE});
+            const auto answer =
+                answers.constFind(DocumentationRequest{entry->materialNumber, entry->SG_UNIQUE});
             // Not listed any more: the entry keeps its content and date.
             if (answer == answers.constEnd())
                 continue;

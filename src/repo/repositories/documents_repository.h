@@ -3,8 +3,8 @@
 #include "repo/model/documentation_request.h"
 #include "repo/model/product_documentation.h"
 #include "repo/repositories/product_lists.h"
-#include "repo/repositories/repository_timing.h"
 #include "repo/repositories/repository_api.h"
+#include "repo/repositories/repository_timing.h"
 #include "repo/repositories/single_flight_update.h"
 
 #include <QCoroTask>
@@ -40,8 +40,8 @@ public:
     // The documents of one special-gas product: the cached entry unless too
     // old, else fetched on its own. Null for a material number shorter than
     // four characters, an empty sgUnique, or nothing found.
-    QCoro::Task<std::shared_ptr<const ProductDocumentation>> getByMaterialNumberAndSG_UNIQUE(QString materialNumber,
-                                                                                             QString sgUnique);
+    QCoro::Task<std::shared_ptr<const ProductDocumentation>>
+    getByMaterialNumberAndSG_UNIQUE(QString materialNumber, QString sgUnique);
 
     // The published cache (empty until the first batch). Shared, never copied.
     [[nodiscard]] ProductDocumentationList documentation() const;

@@ -9,7 +9,10 @@ namespace kestrio {
 class PendingUpdate : public QObject {
     Q_OBJECT
 public:
-    explicit PendingUpdate(quint64 generation) : m_generation(generation) {}
+    explicit PendingUpdate(quint64 generation)
+        : m_generation(generation)
+    {
+    }
 
     // The repository's generation when the fetch started: a fetch that
     // started before a clear must not publish into the cleared repository.

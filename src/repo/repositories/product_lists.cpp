@@ -16,7 +16,10 @@ class TextPositions {
 public:
     static constexpr qsizetype none = -1;
 
-    TextPositions() : m_slots(64) {}
+    TextPositions()
+        : m_slots(64)
+    {
+    }
 
     [[nodiscard]] qsizetype find(const QString &text) const
     {
@@ -78,8 +81,7 @@ private:
 // order already. An answer holds few distinct dates (mostly one shared
 // string each), so the items are counted into one bucket per date and only
 // the distinct dates are sorted: linear in the items.
-template<class DateOf>
-std::vector<qsizetype> newestFirstOrder(qsizetype n, DateOf dateOf)
+template <class DateOf> std::vector<qsizetype> newestFirstOrder(qsizetype n, DateOf dateOf)
 {
     std::vector<qsizetype> dateOfItem(static_cast<size_t>(n));
     std::vector<QStringView> dates;
@@ -137,8 +139,8 @@ RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
     // Made in their final order, so that the items lie in memory in the
     // order every later pass over the list reads them.
     DeliveryElement *data = elements.data();
-    const std::vector<qsizetype> order =
-        newestFirstOrder(elements.size(), [data](qsizetype i) -> const QString & { return data[i].deliveryDate; });
+    const std::vector<qsizetype> order = newestFirstOrder(
+        elements.size(), [data](qsizetype i) -> const QString & { return data[i].deliveryDate; });
     RepoProductList products;
     products.reserve(elements.size());
     const auto add = [&products](DeliveryElement &element) {
@@ -167,8 +169,8 @@ RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
 void ProductLists::sortNewestFirst(RepoProductList &products)
 {
     const RepoProductList &view = products;
-    const std::vector<qsizetype> order =
-        newestFirstOrder(view.size(), [&view](qsizetype i) -> const QString & { return view.at(i).deliveryDate(); });
+    const std::vector<qsizetype> order = newestFirstOrder(
+        view.size(), [&view](qsizetype i) -> const QString & { return view.at(i).deliveryDate(); });
     // A list already in order is left untouched (and not detached).
     if (order.empty())
         return;
@@ -179,7 +181,8 @@ void ProductLists::sortNewestFirst(RepoProductList &products)
     products = std::move(sorted);
 }
 
-FullProductList ProductLists::join(const RepoProductList &products, const ProductDocumentationList &documentation)
+FullProductList ProductLists::join(const RepoProductList &products,
+                                   const ProductDocumentationList &documentation)
 {
     // Material number to its cached entries, first one first; looked up by
     // reference so that no key is built per item.
@@ -278,8 +281,8 @@ FullProductGroups ProductLists::groupByMaterialNumber(const FullProductList &pro
     return groupBy(products, &materialNumberKey, filter);
 }
 
-bool ProductLists::replaceInGroups(FullProductGroups &groups, const FullProduct &before, const FullProduct &after,
-                                   GroupKey key,
+bool ProductLists::replaceInGroups(FullProductGroups &groups, const FullProduct &before,
+                                   const FullProduct &after, GroupKey key,
                                    const std::function<bool(const FullProduct &)> &filter)
 {
     const bool wasIn = !filter || filter(before);
@@ -303,7 +306,8 @@ bool ProductLists::replaceInGroups(FullProductGroups &groups, const FullProduct 
     return false;
 }
 
-bool ProductLists::replaceInList(FullProductList &products, const FullProduct &before, const FullProduct &after)
+bool ProductLists::replaceInList(FullProductList &products, const FullProduct &before,
+                                 const FullProduct &after)
 {
     const FullProductList &view = products;
     for (qsizetype i = 0; i < view.size(); ++i) {
@@ -367,7 +371,8 @@ FullProductList ProductLists::stockedByBarcodes(const FullProductList &products,
             if (const auto it = byBarcode.constFind(*product.barCode()); it != byBarcode.constEnd())
                 first = it.value();
         }
-        if (const auto it = byCylinderNumber.constFind(product.cylinderNumber()); it != byCylinderNumber.constEnd())
+        if (const auto it = byCylinderNumber.constFind(product.cylinderNumber());
+            it != byCylinderNumber.constEnd())
             first = std::min(first, it.value());
         if (first < requests.size())
             matches.push_back(Match{first, product});

@@ -42,9 +42,13 @@ public:
     using GroupKey = const QString &(*)(const FullProduct &);
 
     // Groups in the order their key first occurs, each in the list's order.
-    [[nodiscard]] static FullProductGroups groupBy(const FullProductList &products, GroupKey key,
-                                                   const std::function<bool(const FullProduct &)> &filter = {});
-    [[nodiscard]] static const QString &orderNumberKey(const FullProduct &product) { return product.orderNumber(); }
+    [[nodiscard]] static FullProductGroups
+    groupBy(const FullProductList &products, GroupKey key,
+            const std::function<bool(const FullProduct &)> &filter = {});
+    [[nodiscard]] static const QString &orderNumberKey(const FullProduct &product)
+    {
+        return product.orderNumber();
+    }
     // Items without a customer order number share the key "".
     [[nodiscard]] static const QString &customerOrderNumberKey(const FullProduct &product);
     [[nodiscard]] static const QString &materialNumberKey(const FullProduct &product)
@@ -56,7 +60,8 @@ public:
     // Items without a customer order number form one group under "".
     [[nodiscard]] static FullProductGroups groupByCustomerOrderNumber(const FullProductList &products);
     [[nodiscard]] static FullProductGroups
-    groupByMaterialNumber(const FullProductList &products, const std::function<bool(const FullProduct &)> &filter);
+    groupByMaterialNumber(const FullProductList &products,
+                          const std::function<bool(const FullProduct &)> &filter);
 
     // A single item changed (before became after): replaces it where it
     // stands in groups made by groupBy with the same key and filter. False

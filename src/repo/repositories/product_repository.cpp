@@ -9,8 +9,8 @@
 namespace kestrio {
 
 ProductRepository::ProductRepository(std::shared_ptr<RepositoryApi> api,
-                                     std::shared_ptr<DocumentsRepository> documents, Notify notify, Timing timing,
-                                     QObject *parent)
+                                     std::shared_ptr<DocumentsRepository> documents, Notify notify,
+                                     Timing timing, QObject *parent)
     : QObject(parent)
     , m_api(std::move(api))
     , m_documents(std::move(documents))
@@ -20,8 +20,8 @@ ProductRepository::ProductRepository(std::shared_ptr<RepositoryApi> api,
     m_update = new SingleFlightUpdate(
         m_timing.retryDelay, [this] { return isStale(); },
         [this](quint64 generation) { return updateDeliveries(generation); }, this);
-    m_documentsConnection =
-        connect(m_documents.get(), &DocumentsRepository::documentationChanged, this, &ProductRepository::rejoin);
+    m_documentsConnection = connect(m_documents.get(), &DocumentsRepository::documentationChanged, this,
+                                    &ProductRepository::rejoin);
 }
 
 ProductRepository::~ProductRepository() = default;
@@ -94,7 +94,8 @@ void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
         }
     }
     const FullProduct before = m_fullProducts.at(index);
-    const FullProduct after = FullProduct::fromRepoProductAndProductDocumentation(item, std::move(documentation));
+    const FullProduct after =
+        FullProduct::fromRepoProductAndProductDocumentation(item, std::move(documentation));
     m_repoProducts[index] = item;
     m_fullProducts[index] = after;
     m_replacement = Replacement{before, after};
@@ -102,9 +103,9 @@ void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
     m_replacement.reset();
 }
 
-template<typename T>
+template <typename T>
 std::shared_ptr<RepoStream<T>> ProductRepository::mappedStream(std::function<T(const FullProductList &)> map,
-                                                              Update<T> update)
+                                                               Update<T> update)
 {
     auto stream = std::make_shared<RepoStream<T>>();
     RepoStream<T> *target = stream.get();
@@ -126,31 +127,35 @@ std::shared_ptr<RepoStream<FullProductGroups>>
 ProductRepository::groupedStream(ProductLists::GroupKey groupKey, Filter groupFilter)
 {
     auto created = std::make_shared<RepoStream<FullProductGroups>>();
-    startDetached([](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
-       ProductLists::GroupKey key, Filter filter) -> QCoro::Task<void> {
-        if (!self)
-            co_return;
-        co_await self->m_update->runIfNeeded();
-        const auto stream = weak.lock();
-        if (!self || !stream || self->m_disposed)
-            co_return;
-        if (self->dataTooOld())
-            self->showRepoNetworkError();
-        RepoStream<FullProductGroups> *target = stream.get();
-        ProductRepository *repository = self.data();
-        target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
-        connect(repository, &ProductRepository::fullProductsChanged, target, [repository, target, key, filter] {
-            if (repository->m_replacement && target->value()) {
-                FullProductGroups groups = *target->value();
-                if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,
-                                                  repository->m_replacement->after, key, filter)) {
-                    target->publish(std::move(groups));
-                    return;
-                }
-            }
+    startDetached(
+        [](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
+           ProductLists::GroupKey key, Filter filter) -> QCoro::Task<void> {
+            if (!self)
+                co_return;
+            co_await self->m_update->runIfNeeded();
+            const auto stream = weak.lock();
+            if (!self || !stream || self->m_disposed)
+                co_return;
+            if (self->dataTooOld())
+                self->showRepoNetworkError();
+            RepoStream<FullProductGroups> *target = stream.get();
+            ProductRepository *repository = self.data();
             target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
-        });
-    }(this, created, groupKey, std::move(groupFilter)), QStringLiteral("Grouped product stream"));
+            connect(repository, &ProductRepository::fullProductsChanged, target,
+                    [repository, target, key, filter] {
+                        if (repository->m_replacement && target->value()) {
+                            FullProductGroups groups = *target->value();
+                            if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,
+                                                              repository->m_replacement->after, key,
+                                                              filter)) {
+                                target->publish(std::move(groups));
+                                return;
+                            }
+                        }
+                        target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+                    });
+        }(this, created, groupKey, std::move(groupFilter)),
+        QStringLiteral("Grouped product stream"));
     return created;
 }
 
@@ -159,7 +164,8 @@ std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProducts
     return groupedStream(&ProductLists::orderNumberKey, {});
 }
 
-std::shared_ptr<RepoStream<FullProductGroups>> ProductRepository::getAllProductsGroupedByCustomerOrderNumberStream()
+std::shared_ptr<RepoStream<FullProductGroups>>
+ProductRepository::getAllProductsGroupedByCustomerOrderNumberStream()
 {
     return groupedStream(&ProductLists::customerOrderNumberKey, {});
 }
@@ -199,7 +205,9 @@ std::shared_ptr<RepoStream<FullProductList>>
 ProductRepository::getManyStockedByBarcodeStream(QList<ProductByBarcodeRequest> requests)
 {
     return mappedStream<FullProductList>(
-        [requests](const FullProductList &products) { return ProductLists::stockedByBarcodes(products, requests); },
+        [requests](const FullProductList &products) {
+            return ProductLists::stockedByBarcodes(products, requests);
+        },
         [](const FullProductList &current, const Replacement &replacement) -> std::optional<FullProductList> {
             const FullProduct &before = replacement.before;
             const FullProduct &after = replacement.after;
@@ -214,20 +222,22 @@ ProductRepository::getManyStockedByBarcodeStream(QList<ProductByBarcodeRequest> 
         });
 }
 
-QCoro::Task<std::optional<FullProduct>> ProductRepository::fullProdFromRepoProd(std::optional<RepoProduct> product)
+QCoro::Task<std::optional<FullProduct>>
+ProductRepository::fullProdFromRepoProd(std::optional<RepoProduct> product)
 {
     if (!product)
         co_return std::nullopt;
     if (product->SG_UNIQUE() && !product->SG_UNIQUE()->isEmpty()) {
         const std::shared_ptr<DocumentsRepository> documents = m_documents;
-        const auto documentation =
-            co_await documents->getByMaterialNumberAndSG_UNIQUE(product->materialNumber(), *product->SG_UNIQUE());
+        const auto documentation = co_await documents->getByMaterialNumberAndSG_UNIQUE(
+            product->materialNumber(), *product->SG_UNIQUE());
         co_return FullProduct::fromRepoProductAndProductDocumentation(*product, documentation);
     }
     co_return FullProduct::fromRepoProductAndProductDocumentation(*product, nullptr);
 }
 
-QCoro::Task<ProductLookupResult> ProductRepository::getStockedByBarcode(QString code, bool alsoByCylinderNumber)
+QCoro::Task<ProductLookupResult> ProductRepository::getStockedByBarcode(QString code,
+                                                                        bool alsoByCylinderNumber)
 {
     if (code.size() < 4)
         co_return ProductLookupResult::of(std::nullopt);
@@ -257,8 +267,8 @@ QCoro::Task<ProductLookupResult> ProductRepository::getStockedByBarcode(QString 
     co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
 }
 
-QCoro::Task<ProductLookupResult> ProductRepository::getByMaterialNumberAndSgUnique(QString materialNumber,
-                                                                                   std::optional<QString> sgUnique)
+QCoro::Task<ProductLookupResult>
+ProductRepository::getByMaterialNumberAndSgUnique(QString materialNumber, std::optional<QString> sgUnique)
 {
     if (materialNumber.size() < 4)
         co_return ProductLookupResult::of(std::nullopt);
@@ -299,7 +309,7 @@ QCoro::Task<ProductLookupResult> ProductRepository::getProductByUniqueOrderID(QS
 }
 
 QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStatus(QString cylinderNumber,
-                                                                                 BottleStatus status)
+                                                                                   BottleStatus status)
 {
     std::optional<RepoProduct> found;
     for (const RepoProduct &product : std::as_const(m_repoProducts)) {
@@ -319,8 +329,8 @@ QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStat
     const std::shared_ptr<RepositoryApi> api = m_api;
     QPointer<ProductRepository> self(this);
     const quint64 generation = m_update->generation();
-    const BarcodeStatusResult result =
-        co_await api->updateBarcodeStatus(*old.barCode(), fillingFlagOf(status), inUseFlagOf(status), old.shipTo());
+    const BarcodeStatusResult result = co_await api->updateBarcodeStatus(
+        *old.barCode(), fillingFlagOf(status), inUseFlagOf(status), old.shipTo());
     if (!self)
         co_return std::nullopt;
 

@@ -7,9 +7,9 @@
 #include "repo/model/product_lookup_result.h"
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_lists.h"
-#include "repo/repositories/repository_timing.h"
 #include "repo/repositories/repo_stream.h"
 #include "repo/repositories/repository_api.h"
+#include "repo/repositories/repository_timing.h"
 #include "repo/repositories/single_flight_update.h"
 
 #include <QCoroTask>
@@ -43,7 +43,8 @@ public:
     // notice when due, then deliver the current list and every new one.
     [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>> getAllProductsGroupedByOrderNumberStream();
     // Items without a customer order number form one group under "".
-    [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>> getAllProductsGroupedByCustomerOrderNumberStream();
+    [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>>
+    getAllProductsGroupedByCustomerOrderNumberStream();
     [[nodiscard]] std::shared_ptr<RepoStream<FullProductGroups>>
     getAllProductsGroupedByMaterialNumberStream(Filter filter);
 
@@ -63,7 +64,8 @@ public:
     // Changes the status of the newest delivery of that cylinder at the
     // backend. Answers the item as it is afterwards; none when no item has
     // that cylinder number. A failure is told to the user.
-    QCoro::Task<std::optional<FullProduct>> setCylinderBottleStatus(QString cylinderNumber, BottleStatus status);
+    QCoro::Task<std::optional<FullProduct>> setCylinderBottleStatus(QString cylinderNumber,
+                                                                    BottleStatus status);
 
     // Log-out: forgets the data (the next read fetches) and the retry timer;
     // a fetch still under way publishes nothing.
@@ -96,7 +98,7 @@ private:
         FullProduct before;
         FullProduct after;
     };
-    template<typename T>
+    template <typename T>
     using Update = std::function<std::optional<T>(const T &current, const Replacement &replacement)>;
 
     QCoro::Task<bool> updateDeliveries(quint64 generation);
@@ -105,10 +107,10 @@ private:
     void rejoin();
     void replaceItem(qsizetype index, const RepoProduct &item);
     [[nodiscard]] bool isStale() const;
-    std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(ProductLists::GroupKey key,
-                                                                 Filter filter);
-    template<typename T>
-    std::shared_ptr<RepoStream<T>> mappedStream(std::function<T(const FullProductList &)> map, Update<T> update);
+    std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(ProductLists::GroupKey key, Filter filter);
+    template <typename T>
+    std::shared_ptr<RepoStream<T>> mappedStream(std::function<T(const FullProductList &)> map,
+                                                Update<T> update);
     [[nodiscard]] qint64 now() const { return m_timing.now(); }
 
     std::shared_ptr<RepositoryApi> m_api;

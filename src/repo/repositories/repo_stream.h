@@ -15,8 +15,7 @@ namespace kestrio {
 //
 // Keep the shared pointer as a member of the view or notifier that listens;
 // a slot must not capture it (the stream would then own itself).
-template<typename T>
-class RepoStream : public RepoStreamBase {
+template <typename T> class RepoStream : public RepoStreamBase {
 public:
     using RepoStreamBase::RepoStreamBase;
 

@@ -9,7 +9,9 @@ namespace kestrio {
 
 SingleFlightUpdate::SingleFlightUpdate(std::chrono::milliseconds retryDelay, std::function<bool()> isDue,
                                        Update update, QObject *parent)
-    : QObject(parent), m_isDue(std::move(isDue)), m_update(std::move(update))
+    : QObject(parent)
+    , m_isDue(std::move(isDue))
+    , m_update(std::move(update))
 {
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setTimerType(Qt::PreciseTimer);

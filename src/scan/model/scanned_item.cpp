@@ -49,9 +49,11 @@ QString ScannedItem::formatScanTime(const QDateTime &time)
 QString ScannedItem::toString() const
 {
     using namespace record_text;
-    return join("ScannedItem", {field("barcode", barcode), field("couldBeCylinderNumber", couldBeCylinderNumber),
-                                field("scanTime", scanTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))),
-                                field("productName", productName)});
+    return join(
+        "ScannedItem",
+        {field("barcode", barcode), field("couldBeCylinderNumber", couldBeCylinderNumber),
+         field("scanTime", scanTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))),
+         field("productName", productName)});
 }
 
 size_t qHash(const ScannedItem &item, size_t seed)

@@ -23,7 +23,8 @@ struct ScannedItem {
     // The object of one entry in "scanned_items.json", keys in this order.
     [[nodiscard]] JsonObject toJson() const;
     // None when a key is missing, a value has another JSON type or the time does not parse.
-    [[nodiscard]] static std::optional<ScannedItem> fromJson(const JsonObject &json, QString *error = nullptr);
+    [[nodiscard]] static std::optional<ScannedItem> fromJson(const JsonObject &json,
+                                                             QString *error = nullptr);
     // Local time without a zone: "2024-03-05T14:07:09.042", microseconds are never held.
     [[nodiscard]] static QString formatScanTime(const QDateTime &time);
 

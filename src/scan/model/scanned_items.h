@@ -19,9 +19,11 @@ struct ScannedItems {
     [[nodiscard]] JsonObject toJson() const;
     // The file's text: compact, keys in their fixed order.
     [[nodiscard]] QByteArray toJsonText() const;
-    [[nodiscard]] static std::optional<ScannedItems> fromJson(const JsonObject &json, QString *error = nullptr);
+    [[nodiscard]] static std::optional<ScannedItems> fromJson(const JsonObject &json,
+                                                              QString *error = nullptr);
     // None unless the text is one JSON object of the file's form.
-    [[nodiscard]] static std::optional<ScannedItems> fromJsonText(QByteArrayView utf8, QString *error = nullptr);
+    [[nodiscard]] static std::optional<ScannedItems> fromJsonText(QByteArrayView utf8,
+                                                                  QString *error = nullptr);
 
     [[nodiscard]] QString toString() const;
 

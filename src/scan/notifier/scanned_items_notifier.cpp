@@ -10,9 +10,12 @@
 namespace kestrio {
 
 ScannedItemsNotifier::ScannedItemsNotifier(std::shared_ptr<ScannedItemRepository> repository,
-                                           std::shared_ptr<ProductRepository> products, Now now, QObject *parent)
-    : Notifier<std::optional<ScannedItems>>(std::nullopt, parent), m_repository(std::move(repository)),
-      m_products(std::move(products)), m_now(std::move(now))
+                                           std::shared_ptr<ProductRepository> products, Now now,
+                                           QObject *parent)
+    : Notifier<std::optional<ScannedItems>>(std::nullopt, parent)
+    , m_repository(std::move(repository))
+    , m_products(std::move(products))
+    , m_now(std::move(now))
 {
     if (!m_now)
         m_now = [] { return QDateTime::currentDateTime(); };

@@ -24,7 +24,8 @@ public:
     using Now = std::function<QDateTime()>;
 
     ScannedItemsNotifier(std::shared_ptr<ScannedItemRepository> repository,
-                         std::shared_ptr<ProductRepository> products, Now now = {}, QObject *parent = nullptr);
+                         std::shared_ptr<ProductRepository> products, Now now = {},
+                         QObject *parent = nullptr);
 
     // Reads the file: its history, the empty one when it is missing or cannot
     // be used; stays none when the application-support folder is unknown.
@@ -33,7 +34,7 @@ public:
     // when couldBeCylinderNumber) and puts the found product's code in front.
     // None when the newest entry already has this code, or nothing was found.
     QCoro::Task<std::optional<ScannedItem>> addScannedItemForBarcodeIfNotLatest(QString code,
-                                                                               bool couldBeCylinderNumber);
+                                                                                bool couldBeCylinderNumber);
     QCoro::Task<> clearScannedItems();
     QCoro::Task<> saveScannedItems();
 

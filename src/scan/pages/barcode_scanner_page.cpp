@@ -17,7 +17,8 @@
 
 namespace kestrio {
 
-BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *parent) : QWidget(parent)
+BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent)
 {
     setAutoFillBackground(true);
     QPalette dark = palette();

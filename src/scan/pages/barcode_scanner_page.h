@@ -32,7 +32,10 @@ public:
     // none (cancelled, no camera, no navigator).
     static QCoro::Task<std::optional<QString>> scan(ProviderContainer &container, QWidget *context);
 
-    [[nodiscard]] static QString noCameraMessage() { return QStringLiteral("No camera was found on this computer."); }
+    [[nodiscard]] static QString noCameraMessage()
+    {
+        return QStringLiteral("No camera was found on this computer.");
+    }
     [[nodiscard]] static QString cancelText() { return QStringLiteral("Cancel"); }
 
     [[nodiscard]] QLabel *messageLabel() const { return m_message; }

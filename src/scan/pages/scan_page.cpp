@@ -5,15 +5,15 @@
 #include "scan/widgets/scan_button.h"
 #include "scan/widgets/scanned_product_list_view.h"
 #include "theme/apply_theme.h"
-#include "widgets/foundation/blocking_progress_indicator.h"
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"
-#include "widgets/foundation/page_layout/page_layout_builder.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/foundation/blocking_progress_indicator.h"
+#include "widgets/foundation/page_layout/page_layout_builder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +39,9 @@ QLabel *styledLabel(const QString &text, const TextStyle &style, QWidget *parent
 } // namespace
 
 ScanPage::ScanPage(ScanPageParams params, QWidget *sideWidget, QWidget *parent)
-    : QWidget(parent), m_params(std::move(params)), m_side(sideWidget)
+    : QWidget(parent)
+    , m_params(std::move(params))
+    , m_side(sideWidget)
 {
     const ThemeExtras extras = kit::extras();
 
@@ -66,7 +68,8 @@ ScanPage::ScanPage(ScanPageParams params, QWidget *sideWidget, QWidget *parent)
         if (m_params.onAddToCart)
             m_params.onAddToCart(product.materialNumber, product.sgUnique);
     });
-    m_empty = styledLabel(S::scan_page_no_previous_scans_message(), currentTheme().textTheme.bodyMedium, nullptr);
+    m_empty =
+        styledLabel(S::scan_page_no_previous_scans_message(), currentTheme().textTheme.bodyMedium, nullptr);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_listStack = new QStackedWidget;
@@ -104,7 +107,8 @@ QWidget *ScanPage::buildEntryRow()
     m_field->setMinimumWidth(120);
     layout->addWidget(m_field, 1);
 
-    QLabel *orLabel = styledLabel(S::scan_page_enter_or_button_text(), currentTheme().textTheme.titleMedium, row);
+    QLabel *orLabel =
+        styledLabel(S::scan_page_enter_or_button_text(), currentTheme().textTheme.titleMedium, row);
     layout->addWidget(orLabel);
 
     m_scanButton = new ScanButton([this] {
@@ -132,7 +136,8 @@ QWidget *ScanPage::buildBand()
     titleStyle.pixelSize = 16;
     titleStyle.weight = 700;
     titleStyle.color = theme.colorScheme.primary;
-    auto *title = new ElidedLabel(S::scan_page_previous_scans_title(), titleStyle.font(), titleStyle.color, 1);
+    auto *title =
+        new ElidedLabel(S::scan_page_previous_scans_title(), titleStyle.font(), titleStyle.color, 1);
     layout->addWidget(title, 1);
 
     DefaultOutlinedButtonParams clear;

@@ -24,7 +24,8 @@
 namespace kestrio {
 
 StatefulScanPage::StatefulScanPage(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container)
+    : QWidget(parent)
+    , m_container(container)
 {
     ScanPageParams params;
     params.onScanPressed = [this] { onScanButtonPressed(); };
@@ -34,22 +35,23 @@ StatefulScanPage::StatefulScanPage(ProviderContainer &container, QWidget *parent
     params.onAddToCart = [this](const QString &materialNumber, const std::optional<QString> &sgUnique) {
         addToCart(materialNumber, sgUnique);
     };
-    m_page = new ScanPage(std::move(params), new StatefulProductInformationColumn(container, SideDescriptionType::scan));
+    m_page = new ScanPage(std::move(params),
+                          new StatefulProductInformationColumn(container, SideDescriptionType::scan));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
 
     m_information = container.watch(productInformationNotifierProvider, this,
-                                     [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
-                                         m_information = notifier;
-                                         onInformationChanged();
-                                     });
-    listenToDeliveries(container.watch(productRepositoryProvider, this,
-                                       [this](const std::shared_ptr<ProductRepository> &repository) {
-                                           listenToDeliveries(repository);
-                                       }));
-    onHistory(container.watch(scannedItemsNotifierProvider, this,
-                              [this](const std::shared_ptr<ScannedItemsNotifier> &notifier) { onHistory(notifier); }));
+                                    [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
+                                        m_information = notifier;
+                                        onInformationChanged();
+                                    });
+    listenToDeliveries(container.watch(
+        productRepositoryProvider, this,
+        [this](const std::shared_ptr<ProductRepository> &repository) { listenToDeliveries(repository); }));
+    onHistory(container.watch(
+        scannedItemsNotifierProvider, this,
+        [this](const std::shared_ptr<ScannedItemsNotifier> &notifier) { onHistory(notifier); }));
     followLayoutData();
 }
 
@@ -173,7 +175,8 @@ void StatefulScanPage::maybeShowInfoPage(const QString &code)
         return;
     for (const FullProduct &product : std::as_const(m_products)) {
         if (product.barCode() == code || product.cylinderNumber() == code) {
-            auto *page = new PageLayout(new ProductInformationPage(m_container, fullProductToFullInfoProduct(product)));
+            auto *page = new PageLayout(
+                new ProductInformationPage(m_container, fullProductToFullInfoProduct(product)));
             startDetached(navigator->push(page), QStringLiteral("Opening a scanned product"));
             return;
         }
@@ -187,7 +190,8 @@ void StatefulScanPage::addToCart(const QString &materialNumber, const std::optio
         return;
     // The task keeps the controller alive until the cart has taken the product.
     startDetached(
-        [](std::shared_ptr<CartController> controller, QString number, std::optional<QString> sg) -> QCoro::Task<> {
+        [](std::shared_ptr<CartController> controller, QString number,
+           std::optional<QString> sg) -> QCoro::Task<> {
             co_await controller->addByMaterialNumberAndSgUnique(std::move(number), std::move(sg));
         }(cart, materialNumber, sgUnique),
         QStringLiteral("Adding a scanned product to the cart"));

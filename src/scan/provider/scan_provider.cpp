@@ -6,12 +6,12 @@
 
 namespace kestrio {
 
-const Provider<std::shared_ptr<ScannedItemRepository>> scannedItemRepositoryProvider(
-    QStringLiteral("scannedItemRepositoryProvider"),
-    [](ProviderRef &) { return std::make_shared<ScannedItemRepository>(); });
+const Provider<std::shared_ptr<ScannedItemRepository>>
+    scannedItemRepositoryProvider(QStringLiteral("scannedItemRepositoryProvider"),
+                                  [](ProviderRef &) { return std::make_shared<ScannedItemRepository>(); });
 
-const Provider<std::shared_ptr<ScannedItemsNotifier>> scannedItemsNotifierProvider(
-    QStringLiteral("scannedItemsNotifierProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<ScannedItemsNotifier>>
+    scannedItemsNotifierProvider(QStringLiteral("scannedItemsNotifierProvider"), [](ProviderRef &ref) {
         auto notifier = std::make_shared<ScannedItemsNotifier>(ref.read(scannedItemRepositoryProvider),
                                                                ref.watch(productRepositoryProvider));
         startDetached(notifier->loadScannedItems(), QStringLiteral("Reading the scan history"));

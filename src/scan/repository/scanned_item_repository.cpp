@@ -9,7 +9,8 @@
 
 namespace kestrio {
 
-ScannedItemRepository::ScannedItemRepository(FolderLookup folder) : m_folder(std::move(folder))
+ScannedItemRepository::ScannedItemRepository(FolderLookup folder)
+    : m_folder(std::move(folder))
 {
     if (!m_folder)
         m_folder = [] { return AppFolders::appDataFolder(); };

@@ -6,7 +6,8 @@
 namespace kestrio {
 
 BarcodeFrameScanner::BarcodeFrameScanner(std::shared_ptr<BarcodeDecoder> decoder, QObject *parent)
-    : QObject(parent), m_decoder(std::move(decoder))
+    : QObject(parent)
+    , m_decoder(std::move(decoder))
 {
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &BarcodeFrameScanner::onDecoded);
 }

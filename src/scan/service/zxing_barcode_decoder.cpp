@@ -13,8 +13,8 @@ std::optional<QString> ZxingBarcodeDecoder::decode(const QImage &image) const
     if (image.isNull())
         return std::nullopt;
     const QImage gray = image.format() == QImage::Format_Grayscale8
-        ? image
-        : image.convertToFormat(QImage::Format_Grayscale8);
+                            ? image
+                            : image.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 int(gray.bytesPerLine()));
     ZXing::DecodeHints hints;

@@ -11,7 +11,8 @@
 
 namespace kestrio {
 
-CameraFrameSource::CameraFrameSource(QObject *parent) : FrameSource(parent)
+CameraFrameSource::CameraFrameSource(QObject *parent)
+    : FrameSource(parent)
 {
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull())
@@ -59,8 +60,9 @@ void CameraFrameSource::onFrame(const QVideoFrame &frame)
         Q_EMIT frameReady(image);
 }
 
-const Provider<FrameSourceFactory> frameSourceFactoryProvider(
-    QStringLiteral("frameSourceFactoryProvider"),
-    [](ProviderRef &) -> FrameSourceFactory { return [] { return new CameraFrameSource; }; });
+const Provider<FrameSourceFactory> frameSourceFactoryProvider(QStringLiteral("frameSourceFactoryProvider"),
+                                                              [](ProviderRef &) -> FrameSourceFactory {
+                                                                  return [] { return new CameraFrameSource; };
+                                                              });
 
 } // namespace kestrio

@@ -10,7 +10,9 @@
 namespace kestrio {
 
 FocusRing::FocusRing(QAbstractButton *button, double radius)
-    : QWidget(button), m_button(button), m_radius(radius)
+    : QWidget(button)
+    , m_button(button)
+    , m_radius(radius)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -28,7 +30,8 @@ void FocusRing::paintRing(QPainter &painter, const QRectF &rect, double radius)
     painter.setPen(QPen(currentTheme().colorScheme.primary, 2));
     painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
     painter.setPen(QPen(QColor(Qt::white), 2));
-    painter.drawRoundedRect(rect.adjusted(3, 3, -3, -3), std::max(0.0, radius - 2), std::max(0.0, radius - 2));
+    painter.drawRoundedRect(rect.adjusted(3, 3, -3, -3), std::max(0.0, radius - 2),
+                            std::max(0.0, radius - 2));
     painter.restore();
 }
 

@@ -24,7 +24,8 @@ constexpr int kPaddingY = 12;
 
 } // namespace
 
-ScanButton::ScanButton(std::function<void()> onPressed, QWidget *parent) : PaintedButton(parent)
+ScanButton::ScanButton(std::function<void()> onPressed, QWidget *parent)
+    : PaintedButton(parent)
 {
     setText(label());
     setAccessibleName(label());
@@ -66,7 +67,8 @@ void ScanButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     const QColor foreground = theme.colorScheme.onPrimary;
-    paintSurface(painter, shape, isEnabled() ? theme.colorScheme.primary : QColor::fromRgba(0x1F000000), foreground);
+    paintSurface(painter, shape, isEnabled() ? theme.colorScheme.primary : QColor::fromRgba(0x1F000000),
+                 foreground);
 
     const QSize picture = pictureSize();
     const QFont font = labelFont();

@@ -88,7 +88,8 @@ void paintLines(QPainter &painter, const QList<Line> &lines, const QRectF &box)
 } // namespace
 
 ScannedProductDelegate::ScannedProductDelegate(ScannedProductListView *view)
-    : QStyledItemDelegate(view), m_view(view)
+    : QStyledItemDelegate(view)
+    , m_view(view)
 {
 }
 
@@ -111,10 +112,11 @@ QSize ScannedProductDelegate::sizeHint(const QStyleOptionViewItem &option, const
         return QStyledItemDelegate::sizeHint(option, index);
     const double width = m_view ? m_view->viewport()->width() : option.rect.width();
     const QRectF row(0, 0, std::max(1.0, width), 1000);
-    const QRectF content = DefaultActionRowPainter::contentRect(row, kCartButtonSide, kFillStateWidth, information());
+    const QRectF content =
+        DefaultActionRowPainter::contentRect(row, kCartButtonSide, kFillStateWidth, information());
     const QList<Line> lines = SimpleProductColumn::lines(model->productAt(index.row()), false, false);
-    const double inner = std::max<double>({columnHeight(lines, content.width()), double(kFillStateHeight),
-                                           double(kCartButtonSide)});
+    const double inner = std::max<double>(
+        {columnHeight(lines, content.width()), double(kFillStateHeight), double(kCartButtonSide)});
     return QSize(int(width), int(std::ceil(inner)) + 2 * DefaultActionRowPainter::kPaddingY + 1);
 }
 
@@ -140,11 +142,13 @@ void ScannedProductDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const QRectF cart = cartButtonRect(row);
     QPainterPath shape;
     shape.addRoundedRect(cart, extras.radiusSmall, extras.radiusSmall);
-    painter->fillPath(shape, product.type == SimpleProductType::labLine ? extras.blueColor : extras.greenColor);
+    painter->fillPath(shape,
+                      product.type == SimpleProductType::labLine ? extras.blueColor : extras.greenColor);
     const QSize pictureSize(kCartPictureSize, kCartPictureSize);
     const QPixmap cartPixmap = TintedSvgCache::pixmap(cartPicture(), pictureSize, theme.canvasColor, ratio);
-    painter->drawPixmap(QPointF(cart.center().x() - kCartPictureSize / 2.0, cart.center().y() - kCartPictureSize / 2.0),
-                        cartPixmap);
+    painter->drawPixmap(
+        QPointF(cart.center().x() - kCartPictureSize / 2.0, cart.center().y() - kCartPictureSize / 2.0),
+        cartPixmap);
 
     // Content: the product column, white on the selection colour.
     const QRectF content = DefaultActionRowPainter::contentRect(row, kCartButtonSide, kFillStateWidth, info);
@@ -152,8 +156,9 @@ void ScannedProductDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 
     // Trailing: the filling state.
     const QRectF trailing = DefaultActionRowPainter::trailingRect(row, kFillStateWidth, info);
-    const QPixmap fill = TintedSvgCache::pixmap(fillStatePicture(product.filled), QSize(kFillStateWidth, kFillStateHeight),
-                                                highlighted ? QColor(Qt::white) : QColor(), ratio);
+    const QPixmap fill =
+        TintedSvgCache::pixmap(fillStatePicture(product.filled), QSize(kFillStateWidth, kFillStateHeight),
+                               highlighted ? QColor(Qt::white) : QColor(), ratio);
     painter->drawPixmap(QPointF(trailing.left(), trailing.center().y() - kFillStateHeight / 2.0), fill);
 
     // The hair-line under every row.

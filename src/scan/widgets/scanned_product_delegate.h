@@ -20,7 +20,8 @@ public:
 
     explicit ScannedProductDelegate(ScannedProductListView *view);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // Where the add-to-cart button of a row at rect lies.

@@ -6,7 +6,10 @@
 
 namespace kestrio {
 
-ScannedProductListModel::ScannedProductListModel(QObject *parent) : QAbstractListModel(parent) {}
+ScannedProductListModel::ScannedProductListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
 
 int ScannedProductListModel::rowCount(const QModelIndex &parent) const
 {

@@ -11,7 +11,8 @@
 namespace kestrio {
 
 ScannedProductListView::ScannedProductListView(ScannedProductListModel *model, QWidget *parent)
-    : QListView(parent), m_model(model)
+    : QListView(parent)
+    , m_model(model)
 {
     setModel(model);
     setItemDelegate(new ScannedProductDelegate(this));
@@ -54,8 +55,8 @@ ScannedProductListView::Part ScannedProductListView::partAt(const QPoint &pos, c
     if (!index.isValid())
         return Part::row;
     return ScannedProductDelegate::cartButtonRect(QRectF(visualRect(index))).contains(QPointF(pos))
-        ? Part::cartButton
-        : Part::row;
+               ? Part::cartButton
+               : Part::row;
 }
 
 void ScannedProductListView::activate(int row, Part part)

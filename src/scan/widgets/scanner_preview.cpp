@@ -4,7 +4,9 @@
 
 namespace kestrio {
 
-ScannerPreview::ScannerPreview(QColor lineColor, QWidget *parent) : QWidget(parent), m_lineColor(lineColor)
+ScannerPreview::ScannerPreview(QColor lineColor, QWidget *parent)
+    : QWidget(parent)
+    , m_lineColor(lineColor)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 120);

@@ -10,7 +10,8 @@ SettingsNotifierState SettingsNotifierState::copyWith(std::optional<QString> new
                                                       std::optional<bool> newProhibitOrder) const
 {
     return SettingsNotifierState{newEmail.value_or(email), newCostumerName.value_or(costumerName),
-                                 newCostumerNumber.value_or(costumerNumber), newProhibitOrder.value_or(prohibitOrder)};
+                                 newCostumerNumber.value_or(costumerNumber),
+                                 newProhibitOrder.value_or(prohibitOrder)};
 }
 
 QString SettingsNotifierState::toString() const
@@ -22,8 +23,8 @@ QString SettingsNotifierState::toString() const
 
 size_t qHash(const SettingsNotifierState &state, size_t seed)
 {
-    return qHashMulti(seed, state.email, state.costumerName.has_value(), state.costumerName.value_or(QString()),
-                      state.costumerNumber, state.prohibitOrder);
+    return qHashMulti(seed, state.email, state.costumerName.has_value(),
+                      state.costumerName.value_or(QString()), state.costumerNumber, state.prohibitOrder);
 }
 
 } // namespace kestrio

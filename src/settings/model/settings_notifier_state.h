@@ -15,10 +15,11 @@ struct SettingsNotifierState {
     // The "Demo Mode" switch: on means ordering is prohibited.
     bool prohibitOrder = false;
 
-    [[nodiscard]] SettingsNotifierState copyWith(std::optional<QString> email = std::nullopt,
-                                                 std::optional<std::optional<QString>> costumerName = std::nullopt,
-                                                 std::optional<QString> costumerNumber = std::nullopt,
-                                                 std::optional<bool> prohibitOrder = std::nullopt) const;
+    [[nodiscard]] SettingsNotifierState
+    copyWith(std::optional<QString> email = std::nullopt,
+             std::optional<std::optional<QString>> costumerName = std::nullopt,
+             std::optional<QString> costumerNumber = std::nullopt,
+             std::optional<bool> prohibitOrder = std::nullopt) const;
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const SettingsNotifierState &, const SettingsNotifierState &) = default;

@@ -25,16 +25,16 @@ QCoro::Task<> setUserProhibitOrder(std::shared_ptr<UserDataNotifier> userData, b
 
 SettingsNotifier::SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository,
                                    std::shared_ptr<AppStateNotifier> appState,
-                                   std::shared_ptr<UserDataNotifier> userData, std::shared_ptr<ApiNotifier> api,
-                                   ClearProducts clearProducts,
+                                   std::shared_ptr<UserDataNotifier> userData,
+                                   std::shared_ptr<ApiNotifier> api, ClearProducts clearProducts,
                                    std::shared_ptr<UserNotificationsHandler> notifications, QObject *parent)
-    : Notifier(std::nullopt, parent),
-      m_loginRepository(std::move(loginRepository)),
-      m_appState(std::move(appState)),
-      m_userData(std::move(userData)),
-      m_api(std::move(api)),
-      m_clearProducts(std::move(clearProducts)),
-      m_notifications(std::move(notifications))
+    : Notifier(std::nullopt, parent)
+    , m_loginRepository(std::move(loginRepository))
+    , m_appState(std::move(appState))
+    , m_userData(std::move(userData))
+    , m_api(std::move(api))
+    , m_clearProducts(std::move(clearProducts))
+    , m_notifications(std::move(notifications))
 {
 }
 

@@ -27,10 +27,10 @@ public:
     // Empties the product cache of the logged-out user.
     using ClearProducts = std::function<void()>;
 
-    SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository, std::shared_ptr<AppStateNotifier> appState,
-                     std::shared_ptr<UserDataNotifier> userData, std::shared_ptr<ApiNotifier> api,
-                     ClearProducts clearProducts, std::shared_ptr<UserNotificationsHandler> notifications,
-                     QObject *parent = nullptr);
+    SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository,
+                     std::shared_ptr<AppStateNotifier> appState, std::shared_ptr<UserDataNotifier> userData,
+                     std::shared_ptr<ApiNotifier> api, ClearProducts clearProducts,
+                     std::shared_ptr<UserNotificationsHandler> notifications, QObject *parent = nullptr);
     ~SettingsNotifier() override;
 
     // Always ends logged out in memory (log-in page, no user, live strategy), also when the

@@ -1,7 +1,7 @@
 #include "settings/pages/settings_dialog.h"
 
-#include "platform/async/start_detached.h"
 #include "l10n/s.h"
+#include "platform/async/start_detached.h"
 #include "settings/pages/stateful_settings_page.h"
 #include "widgets/foundation/dialog_host.h"
 

@@ -1,12 +1,12 @@
 #include "settings/pages/settings_page.h"
 
 #include "l10n/s.h"
+#include "links/widgets/information_widget.h"
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/header_widget.h"
-#include "links/widgets/information_widget.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"
 
@@ -54,7 +54,10 @@ void gap(QVBoxLayout *layout, int amount)
 
 SettingsPage::SettingsPage(ProviderContainer &container, const SettingsNotifierState &values,
                            SettingsPageActions actions, QWidget *parent)
-    : QWidget(parent), m_container(container), m_values(values), m_actions(std::move(actions))
+    : QWidget(parent)
+    , m_container(container)
+    , m_values(values)
+    , m_actions(std::move(actions))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -123,7 +126,8 @@ void SettingsPage::build(LayoutVariant variant)
             demoModeChanged(value);
     });
     m_email = new SettingsInformationLabel(S::settings_email_label(), m_values.email);
-    m_name = new SettingsInformationLabel(S::settings_customer_name_label(), m_values.costumerName.value_or(QString()));
+    m_name = new SettingsInformationLabel(S::settings_customer_name_label(),
+                                          m_values.costumerName.value_or(QString()));
     m_number = new SettingsInformationLabel(S::settings_customer_number_label(), m_values.costumerNumber);
 
     auto *header = new HeaderWidget(S::settings_customer_information(), true, Qt::AlignLeft);

@@ -22,8 +22,8 @@ class SettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    SettingsPage(ProviderContainer &container, const SettingsNotifierState &values, SettingsPageActions actions,
-                 QWidget *parent = nullptr);
+    SettingsPage(ProviderContainer &container, const SettingsNotifierState &values,
+                 SettingsPageActions actions, QWidget *parent = nullptr);
 
     // Shows new values without building the page again.
     void setValues(const SettingsNotifierState &values);

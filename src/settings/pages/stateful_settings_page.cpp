@@ -1,14 +1,14 @@
 #include "settings/pages/stateful_settings_page.h"
 
-#include "platform/async/start_detached.h"
 #include "common/user_data_notifier.h"
 #include "l10n/s.h"
+#include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "settings/notifier/settings_notifier.h"
 #include "settings/pages/settings_page.h"
 #include "settings/provider/settings_notifier_provider.h"
-#include "widgets/foundation/modal_overlay.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/foundation/modal_overlay.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -26,7 +26,8 @@ QCoro::Task<> applyFilter(std::shared_ptr<SettingsNotifier> settings, QStringLis
 } // namespace
 
 StatefulSettingsPage::StatefulSettingsPage(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container)
+    : QWidget(parent)
+    , m_container(container)
 {
     m_settings = container.watch(settingNotifierProvider, this,
                                  [this](const std::shared_ptr<SettingsNotifier> &settings) {
@@ -40,7 +41,8 @@ StatefulSettingsPage::StatefulSettingsPage(ProviderContainer &container, QWidget
     actions.logout = [this] { logout(); };
     actions.demoModeChanged = [this](bool value) { m_settings->setProhibitOrder(value); };
     actions.editFilters = [this] { editFilters(); };
-    m_page = new SettingsPage(container, m_settings->state().value_or(SettingsNotifierState{}), std::move(actions));
+    m_page = new SettingsPage(container, m_settings->state().value_or(SettingsNotifierState{}),
+                              std::move(actions));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,9 +66,11 @@ QStringList StatefulSettingsPage::shipToChoices(const std::optional<UserData> &u
 void StatefulSettingsPage::switchCustomer()
 {
     // The dialog goes at once; the log-out finishes behind it.
-    startDetached([](std::shared_ptr<SettingsNotifier> settings) -> QCoro::Task<> {
-        co_await settings->logout();
-    }(m_settings), QStringLiteral("Log-out"));
+    startDetached(
+        [](std::shared_ptr<SettingsNotifier> settings) -> QCoro::Task<> {
+            co_await settings->logout();
+        }(m_settings),
+        QStringLiteral("Log-out"));
     closeDialog();
 }
 
@@ -92,9 +96,9 @@ void StatefulSettingsPage::editFilters()
     const std::optional<UserData> user = m_userData->state();
     const std::shared_ptr<SettingsNotifier> settings = m_settings;
     auto *dialog = new ShipByPartyFilterDialog(
-        [settings](QStringList selected) { return applyFilter(settings, std::move(selected)); }, shipToChoices(user),
-        user ? user->selectedShipToParties : std::nullopt, S::settings_ship_to_party_filter_dialog_header(),
-        S::settings_ship_to_party_filter_dialog_button());
+        [settings](QStringList selected) { return applyFilter(settings, std::move(selected)); },
+        shipToChoices(user), user ? user->selectedShipToParties : std::nullopt,
+        S::settings_ship_to_party_filter_dialog_header(), S::settings_ship_to_party_filter_dialog_button());
     startDetached(DefaultDialog::show(this, dialog), QStringLiteral("Ship-to filter dialog"));
     Q_EMIT filterDialogOpened(dialog);
 }

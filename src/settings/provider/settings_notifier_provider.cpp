@@ -25,12 +25,12 @@ SettingsNotifier::ClearProducts clearProductsOf(ProviderContainer &container)
 
 } // namespace
 
-const Provider<std::shared_ptr<SettingsNotifier>> settingNotifierProvider(
-    QStringLiteral("settingNotifierProvider"), [](ProviderRef &ref) {
-        auto settings = std::make_shared<SettingsNotifier>(ref.read(loginRepositoryProvider), ref.read(appStateProvider),
-                                                  ref.read(userDataNotifierProvider), ref.read(apiNotifierProvider),
-                                                  clearProductsOf(ref.container()),
-                                                  ref.read(userNotificationsHandlerProvider));
+const Provider<std::shared_ptr<SettingsNotifier>>
+    settingNotifierProvider(QStringLiteral("settingNotifierProvider"), [](ProviderRef &ref) {
+        auto settings = std::make_shared<SettingsNotifier>(
+            ref.read(loginRepositoryProvider), ref.read(appStateProvider), ref.read(userDataNotifierProvider),
+            ref.read(apiNotifierProvider), clearProductsOf(ref.container()),
+            ref.read(userNotificationsHandlerProvider));
         // The history made for the current log-in, looked up when the selection changes.
         ProviderContainer &container = ref.container();
         QObject::connect(settings.get(), &SettingsNotifier::shipToFilterApplied, settings.get(),

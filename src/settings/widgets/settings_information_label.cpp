@@ -28,8 +28,11 @@ QLabel *plainLabel(const QString &text, int size, int weight, bool italic)
 
 } // namespace
 
-SettingsInformationLabel::SettingsInformationLabel(const QString &label, const QString &value, QWidget *parent)
-    : QWidget(parent), m_label(plainLabel(label, 14, 300, true)), m_value(plainLabel(value, 18, 400, false))
+SettingsInformationLabel::SettingsInformationLabel(const QString &label, const QString &value,
+                                                   QWidget *parent)
+    : QWidget(parent)
+    , m_label(plainLabel(label, 14, 300, true))
+    , m_value(plainLabel(value, 18, 400, false))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -3,8 +3,8 @@
 #include "l10n/s.h"
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
-#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,11 +14,11 @@
 namespace kestrio {
 
 SettingsSwitch::SettingsSwitch(bool value, std::function<void(bool)> onChanged, QWidget *parent)
-    : QWidget(parent),
-      m_value(value),
-      m_onChanged(std::move(onChanged)),
-      m_off(new SwitchButton(!value, S::settings_demo_mode_off())),
-      m_on(new SwitchButton(value, S::settings_demo_mode_on()))
+    : QWidget(parent)
+    , m_value(value)
+    , m_onChanged(std::move(onChanged))
+    , m_off(new SwitchButton(!value, S::settings_demo_mode_off()))
+    , m_on(new SwitchButton(value, S::settings_demo_mode_on()))
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -56,7 +56,8 @@ void SettingsSwitch::mousePressEvent(QMouseEvent *e)
 
 void SettingsSwitch::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool tapped = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool tapped =
+        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
     update();
     if (tapped)

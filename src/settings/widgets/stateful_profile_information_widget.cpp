@@ -4,15 +4,18 @@
 #include "platform/state/provider_container.h"
 #include "settings/pages/settings_dialog.h"
 #include "settings/provider/settings_notifier_provider.h"
-#include "widgets/foundation/dialog_host.h"
 #include "widgets/controls/profile_information_widget.h"
+#include "widgets/foundation/dialog_host.h"
 
 #include <QVBoxLayout>
 
 namespace kestrio {
 
-StatefulProfileInformationWidget::StatefulProfileInformationWidget(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_entry(new ProfileInformationWidget({}, {}, [this] { openSettings(); }))
+StatefulProfileInformationWidget::StatefulProfileInformationWidget(ProviderContainer &container,
+                                                                   QWidget *parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_entry(new ProfileInformationWidget({}, {}, [this] { openSettings(); }))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

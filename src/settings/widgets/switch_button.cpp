@@ -15,7 +15,9 @@ constexpr int kVerticalPadding = 8;
 } // namespace
 
 SwitchButton::SwitchButton(bool active, const QString &text, QWidget *parent)
-    : QWidget(parent), m_active(active), m_text(text)
+    : QWidget(parent)
+    , m_active(active)
+    , m_text(text)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(text);
@@ -47,7 +49,8 @@ QSize SwitchButton::sizeHint() const
     QFont bold = textFont();
     bold.setWeight(QFont::Weight(900));
     const QFontMetrics metrics(bold);
-    return QSize(metrics.horizontalAdvance(m_text) + 2 * kHorizontalPadding, metrics.height() + 2 * kVerticalPadding);
+    return QSize(metrics.horizontalAdvance(m_text) + 2 * kHorizontalPadding,
+                 metrics.height() + 2 * kVerticalPadding);
 }
 
 QSize SwitchButton::minimumSizeHint() const

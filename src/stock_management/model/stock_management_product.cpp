@@ -19,7 +19,10 @@ const std::shared_ptr<const StockManagementProduct::Data> &StockManagementProduc
     return empty;
 }
 
-StockManagementProduct::StockManagementProduct() : d(emptyData()) {}
+StockManagementProduct::StockManagementProduct()
+    : d(emptyData())
+{
+}
 
 StockManagementProduct::StockManagementProduct(const FullProduct &product, bool selected)
     : StockManagementProduct(product, selected, Keys{})
@@ -27,11 +30,11 @@ StockManagementProduct::StockManagementProduct(const FullProduct &product, bool 
 }
 
 StockManagementProduct::StockManagementProduct(const FullProduct &product, bool selected, Keys keys)
-    : d(std::make_shared<const Data>(Data{product, product.materialName().value_or(QString()),
-                                          product.isSpecialGas() ? SimpleProductType::labLine
-                                                                 : SimpleProductType::normal,
-                                          product.getBottleStatus(), std::move(keys)})),
-      m_selected(selected)
+    : d(std::make_shared<const Data>(
+        Data{product, product.materialName().value_or(QString()),
+             product.isSpecialGas() ? SimpleProductType::labLine : SimpleProductType::normal,
+             product.getBottleStatus(), std::move(keys)}))
+    , m_selected(selected)
 {
 }
 
@@ -49,13 +52,13 @@ bool StockManagementProduct::operator==(const StockManagementProduct &other) con
     if (d == other.d)
         return true;
     return name() == other.name() && materialNumber() == other.materialNumber()
-        && productType() == other.productType() && cylinderNumber() == other.cylinderNumber()
-        && barcode() == other.barcode() && deliveryDate() == other.deliveryDate()
-        && composition() == other.composition() && productionDate() == other.productionDate()
-        && expiryDate() == other.expiryDate() && bottleStatus() == other.bottleStatus()
-        && shipTo() == other.shipTo() && uniqueOrderId() == other.uniqueOrderId() && sqUnique() == other.sqUnique()
-        && remark() == other.remark() && orderNumber() == other.orderNumber()
-        && customerOrderNumber() == other.customerOrderNumber();
+           && productType() == other.productType() && cylinderNumber() == other.cylinderNumber()
+           && barcode() == other.barcode() && deliveryDate() == other.deliveryDate()
+           && composition() == other.composition() && productionDate() == other.productionDate()
+           && expiryDate() == other.expiryDate() && bottleStatus() == other.bottleStatus()
+           && shipTo() == other.shipTo() && uniqueOrderId() == other.uniqueOrderId()
+           && sqUnique() == other.sqUnique() && remark() == other.remark()
+           && orderNumber() == other.orderNumber() && customerOrderNumber() == other.customerOrderNumber();
 }
 
 QString StockManagementProduct::toString() const

@@ -37,7 +37,10 @@ public:
     [[nodiscard]] const std::optional<QString> &barcode() const { return d->product.barCode(); }
     // Display text.
     [[nodiscard]] const QString &deliveryDate() const { return d->product.deliveryDate(); }
-    [[nodiscard]] const std::optional<QString> &composition() const { return d->product.lablineMixtureName(); }
+    [[nodiscard]] const std::optional<QString> &composition() const
+    {
+        return d->product.lablineMixtureName();
+    }
     [[nodiscard]] const std::optional<QString> &productionDate() const { return d->product.productionDate(); }
     [[nodiscard]] const std::optional<QString> &expiryDate() const { return d->product.expirationDate(); }
     [[nodiscard]] bool selected() const { return m_selected; }

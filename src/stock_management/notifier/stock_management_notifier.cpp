@@ -1,8 +1,8 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 
 #include "common/user_data_notifier.h"
-#include "platform/text/code_unit_order.h"
 #include "platform/state/provider_ref.h"
+#include "platform/text/code_unit_order.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
 #include "settings/notifier/settings_notifier.h"
@@ -50,7 +50,8 @@ void sortProducts(Products &products, bool descending, int rankCount)
 
 void sortGroups(Groups &groups, bool descending)
 {
-    const auto less = [descending](const StockManagementMaterialGroup &a, const StockManagementMaterialGroup &b) {
+    const auto less = [descending](const StockManagementMaterialGroup &a,
+                                   const StockManagementMaterialGroup &b) {
         return descending ? rankOf(b) < rankOf(a) : rankOf(a) < rankOf(b);
     };
     if (!std::is_sorted(groups.cbegin(), groups.cend(), less))
@@ -61,14 +62,16 @@ void sortGroups(Groups &groups, bool descending)
 
 StockManagementNotifier::StockManagementNotifier(std::shared_ptr<ProductRepository> repository,
                                                  std::shared_ptr<UserDataNotifier> userData, QObject *parent)
-    : Notifier<StockManagementState>(StockManagementState{}, parent), m_repository(std::move(repository)),
-      m_userData(std::move(userData))
+    : Notifier<StockManagementState>(StockManagementState{}, parent)
+    , m_repository(std::move(repository))
+    , m_userData(std::move(userData))
 {
     listen();
 }
 
 StockManagementNotifier::StockManagementNotifier(std::shared_ptr<UserDataNotifier> userData, QObject *parent)
-    : Notifier<StockManagementState>(StockManagementState{}, parent), m_userData(std::move(userData))
+    : Notifier<StockManagementState>(StockManagementState{}, parent)
+    , m_userData(std::move(userData))
 {
 }
 
@@ -234,7 +237,8 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             const auto groupMatch = [&](qsizetype at) {
                 const StockManagementMaterialGroup &group = deliveredGroups[at];
                 return (!group.products.isEmpty() && nameMatch(group.products.first().keys()))
-                    || (!group.products.isEmpty() && group.products.first().keys().materialNumberLower.contains(text));
+                       || (!group.products.isEmpty()
+                           && group.products.first().keys().materialNumberLower.contains(text));
             };
             const auto productMatch = [&](qsizetype at) {
                 const StockManagementProduct::Keys &keys = deliveredProducts[at].keys();
@@ -413,9 +417,8 @@ void StockManagementNotifier::toggleViewType()
     sortList();
 }
 
-std::optional<SimpleProductInfo>
-StockManagementNotifier::getSimpleProductInfoByMaterialNumberAndSgUnique(const QString &materialNumber,
-                                                                        const std::optional<QString> &sgUnique) const
+std::optional<SimpleProductInfo> StockManagementNotifier::getSimpleProductInfoByMaterialNumberAndSgUnique(
+    const QString &materialNumber, const std::optional<QString> &sgUnique) const
 {
     if (!state().originalProducts)
         return std::nullopt;
@@ -426,8 +429,8 @@ StockManagementNotifier::getSimpleProductInfoByMaterialNumberAndSgUnique(const Q
     return std::nullopt;
 }
 
-const Provider<std::shared_ptr<StockManagementNotifier>> stockManagementNotifierProvider(
-    QStringLiteral("stockManagementNotifierProvider"), [](ProviderRef &ref) {
+const Provider<std::shared_ptr<StockManagementNotifier>>
+    stockManagementNotifierProvider(QStringLiteral("stockManagementNotifierProvider"), [](ProviderRef &ref) {
         auto notifier = std::make_shared<StockManagementNotifier>(ref.watch(productRepositoryProvider),
                                                                   ref.read(userDataNotifierProvider));
         // The settings' ship-to filter asks the stock to filter again.

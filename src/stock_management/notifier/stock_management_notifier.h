@@ -38,7 +38,7 @@ public:
     // whole delivered stock is searched, whatever the stock page shows.
     [[nodiscard]] std::optional<SimpleProductInfo>
     getSimpleProductInfoByMaterialNumberAndSgUnique(const QString &materialNumber,
-                                                   const std::optional<QString> &sgUnique) const;
+                                                    const std::optional<QString> &sgUnique) const;
 
     // Applies the search text and the current ship-to selection again to
     // the delivered lists, then sorts.

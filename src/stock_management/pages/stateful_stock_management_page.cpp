@@ -3,6 +3,7 @@
 #include "cart/controller/cart_controller.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
+#include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
 #include "order_history/notifier/order_history_notifier.h"
 #include "platform/async/start_detached.h"
@@ -25,14 +26,13 @@
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/controls/page_padding.h"
+#include "widgets/controls/search_bar_with_filter.h"
+#include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
-#include "widgets/controls/page_padding.h"
-#include "widgets/controls/search_bar_with_filter.h"
-#include "widgets/controls/ship_by_party_filter_dialog.h"
-#include "common/widgets/sort_tool_bar.h"
 
 #include <QEvent>
 #include <QStackedWidget>
@@ -55,7 +55,8 @@ QCoro::Task<> applyShipTo(ProviderContainer *container, std::shared_ptr<UserData
 } // namespace
 
 StatefulStockManagementPage::StatefulStockManagementPage(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container)
+    : QWidget(parent)
+    , m_container(container)
 {
     setObjectName(QStringLiteral("statefulStockManagementPage"));
     auto *main = new QWidget;
@@ -102,17 +103,16 @@ StatefulStockManagementPage::StatefulStockManagementPage(ProviderContainer &cont
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        new PageLayoutBuilder(main, new StatefulProductInformationColumn(container, SideDescriptionType::stock)));
+    layout->addWidget(new PageLayoutBuilder(
+        main, new StatefulProductInformationColumn(container, SideDescriptionType::stock)));
 
     connect(m_searchBar->field(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_notifier)
             m_notifier->setSearchText(text);
     });
-    watchNotifier(container.watch(stockManagementNotifierProvider, this,
-                                  [this](const std::shared_ptr<StockManagementNotifier> &notifier) {
-                                      watchNotifier(notifier);
-                                  }));
+    watchNotifier(container.watch(
+        stockManagementNotifierProvider, this,
+        [this](const std::shared_ptr<StockManagementNotifier> &notifier) { watchNotifier(notifier); }));
 }
 
 StatefulStockManagementPage::~StatefulStockManagementPage() = default;
@@ -189,7 +189,8 @@ void StatefulStockManagementPage::render()
         m_listModel->setProducts(*state.products);
     QWidget *shown = m_loading;
     if (!state.isLoading())
-        shown = state.viewType == StockManagementViewType::card ? static_cast<QWidget *>(m_cardView) : m_listView;
+        shown =
+            state.viewType == StockManagementViewType::card ? static_cast<QWidget *>(m_cardView) : m_listView;
     if (m_content->currentWidget() != shown) {
         const bool hadFocus = m_content->currentWidget() && m_content->currentWidget()->hasFocus();
         m_content->setCurrentWidget(shown);
@@ -200,8 +201,10 @@ void StatefulStockManagementPage::render()
 
 void StatefulStockManagementPage::rebuildSortBar()
 {
-    const StockManagementViewType view = m_notifier ? m_notifier->state().viewType : StockManagementViewType::card;
-    const StockManagementSortType sort = m_notifier ? m_notifier->state().sortType : StockManagementSortType();
+    const StockManagementViewType view =
+        m_notifier ? m_notifier->state().viewType : StockManagementViewType::card;
+    const StockManagementSortType sort =
+        m_notifier ? m_notifier->state().sortType : StockManagementSortType();
     const auto wanted = std::make_tuple(view, sort.value(), m_wide);
     if (m_sortBar && m_sortBarFor == wanted)
         return;
@@ -272,8 +275,9 @@ void StatefulStockManagementPage::onPart(const QModelIndex &index, StockRowPart:
     }
     const StockManagementProduct product = m_listModel->productAt(index.row());
     if (kind == StockRowPart::cart) {
-        startDetached(addToCart(product.materialNumber(), product.name(), product.sqUnique(), product.productType()),
-                      QStringLiteral("Adding to the cart from the stock"));
+        startDetached(
+            addToCart(product.materialNumber(), product.name(), product.sqUnique(), product.productType()),
+            QStringLiteral("Adding to the cart from the stock"));
     } else {
         startDetached(chooseItem(product.uniqueOrderId()), QStringLiteral("Opening a stocked cylinder"));
     }
@@ -289,7 +293,8 @@ QCoro::Task<> StatefulStockManagementPage::chooseItem(QString uniqueOrderId)
 {
     QPointer<StatefulStockManagementPage> self(this);
     const std::shared_ptr<ProductRepository> repository = m_container.read(productRepositoryProvider);
-    const std::shared_ptr<UserNotificationsHandler> notifications = m_container.read(userNotificationsHandlerProvider);
+    const std::shared_ptr<UserNotificationsHandler> notifications =
+        m_container.read(userNotificationsHandlerProvider);
     const bool twoPane = m_twoPane;
     // Only the last tap counts: a look-up that ends after a newer one is dropped.
     const quint64 ticket = ++m_chooseTicket;
@@ -304,7 +309,8 @@ QCoro::Task<> StatefulStockManagementPage::chooseItem(QString uniqueOrderId)
     if (!self || ticket != self->m_chooseTicket)
         co_return;
     if (result.isError()) {
-        notifications->addErrorWithTaskTypeAndErrorType(QString(), UserTaskType::none, UserApiErrorType::network);
+        notifications->addErrorWithTaskTypeAndErrorType(QString(), UserTaskType::none,
+                                                        UserApiErrorType::network);
         co_return;
     }
     if (twoPane) {
@@ -336,7 +342,8 @@ QCoro::Task<> StatefulStockManagementPage::addToCart(QString materialNumber, QSt
     reference.productName = productName;
     reference.materialNumber = materialNumber;
     reference.sgUnique = sgUnique;
-    startDetached(cart->addCustomRequest(*description, reference), QStringLiteral("Adding a request to the cart"));
+    startDetached(cart->addCustomRequest(*description, reference),
+                  QStringLiteral("Adding a request to the cart"));
 }
 
 void StatefulStockManagementPage::openFilter()

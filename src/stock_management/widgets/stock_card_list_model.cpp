@@ -21,7 +21,8 @@ void StockCardListModel::setGroups(QList<StockManagementMaterialGroup> groups)
     const auto keyOf = [&groups, &rows](qsizetype row) {
         const Row &at = rows.at(row);
         const StockManagementMaterialGroup &group = groups.at(at.group);
-        return at.item < 0 ? Key{false, group.materialNumber} : Key{true, group.products.at(at.item).uniqueOrderId()};
+        return at.item < 0 ? Key{false, group.materialNumber}
+                           : Key{true, group.products.at(at.item).uniqueOrderId()};
     };
     replaceRows(rows.size(), keyOf, [this, &groups, &rows] {
         m_groups = std::move(groups);

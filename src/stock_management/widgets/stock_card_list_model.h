@@ -24,7 +24,10 @@ public:
     void setGroups(QList<StockManagementMaterialGroup> groups);
     [[nodiscard]] const QList<StockManagementMaterialGroup> &groups() const { return m_groups; }
     [[nodiscard]] Row rowAt(int row) const { return m_rows.at(row); }
-    [[nodiscard]] const StockManagementMaterialGroup &groupAt(int row) const { return m_groups.at(m_rows.at(row).group); }
+    [[nodiscard]] const StockManagementMaterialGroup &groupAt(int row) const
+    {
+        return m_groups.at(m_rows.at(row).group);
+    }
     // The last row of its card (the card's bottom edge is drawn there).
     [[nodiscard]] bool endsCard(int row) const;
 

@@ -7,7 +7,9 @@
 
 namespace kestrio {
 
-StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent) : QListView(parent), m_delegate(delegate)
+StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
+    : QListView(parent)
+    , m_delegate(delegate)
 {
     delegate->setParent(this);
     setItemDelegate(delegate);

@@ -3,10 +3,10 @@
 #include "theme/apply_theme.h"
 #include "theme/font_families.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/dialog_frame.h"
-#include "widgets/foundation/dialog_host.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
 #include <QDebug>
@@ -49,12 +49,13 @@ StockManagementCustomRequestDialog::StockManagementCustomRequestDialog(QString t
     // The hint and the button are the same English texts in every locale.
     m_field = new InputField({.hint = QStringLiteral("Description"), .fontSize = 18});
     m_field->setAccessibleName(QStringLiteral("Description"));
-    m_add = new DefaultButton({.onPressed = [this] { ModalOverlay::dismissFrom(this, QVariant(m_field->text())); },
-                               .fontSize = 18,
-                               .label = QStringLiteral("Add to cart"),
-                               .shrink = true,
-                               .fontWeight = 700,
-                               .radius = 8});
+    m_add = new DefaultButton(
+        {.onPressed = [this] { ModalOverlay::dismissFrom(this, QVariant(m_field->text())); },
+         .fontSize = 18,
+         .label = QStringLiteral("Add to cart"),
+         .shrink = true,
+         .fontWeight = 700,
+         .radius = 8});
     m_add->setAccessibleName(QStringLiteral("Add to cart"));
     connect(m_field, &QLineEdit::returnPressed, m_add, &QAbstractButton::click);
 
@@ -73,8 +74,8 @@ StockManagementCustomRequestDialog::StockManagementCustomRequestDialog(QString t
     m_field->setFocus(Qt::OtherFocusReason);
 }
 
-QCoro::Task<std::optional<QString>> StockManagementCustomRequestDialog::show(const QWidget *context, QString title,
-                                                                             QString subtitle)
+QCoro::Task<std::optional<QString>> StockManagementCustomRequestDialog::show(const QWidget *context,
+                                                                             QString title, QString subtitle)
 {
     DialogHost *host = DialogHost::of(context);
     if (host == nullptr) {

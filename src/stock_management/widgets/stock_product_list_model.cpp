@@ -10,7 +10,10 @@ void StockProductListModel::setProducts(QList<StockManagementProduct> products)
     if (products.size() == m_products.size() && products.constData() == m_products.constData())
         return;
     replaceRows(
-        products.size(), [&products](qsizetype row) { return Key{true, products.at(row).uniqueOrderId()}; },
+        products.size(),
+        [&products](qsizetype row) {
+            return Key{true, products.at(row).uniqueOrderId()};
+        },
         [this, &products] { m_products = std::move(products); });
 }
 

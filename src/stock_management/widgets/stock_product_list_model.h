@@ -21,7 +21,10 @@ public:
 
 protected:
     [[nodiscard]] qsizetype count() const override { return m_products.size(); }
-    [[nodiscard]] Key keyAt(qsizetype row) const override { return {true, m_products.at(row).uniqueOrderId()}; }
+    [[nodiscard]] Key keyAt(qsizetype row) const override
+    {
+        return {true, m_products.at(row).uniqueOrderId()};
+    }
 
 private:
     QList<StockManagementProduct> m_products;

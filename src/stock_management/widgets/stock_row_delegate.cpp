@@ -10,7 +10,11 @@
 
 namespace kestrio {
 
-StockRowDelegate::StockRowDelegate(Mode mode, QObject *parent) : QStyledItemDelegate(parent), m_mode(mode) {}
+StockRowDelegate::StockRowDelegate(Mode mode, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_mode(mode)
+{
+}
 
 QList<StockRowPart> StockRowDelegate::parts(const QRect &rect, const QModelIndex &index) const
 {
@@ -24,7 +28,8 @@ QList<StockRowPart> StockRowDelegate::parts(const QRect &rect, const QModelIndex
     const StockCardListModel::Row row = model->rowAt(index.row());
     const StockManagementMaterialGroup &group = model->groupAt(index.row());
     if (row.item < 0)
-        return StockRowPainter::headParts(rect, group, m_wide, index.row() == 0, model->endsCard(index.row()));
+        return StockRowPainter::headParts(rect, group, m_wide, index.row() == 0,
+                                          model->endsCard(index.row()));
     const StockManagementProduct &product = group.products.at(row.item);
     return {{StockRowPart::choose, StockRowPainter::cardRect(rect, false, model->endsCard(index.row())),
              product.name() + QStringLiteral(", ") + product.cylinderNumber()}};
@@ -54,7 +59,8 @@ QSize StockRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     return {width, height};
 }
 
-void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
 {
     const QRect rect = option.rect;
     if (m_mode == Mode::list) {
@@ -70,12 +76,14 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
             StockRowPainter::paintHead(*painter, rect, group, m_wide, first, last);
         } else {
             StockRowPainter::paintCardSurface(*painter, rect, false, last, false);
-            const QRect inside = StockRowPainter::cardRect(rect, false, last)
-                                     .adjusted(-StockRowPainter::kSidePadding, 0, StockRowPainter::kSidePadding, 0);
+            const QRect inside =
+                StockRowPainter::cardRect(rect, false, last)
+                    .adjusted(-StockRowPainter::kSidePadding, 0, StockRowPainter::kSidePadding, 0);
             if (m_wide)
                 StockRowPainter::paintWideItem(*painter, inside, group.products.at(row.item));
             else
-                StockRowPainter::paintProductRow(*painter, inside, group.products.at(row.item), false, m_information);
+                StockRowPainter::paintProductRow(*painter, inside, group.products.at(row.item), false,
+                                                 m_information);
         }
     }
     const bool focused = (option.state & QStyle::State_HasFocus) && m_focusPart >= 0;
@@ -86,8 +94,8 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
 }
 
-bool StockRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index)
+bool StockRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                   const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -2,10 +2,10 @@
 
 #include "common/product_display/model/simple_product.h"
 #include "common/product_display/widgets/simple_product_column.h"
+#include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "stock_management/widgets/bottle_status_count.h"
 #include "theme/font_families.h"
-#include "common/widgets/bottle_status_with_label.h"
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
@@ -111,8 +111,8 @@ int shapeOf(const StockManagementProduct &product)
 {
     const bool remark = product.remark() && !product.remark()->isEmpty();
     return (product.productType() == SimpleProductType::labLine ? 1 : 0) | (product.composition() ? 2 : 0)
-        | (remark ? 4 : 0) | (product.barcode() ? 8 : 0) | (product.productionDate() ? 16 : 0)
-        | (product.expiryDate() ? 32 : 0);
+           | (remark ? 4 : 0) | (product.barcode() ? 8 : 0) | (product.productionDate() ? 16 : 0)
+           | (product.expiryDate() ? 32 : 0);
 }
 
 int statusVerticalHeight()
@@ -130,7 +130,8 @@ void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus stat
                                               painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
     if (!pm.isNull()) {
         const QSizeF logical = pm.deviceIndependentSize();
-        painter.drawPixmap(QPointF(rect.center().x() - logical.width() / 2, top + (32 - logical.height()) / 2), pm);
+        painter.drawPixmap(
+            QPointF(rect.center().x() - logical.width() / 2, top + (32 - logical.height()) / 2), pm);
     }
     painter.setFont(BottleStatusWithLabel::labelFont());
     painter.setPen(selected ? QColor(Qt::white) : color);
@@ -145,8 +146,9 @@ void paintIcon(QPainter &painter, const QRect &rect, const QString &path, QSize 
     if (pm.isNull())
         return;
     const QSizeF logical = pm.deviceIndependentSize();
-    painter.drawPixmap(QPointF(rect.center().x() + 1 - logical.width() / 2, rect.center().y() + 1 - logical.height() / 2),
-                       pm);
+    painter.drawPixmap(
+        QPointF(rect.center().x() + 1 - logical.width() / 2, rect.center().y() + 1 - logical.height() / 2),
+        pm);
 }
 
 QFont buttonFont()
@@ -175,7 +177,8 @@ void paintButton(QPainter &painter, const QRect &rect, const QColor &background,
                   QSize(iconSize, iconSize), onPrimary);
         painter.setFont(buttonFont());
         painter.setPen(onPrimary);
-        painter.drawText(rect.adjusted(12 + iconSize + 8, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter.drawText(rect.adjusted(12 + iconSize + 8, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         label);
     }
     painter.restore();
 }
@@ -193,7 +196,8 @@ int expandedInfoHeight()
 
 int tabletInfoHeight()
 {
-    return 4 + std::max(lineHeight(textStyle(14, 700, Qt::black)), lineHeight(textStyle(20, 700, Qt::black))) + 8 + 4;
+    return 4 + std::max(lineHeight(textStyle(14, 700, Qt::black)), lineHeight(textStyle(20, 700, Qt::black)))
+           + 8 + 4;
 }
 
 struct HeadGeometry {
@@ -232,8 +236,10 @@ HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup 
         g.title = QRect(g.card.left() + kCardPadding, g.card.top() + 8, g.card.width() - 2 * kCardPadding,
                         titleHeight + numberHeight);
         g.counts = QRect(g.card.left(), g.title.bottom() + 1, g.card.width(), countsHeight);
-        g.band = QRect(g.card.left(), g.counts.bottom() + 1, g.card.width(), kButtonHeight + 2 * kBandPadding);
-        g.details = QRect(g.band.left() + kCardPadding, g.band.top() + kBandPadding, detailsWidth, kButtonHeight);
+        g.band =
+            QRect(g.card.left(), g.counts.bottom() + 1, g.card.width(), kButtonHeight + 2 * kBandPadding);
+        g.details =
+            QRect(g.band.left() + kCardPadding, g.band.top() + kBandPadding, detailsWidth, kButtonHeight);
         g.reorder = QRect(g.band.right() - kCardPadding - reorderWidth + 1, g.details.top(), reorderWidth,
                           kButtonHeight);
     }
@@ -247,7 +253,8 @@ QRect StockRowPainter::cardRect(const QRect &rowRect, bool first, bool lastOfCar
     return rowRect.adjusted(kSidePadding, first ? kFirstGap : 0, -kSidePadding, lastOfCard ? -kCardGap : 0);
 }
 
-void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard, bool head)
+void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard,
+                                       bool head)
 {
     const QRect card = cardRect(rowRect, first, lastOfCard);
     painter.save();
@@ -311,19 +318,21 @@ QList<StockRowPart> StockRowPainter::productRowParts(const QRect &rect, const St
     QList<StockRowPart> parts;
     if (withCart) {
         const QRectF leading = P::leadingRect(inner, kCartButton);
-        const QRect button(static_cast<int>(leading.left()), inner.center().y() - kCartButton / 2, kCartButton,
-                           kCartButton);
-        parts.append({StockRowPart::cart, button,
-                      (product.productType() == SimpleProductType::labLine ? S::stock_management_order_card_request()
-                                                                            : S::stock_management_order_card_reorder())
-                          + QStringLiteral(": ") + product.name()});
+        const QRect button(static_cast<int>(leading.left()), inner.center().y() - kCartButton / 2,
+                           kCartButton, kCartButton);
+        parts.append(
+            {StockRowPart::cart, button,
+             (product.productType() == SimpleProductType::labLine ? S::stock_management_order_card_request()
+                                                                  : S::stock_management_order_card_reorder())
+                 + QStringLiteral(": ") + product.name()});
     }
-    parts.append({StockRowPart::choose, inner, product.name() + QStringLiteral(", ") + product.cylinderNumber()});
+    parts.append(
+        {StockRowPart::choose, inner, product.name() + QStringLiteral(", ") + product.cylinderNumber()});
     return parts;
 }
 
-void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
-                                      bool withCart, bool information)
+void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect,
+                                      const StockManagementProduct &product, bool withCart, bool information)
 {
     const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
     painter.save();
@@ -333,15 +342,17 @@ void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect, cons
         const ThemeExtras extras = kit::extras();
         const QRect button = productRowParts(rect, product, true).first().rect;
         paintButton(painter, button,
-                    product.productType() == SimpleProductType::labLine ? extras.blueColor : extras.greenColor,
+                    product.productType() == SimpleProductType::labLine ? extras.blueColor
+                                                                        : extras.greenColor,
                     QStringLiteral(":/assets/graphics/add_to_cart.svg"), 20, QString());
     }
     const QRect content = P::contentRect(inner, leadingWidth, kStatusWidth, information).toRect();
     paintLines(painter, content.adjusted(0, P::kPaddingY, 0, -P::kPaddingY),
                SimpleProductColumn::lines(simpleProductOf(product), false, product.selected()));
-    paintStatusVertical(painter, P::trailingRect(inner, kStatusWidth, information).toRect(), product.bottleStatus(),
-                        product.selected());
-    painter.fillRect(QRect(inner.left(), rect.bottom() - 1, inner.width(), 2), kit::extras().bandBackgroundColor);
+    paintStatusVertical(painter, P::trailingRect(inner, kStatusWidth, information).toRect(),
+                        product.bottleStatus(), product.selected());
+    painter.fillRect(QRect(inner.left(), rect.bottom() - 1, inner.width(), 2),
+                     kit::extras().bandBackgroundColor);
     painter.restore();
 }
 
@@ -356,14 +367,14 @@ int StockRowPainter::headHeight(bool wide, bool expanded)
     return 8 + titleHeight + numberHeight + expandedInfoHeight() + kButtonHeight + 2 * kBandPadding;
 }
 
-QList<StockRowPart> StockRowPainter::headParts(const QRect &rect, const StockManagementMaterialGroup &group, bool wide,
-                                               bool first, bool lastOfCard)
+QList<StockRowPart> StockRowPainter::headParts(const QRect &rect, const StockManagementMaterialGroup &group,
+                                               bool wide, bool first, bool lastOfCard)
 {
     const HeadGeometry g = headGeometry(rect, group, wide, first, lastOfCard);
     QList<StockRowPart> parts{{StockRowPart::details, g.details,
                                S::stock_management_order_card_details() + QStringLiteral(": ") + group.name}};
-    const bool normal = !group.products.isEmpty()
-        && group.products.first().productType() == SimpleProductType::normal;
+    const bool normal =
+        !group.products.isEmpty() && group.products.first().productType() == SimpleProductType::normal;
     if (normal) {
         parts.append({StockRowPart::reorder, g.reorder,
                       S::stock_management_order_card_reorder() + QStringLiteral(": ") + group.name});
@@ -371,8 +382,9 @@ QList<StockRowPart> StockRowPainter::headParts(const QRect &rect, const StockMan
     return parts;
 }
 
-void StockRowPainter::paintHead(QPainter &painter, const QRect &rect, const StockManagementMaterialGroup &group,
-                                bool wide, bool first, bool lastOfCard)
+void StockRowPainter::paintHead(QPainter &painter, const QRect &rect,
+                                const StockManagementMaterialGroup &group, bool wide, bool first,
+                                bool lastOfCard)
 {
     painter.save();
     paintCardSurface(painter, rect, first, lastOfCard, true);
@@ -386,8 +398,9 @@ void StockRowPainter::paintHead(QPainter &painter, const QRect &rect, const Stoc
         painter.drawText(g.title, Qt::AlignRight | Qt::AlignVCenter, group.materialNumber);
         painter.setFont(title.font());
         painter.setPen(title.color);
-        painter.drawText(g.title.adjusted(0, 0, -numberWidth - 16, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(group.name, Qt::ElideRight, g.title.width() - numberWidth - 16));
+        painter.drawText(
+            g.title.adjusted(0, 0, -numberWidth - 16, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(group.name, Qt::ElideRight, g.title.width() - numberWidth - 16));
     } else {
         const int titleHeight = lineHeight(title);
         painter.setFont(title.font());
@@ -397,8 +410,9 @@ void StockRowPainter::paintHead(QPainter &painter, const QRect &rect, const Stoc
                          painter.fontMetrics().elidedText(group.name, Qt::ElideRight, g.title.width()));
         painter.setFont(number.font());
         painter.setPen(number.color);
-        painter.drawText(QRect(g.title.left(), g.title.top() + titleHeight, g.title.width(), lineHeight(number)),
-                         Qt::AlignLeft | Qt::AlignVCenter, group.materialNumber);
+        painter.drawText(
+            QRect(g.title.left(), g.title.top() + titleHeight, g.title.width(), lineHeight(number)),
+            Qt::AlignLeft | Qt::AlignVCenter, group.materialNumber);
         paintExpandedStockInfo(painter, g.counts, StockItemCounts::of(group.products));
     }
     // The action band, its bottom corners rounded when the card ends here.
@@ -435,11 +449,12 @@ void StockRowPainter::paintHead(QPainter &painter, const QRect &rect, const Stoc
                 group.expanded ? QStringLiteral(":/assets/graphics/caret_down.svg")
                                : QStringLiteral(":/assets/graphics/caret_right.svg"),
                 16, S::stock_management_order_card_details());
-    const bool normal = !group.products.isEmpty()
-        && group.products.first().productType() == SimpleProductType::normal;
+    const bool normal =
+        !group.products.isEmpty() && group.products.first().productType() == SimpleProductType::normal;
     if (normal) {
-        paintButton(painter, g.reorder, kit::extras().greenColor, QStringLiteral(":/assets/graphics/add_to_cart.svg"),
-                    20, S::stock_management_order_card_reorder());
+        paintButton(painter, g.reorder, kit::extras().greenColor,
+                    QStringLiteral(":/assets/graphics/add_to_cart.svg"), 20,
+                    S::stock_management_order_card_reorder());
     }
     painter.restore();
 }
@@ -448,13 +463,15 @@ int StockRowPainter::wideItemHeight(const StockManagementProduct &product)
 {
     const ThemeExtras extras = kit::extras();
     const bool remark = product.remark() && !product.remark()->isEmpty();
-    const int column = lineHeight(extras.productCompositionStyle) + (remark ? lineHeight(extras.productRemarkStyle) : 0)
+    const int column =
+        lineHeight(extras.productCompositionStyle) + (remark ? lineHeight(extras.productRemarkStyle) : 0)
         + lineHeight(extras.productNameStyle) + lineHeight(extras.productNumberStyle) + 3 * kLineGap;
     const int details = 2 * ProductDetailRow::rowHeight() + kLineGap;
     return std::max({column, details, statusVerticalHeight()}) + 2 * P::kPaddingY + 2;
 }
 
-void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect, const StockManagementProduct &product)
+void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
+                                    const StockManagementProduct &product)
 {
     const ThemeExtras extras = kit::extras();
     const bool selected = product.selected();
@@ -467,7 +484,8 @@ void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect, const 
     const int flexible = (content.width() - iconWidth - 3 * P::kGap) / 3;
     const auto white = [selected](TextStyle style) { return selected ? style.withColor(Qt::white) : style; };
     QList<SimpleProductColumn::Line> column;
-    column.append({QString(), product.composition().value_or(QString()), {}, white(extras.productCompositionStyle)});
+    column.append(
+        {QString(), product.composition().value_or(QString()), {}, white(extras.productCompositionStyle)});
     if (product.remark() && !product.remark()->isEmpty())
         column.append({QString(), *product.remark(), {}, white(extras.productRemarkStyle), true});
     column.append({QString(), product.name(), {}, white(extras.productNameStyle)});
@@ -477,10 +495,13 @@ void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect, const 
     const int rowHeight = ProductDetailRow::rowHeight();
     const int detailsTop = content.top() + (content.height() - 2 * rowHeight - kLineGap) / 2;
     ProductDetailRow::paint(painter, QRectF(detailsLeft, detailsTop, flexible, rowHeight),
-                            S::product_barcodeNumber_label(), product.barcode().value_or(QString()), selected);
-    ProductDetailRow::paint(painter, QRectF(detailsLeft, detailsTop + rowHeight + kLineGap, flexible, rowHeight),
+                            S::product_barcodeNumber_label(), product.barcode().value_or(QString()),
+                            selected);
+    ProductDetailRow::paint(painter,
+                            QRectF(detailsLeft, detailsTop + rowHeight + kLineGap, flexible, rowHeight),
                             S::product_deliveryDate_label(), product.deliveryDate(), selected);
-    paintStatusVertical(painter, QRect(detailsLeft + flexible + P::kGap, content.top(), flexible, content.height()),
+    paintStatusVertical(painter,
+                        QRect(detailsLeft + flexible + P::kGap, content.top(), flexible, content.height()),
                         product.bottleStatus(), selected);
     paintIcon(painter, QRect(content.right() - iconWidth + 1, content.top(), iconWidth, content.height()),
               QStringLiteral(":/assets/graphics/info_circle.svg"), QSize(20, 20),
@@ -489,7 +510,8 @@ void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect, const 
     painter.restore();
 }
 
-void StockRowPainter::paintExpandedStockInfo(QPainter &painter, const QRect &rect, const StockItemCounts &counts)
+void StockRowPainter::paintExpandedStockInfo(QPainter &painter, const QRect &rect,
+                                             const StockItemCounts &counts)
 {
     painter.save();
     const int half = rect.width() / 2;
@@ -503,15 +525,17 @@ void StockRowPainter::paintExpandedStockInfo(QPainter &painter, const QRect &rec
                      QString::number(counts.total));
     painter.setFont(label.font());
     painter.setPen(label.color);
-    painter.drawText(QRect(tile.left(), top + lineHeight(count) + 4, tile.width(), lineHeight(label)), Qt::AlignCenter,
-                     S::stock_management_order_card_total());
+    painter.drawText(QRect(tile.left(), top + lineHeight(count) + 4, tile.width(), lineHeight(label)),
+                     Qt::AlignCenter, S::stock_management_order_card_total());
     painter.fillRect(QRect(tile.right() + 1, rect.top(), 1, rect.height()), QColor::fromRgba(kCountLine));
-    BottleStatusCount::paint(painter, QRect(tile.right() + 2 + 8, rect.top(), rect.width() - half - 10, rect.height()),
+    BottleStatusCount::paint(painter,
+                             QRect(tile.right() + 2 + 8, rect.top(), rect.width() - half - 10, rect.height()),
                              counts.full, counts.inUse, counts.empty);
     painter.restore();
 }
 
-void StockRowPainter::paintStockInfoTablet(QPainter &painter, const QRect &rect, const StockItemCounts &counts)
+void StockRowPainter::paintStockInfoTablet(QPainter &painter, const QRect &rect,
+                                           const StockItemCounts &counts)
 {
     painter.save();
     const QRect inner = rect.adjusted(4, 4, -4, -4);

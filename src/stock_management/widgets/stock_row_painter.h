@@ -27,15 +27,16 @@ public:
     [[nodiscard]] static int productRowHeight(const StockManagementProduct &product);
     static void paintProductRow(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
                                 bool withCart, bool information);
-    [[nodiscard]] static QList<StockRowPart> productRowParts(const QRect &rect, const StockManagementProduct &product,
-                                                             bool withCart);
+    [[nodiscard]] static QList<StockRowPart>
+    productRowParts(const QRect &rect, const StockManagementProduct &product, bool withCart);
 
     // A card's head: name, number, counts and the band with its buttons.
     [[nodiscard]] static int headHeight(bool wide, bool expanded);
-    static void paintHead(QPainter &painter, const QRect &rect, const StockManagementMaterialGroup &group, bool wide,
-                          bool first, bool lastOfCard);
-    [[nodiscard]] static QList<StockRowPart> headParts(const QRect &rect, const StockManagementMaterialGroup &group,
-                                                       bool wide, bool first, bool lastOfCard);
+    static void paintHead(QPainter &painter, const QRect &rect, const StockManagementMaterialGroup &group,
+                          bool wide, bool first, bool lastOfCard);
+    [[nodiscard]] static QList<StockRowPart> headParts(const QRect &rect,
+                                                       const StockManagementMaterialGroup &group, bool wide,
+                                                       bool first, bool lastOfCard);
 
     // One cylinder inside an open wide card.
     [[nodiscard]] static int wideItemHeight(const StockManagementProduct &product);
@@ -44,7 +45,8 @@ public:
     // Rows inside a card, drawn on the card's surface; the last one of a card
     // also closes it.
     [[nodiscard]] static QRect cardRect(const QRect &rowRect, bool first, bool lastOfCard);
-    static void paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard, bool head);
+    static void paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard,
+                                 bool head);
 
     // The count blocks.
     static void paintExpandedStockInfo(QPainter &painter, const QRect &rect, const StockItemCounts &counts);

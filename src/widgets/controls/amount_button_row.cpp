@@ -2,10 +2,10 @@
 
 #include "widgets/controls/amount_drop_down.h"
 #include "widgets/controls/colored_svg_asset_button.h"
-#include "widgets/foundation/dialog_frame.h"
-#include "widgets/foundation/dialog_host.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/number_input_dialog.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -81,7 +81,8 @@ void AmountDropDown::paintEvent(QPaintEvent *)
     p.setPen(isEnabled() ? t.textTheme.titleMedium.color : QColor::fromRgba(0x61000000));
     p.drawText(text, Qt::AlignCenter, QString::number(m_amount));
 
-    p.fillRect(QRectF(icon.left(), kDividerIndent, kDividerWidth, height() - 2 * kDividerIndent), t.dividerColor);
+    p.fillRect(QRectF(icon.left(), kDividerIndent, kDividerWidth, height() - 2 * kDividerIndent),
+               t.dividerColor);
     // The standard drop-down arrow: a small triangle in a 24 box.
     const QPointF c(icon.left() + kDividerWidth + kIconGap + kArrowBox / 2.0, height() / 2.0);
     QPainterPath arrow;

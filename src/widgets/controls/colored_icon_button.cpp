@@ -17,8 +17,8 @@ std::optional<TextStyle> styleOrTitle(const ColoredIconButtonParams &params)
 } // namespace
 
 ColoredIconButton::ColoredIconButton(const ColoredIconButtonParams &params, QWidget *parent)
-    : ColoredSvgAssetButton(params.icon, params.foregroundColor, params.backgroundColor, params.onPressed, params.label,
-                            styleOrTitle(params), parent)
+    : ColoredSvgAssetButton(params.icon, params.foregroundColor, params.backgroundColor, params.onPressed,
+                            params.label, styleOrTitle(params), parent)
 {
 }
 

@@ -28,9 +28,10 @@ ColoredSvgAssetButton::ColoredSvgAssetButton(const ColoredSvgAssetButtonParams &
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-ColoredSvgAssetButton::ColoredSvgAssetButton(const KitIcon &icon, const QColor &foreground, const QColor &background,
-                                             std::function<void()> onPressed, const QString &label,
-                                             const std::optional<TextStyle> &labelStyle, QWidget *parent)
+ColoredSvgAssetButton::ColoredSvgAssetButton(const KitIcon &icon, const QColor &foreground,
+                                             const QColor &background, std::function<void()> onPressed,
+                                             const QString &label, const std::optional<TextStyle> &labelStyle,
+                                             QWidget *parent)
     : PaintedButton(parent)
     , m_icon(icon)
     , m_foreground(foreground)
@@ -87,7 +88,8 @@ QSize ColoredSvgAssetButton::sizeHint() const
 QSize ColoredSvgAssetButton::minimumSizeHint() const
 {
     const QMargins pad = padding();
-    return QSize(kit::px(m_pictureSize) + pad.left() + pad.right(), sizeHint().height()).expandedTo({kMinSide, kMinSide});
+    return QSize(kit::px(m_pictureSize) + pad.left() + pad.right(), sizeHint().height())
+        .expandedTo({kMinSide, kMinSide});
 }
 
 void ColoredSvgAssetButton::paintEvent(QPaintEvent *)
@@ -104,7 +106,8 @@ void ColoredSvgAssetButton::paintEvent(QPaintEvent *)
     const QFontMetricsF fm(font);
     double labelWidth = 0;
     if (!m_label.isEmpty()) {
-        labelWidth = std::min(std::max(0.0, inner.width() - m_pictureSize - kGap), fm.horizontalAdvance(m_label));
+        labelWidth =
+            std::min(std::max(0.0, inner.width() - m_pictureSize - kGap), fm.horizontalAdvance(m_label));
     }
     const double rowWidth = m_pictureSize + (m_label.isEmpty() ? 0 : kGap + labelWidth);
     const double x = inner.left() + std::max(0.0, (inner.width() - rowWidth) / 2);
@@ -112,8 +115,8 @@ void ColoredSvgAssetButton::paintEvent(QPaintEvent *)
     m_icon.paint(p, pictureBox, m_pictureSize, fg);
     if (!m_label.isEmpty()) {
         const QColor labelColor = m_labelStyle && isEnabled() ? m_labelStyle->color : fg;
-        ElidedLabel::paint(p, QRectF(pictureBox.right() + kGap, inner.top(), labelWidth + 1, inner.height()), m_label,
-                           font, labelColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        ElidedLabel::paint(p, QRectF(pictureBox.right() + kGap, inner.top(), labelWidth + 1, inner.height()),
+                           m_label, font, labelColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

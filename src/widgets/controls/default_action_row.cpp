@@ -1,9 +1,9 @@
 #include "widgets/controls/default_action_row.h"
 
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/default_action_row_painter.h"
-#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,8 +15,8 @@ namespace kestrio {
 
 using P = DefaultActionRowPainter;
 
-DefaultActionRow::DefaultActionRow(const DefaultActionRowParts &parts, std::function<void()> onTap, bool selected,
-                                   bool information, QWidget *parent)
+DefaultActionRow::DefaultActionRow(const DefaultActionRowParts &parts, std::function<void()> onTap,
+                                   bool selected, bool information, QWidget *parent)
     : QWidget(parent)
     , m_selected(selected)
     , m_information(information)

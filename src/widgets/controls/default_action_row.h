@@ -26,8 +26,8 @@ class DefaultActionRow : public QWidget {
 
 public:
     // Takes ownership of the parts.
-    DefaultActionRow(const DefaultActionRowParts &parts, std::function<void()> onTap = {}, bool selected = false,
-                     bool information = false, QWidget *parent = nullptr);
+    DefaultActionRow(const DefaultActionRowParts &parts, std::function<void()> onTap = {},
+                     bool selected = false, bool information = false, QWidget *parent = nullptr);
 
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }

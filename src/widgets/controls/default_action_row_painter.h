@@ -34,7 +34,8 @@ public:
     // Where the parts go inside a row of `rect`, given the widths of the leading (0: none)
     // and trailing widgets.
     static QRectF leadingRect(const QRectF &rect, double leadingWidth);
-    static QRectF contentRect(const QRectF &rect, double leadingWidth, double trailingWidth, bool information);
+    static QRectF contentRect(const QRectF &rect, double leadingWidth, double trailingWidth,
+                              bool information);
     static QRectF trailingRect(const QRectF &rect, double trailingWidth, bool information);
     static QRectF endIconRect(const QRectF &rect, bool information);
 

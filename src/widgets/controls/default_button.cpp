@@ -90,9 +90,11 @@ QFont DefaultButton::labelFont() const
 
 QSize DefaultButton::sizeHint() const
 {
-    const QSizeF text = ElidedLabel::measure(m_params.label, labelFont(), 1, std::numeric_limits<qreal>::infinity());
+    const QSizeF text =
+        ElidedLabel::measure(m_params.label, labelFont(), 1, std::numeric_limits<qreal>::infinity());
     const int pad = padding();
-    return QSize(static_cast<int>(std::ceil(text.width())) + 2 * pad, static_cast<int>(std::ceil(text.height())) + 2 * pad)
+    return QSize(static_cast<int>(std::ceil(text.width())) + 2 * pad,
+                 static_cast<int>(std::ceil(text.height())) + 2 * pad)
         .expandedTo({kMinWidth, kMinHeight});
 }
 

@@ -8,8 +8,8 @@
 
 namespace kestrio {
 
-DefaultCard::DefaultCard(const QList<QWidget *> &children, const QColor &stripeColor, bool elevated, bool square,
-                         QWidget *parent)
+DefaultCard::DefaultCard(const QList<QWidget *> &children, const QColor &stripeColor, bool elevated,
+                         bool square, QWidget *parent)
     : QWidget(parent)
     , m_look{stripeColor, elevated, square}
     , m_column(new QVBoxLayout(this))

@@ -1,13 +1,13 @@
 #include "widgets/controls/default_dialog.h"
 
-#include "widgets/foundation/layout_state.h"
+#include "widgets/controls/header_widget.h"
+#include "widgets/controls/kit_style.h"
+#include "widgets/controls/tinted_svg_widget.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/focus_mark.h"
-#include "widgets/controls/header_widget.h"
-#include "widgets/controls/kit_style.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
-#include "widgets/controls/tinted_svg_widget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,8 +31,8 @@ const QMargins kInsets(16, 32, 16, 32);
 class ClosePicture : public TintedSvgWidget {
 public:
     explicit ClosePicture(QWidget *parent)
-        : TintedSvgWidget(QStringLiteral(":/assets/graphics/close_settings.svg"), QSize(kCloseSide, kCloseSide), {},
-                          parent)
+        : TintedSvgWidget(QStringLiteral(":/assets/graphics/close_settings.svg"),
+                          QSize(kCloseSide, kCloseSide), {}, parent)
     {
         setFixedSize(kCloseSide, kCloseSide);
         setCursor(Qt::PointingHandCursor);
@@ -51,8 +51,8 @@ protected:
     }
     void keyPressEvent(QKeyEvent *e) override
     {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) &&
-            !e->isAutoRepeat()) {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
+            && !e->isAutoRepeat()) {
             e->accept();
             ModalOverlay::dismissFrom(this);
             return;

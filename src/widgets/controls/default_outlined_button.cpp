@@ -81,7 +81,8 @@ void DefaultOutlinedButton::paintEvent(QPaintEvent *)
     const QFontMetricsF fm(font);
     const double gap = kit::extras().spacingSmall;
     const double iconSize = m_params.iconSize;
-    const IconLabelRow row = IconLabelRow::centred(inner, iconSize, gap, fm.horizontalAdvance(m_params.label));
+    const IconLabelRow row =
+        IconLabelRow::centred(inner, iconSize, gap, fm.horizontalAdvance(m_params.label));
     m_params.icon.paint(p, row.icon, iconSize, isEnabled() ? t.colorScheme.primary : fg);
     ElidedLabel::paint(p, row.label, m_params.label, font, fg.isValid() ? fg : t.colorScheme.primary, 1,
                        Qt::AlignLeft | Qt::AlignVCenter);

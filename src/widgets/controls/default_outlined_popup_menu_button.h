@@ -9,13 +9,12 @@
 namespace kestrio {
 
 // The bordered label that opens a pop-up menu of values of T.
-template<typename T>
-class DefaultOutlinedPopupMenuButton : public DefaultOutlinedPopupMenuButtonBase {
+template <typename T> class DefaultOutlinedPopupMenuButton : public DefaultOutlinedPopupMenuButtonBase {
 public:
     DefaultOutlinedPopupMenuButton(const QColor &boxColor, const QColor &textColor, const QString &label,
                                    const QList<PopupMenuItem<T>> &items, const std::optional<T> &initialValue,
-                                   std::function<void(const T &)> onSelected, std::function<void()> onCanceled,
-                                   QWidget *parent = nullptr)
+                                   std::function<void(const T &)> onSelected,
+                                   std::function<void()> onCanceled, QWidget *parent = nullptr)
         : DefaultOutlinedPopupMenuButtonBase(boxColor, textColor, label, parent)
         , m_items(items)
     {

@@ -21,7 +21,8 @@ constexpr int kPaddingY = 4;
 constexpr double kRadius = 8;
 } // namespace
 
-DefaultOutlinedPopupMenuButtonBase::DefaultOutlinedPopupMenuButtonBase(const QColor &boxColor, const QColor &textColor,
+DefaultOutlinedPopupMenuButtonBase::DefaultOutlinedPopupMenuButtonBase(const QColor &boxColor,
+                                                                       const QColor &textColor,
                                                                        const QString &label, QWidget *parent)
     : PaintedButton(parent)
     , m_boxColor(boxColor)
@@ -69,8 +70,9 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
         }
     }
     const int itemHeight = m_entries.isEmpty() ? 48 : m_entries.first().height;
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: %1px; max-height: %1px; padding: 0px 16px; }")
-                            .arg(itemHeight));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu::item { min-height: %1px; max-height: %1px; padding: 0px 16px; }")
+            .arg(itemHeight));
     // The choice arrives after the menu hides; decide once both have happened.
     connect(menu, &QMenu::aboutToHide, this, [this, chosen, menu] {
         QMetaObject::invokeMethod(
@@ -96,7 +98,8 @@ QSize DefaultOutlinedPopupMenuButtonBase::sizeHint() const
     const double gap = kit::extras().spacingSmall;
     const double content = kIconSize + gap + fm.horizontalAdvance(m_label);
     const double height = std::max(kIconSize, fm.height());
-    return {static_cast<int>(std::ceil(content)) + 2 * kPaddingX, static_cast<int>(std::ceil(height)) + 2 * kPaddingY};
+    return {static_cast<int>(std::ceil(content)) + 2 * kPaddingX,
+            static_cast<int>(std::ceil(height)) + 2 * kPaddingY};
 }
 
 QSize DefaultOutlinedPopupMenuButtonBase::minimumSizeHint() const
@@ -115,8 +118,8 @@ void DefaultOutlinedPopupMenuButtonBase::paintEvent(QPaintEvent *)
     const QRectF iconBox(inner.left(), inner.center().y() - kIconSize / 2, kIconSize, kIconSize);
     KitIcon::glyph(kit::kIconSortDropDown).paint(p, iconBox, kIconSize, t.colorScheme.primary);
     const double gap = kit::extras().spacingSmall;
-    const QRectF labelBox(iconBox.right() + gap, inner.top(), std::max(0.0, inner.right() - iconBox.right() - gap),
-                          inner.height());
+    const QRectF labelBox(iconBox.right() + gap, inner.top(),
+                          std::max(0.0, inner.right() - iconBox.right() - gap), inner.height());
     ElidedLabel::paint(p, labelBox, m_label, labelFont(), m_textColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

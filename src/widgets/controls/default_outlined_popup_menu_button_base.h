@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QPointer>
 
-
-
 namespace kestrio {
 
 // The bordered label that opens a pop-up menu (icon 0xE809 at 16, text 13, heavy): the

@@ -4,9 +4,10 @@
 
 namespace kestrio {
 
-DefaultSwitchButtonSingle::DefaultSwitchButtonSingle(bool active, const QString &label, DefaultSwitchButtonSide side,
-                                                     const QColor &sideColor, const QColor &plainColor,
-                                                     const QColor &accentColor, QWidget *parent)
+DefaultSwitchButtonSingle::DefaultSwitchButtonSingle(bool active, const QString &label,
+                                                     DefaultSwitchButtonSide side, const QColor &sideColor,
+                                                     const QColor &plainColor, const QColor &accentColor,
+                                                     QWidget *parent)
     : SwitchSegment(side, label, {.radius = 12, .paddingX = 8, .paddingY = 8}, parent)
     , m_active(active)
     , m_sideColor(sideColor)

@@ -9,8 +9,8 @@ namespace kestrio {
 DisplaySwitchButton::DisplaySwitchButton(bool cardView, std::function<void()> onPressed, QWidget *parent)
     : SegmentedSwitch(8, QMargins(4, 4, 4, 4), parent)
     , m_cardView(cardView)
-    , m_card(new DisplaySwitchButtonSingle(cardView, KitIcon::glyph(kit::kIconCardView), S::display_switch_card_view(),
-                                           true, this))
+    , m_card(new DisplaySwitchButtonSingle(cardView, KitIcon::glyph(kit::kIconCardView),
+                                           S::display_switch_card_view(), true, this))
     , m_list(new DisplaySwitchButtonSingle(!cardView, KitIcon::glyph(kit::kIconListView),
                                            S::display_switch_list_view(), false, this))
 {

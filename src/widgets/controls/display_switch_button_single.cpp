@@ -4,8 +4,8 @@
 
 namespace kestrio {
 
-DisplaySwitchButtonSingle::DisplaySwitchButtonSingle(bool selected, const KitIcon &icon, const QString &label, bool left,
-                                                     QWidget *parent)
+DisplaySwitchButtonSingle::DisplaySwitchButtonSingle(bool selected, const KitIcon &icon, const QString &label,
+                                                     bool left, QWidget *parent)
     : SwitchSegment(left ? SwitchButtonActiveSide::left : SwitchButtonActiveSide::right, label,
                     {.radius = 8, .paddingX = 8, .paddingY = 4, .iconSize = 16, .gap = 8}, parent)
     , m_selected(selected)

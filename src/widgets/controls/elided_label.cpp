@@ -19,7 +19,8 @@ QString layoutText(const QString &text)
 
 } // namespace
 
-ElidedLabel::ElidedLabel(const QString &text, const QFont &font, const QColor &color, int maxLines, QWidget *parent)
+ElidedLabel::ElidedLabel(const QString &text, const QFont &font, const QColor &color, int maxLines,
+                         QWidget *parent)
     : QWidget(parent)
     , m_text(text)
     , m_font(font)
@@ -188,8 +189,8 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paint(p, contentsRect(), m_text, m_font, m_color.isValid() ? m_color : palette().color(QPalette::WindowText),
-          m_maxLines, m_alignment);
+    paint(p, contentsRect(), m_text, m_font,
+          m_color.isValid() ? m_color : palette().color(QPalette::WindowText), m_maxLines, m_alignment);
 }
 
 } // namespace kestrio

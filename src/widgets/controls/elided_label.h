@@ -15,8 +15,8 @@ class ElidedLabel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ElidedLabel(const QString &text = {}, const QFont &font = {}, const QColor &color = {}, int maxLines = 1,
-                         QWidget *parent = nullptr);
+    explicit ElidedLabel(const QString &text = {}, const QFont &font = {}, const QColor &color = {},
+                         int maxLines = 1, QWidget *parent = nullptr);
 
     void setText(const QString &text);
     QString text() const { return m_text; }

@@ -34,8 +34,8 @@ QMargins FixedPadding::marginsFor(const Params &params)
 {
     const double vertical = amount(params.verticalSize, params.vertical);
     const double horizontal = amount(params.horizontalSize, params.horizontal);
-    return {kit::px(params.left.value_or(horizontal)), kit::px(params.top.value_or(vertical)), kit::px(horizontal),
-            kit::px(vertical)};
+    return {kit::px(params.left.value_or(horizontal)), kit::px(params.top.value_or(vertical)),
+            kit::px(horizontal), kit::px(vertical)};
 }
 
 FixedPadding *FixedPadding::all(QWidget *child, FixedPaddingSize size, QWidget *parent)

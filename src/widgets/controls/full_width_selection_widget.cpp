@@ -10,9 +10,11 @@
 namespace kestrio {
 
 FullWidthSelectionWidget::FullWidthSelectionWidget(const QString &title, bool selected,
-                                                   std::function<void(bool)> onChanged, const QFont &titleFont,
-                                                   const QColor &titleColor, QWidget *parent)
-    : SelectionWidgetBase(selected, std::move(onChanged), titleFont, titleColor, QSizePolicy::Expanding, parent)
+                                                   std::function<void(bool)> onChanged,
+                                                   const QFont &titleFont, const QColor &titleColor,
+                                                   QWidget *parent)
+    : SelectionWidgetBase(selected, std::move(onChanged), titleFont, titleColor, QSizePolicy::Expanding,
+                          parent)
     , m_title(title)
 {
 }
@@ -20,8 +22,10 @@ FullWidthSelectionWidget::FullWidthSelectionWidget(const QString &title, bool se
 QSize FullWidthSelectionWidget::sizeHint() const
 {
     const QFontMetricsF fm(textFont());
-    return {2 * kPaddingX + SelectionCheckBoxPainter::kSide + static_cast<int>(std::ceil(fm.horizontalAdvance(m_title))),
-            std::max<int>(SelectionCheckBoxPainter::kSide, static_cast<int>(std::ceil(fm.height()))) + 2 * kPaddingY};
+    return {2 * kPaddingX + SelectionCheckBoxPainter::kSide
+                + static_cast<int>(std::ceil(fm.horizontalAdvance(m_title))),
+            std::max<int>(SelectionCheckBoxPainter::kSide, static_cast<int>(std::ceil(fm.height())))
+                + 2 * kPaddingY};
 }
 
 QSize FullWidthSelectionWidget::minimumSizeHint() const
@@ -37,11 +41,11 @@ void FullWidthSelectionWidget::paintEvent(QPaintEvent *)
                                        QFontMetricsF(textFont()).horizontalAdvance(m_title));
     const double rowWidth = SelectionCheckBoxPainter::kSide + titleWidth;
     const double x = inner.left() + (inner.width() - rowWidth) / 2;
-    const QRectF square(x, inner.center().y() - SelectionCheckBoxPainter::kSide / 2.0, SelectionCheckBoxPainter::kSide,
-                        SelectionCheckBoxPainter::kSide);
+    const QRectF square(x, inner.center().y() - SelectionCheckBoxPainter::kSide / 2.0,
+                        SelectionCheckBoxPainter::kSide, SelectionCheckBoxPainter::kSide);
     SelectionCheckBoxPainter::paint(p, square, isSelected());
-    ElidedLabel::paint(p, QRectF(square.right(), inner.top(), titleWidth + 1, inner.height()), m_title, textFont(),
-                       textColor(), 1, Qt::AlignLeft | Qt::AlignVCenter);
+    ElidedLabel::paint(p, QRectF(square.right(), inner.top(), titleWidth + 1, inner.height()), m_title,
+                       textFont(), textColor(), 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace kestrio

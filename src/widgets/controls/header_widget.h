@@ -10,8 +10,8 @@ class HeaderWidget : public QLabel {
     Q_OBJECT
 
 public:
-    explicit HeaderWidget(const QString &text, bool secondary = false, Qt::Alignment alignment = Qt::AlignLeft,
-                          QWidget *parent = nullptr);
+    explicit HeaderWidget(const QString &text, bool secondary = false,
+                          Qt::Alignment alignment = Qt::AlignLeft, QWidget *parent = nullptr);
 
     bool isSecondary() const { return m_secondary; }
 

@@ -104,7 +104,8 @@ void InputField::paintEvent(QPaintEvent *e)
     }
     if (text().isEmpty() && !m_params.hint.isEmpty()) {
         // The hint has its own (italic) font, which a placeholder text cannot have.
-        const QRectF room = QRectF(rect()).adjusted(border + pad + prefixWidth(), border, -(border + pad), -border);
+        const QRectF room =
+            QRectF(rect()).adjusted(border + pad + prefixWidth(), border, -(border + pad), -border);
         p.setFont(hintFont());
         p.setPen(hintColor());
         const QFontMetricsF fm(hintFont());

@@ -49,7 +49,8 @@ void LineDivider::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const double t = thickness();
-    const QRectF line = m_vertical ? QRectF((width() - t) / 2, 0, t, height()) : QRectF(0, (height() - t) / 2, width(), t);
+    const QRectF line =
+        m_vertical ? QRectF((width() - t) / 2, 0, t, height()) : QRectF(0, (height() - t) / 2, width(), t);
     p.fillRect(line, color());
 }
 

@@ -1,11 +1,11 @@
 #include "widgets/controls/multi_select_form.h"
 
-#include "widgets/foundation/layout_state.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/flow_layout.h"
 #include "widgets/controls/full_width_selection_widget.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/selection_widget.h"
+#include "widgets/foundation/flow_layout.h"
+#include "widgets/foundation/layout_state.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -76,16 +76,16 @@ MultiSelectForm::MultiSelectForm(const QList<SelectionOption> &options, const QS
     }
     m_longest = static_cast<int>(std::ceil(longest));
 
-    m_toggleAll = new FullWidthSelectionWidget(toggleAllTitle, false, [this](bool on) { setAll(on); }, font,
-                                               labelStyle.color, this);
+    m_toggleAll = new FullWidthSelectionWidget(
+        toggleAllTitle, false, [this](bool on) { setAll(on); }, font, labelStyle.color, this);
     m_grid = new QWidget(this);
     m_flow = new FlowLayout(m_grid, 0, 0);
     m_flow->setContentsMargins(0, 0, 0, 0);
     m_flow->setStretchItems(true);
     for (int i = 0; i < m_options.size(); ++i) {
         auto *cell = new SelectionWidget(
-            m_options.at(i).label, m_options.at(i).selected, [this, i](bool on) { setOption(i, on); }, m_longest,
-            font, labelStyle.color, m_grid);
+            m_options.at(i).label, m_options.at(i).selected, [this, i](bool on) { setOption(i, on); },
+            m_longest, font, labelStyle.color, m_grid);
         m_cells.append(cell);
         m_flow->addWidget(cell);
     }
@@ -227,15 +227,17 @@ int MultiSelectForm::heightForWidth(int width) const
     int gridHeight = 0;
     int lineHeight = 0;
     for (int i = 0; i < m_cells.size(); ++i) {
-        const int h = SelectionWidget::cellHeight(m_cells.at(i)->label(), currentTheme().textTheme.bodyLarge.font(),
-                                                  labelWidth, columns.wrapLabels);
+        const int h =
+            SelectionWidget::cellHeight(m_cells.at(i)->label(), currentTheme().textTheme.bodyLarge.font(),
+                                        labelWidth, columns.wrapLabels);
         lineHeight = std::max(lineHeight, h);
         if ((i + 1) % columns.count == 0 || i + 1 == m_cells.size()) {
             gridHeight += lineHeight;
             lineHeight = 0;
         }
     }
-    return kGap + m_toggleAll->sizeHint().height() + kDividerHeight + gridHeight + kGap + m_apply->sizeHint().height();
+    return kGap + m_toggleAll->sizeHint().height() + kDividerHeight + gridHeight + kGap
+           + m_apply->sizeHint().height();
 }
 
 } // namespace kestrio

@@ -22,8 +22,8 @@ class MultiSelectForm : public QWidget {
 
 public:
     MultiSelectForm(const QList<SelectionOption> &options, const QString &buttonText,
-                    std::function<void(const QList<SelectionOption> &)> onApply, const QString &toggleAllTitle,
-                    int maxColumns = 3, QWidget *parent = nullptr);
+                    std::function<void(const QList<SelectionOption> &)> onApply,
+                    const QString &toggleAllTitle, int maxColumns = 3, QWidget *parent = nullptr);
 
     // The working copies as they stand.
     QList<SelectionOption> workingOptions() const { return m_options; }

@@ -36,9 +36,9 @@ NumberInputDialog::NumberInputDialog(const QString &text, QWidget *parent)
     pal.setColor(QPalette::WindowText, t.textTheme.titleLarge.color);
     title->setPalette(pal);
 
-    m_field = new InputField({.hint = S::product_amount_dialog_enter_number_hint(),
-                              .textInputAction = TextInputAction::done},
-                             this);
+    m_field = new InputField(
+        {.hint = S::product_amount_dialog_enter_number_hint(), .textInputAction = TextInputAction::done},
+        this);
     m_field->setText(text);
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->selectAll();

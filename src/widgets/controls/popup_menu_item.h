@@ -5,8 +5,7 @@
 namespace kestrio {
 
 // One entry of a pop-up menu: its value, text and height.
-template<typename T>
-struct PopupMenuItem {
+template <typename T> struct PopupMenuItem {
     T value;
     QString text;
     int height = 48;

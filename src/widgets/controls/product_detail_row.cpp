@@ -69,8 +69,8 @@ int ProductDetailRow::rowHeight()
     return std::max(QFontMetrics(labelFont()).height(), QFontMetrics(valueFont()).height());
 }
 
-void ProductDetailRow::paint(QPainter &painter, const QRectF &rect, const QString &label, const QString &value,
-                             bool inverted)
+void ProductDetailRow::paint(QPainter &painter, const QRectF &rect, const QString &label,
+                             const QString &value, bool inverted)
 {
     painter.save();
     painter.setFont(labelFont());

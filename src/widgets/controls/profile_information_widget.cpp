@@ -2,9 +2,9 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
-#include "widgets/foundation/focus_mark.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,10 +28,10 @@ QFont textFont(int weight)
 
 ProfileInformationWidget::ProfileInformationWidget(const QString &name, const QString &number,
                                                    std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent),
-      m_name(new ElidedLabel(name, textFont(700), currentTheme().primaryColor, 1)),
-      m_number(new ElidedLabel(number, textFont(400), kit::extras().greyColor, 1)),
-      m_onTap(std::move(onTap))
+    : QWidget(parent)
+    , m_name(new ElidedLabel(name, textFont(700), currentTheme().primaryColor, 1))
+    , m_number(new ElidedLabel(number, textFont(400), kit::extras().greyColor, 1))
+    , m_onTap(std::move(onTap))
 {
     setObjectName(QStringLiteral("profileInformation"));
     setMaximumWidth(kMaxWidth);
@@ -56,9 +56,9 @@ ProfileInformationWidget::ProfileInformationWidget(const QString &name, const QS
     row->setSpacing(8);
     row->addStretch(1);
     row->addLayout(texts, 0);
-    row->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/user_icon.svg"),
-                                       QSize(kIconSize, kIconSize)),
-                   0, Qt::AlignVCenter);
+    row->addWidget(
+        new TintedSvgWidget(QStringLiteral(":/assets/graphics/user_icon.svg"), QSize(kIconSize, kIconSize)),
+        0, Qt::AlignVCenter);
 }
 
 void ProfileInformationWidget::setValues(const QString &name, const QString &number)
@@ -96,7 +96,8 @@ void ProfileInformationWidget::mousePressEvent(QMouseEvent *e)
 
 void ProfileInformationWidget::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool tapped = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool tapped =
+        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
     update();
     if (tapped)

@@ -21,9 +21,9 @@ void SelectionCheckBoxPainter::paint(QPainter &painter, const QRectF &square, bo
         QPen tick(Qt::white, 2);
         tick.setCapStyle(Qt::SquareCap);
         painter.setPen(tick);
-        painter.drawPolyline(QPolygonF({QPointF(box.left() + 4, box.center().y()),
-                                        QPointF(box.left() + 7.5, box.bottom() - 5),
-                                        QPointF(box.right() - 3.5, box.top() + 5)}));
+        painter.drawPolyline(
+            QPolygonF({QPointF(box.left() + 4, box.center().y()), QPointF(box.left() + 7.5, box.bottom() - 5),
+                       QPointF(box.right() - 3.5, box.top() + 5)}));
     } else {
         painter.setPen(QPen(enabled ? QColor::fromRgba(0x8A000000) : QColor::fromRgba(0x61000000), 2));
         painter.setBrush(Qt::NoBrush);

@@ -11,8 +11,10 @@
 namespace kestrio {
 
 SelectionWidget::SelectionWidget(const QString &label, bool selected, std::function<void(bool)> onChanged,
-                                 int minLabelWidth, const QFont &labelFont, const QColor &labelColor, QWidget *parent)
-    : SelectionWidgetBase(selected, std::move(onChanged), labelFont, labelColor, QSizePolicy::Preferred, parent)
+                                 int minLabelWidth, const QFont &labelFont, const QColor &labelColor,
+                                 QWidget *parent)
+    : SelectionWidgetBase(selected, std::move(onChanged), labelFont, labelColor, QSizePolicy::Preferred,
+                          parent)
     , m_label(label)
     , m_minLabelWidth(minLabelWidth)
 {
@@ -38,7 +40,8 @@ int SelectionWidget::labelWidth() const
 int SelectionWidget::cellHeight(const QString &label, const QFont &font, int labelWidth, bool wrapLabel)
 {
     const qreal width = wrapLabel ? std::max(1, labelWidth) : std::numeric_limits<qreal>::infinity();
-    const int text = static_cast<int>(std::ceil(ElidedLabel::measure(label, font, wrapLabel ? 0 : 1, width).height()));
+    const int text =
+        static_cast<int>(std::ceil(ElidedLabel::measure(label, font, wrapLabel ? 0 : 1, width).height()));
     return std::max(SelectionCheckBoxPainter::kSide, text) + 2 * kPaddingY;
 }
 

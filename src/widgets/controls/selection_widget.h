@@ -11,8 +11,9 @@ class SelectionWidget : public SelectionWidgetBase {
     Q_OBJECT
 
 public:
-    SelectionWidget(const QString &label, bool selected, std::function<void(bool)> onChanged, int minLabelWidth,
-                    const QFont &labelFont, const QColor &labelColor, QWidget *parent = nullptr);
+    SelectionWidget(const QString &label, bool selected, std::function<void(bool)> onChanged,
+                    int minLabelWidth, const QFont &labelFont, const QColor &labelColor,
+                    QWidget *parent = nullptr);
 
     QString label() const { return m_label; }
     int minLabelWidth() const { return m_minLabelWidth; }

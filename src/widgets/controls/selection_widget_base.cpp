@@ -8,8 +8,9 @@
 
 namespace kestrio {
 
-SelectionWidgetBase::SelectionWidgetBase(bool selected, std::function<void(bool)> onChanged, const QFont &textFont,
-                                         const QColor &textColor, QSizePolicy::Policy horizontal, QWidget *parent)
+SelectionWidgetBase::SelectionWidgetBase(bool selected, std::function<void(bool)> onChanged,
+                                         const QFont &textFont, const QColor &textColor,
+                                         QSizePolicy::Policy horizontal, QWidget *parent)
     : QWidget(parent)
     , m_selected(selected)
     , m_onChanged(std::move(onChanged))

@@ -18,10 +18,12 @@ QList<SelectionOption> ShipByPartyFilterDialog::optionsFor(const QStringList &of
 }
 
 ShipByPartyFilterDialog::ShipByPartyFilterDialog(ApplyHandler onApply, const QStringList &offered,
-                                                 const std::optional<QStringList> &selection, const QString &title,
-                                                 const QString &buttonText, QWidget *parent)
-    : MultiSelectDialog(optionsFor(offered, selection), title,
-                        [this](const QList<SelectionOption> &selected) { apply(selected); }, buttonText, parent)
+                                                 const std::optional<QStringList> &selection,
+                                                 const QString &title, const QString &buttonText,
+                                                 QWidget *parent)
+    : MultiSelectDialog(
+        optionsFor(offered, selection), title,
+        [this](const QList<SelectionOption> &selected) { apply(selected); }, buttonText, parent)
     , m_onApply(std::move(onApply))
 {
 }

@@ -25,7 +25,8 @@ public:
                             const std::optional<QStringList> &selection, const QString &title,
                             const QString &buttonText, QWidget *parent = nullptr);
 
-    static QList<SelectionOption> optionsFor(const QStringList &offered, const std::optional<QStringList> &selection);
+    static QList<SelectionOption> optionsFor(const QStringList &offered,
+                                             const std::optional<QStringList> &selection);
 
 Q_SIGNALS:
     // The page's handler has finished (or failed), whether or not the dialog is still open.

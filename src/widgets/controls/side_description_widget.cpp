@@ -72,8 +72,8 @@ SideDescriptionWidget::SideDescriptionWidget(SideDescriptionType type, QWidget *
     const TextStyle titleStyle = t.textTheme.displayLarge.withSize(32);
     m_title = centredLabel(titleFor(type), titleStyle.font(), withOpacity(titleStyle.color, 0.2), this);
     // The panel is made with an empty text.
-    m_text = centredLabel(QString(), t.textTheme.bodyMedium.font(), withOpacity(t.textTheme.bodyMedium.color, 0.6),
-                          this);
+    m_text = centredLabel(QString(), t.textTheme.bodyMedium.font(),
+                          withOpacity(t.textTheme.bodyMedium.color, 0.6), this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -5,8 +5,8 @@
 
 namespace kestrio {
 
-SideDescriptionWidgetInsideScrollForRightSide::SideDescriptionWidgetInsideScrollForRightSide(SideDescriptionType type,
-                                                                                             QWidget *parent)
+SideDescriptionWidgetInsideScrollForRightSide::SideDescriptionWidgetInsideScrollForRightSide(
+    SideDescriptionType type, QWidget *parent)
     : QScrollArea(parent)
     , m_description(new SideDescriptionWidget(type))
 {

@@ -14,7 +14,8 @@ class SideDescriptionWidgetInsideScrollForRightSide : public QScrollArea {
     Q_OBJECT
 
 public:
-    explicit SideDescriptionWidgetInsideScrollForRightSide(SideDescriptionType type, QWidget *parent = nullptr);
+    explicit SideDescriptionWidgetInsideScrollForRightSide(SideDescriptionType type,
+                                                           QWidget *parent = nullptr);
 
     SideDescriptionWidget *description() const { return m_description; }
 

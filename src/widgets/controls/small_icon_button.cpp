@@ -4,8 +4,9 @@
 
 namespace kestrio {
 
-SmallIconButton::SmallIconButton(const QString &label, std::function<void()> onPressed, const QColor &backgroundColor,
-                                 const QColor &foregroundColor, QWidget *parent)
+SmallIconButton::SmallIconButton(const QString &label, std::function<void()> onPressed,
+                                 const QColor &backgroundColor, const QColor &foregroundColor,
+                                 QWidget *parent)
     : ColoredIconButton({.icon = KitIcon::pdf(),
                          .foregroundColor = foregroundColor,
                          .backgroundColor = backgroundColor,

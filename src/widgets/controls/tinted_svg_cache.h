@@ -13,7 +13,8 @@ class TintedSvgCache {
 public:
     // A width or height of 0 or less follows the picture's aspect ratio from the other.
     // An invalid tint leaves the picture's colours. A null pixmap when the file is no SVG.
-    static QPixmap pixmap(const QString &path, QSize size, const QColor &tint = {}, qreal devicePixelRatio = 1);
+    static QPixmap pixmap(const QString &path, QSize size, const QColor &tint = {},
+                          qreal devicePixelRatio = 1);
 
     // The picture's own size; an empty size when it cannot be read.
     static QSize naturalSize(const QString &path);

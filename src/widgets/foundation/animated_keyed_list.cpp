@@ -37,7 +37,8 @@ struct AnimatedKeyedList::Row {
     bool entering = false;
 };
 
-AnimatedKeyedList::AnimatedKeyedList(QWidget *parent) : QWidget(parent)
+AnimatedKeyedList::AnimatedKeyedList(QWidget *parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -71,7 +72,8 @@ void AnimatedKeyedList::setModel(QAbstractItemModel *model, int keyRole)
     if (model) {
         m_modelConnections = {
             connect(model, &QAbstractItemModel::rowsInserted, this, &AnimatedKeyedList::onRowsInserted),
-            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &AnimatedKeyedList::onRowsAboutToBeRemoved),
+            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                    &AnimatedKeyedList::onRowsAboutToBeRemoved),
             connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { relayout(); }),
             connect(model, &QAbstractItemModel::rowsMoved, this, [this] { syncOrder(); }),
             connect(model, &QAbstractItemModel::layoutChanged, this, [this] { syncOrder(); }),
@@ -133,7 +135,8 @@ QWidget *AnimatedKeyedList::rowWidget(const QString &key) const
 
 int AnimatedKeyedList::realisedCount() const
 {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const auto &r) { return r->slot != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const auto &r) { return r->slot != nullptr; }));
 }
 
 QVariantAnimation *AnimatedKeyedList::rowAnimation(const QString &key) const
@@ -270,7 +273,8 @@ void AnimatedKeyedList::syncOrder()
             byKey.insert(row->key, row.get());
     for (int r = 0; r < m_model->rowCount(); ++r) {
         const QString key = m_model->index(r, 0).data(m_keyRole).toString();
-        auto it = std::find_if(old.begin(), old.end(), [&](const auto &p) { return p && p.get() == byKey.value(key); });
+        auto it = std::find_if(old.begin(), old.end(),
+                               [&](const auto &p) { return p && p.get() == byKey.value(key); });
         if (it != old.end()) {
             m_rows.push_back(std::move(*it));
         } else {
@@ -416,7 +420,8 @@ void AnimatedKeyedList::findScrollArea()
 {
     QAbstractScrollArea *area = nullptr;
     for (QWidget *p = parentWidget(); p; p = p->parentWidget()) {
-        if (auto *candidate = qobject_cast<QAbstractScrollArea *>(p); candidate && candidate->viewport()->isAncestorOf(this)) {
+        if (auto *candidate = qobject_cast<QAbstractScrollArea *>(p);
+            candidate && candidate->viewport()->isAncestorOf(this)) {
             area = candidate;
             break;
         }
@@ -527,9 +532,11 @@ void AnimatedKeyedList::relayout()
             row.height = measure(row.widget);
             row.measuredWidth = w;
         }
-        const int target = row.leaving ? static_cast<int>(std::lround(fullHeight(row) * sizeFactor(row.progress)))
-                                        : fullHeight(row);
-        const bool inBand = band.isValid() && y < band.bottom() + m_margin && y + target > band.top() - m_margin;
+        const int target = row.leaving
+                               ? static_cast<int>(std::lround(fullHeight(row) * sizeFactor(row.progress)))
+                               : fullHeight(row);
+        const bool inBand =
+            band.isValid() && y < band.bottom() + m_margin && y + target > band.top() - m_margin;
         const bool holdsFocus = row.slot && focus && row.slot->isAncestorOf(focus);
         if (!row.slot && inBand && !row.leaving && m_model) {
             realise(row, m_model->index(thisModelRow, 0));
@@ -543,8 +550,9 @@ void AnimatedKeyedList::relayout()
             row.entering = false;
             row.progress = 1;
         }
-        y += (row.leaving ? static_cast<int>(std::lround(fullHeight(row) * sizeFactor(row.progress))) : fullHeight(row))
-            + m_spacing;
+        y += (row.leaving ? static_cast<int>(std::lround(fullHeight(row) * sizeFactor(row.progress)))
+                          : fullHeight(row))
+             + m_spacing;
     }
 
     // Where the rows stand now, with the growing and shrinking ones at their current size.

@@ -12,8 +12,7 @@ namespace kestrio {
 // A value that arrives later (a page's or a dialog's result) and can be co_awaited once.
 // The first completion wins; the waiting coroutine resumes in a later event-loop step,
 // never inside the call that completes it.
-template<typename T>
-class AsyncResult {
+template <typename T> class AsyncResult {
     struct State {
         std::optional<T> value;
         std::coroutine_handle<> waiter;
@@ -35,7 +34,8 @@ public:
         m_state->value = std::move(value);
         if (auto h = std::exchange(m_state->waiter, {})) {
             if (QCoreApplication::instance() != nullptr) {
-                QMetaObject::invokeMethod(QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
             } else {
                 h.resume();
             }

@@ -116,7 +116,12 @@ bool BlockingProgressIndicator::eventFilter(QObject *watched, QEvent *e)
     }
     if (m_blocking && e->type() == QEvent::FocusIn && isInsideChild(watched) && m_cover) {
         QMetaObject::invokeMethod(
-            m_cover, [cover = m_cover] { if (cover) cover->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+            m_cover,
+            [cover = m_cover] {
+                if (cover)
+                    cover->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -4,7 +4,10 @@
 
 namespace kestrio {
 
-KeyedListModel::KeyedListModel(QObject *parent) : QAbstractListModel(parent) {}
+KeyedListModel::KeyedListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
 
 int KeyedListModel::rowCount(const QModelIndex &parent) const
 {

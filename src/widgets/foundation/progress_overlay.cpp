@@ -1,7 +1,7 @@
 #include "widgets/foundation/progress_overlay.h"
 
-#include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/input_blocker.h"
 
 #include <QApplication>

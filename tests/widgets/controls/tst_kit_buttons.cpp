@@ -1,25 +1,25 @@
 #include "common/displayable.h"
+#include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
-#include "theme/apply_theme.h"
 #include "theme/application_fonts.h"
+#include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/colored_icon_button.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/default_switch_button.h"
 #include "widgets/controls/default_switch_button_single.h"
 #include "widgets/controls/display_switch_button.h"
 #include "widgets/controls/display_switch_button_single.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/search_bar_with_filter.h"
-#include "widgets/controls/default_outlined_button.h"
-#include "common/widgets/sort_tool_bar.h"
+#include "widgets/foundation/animation_settings.h"
 
-#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace kestrio;
@@ -103,7 +103,8 @@ void TstKitButtons::defaultButtonForms_data()
     QTest::addColumn<QColor>("border");
     QTest::newRow("filled, full width") << false << false << kPrimary << QColor(Qt::white) << QColor();
     QTest::newRow("filled, shrunk") << false << true << kPrimary << QColor(Qt::white) << QColor();
-    QTest::newRow("outlined") << true << false << QColor(Qt::white) << kPrimary << QColor::fromRgba(0x1F000000);
+    QTest::newRow("outlined") << true << false << QColor(Qt::white) << kPrimary
+                              << QColor::fromRgba(0x1F000000);
 }
 
 void TstKitButtons::defaultButtonForms()
@@ -116,8 +117,8 @@ void TstKitButtons::defaultButtonForms()
     QWidget host;
     auto *layout = new QHBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *button = new DefaultButton({.onPressed = [] {}, .label = QStringLiteral("Log in"), .shrink = shrink,
-                                      .outlined = outlined});
+    auto *button = new DefaultButton(
+        {.onPressed = [] {}, .label = QStringLiteral("Log in"), .shrink = shrink, .outlined = outlined});
     layout->addWidget(button);
     host.resize(500, 80);
     host.show();

@@ -1,35 +1,35 @@
-#include "widgets/foundation/layout_state.h"
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "settings/pages/settings_page.h"
-#include "theme/apply_theme.h"
 #include "theme/application_fonts.h"
+#include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/amount_drop_down.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/colored_svg_asset_button.h"
-#include "widgets/controls/default_dialog.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/dialog_frame.h"
-#include "widgets/foundation/dialog_host.h"
+#include "widgets/controls/default_dialog.h"
 #include "widgets/controls/full_width_selection_widget.h"
 #include "widgets/controls/input_field.h"
-#include "widgets/foundation/modal_overlay.h"
-#include "widgets/controls/multi_select_dialog.h"
 #include "widgets/controls/multi_select_columns.h"
+#include "widgets/controls/multi_select_dialog.h"
 #include "widgets/controls/multi_select_form.h"
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/controls/selection_widget.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
+#include "widgets/foundation/modal_overlay.h"
 
-#include <QStandardPaths>
 #include <QCoroSignal>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace kestrio;
@@ -50,11 +50,7 @@ struct Window {
     }
 
     ModalOverlay *overlay() const { return host.topOverlay(); }
-    template<typename T>
-    T *open() const
-    {
-        return overlay() ? overlay()->findChild<T *>() : nullptr;
-    }
+    template <typename T> T *open() const { return overlay() ? overlay()->findChild<T *>() : nullptr; }
 };
 
 // Emits the drop-down's choice as a user's pick of the entry with this value.
@@ -131,7 +127,8 @@ void TstKitDialogs::amountBeyondListShowsMore()
 void TstKitDialogs::amountFromList()
 {
     QList<int> changes;
-    AmountButtonRow row({.onAction = [](int) {}, .initialAmount = 3,
+    AmountButtonRow row({.onAction = [](int) {},
+                         .initialAmount = 3,
                          .onAmountChanged = [&changes](int a) { changes.append(a); }});
     QCOMPARE(row.dropDown()->itemText(24), QStringLiteral("more"));
     choose(row, 7);
@@ -147,14 +144,21 @@ void TstKitDialogs::numberDialog_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("moreText");
-    QTest::newRow("12 becomes an ordinary entry") << 3 << QStringLiteral("12") << true << 12 << QStringLiteral("more");
-    QTest::newRow("100: no upper bound") << 3 << QStringLiteral("100") << true << 100 << QStringLiteral("more\n(100)");
-    QTest::newRow("letters change nothing") << 3 << QStringLiteral("abc") << true << 3 << QStringLiteral("more");
-    QTest::newRow("0 changes nothing") << 30 << QStringLiteral("0") << true << 30 << QStringLiteral("more\n(30)");
-    QTest::newRow("negative changes nothing") << 3 << QStringLiteral("-3") << true << 3 << QStringLiteral("more");
-    QTest::newRow("too large for a number") << 3 << QStringLiteral("99999999999") << true << 3 << QStringLiteral("more");
+    QTest::newRow("12 becomes an ordinary entry")
+        << 3 << QStringLiteral("12") << true << 12 << QStringLiteral("more");
+    QTest::newRow("100: no upper bound")
+        << 3 << QStringLiteral("100") << true << 100 << QStringLiteral("more\n(100)");
+    QTest::newRow("letters change nothing")
+        << 3 << QStringLiteral("abc") << true << 3 << QStringLiteral("more");
+    QTest::newRow("0 changes nothing")
+        << 30 << QStringLiteral("0") << true << 30 << QStringLiteral("more\n(30)");
+    QTest::newRow("negative changes nothing")
+        << 3 << QStringLiteral("-3") << true << 3 << QStringLiteral("more");
+    QTest::newRow("too large for a number")
+        << 3 << QStringLiteral("99999999999") << true << 3 << QStringLiteral("more");
     QTest::newRow("empty changes nothing") << 3 << QString() << true << 3 << QStringLiteral("more");
-    QTest::newRow("cancel changes nothing") << 3 << QStringLiteral("12") << false << 3 << QStringLiteral("more");
+    QTest::newRow("cancel changes nothing")
+        << 3 << QStringLiteral("12") << false << 3 << QStringLiteral("more");
 }
 
 void TstKitDialogs::numberDialog()
@@ -166,7 +170,8 @@ void TstKitDialogs::numberDialog()
     QFETCH(QString, moreText);
     Window window;
     QList<int> changes;
-    auto *row = new AmountButtonRow({.onAction = [](int) {}, .initialAmount = initial,
+    auto *row = new AmountButtonRow({.onAction = [](int) {},
+                                     .initialAmount = initial,
                                      .onAmountChanged = [&changes](int a) { changes.append(a); }},
                                     window.page);
     QSignalSpy finished(row, &AmountButtonRow::numberDialogFinished);
@@ -259,8 +264,8 @@ void TstKitDialogs::formCellsAndEmptyCells()
         options.append({QStringLiteral("10000%1").arg(i), QStringLiteral("v%1").arg(i), false});
     }
     LayoutState state;
-    auto *form = new MultiSelectForm(options, QStringLiteral("Apply"), [](const QList<SelectionOption> &) {},
-                                     QStringLiteral("All"));
+    auto *form = new MultiSelectForm(
+        options, QStringLiteral("Apply"), [](const QList<SelectionOption> &) {}, QStringLiteral("All"));
     state.setContent(form);
     state.resize(600, 600);
     state.show();
@@ -277,11 +282,10 @@ void TstKitDialogs::formCellsAndEmptyCells()
     QCOMPARE(cells.at(6)->width(), cells.at(0)->width());
     QCOMPARE(cells.at(0)->x(), 0);
 
-
     // Narrower than one column: still one cell a line, labels wrapping within the width.
     LayoutState narrowState;
-    auto *narrow = new MultiSelectForm(options, QStringLiteral("Apply"), [](const QList<SelectionOption> &) {},
-                                       QStringLiteral("All"));
+    auto *narrow = new MultiSelectForm(
+        options, QStringLiteral("Apply"), [](const QList<SelectionOption> &) {}, QStringLiteral("All"));
     narrowState.resize(100, 600);
     narrowState.setContent(narrow);
     narrowState.show();
@@ -326,8 +330,9 @@ void TstKitDialogs::applyPassesSelectedInOrder()
                                          {QStringLiteral("B"), QStringLiteral("b"), false},
                                          {QStringLiteral("C"), QStringLiteral("c"), false}};
     QList<QList<SelectionOption>> applied;
-    MultiSelectForm form(options, QStringLiteral("Apply"),
-                         [&applied](const QList<SelectionOption> &s) { applied.append(s); }, QStringLiteral("All"));
+    MultiSelectForm form(
+        options, QStringLiteral("Apply"), [&applied](const QList<SelectionOption> &s) { applied.append(s); },
+        QStringLiteral("All"));
     form.resize(600, 400);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -351,8 +356,8 @@ void TstKitDialogs::shipToOrderAndClose()
             applied.append(numbers);
             co_return;
         },
-        {QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("200")}, QStringList{QStringLiteral("200")},
-        S::stock_management_ship_to_party_filter_dialog_header(),
+        {QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("200")},
+        QStringList{QStringLiteral("200")}, S::stock_management_ship_to_party_filter_dialog_header(),
         S::stock_management_ship_to_party_filter_dialog_button());
     QSignalSpy done(dialog, &ShipByPartyFilterDialog::applyFinished);
     QSignalSpy closed(&window.host, &DialogHost::dialogClosed);
@@ -368,7 +373,8 @@ void TstKitDialogs::shipToOrderAndClose()
     QTest::mouseClick(form->applyButton(), Qt::LeftButton);
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(applied.size(), 1);
-    QCOMPARE(applied.first(), (QStringList{QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("200")}));
+    QCOMPARE(applied.first(),
+             (QStringList{QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("200")}));
     QTRY_COMPARE(closed.count(), 1);
     QTRY_COMPARE(window.host.dialogCount(), 0);
 }
@@ -417,8 +423,8 @@ void TstKitDialogs::shipToRendering()
     auto *dialog = new ShipByPartyFilterDialog([](QStringList) -> QCoro::Task<> { co_return; },
                                                {QStringLiteral("100001"), QStringLiteral("100002"),
                                                 QStringLiteral("100003"), QStringLiteral("100004")},
-                                               QStringList{QStringLiteral("100002")}, QStringLiteral("Filter Stocks"),
-                                               QStringLiteral("Apply"));
+                                               QStringList{QStringLiteral("100002")},
+                                               QStringLiteral("Filter Stocks"), QStringLiteral("Apply"));
     auto result = DefaultDialog::show(window.page, dialog);
     QTRY_VERIFY(window.open<MultiSelectForm>() != nullptr);
     QTRY_VERIFY(dialog->isVisible());
@@ -454,8 +460,9 @@ void TstKitDialogs::narrowDialog()
     // Small layout: the dialog takes the window's width less 16 on each side, corners of 16,
     // and the apply button fills the width.
     Window window(QSize(500, 700));
-    auto *dialog = new MultiSelectDialog({{QStringLiteral("1"), QStringLiteral("1"), false}}, QStringLiteral("Filter"),
-                                         [](const QList<SelectionOption> &) {}, QStringLiteral("Apply"));
+    auto *dialog = new MultiSelectDialog(
+        {{QStringLiteral("1"), QStringLiteral("1"), false}}, QStringLiteral("Filter"),
+        [](const QList<SelectionOption> &) {}, QStringLiteral("Apply"));
     auto result = DefaultDialog::show(window.page, dialog);
     QTRY_VERIFY(dialog->isVisible());
     QTRY_COMPARE(dialog->width(), 500 - 2 * 16);
@@ -520,8 +527,10 @@ void TstKitDialogs::backRequestReachesTopmostDialog_data()
     QTest::addColumn<QString>("focusLoss");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("focused control rebuilt, Escape") << u"rebuilt"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
-    QTest::newRow("focused control rebuilt, Alt+Left") << u"rebuilt"_s << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("focused control rebuilt, Escape")
+        << u"rebuilt"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("focused control rebuilt, Alt+Left")
+        << u"rebuilt"_s << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
     QTest::newRow("after a resize") << u"resize"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
     QTest::newRow("nested dialog closed") << u"nested"_s << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
 }

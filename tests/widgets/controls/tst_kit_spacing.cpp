@@ -1,31 +1,31 @@
-#include "widgets/foundation/layout_state.h"
+#include "common/widgets/bottle_status_with_label.h"
+#include "l10n/s.h"
 #include "login/widgets/constrained_form.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
-#include "widgets/foundation/animation_settings.h"
-#include "l10n/s.h"
-#include "widgets/foundation/blocking_progress_indicator.h"
-#include "common/widgets/bottle_status_with_label.h"
 #include "widgets/controls/default_action_row.h"
 #include "widgets/controls/default_action_row_painter.h"
-#include "widgets/controls/default_card_painter.h"
-#include "widgets/controls/elided_label.h"
-#include "widgets/controls/header_widget.h"
-#include "widgets/controls/tinted_svg_widget.h"
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
+#include "widgets/controls/default_card_painter.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/fixed_padding.h"
 #include "widgets/controls/fixed_space.h"
+#include "widgets/controls/header_widget.h"
 #include "widgets/controls/line_divider.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/blocking_progress_indicator.h"
+#include "widgets/foundation/layout_state.h"
 
-#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -87,7 +87,8 @@ void TstKitSpacing::fixedSpace_data()
     QTest::newRow("numbers") << FixedSpace::Params{.height = 3, .width = 7} << QSize(7, 3);
     QTest::newRow("size wins over number")
         << FixedSpace::Params{.height = 3, .heightSize = FixedSpaceSize::tiny} << QSize(16, 4);
-    QTest::newRow("huge is twice big") << FixedSpace::Params{.widthSize = FixedSpaceSize::huge} << QSize(48, 16);
+    QTest::newRow("huge is twice big")
+        << FixedSpace::Params{.widthSize = FixedSpaceSize::huge} << QSize(48, 16);
 }
 
 void TstKitSpacing::fixedSpace()
@@ -111,7 +112,8 @@ void TstKitSpacing::fixedPadding_data()
     QTest::newRow("vertical small, top 0")
         << FixedPadding::Params{.verticalSize = FixedPaddingSize::small, .top = 0} << QMargins(16, 0, 16, 8);
     QTest::newRow("size wins over number")
-        << FixedPadding::Params{.horizontal = 3, .horizontalSize = FixedPaddingSize::big} << QMargins(24, 16, 24, 16);
+        << FixedPadding::Params{.horizontal = 3, .horizontalSize = FixedPaddingSize::big}
+        << QMargins(24, 16, 24, 16);
     QTest::newRow("left replaces horizontal on the left only")
         << FixedPadding::Params{.horizontal = 10, .left = 2} << QMargins(2, 16, 10, 16);
 }
@@ -234,9 +236,11 @@ void TstKitSpacing::cardGrowsWithWrappedText()
 {
     QWidget column;
     auto *layout = new QVBoxLayout(&column);
-    auto *title = new QLabel(QStringLiteral("Nombre d'unité(s) vide(s) à reprendre, un titre qui passe sur trois lignes"));
+    auto *title = new QLabel(
+        QStringLiteral("Nombre d'unité(s) vide(s) à reprendre, un titre qui passe sur trois lignes"));
     title->setWordWrap(true);
-    auto *row = new QLabel(QStringLiteral("Bouteilles individuelles (si vous ne rendez que des cadres, laissez vide)"));
+    auto *row = new QLabel(
+        QStringLiteral("Bouteilles individuelles (si vous ne rendez que des cadres, laissez vide)"));
     row->setWordWrap(true);
     auto *card = new DefaultCard({new DefaultCardChild(title), new DefaultCardChild(row)}, QColor(), true);
     layout->addWidget(card);
@@ -275,8 +279,8 @@ void TstKitSpacing::cardRendering()
     pal.setColor(QPalette::Window, Qt::black);
     backdrop.setPalette(pal);
     backdrop.resize(300, 60);
-    auto *card = new DefaultCard({new DefaultCardChild(new FixedSpace({.height = 60, .width = 100}))}, stripe, false,
-                                 false, &backdrop);
+    auto *card = new DefaultCard({new DefaultCardChild(new FixedSpace({.height = 60, .width = 100}))}, stripe,
+                                 false, false, &backdrop);
     card->setGeometry(0, 0, 200, 60);
     auto *square = new DefaultCard({new FixedSpace({.height = 40, .width = 40})}, {}, false, true, &backdrop);
     square->setGeometry(220, 0, 80, 40);
@@ -350,11 +354,14 @@ void TstKitSpacing::bottleStatus_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("icon");
     QTest::newRow("full") << BottleStatus::full << S::stock_management_cylinder_full_label()
-                          << QColor::fromRgba(0xFF028801) << QStringLiteral(":/assets/graphics/bottle_full.svg");
+                          << QColor::fromRgba(0xFF028801)
+                          << QStringLiteral(":/assets/graphics/bottle_full.svg");
     QTest::newRow("in use") << BottleStatus::inUse << S::stock_management_cylinder_in_use_label()
-                            << QColor::fromRgba(0xFF056FCB) << QStringLiteral(":/assets/graphics/bottle_use.svg");
+                            << QColor::fromRgba(0xFF056FCB)
+                            << QStringLiteral(":/assets/graphics/bottle_use.svg");
     QTest::newRow("empty") << BottleStatus::empty << S::stock_management_cylinder_empty_label()
-                           << QColor::fromRgba(0xFFE3312A) << QStringLiteral(":/assets/graphics/bottle_empty.svg");
+                           << QColor::fromRgba(0xFFE3312A)
+                           << QStringLiteral(":/assets/graphics/bottle_empty.svg");
 }
 
 void TstKitSpacing::bottleStatus()
@@ -406,11 +413,10 @@ void TstKitSpacing::actionRow_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QColor>("tint");
-    QTest::newRow("navigate, no leading") << false << false << false
-                                          << QStringLiteral(":/assets/graphics/navigate.svg") << QColor();
-    QTest::newRow("information, selected: white") << true << true << true
-                                                  << QStringLiteral(":/assets/graphics/info_circle.svg")
-                                                  << QColor(Qt::white);
+    QTest::newRow("navigate, no leading")
+        << false << false << false << QStringLiteral(":/assets/graphics/navigate.svg") << QColor();
+    QTest::newRow("information, selected: white")
+        << true << true << true << QStringLiteral(":/assets/graphics/info_circle.svg") << QColor(Qt::white);
     QTest::newRow("information, not selected: own colours")
         << true << true << false << QStringLiteral(":/assets/graphics/info_circle.svg") << QColor();
 }
@@ -426,8 +432,9 @@ void TstKitSpacing::actionRow()
     content->setMinimumHeight(30);
     auto *lead = leading ? new FixedSpace({.height = 20, .width = 20}) : nullptr;
     int taps = 0;
-    DefaultActionRow row({.leading = lead, .trailing = new FixedSpace({.height = 10, .width = 10}), .content = content},
-                         [&taps] { ++taps; }, selected, information);
+    DefaultActionRow row(
+        {.leading = lead, .trailing = new FixedSpace({.height = 10, .width = 10}), .content = content},
+        [&taps] { ++taps; }, selected, information);
     row.resize(400, 60);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
@@ -475,7 +482,8 @@ void TstKitSpacing::paintersMatchWidgets()
     QCOMPARE(image.pixelColor(4, 25), look.stripeColor);
     QCOMPARE(image.pixelColor(9, 25), QColor(Qt::white));
     QCOMPARE(image.pixelColor(0, 0), look.stripeColor); // square
-    QCOMPARE(DefaultCardPainter::childContentRect(QRectF(0, 0, 200, 50), look), QRectF(16, 0, 200 - 16 - 16, 50));
+    QCOMPARE(DefaultCardPainter::childContentRect(QRectF(0, 0, 200, 50), look),
+             QRectF(16, 0, 200 - 16 - 16, 50));
 
     // The row's parts sit where the row widget puts them.
     auto *content = new QWidget;
@@ -490,7 +498,8 @@ void TstKitSpacing::paintersMatchWidgets()
     const QRectF painted = DefaultActionRowPainter::contentRect(QRectF(row.rect()), 20, 10, true);
     QTRY_COMPARE(content->geometry().left(), qRound(painted.left()));
     QCOMPARE(content->geometry().width(), qRound(painted.width()));
-    QCOMPARE(row.endIcon()->geometry().right() + 1, qRound(DefaultActionRowPainter::endIconRect(QRectF(row.rect()), true).right()));
+    QCOMPARE(row.endIcon()->geometry().right() + 1,
+             qRound(DefaultActionRowPainter::endIconRect(QRectF(row.rect()), true).right()));
 }
 
 void TstKitSpacing::elidedLines_data()
@@ -500,9 +509,10 @@ void TstKitSpacing::elidedLines_data()
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<bool>("cut");
     QTest::newRow("fits") << QStringLiteral("Full") << 2 << 1 << false;
-    QTest::newRow("two lines, cut") << QStringLiteral("a very long status label that does not fit at all") << 2 << 2
-                                    << true;
-    QTest::newRow("one line, cut") << QStringLiteral("a very long status label that does not fit") << 1 << 1 << true;
+    QTest::newRow("two lines, cut") << QStringLiteral("a very long status label that does not fit at all")
+                                    << 2 << 2 << true;
+    QTest::newRow("one line, cut") << QStringLiteral("a very long status label that does not fit") << 1 << 1
+                                   << true;
     QTest::newRow("explicit break") << QStringLiteral("more\n(30)") << 0 << 2 << false;
 }
 

@@ -87,17 +87,19 @@ void TstAnimatedKeyedList::modelFollowsKeys_data()
     QTest::addColumn<bool>("reset");
 
     const QStringList abcd{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
-    QTest::newRow("insert in the middle") << abcd << QStringList{u"a"_s, u"b"_s, u"x"_s, u"y"_s, u"c"_s, u"d"_s} << 2 << 0
-                                          << 0 << 0 << false;
+    QTest::newRow("insert in the middle")
+        << abcd << QStringList{u"a"_s, u"b"_s, u"x"_s, u"y"_s, u"c"_s, u"d"_s} << 2 << 0 << 0 << 0 << false;
     QTest::newRow("insert into an empty list") << QStringList{} << abcd << 4 << 0 << 0 << 0 << false;
     QTest::newRow("remove apart") << abcd << QStringList{u"b"_s, u"c"_s} << 0 << 2 << 0 << 0 << false;
     QTest::newRow("remove all") << abcd << QStringList{} << 0 << 4 << 0 << 0 << false;
-    QTest::newRow("move to the front") << abcd << QStringList{u"d"_s, u"a"_s, u"b"_s, u"c"_s} << 0 << 0 << 1 << 0
-                                       << false;
-    QTest::newRow("reverse") << abcd << QStringList{u"d"_s, u"c"_s, u"b"_s, u"a"_s} << 0 << 0 << 3 << 0 << false;
-    QTest::newRow("update in place") << abcd << QStringList{u"a"_s, u"b=2"_s, u"c=3"_s, u"d"_s} << 0 << 0 << 0 << 2
-                                     << false;
-    QTest::newRow("all at once") << abcd << QStringList{u"x"_s, u"d=4"_s, u"b"_s, u"y"_s} << 2 << 2 << 1 << 1 << false;
+    QTest::newRow("move to the front")
+        << abcd << QStringList{u"d"_s, u"a"_s, u"b"_s, u"c"_s} << 0 << 0 << 1 << 0 << false;
+    QTest::newRow("reverse") << abcd << QStringList{u"d"_s, u"c"_s, u"b"_s, u"a"_s} << 0 << 0 << 3 << 0
+                             << false;
+    QTest::newRow("update in place") << abcd << QStringList{u"a"_s, u"b=2"_s, u"c=3"_s, u"d"_s} << 0 << 0 << 0
+                                     << 2 << false;
+    QTest::newRow("all at once") << abcd << QStringList{u"x"_s, u"d=4"_s, u"b"_s, u"y"_s} << 2 << 2 << 1 << 1
+                                 << false;
     QTest::newRow("same list") << abcd << abcd << 0 << 0 << 0 << 0 << false;
     QTest::newRow("a repeated key") << abcd << QStringList{u"a"_s, u"a"_s} << 0 << 0 << 0 << 0 << true;
 }
@@ -185,7 +187,8 @@ void TstAnimatedKeyedList::stayingRowsKeepTheirWidgets()
     QCOMPARE(updates, 2);
 
     // The rows stand in the model's order, one under the other.
-    QTRY_VERIFY(list->rowWidget(u"c"_s)->mapTo(list, QPoint()).y() < list->rowWidget(u"x"_s)->mapTo(list, QPoint()).y());
+    QTRY_VERIFY(list->rowWidget(u"c"_s)->mapTo(list, QPoint()).y()
+                < list->rowWidget(u"x"_s)->mapTo(list, QPoint()).y());
     QVERIFY(list->rowWidget(u"x"_s)->mapTo(list, QPoint()).y() < b->mapTo(list, QPoint()).y());
     QCOMPARE(list->sizeHint().height(), 4 * kRowHeight + 3 * 8);
 

@@ -1,8 +1,8 @@
+#include "result_probe.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
-#include "result_probe.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,8 @@ public:
         ok = new QPushButton(QStringLiteral("OK"));
         column->addWidget(edit);
         column->addWidget(ok);
-        QObject::connect(ok, &QPushButton::clicked, this, [this] { ModalOverlay::dismissFrom(ok, edit->text()); });
+        QObject::connect(ok, &QPushButton::clicked, this,
+                         [this] { ModalOverlay::dismissFrom(ok, edit->text()); });
     }
     QSize sizeHint() const override { return {300, 120}; }
     QLineEdit *edit;
@@ -123,7 +124,8 @@ void TstDialog::barrier()
         QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
     } else {
         // A tap on the dialog itself never closes it; one beside it may.
-        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, dialog->geometry().topLeft() + QPoint(2, 2));
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {},
+                          dialog->geometry().topLeft() + QPoint(2, 2));
         QCOMPARE(host->dialogCount(), 1);
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     }

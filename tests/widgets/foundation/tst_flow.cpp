@@ -42,17 +42,16 @@ void TstFlow::wraps_data()
     QTest::addColumn<QList<QRect>>("expected");
     QTest::addColumn<int>("height");
     // Four boxes 100 x 20 (the third 40 high), spacing 10 across and 5 down.
-    QTest::newRow("one row") << 440 << QList<QRect>{{0, 0, 100, 20}, {110, 0, 100, 20}, {220, 0, 100, 40}, {330, 0, 100, 20}}
-                             << 40;
-    QTest::newRow("two per row") << 250
-                                 << QList<QRect>{{0, 0, 100, 20}, {110, 0, 100, 20}, {0, 25, 100, 40}, {110, 25, 100, 20}}
-                                 << 65;
-    QTest::newRow("exactly three fit") << 320
-                                       << QList<QRect>{{0, 0, 100, 20}, {110, 0, 100, 20}, {220, 0, 100, 40}, {0, 45, 100, 20}}
-                                       << 65;
-    QTest::newRow("one per row") << 100
-                                 << QList<QRect>{{0, 0, 100, 20}, {0, 25, 100, 20}, {0, 50, 100, 40}, {0, 95, 100, 20}}
-                                 << 115;
+    QTest::newRow("one row")
+        << 440 << QList<QRect>{{0, 0, 100, 20}, {110, 0, 100, 20}, {220, 0, 100, 40}, {330, 0, 100, 20}}
+        << 40;
+    QTest::newRow("two per row")
+        << 250 << QList<QRect>{{0, 0, 100, 20}, {110, 0, 100, 20}, {0, 25, 100, 40}, {110, 25, 100, 20}}
+        << 65;
+    QTest::newRow("exactly three fit")
+        << 320 << QList<QRect>{{0, 0, 100, 20}, {110, 0, 100, 20}, {220, 0, 100, 40}, {0, 45, 100, 20}} << 65;
+    QTest::newRow("one per row")
+        << 100 << QList<QRect>{{0, 0, 100, 20}, {0, 25, 100, 20}, {0, 50, 100, 40}, {0, 95, 100, 20}} << 115;
 }
 
 void TstFlow::wraps()

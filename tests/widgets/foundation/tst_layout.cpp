@@ -1,7 +1,7 @@
-#include "widgets/foundation/layout_state.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
@@ -119,20 +119,22 @@ void TstLayout::geometry_data()
 
     const auto wide = LayoutVariant::wide;
     const auto small = LayoutVariant::small;
-    QTest::newRow("600: side raised to minimum") << true << 600.0 << wide << 312.0 << 288.0 << true << false
-                                                 << 600.0 << false;
+    QTest::newRow("600: side raised to minimum")
+        << true << 600.0 << wide << 312.0 << 288.0 << true << false << 600.0 << false;
     QTest::newRow("1000: two columns, not large")
         << true << 1000.0 << wide << 667.0 << 333.0 << true << false << 1000.0 << false;
-    QTest::newRow("1200: large") << true << 1200.0 << wide << 800.4 << 399.6 << true << true << 1200.0 << false;
+    QTest::newRow("1200: large") << true << 1200.0 << wide << 800.4 << 399.6 << true << true << 1200.0
+                                 << false;
     QTest::newRow("1199: just not large")
         << true << 1199.0 << wide << 799.733 << 399.267 << true << false << 1199.0 << false;
     QTest::newRow("1500: capped, side lowered to maximum")
         << true << 1500.0 << wide << 880.0 << 420.0 << true << true << 1300.0 << true;
     QTest::newRow("1300: exactly the maximum is not capped")
         << true << 1300.0 << wide << 880.0 << 420.0 << true << true << 1300.0 << false;
-    QTest::newRow("small window 590") << true << 590.0 << small << 590.0 << 0.0 << false << false << 590.0 << false;
-    QTest::newRow("wide window, page 500") << true << 500.0 << wide << 500.0 << 0.0 << false << false << 500.0
-                                           << false;
+    QTest::newRow("small window 590")
+        << true << 590.0 << small << 590.0 << 0.0 << false << false << 590.0 << false;
+    QTest::newRow("wide window, page 500")
+        << true << 500.0 << wide << 500.0 << 0.0 << false << false << 500.0 << false;
     QTest::newRow("small window 1300: one column, but large")
         << true << 1300.0 << small << 1300.0 << 0.0 << false << true << 1300.0 << false;
     QTest::newRow("wide window, page squeezed to nothing")
@@ -155,7 +157,8 @@ void TstLayout::geometry()
     QFETCH(double, total);
     QFETCH(bool, capped);
 
-    const auto params = PageLayoutParams::fromExtras(withExtras ? std::optional(ThemeExtras{}) : std::nullopt);
+    const auto params =
+        PageLayoutParams::fromExtras(withExtras ? std::optional(ThemeExtras{}) : std::nullopt);
     const LayoutDataData d = params.compute(width, variant);
     QVERIFY2(qAbs(d.mainColumnWidth - main) < 0.001, qPrintable(QString::number(d.mainColumnWidth)));
     QVERIFY2(qAbs(d.sideColumnWidth - side) < 0.001, qPrintable(QString::number(d.sideColumnWidth)));
@@ -210,9 +213,11 @@ void TstLayout::builderPlacesColumns_data()
     QTest::addColumn<QRect>("sideRect"); // null: hidden
 
     QTest::newRow("1000, two columns") << 1000 << true << QRect(0, 0, 667, 500) << QRect(667, 0, 333, 500);
-    QTest::newRow("1500, capped and centred") << 1500 << true << QRect(100, 0, 880, 500) << QRect(980, 0, 420, 500);
+    QTest::newRow("1500, capped and centred")
+        << 1500 << true << QRect(100, 0, 880, 500) << QRect(980, 0, 420, 500);
     QTest::newRow("1200, two columns") << 1200 << true << QRect(0, 0, 800, 500) << QRect(800, 0, 400, 500);
-    QTest::newRow("1000 without side: main takes the box") << 1000 << false << QRect(0, 0, 1000, 500) << QRect();
+    QTest::newRow("1000 without side: main takes the box")
+        << 1000 << false << QRect(0, 0, 1000, 500) << QRect();
     QTest::newRow("1500 without side: centred box") << 1500 << false << QRect(100, 0, 1300, 500) << QRect();
     QTest::newRow("590 narrow: side hidden") << 590 << true << QRect(0, 0, 590, 500) << QRect();
 }

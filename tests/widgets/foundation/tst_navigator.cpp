@@ -1,11 +1,11 @@
+#include "result_probe.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
-#include "result_probe.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QPushButton>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 

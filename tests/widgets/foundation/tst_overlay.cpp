@@ -1,5 +1,5 @@
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/progress_overlay.h"
 
 #include <QLineEdit>

@@ -77,7 +77,7 @@ void TstScaffold::showsTextAtTheBottom()
 void TstScaffold::placement_data()
 {
     QTest::addColumn<bool>("floating");
-    QTest::addColumn<int>("width");      // 0: none
+    QTest::addColumn<int>("width");       // 0: none
     QTest::addColumn<QMargins>("margin"); // null: default
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("w");

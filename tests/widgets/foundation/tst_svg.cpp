@@ -1,6 +1,6 @@
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/controls/tinted_svg_cache.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -94,7 +94,8 @@ void TstSvg::cacheKeyedByAllInputs()
     QVERIFY(TintedSvgCache::pixmap(path, QSize(20, 10), Qt::blue, 2).cacheKey() != a.cacheKey());
     QVERIFY(TintedSvgCache::pixmap(path, QSize(20, 10)).cacheKey() != a.cacheKey());
     // A different colour is not served from the first colour's entry.
-    QCOMPARE(TintedSvgCache::pixmap(path, QSize(20, 10), Qt::red).toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(TintedSvgCache::pixmap(path, QSize(20, 10), Qt::red).toImage().pixelColor(5, 5),
+             QColor(Qt::red));
 }
 
 void TstSvg::unreadableFile()

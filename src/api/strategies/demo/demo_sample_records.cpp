@@ -33,16 +33,13 @@ constexpr char kDocuments[] = R"json([
 {"MAT_NUM":"8950","SG_UNIQUE":"6xxxx_1023434_03","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null}
 ])json";
 
-JsonObject shipToParty(const char *name1, const char *houseNumber, const char *postCode,
-                       const char *city, const char *shipTo)
+JsonObject shipToParty(const char *name1, const char *houseNumber, const char *postCode, const char *city,
+                       const char *shipTo)
 {
     return JsonObject{
-        {QStringLiteral("city"), city},
-        {QStringLiteral("street"), "Customer street"},
-        {QStringLiteral("postCode"), postCode},
-        {QStringLiteral("name2"), ""},
-        {QStringLiteral("name1"), name1},
-        {QStringLiteral("houseNumber"), houseNumber},
+        {QStringLiteral("city"), city},         {QStringLiteral("street"), "Customer street"},
+        {QStringLiteral("postCode"), postCode}, {QStringLiteral("name2"), ""},
+        {QStringLiteral("name1"), name1},       {QStringLiteral("houseNumber"), houseNumber},
         {QStringLiteral("shipTo"), shipTo},
     };
 }
@@ -85,7 +82,7 @@ std::optional<QString> optionalText(const JsonObject &map, const QString &key)
     return map.value(key).asString();
 }
 
-template<ostrel_api::DeliveryFieldKind K>
+template <ostrel_api::DeliveryFieldKind K>
 ostrel_api::DeliveryWireValue<K> sampleValue(const JsonObject &map, const QString &key)
 {
     if constexpr (K == ostrel_api::DeliveryFieldKind::Flag)
@@ -115,8 +112,7 @@ QByteArray usersText(const QString &firstEmail, const QString &firstCustomerNumb
                      const QString &secondEmail, const QString &secondCustomerNumber)
 {
     const JsonArray users{
-        sampleUser(firstEmail, firstCustomerNumber, "Example Qelvo User", "qelvoCustomer",
-                   "qelvoKeyUser"),
+        sampleUser(firstEmail, firstCustomerNumber, "Example Qelvo User", "qelvoCustomer", "qelvoKeyUser"),
         sampleUser(secondEmail, secondCustomerNumber, "Example eOrder User", "EOrderCustomer",
                    "EOrderKeyUser"),
     };
@@ -126,7 +122,7 @@ QByteArray usersText(const QString &firstEmail, const QString &firstCustomerNumb
 FakeDelivery FakeDelivery::fromMap(const JsonObject &map)
 {
     FakeDelivery d;
-#define KESTRIO_FAKE_DELIVERY_FROM_MAP(name, key, kind, place, values)                             \
+#define KESTRIO_FAKE_DELIVERY_FROM_MAP(name, key, kind, place, values)                                       \
     d.key = sampleValue<ostrel_api::DeliveryFieldKind::kind>(map, QStringLiteral(#key));
     OSTREL_DELIVERY_FIELDS(KESTRIO_FAKE_DELIVERY_FROM_MAP)
 #undef KESTRIO_FAKE_DELIVERY_FROM_MAP

@@ -14,7 +14,7 @@
 namespace kestrio::demo_sample {
 
 struct FakeDelivery {
-#define KESTRIO_FAKE_DELIVERY_MEMBER(name, key, kind, place, values)                               \
+#define KESTRIO_FAKE_DELIVERY_MEMBER(name, key, kind, place, values)                                         \
     ostrel_api::DeliveryWireValue<ostrel_api::DeliveryFieldKind::kind> key;
     OSTREL_DELIVERY_FIELDS(KESTRIO_FAKE_DELIVERY_MEMBER)
 #undef KESTRIO_FAKE_DELIVERY_MEMBER

@@ -13,7 +13,7 @@ namespace kestrio {
 
 namespace {
 
-template<typename Record, typename FromMap>
+template <typename Record, typename FromMap>
 QList<Record> decodeArray(const QByteArray &text, FromMap fromMap)
 {
     QList<Record> records;
@@ -44,8 +44,7 @@ const demo_sample::FakeQelvoDocs *findDocs(const QList<demo_sample::FakeQelvoDoc
 
 } // namespace
 
-DemoStrategy::DemoStrategy(DemoLogin first, DemoLogin second,
-                           std::chrono::milliseconds answerDelay)
+DemoStrategy::DemoStrategy(DemoLogin first, DemoLogin second, std::chrono::milliseconds answerDelay)
     : m_answerDelay(answerDelay)
 {
     initData(first, second);
@@ -56,15 +55,13 @@ void DemoStrategy::initData(const DemoLogin &first, const DemoLogin &second)
     m_deliveries = decodeArray<demo_sample::FakeDelivery>(demo_sample::deliveriesText(),
                                                           &demo_sample::FakeDelivery::fromMap);
     m_users = decodeArray<demo_sample::FakeUser>(
-        demo_sample::usersText(first.email, first.customerNumber, second.email,
-                               second.customerNumber),
+        demo_sample::usersText(first.email, first.customerNumber, second.email, second.customerNumber),
         &demo_sample::userFromMap);
     m_docs = decodeArray<demo_sample::FakeQelvoDocs>(demo_sample::documentsText(),
                                                      &demo_sample::FakeQelvoDocs::fromMap);
 }
 
-QCoro::Task<LoginResult> DemoStrategy::login(QString customerNumber, QString email,
-                                             QString password)
+QCoro::Task<LoginResult> DemoStrategy::login(QString customerNumber, QString email, QString password)
 {
     Q_UNUSED(customerNumber)
     Q_UNUSED(password)
@@ -74,9 +71,8 @@ QCoro::Task<LoginResult> DemoStrategy::login(QString customerNumber, QString ema
         api::Organisation organisation;
         organisation.name = user.organisation.name;
         for (const demo_sample::FakeShipToParty &party : user.organisation.shipToParties) {
-            organisation.shipToParties.append(api::ShipToParty{party.name1, party.name2,
-                                                               party.street, party.houseNumber,
-                                                               party.postCode, party.city,
+            organisation.shipToParties.append(api::ShipToParty{party.name1, party.name2, party.street,
+                                                               party.houseNumber, party.postCode, party.city,
                                                                party.shipTo});
         }
         LoginData data;
@@ -108,10 +104,9 @@ QCoro::Task<DeliveryResult> DemoStrategy::deliveries(QString did, std::optional<
     co_return DeliveryResult::ok(data);
 }
 
-QCoro::Task<BarcodeStatusResult> DemoStrategy::updateBarcodeStatus(QString barcode,
-                                                                   int fillingStatus, QString did,
-                                                                   int inUseStatus, QString shipTo,
-                                                                   QString vkorg)
+QCoro::Task<BarcodeStatusResult> DemoStrategy::updateBarcodeStatus(QString barcode, int fillingStatus,
+                                                                   QString did, int inUseStatus,
+                                                                   QString shipTo, QString vkorg)
 {
     Q_UNUSED(did)
     Q_UNUSED(vkorg)
@@ -138,8 +133,7 @@ QCoro::Task<BarcodeStatusResult> DemoStrategy::updateBarcodeStatus(QString barco
     co_return BarcodeStatusResult::ok(BarcodeStatusData{newFilling, newInUse});
 }
 
-QCoro::Task<QelvoDocsResult> DemoStrategy::qelvoDocs(QString materialNumber, QString sgUnique,
-                                                     QString did)
+QCoro::Task<QelvoDocsResult> DemoStrategy::qelvoDocs(QString materialNumber, QString sgUnique, QString did)
 {
     Q_UNUSED(did)
     const demo_sample::FakeQelvoDocs *docs = findDocs(m_docs, materialNumber, sgUnique);
@@ -148,8 +142,8 @@ QCoro::Task<QelvoDocsResult> DemoStrategy::qelvoDocs(QString materialNumber, QSt
     co_return QelvoDocsResult::ok(toDocsData(*docs));
 }
 
-QCoro::Task<QelvoDocsBatchResult> DemoStrategy::qelvoDocsBatch(
-    QString did, QList<QelvoDocsIdentifier> identifiers)
+QCoro::Task<QelvoDocsBatchResult> DemoStrategy::qelvoDocsBatch(QString did,
+                                                               QList<QelvoDocsIdentifier> identifiers)
 {
     Q_UNUSED(did)
     QList<QelvoDocsDataWithIdentifier> found;
@@ -164,8 +158,7 @@ QCoro::Task<QelvoDocsBatchResult> DemoStrategy::qelvoDocsBatch(
     co_return QelvoDocsBatchResult::ok(found);
 }
 
-QCoro::Task<PdfDownloadResult> DemoStrategy::downloadPdf(QString did, QString file,
-                                                         QString localPath)
+QCoro::Task<PdfDownloadResult> DemoStrategy::downloadPdf(QString did, QString file, QString localPath)
 {
     Q_UNUSED(did)
     const PdfDirectDownload download(file);

@@ -25,19 +25,16 @@ public:
     DemoStrategy(DemoLogin first, DemoLogin second,
                  std::chrono::milliseconds answerDelay = defaultAnswerDelay);
 
-    QCoro::Task<LoginResult> login(QString customerNumber, QString email,
-                                   QString password) override;
+    QCoro::Task<LoginResult> login(QString customerNumber, QString email, QString password) override;
     QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale,
                                            std::optional<QString> shipTo, QString vkorg) override;
-    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode, int fillingStatus,
-                                                         QString did, int inUseStatus,
-                                                         QString shipTo, QString vkorg) override;
-    QCoro::Task<QelvoDocsResult> qelvoDocs(QString materialNumber, QString sgUnique,
-                                           QString did) override;
+    QCoro::Task<BarcodeStatusResult> updateBarcodeStatus(QString barcode, int fillingStatus, QString did,
+                                                         int inUseStatus, QString shipTo,
+                                                         QString vkorg) override;
+    QCoro::Task<QelvoDocsResult> qelvoDocs(QString materialNumber, QString sgUnique, QString did) override;
     QCoro::Task<QelvoDocsBatchResult> qelvoDocsBatch(QString did,
                                                      QList<QelvoDocsIdentifier> identifiers) override;
-    QCoro::Task<PdfDownloadResult> downloadPdf(QString did, QString file,
-                                               QString localPath) override;
+    QCoro::Task<PdfDownloadResult> downloadPdf(QString did, QString file, QString localPath) override;
     QCoro::Task<EOrderResult> order(QString did, EOrder order) override;
     QCoro::Task<RequestResult> request(QString email, RequestRequest request) override;
 

@@ -45,7 +45,8 @@ records::Result<crm_contacts_api::PublicObjectSearchRequest> searchRequest(const
     });
     if (!filter)
         return filter.error();
-    records::Result<FilterGroup> group = FilterGroup::make([&](FilterGroupBuilder &b) { b->filters = {filter.value()}; });
+    records::Result<FilterGroup> group =
+        FilterGroup::make([&](FilterGroupBuilder &b) { b->filters = {filter.value()}; });
     if (!group)
         return group.error();
     return PublicObjectSearchRequest::make([&](PublicObjectSearchRequestBuilder &b) {
@@ -59,7 +60,8 @@ records::Result<crm_deals_api::SimplePublicObjectInputForCreate> dealInput(const
                                                                            const QString &descriptionJson)
 {
     using namespace crm_deals_api;
-    records::Result<PublicObjectId> to = PublicObjectId::make([&](PublicObjectIdBuilder &b) { b->id = contactId; });
+    records::Result<PublicObjectId> to =
+        PublicObjectId::make([&](PublicObjectIdBuilder &b) { b->id = contactId; });
     if (!to)
         return to.error();
     records::Result<AssociationSpec> spec = AssociationSpec::make([](AssociationSpecBuilder &b) {
@@ -101,7 +103,8 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
         // carries no error, so it counts as unknown, not as a network failure.
         if (!search)
             co_return outcome(Kind::failed);
-        const auto found = co_await state->searchApi->postCrmV3ObjectsContactsSearchDoSearch(headers, search.value());
+        const auto found =
+            co_await state->searchApi->postCrmV3ObjectsContactsSearchDoSearch(headers, search.value());
         if (!found.isOk())
             co_return outcome(Kind::failed, found.error());
         const auto &answer = found.value().data;
@@ -132,12 +135,13 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
 CrmRequestSender::CrmRequestSender(Config config)
 {
     auto state = std::make_shared<State>();
-    state->configured = !config.accessToken.isEmpty()
-        && isAcceptableBaseUrl(config.baseUrl, config.allowLoopbackHttp);
+    state->configured =
+        !config.accessToken.isEmpty() && isAcceptableBaseUrl(config.baseUrl, config.allowLoopbackHttp);
     if (state->configured) {
         state->accessToken = config.accessToken;
         const BaseOptions options(config.baseUrl, config.connectTimeout, config.receiveTimeout);
-        state->searchApi = crm_contacts_api::CrmContactsApi(std::make_shared<HttpClient>(options)).getSearchApi();
+        state->searchApi =
+            crm_contacts_api::CrmContactsApi(std::make_shared<HttpClient>(options)).getSearchApi();
         state->basicApi = crm_deals_api::CrmDealsApi(std::make_shared<HttpClient>(options)).getBasicApi();
     }
     if (!state->configured) {
@@ -151,7 +155,8 @@ CrmRequestSender::CrmRequestSender(Config config)
 }
 
 CrmRequestSender::CrmRequestSender(const AppSettings &settings)
-    : CrmRequestSender(Config{settings.crmBaseUrl, settings.crmAccessToken, settings.allowPlainHttpOnLoopback})
+    : CrmRequestSender(
+        Config{settings.crmBaseUrl, settings.crmAccessToken, settings.allowPlainHttpOnLoopback})
 {
 }
 

@@ -29,7 +29,8 @@ struct DeliveryField {
     bool unique = false;
 };
 
-constexpr DeliveryField deliveryField(const char *key, std::optional<QString> DeliveryElement::*member, bool unique)
+constexpr DeliveryField deliveryField(const char *key, std::optional<QString> DeliveryElement::*member,
+                                      bool unique)
 {
     return {key, member, nullptr, nullptr, unique};
 }
@@ -37,7 +38,8 @@ constexpr DeliveryField deliveryField(const char *key, QString DeliveryElement::
 {
     return {key, nullptr, member, nullptr, unique};
 }
-constexpr DeliveryField deliveryField(const char *key, std::optional<bool> DeliveryElement::*member, bool unique)
+constexpr DeliveryField deliveryField(const char *key, std::optional<bool> DeliveryElement::*member,
+                                      bool unique)
 {
     return {key, nullptr, nullptr, member, unique};
 }
@@ -45,9 +47,10 @@ constexpr DeliveryField deliveryField(const char *key, std::optional<bool> Deliv
 // In the order in which the backend writes them.
 constexpr std::array<DeliveryField, kFieldCount> kDeliveryFields = [] {
     std::array<DeliveryField, kFieldCount> fields{};
-#define KESTRIO_READER_FIELD(name, key, kind, place, values)                                        \
-    fields[place] = deliveryField(#key, &DeliveryElement::name,                                    \
-                                  ostrel_api::DeliveryFieldValues::values == ostrel_api::DeliveryFieldValues::Unique);
+#define KESTRIO_READER_FIELD(name, key, kind, place, values)                                                 \
+    fields[place] =                                                                                          \
+        deliveryField(#key, &DeliveryElement::name,                                                          \
+                      ostrel_api::DeliveryFieldValues::values == ostrel_api::DeliveryFieldValues::Unique);
     OSTREL_DELIVERY_FIELDS(KESTRIO_READER_FIELD)
 #undef KESTRIO_READER_FIELD
     return fields;

@@ -38,7 +38,7 @@ std::optional<QString> DocumentFile::fileNameFor(const QString &reference)
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char16_t unit = raw.at(i).unicode();
         const bool safe = (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z')
-            || (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'_' || unit == u'-';
+                          || (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'_' || unit == u'-';
         if (QChar::isHighSurrogate(unit))
             ++i; // the pair is one character
         // A run of dots becomes one "_", so neither "." nor ".." can remain.

@@ -37,8 +37,7 @@ std::optional<QString> reference(const std::optional<QString> &value)
     return value;
 }
 
-template<class Docs>
-QelvoDocsData toDocsData(const Docs &docs)
+template <class Docs> QelvoDocsData toDocsData(const Docs &docs)
 {
     return QelvoDocsData{docs->COA_NAME, reference(docs->COA), docs->SDS_NAME, reference(docs->SDS),
                          docs->ISO_NAME, reference(docs->ISO), docs->TDS_NAME, reference(docs->TDS)};
@@ -49,8 +48,8 @@ LoginData toLoginData(const OEOrderPortletLoginMobPost200Response &answer, const
     LoginData data;
     data.userEmail = email;
     data.customerNumber = *answer->customernumber;
-    const auto organisations = answer->organisations.value_or(
-        QList<OEOrderPortletLoginMobPost200ResponseOrganisationsInner>());
+    const auto organisations =
+        answer->organisations.value_or(QList<OEOrderPortletLoginMobPost200ResponseOrganisationsInner>());
     // Only the first sales organisation counts.
     if (!organisations.isEmpty()) {
         const auto &first = organisations.constFirst();
@@ -59,9 +58,8 @@ LoginData toLoginData(const OEOrderPortletLoginMobPost200Response &answer, const
         const auto parties = first->shipToParties.value_or(
             QList<OEOrderPortletLoginMobPost200ResponseOrganisationsInnerShipToPartiesInner>());
         for (const auto &party : parties) {
-            organisation.shipToParties.append(api::ShipToParty{party->name1, party->name2,
-                                                               party->street, party->housenum,
-                                                               party->postcode, party->city,
+            organisation.shipToParties.append(api::ShipToParty{party->name1, party->name2, party->street,
+                                                               party->housenum, party->postcode, party->city,
                                                                party->shipTo});
         }
         data.organisation = organisation;
@@ -76,15 +74,16 @@ LoginData toLoginData(const OEOrderPortletLoginMobPost200Response &answer, const
 } // namespace
 
 LiveStrategy::LiveStrategy(Options options)
-    : m_options(std::move(options)),
-      m_backendAllowed(isAllowedBaseUrl(m_options.backendBaseUrl, m_options.allowLoopbackHttp)),
-      m_backendClient(makeBackendClient(m_options)),
-      m_api(OstrelApi(m_backendClient).getDefaultApi()),
-      m_crm(std::make_unique<CrmRequestSender>(m_options.crm))
+    : m_options(std::move(options))
+    , m_backendAllowed(isAllowedBaseUrl(m_options.backendBaseUrl, m_options.allowLoopbackHttp))
+    , m_backendClient(makeBackendClient(m_options))
+    , m_api(OstrelApi(m_backendClient).getDefaultApi())
+    , m_crm(std::make_unique<CrmRequestSender>(m_options.crm))
 {
     if (!m_backendAllowed)
         qWarning().noquote() << "Backend location refused:"
-                             << ServiceLocation::refusal(m_options.backendBaseUrl, m_options.allowLoopbackHttp);
+                             << ServiceLocation::refusal(m_options.backendBaseUrl,
+                                                         m_options.allowLoopbackHttp);
 }
 
 LiveStrategy::~LiveStrategy() = default;
@@ -163,12 +162,10 @@ QCoro::Task<BarcodeStatusResult> LiveStrategy::updateBarcodeStatus(QString barco
     if (!answer->currentStatus || !answer->previousStatus || !answer->currentInUseStatus
         || !answer->previousInUseStatus)
         co_return BarcodeStatusResult::failure(ApiErrorType::server);
-    co_return BarcodeStatusResult::ok(
-        BarcodeStatusData{*answer->currentStatus, *answer->currentInUseStatus});
+    co_return BarcodeStatusResult::ok(BarcodeStatusData{*answer->currentStatus, *answer->currentInUseStatus});
 }
 
-QCoro::Task<QelvoDocsResult> LiveStrategy::qelvoDocs(QString materialNumber, QString sgUnique,
-                                                     QString did)
+QCoro::Task<QelvoDocsResult> LiveStrategy::qelvoDocs(QString materialNumber, QString sgUnique, QString did)
 {
     if (!m_backendAllowed)
         co_return QelvoDocsResult::failure(ApiErrorType::unknown);
@@ -207,10 +204,10 @@ QCoro::Task<QelvoDocsBatchResult> LiveStrategy::qelvoDocsBatch(QString did,
     const auto documents = result.value().data->documents.value_or(
         QList<OEOrderPortletQelvodocsBatchMobPost200ResponseDocumentsInner>());
     for (const auto &document : documents) {
-        entries.append(QelvoDocsDataWithIdentifier{
-            QelvoDocsIdentifier{document->MATNUM.value_or(QString()),
-                                document->SG_UNIQUE.value_or(QString())},
-            toDocsData(document)});
+        entries.append(
+            QelvoDocsDataWithIdentifier{QelvoDocsIdentifier{document->MATNUM.value_or(QString()),
+                                                            document->SG_UNIQUE.value_or(QString())},
+                                        toDocsData(document)});
     }
     co_return QelvoDocsBatchResult::ok(entries);
 }

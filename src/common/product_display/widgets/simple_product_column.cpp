@@ -82,7 +82,8 @@ QList<SimpleProductColumn::Line> SimpleProductColumn::lines(const SimpleProduct 
 
 SimpleProductColumn::SimpleProductColumn(const SimpleProduct &product, bool isCompact, bool highlighted,
                                          QWidget *parent)
-    : QWidget(parent), m_product(product)
+    : QWidget(parent)
+    , m_product(product)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -96,7 +97,8 @@ SimpleProductColumn::SimpleProductColumn(const SimpleProduct &product, bool isCo
             row->addWidget(plainLabel(line.text, line.textStyle, Qt::AlignRight, this));
             layout->addLayout(row);
         } else if (line.elide) {
-            layout->addWidget(new ElidedLabel(line.text, line.textStyle.font(), line.textStyle.color, 1, this));
+            layout->addWidget(
+                new ElidedLabel(line.text, line.textStyle.font(), line.textStyle.color, 1, this));
         } else {
             auto *label = plainLabel(line.text, line.textStyle, Qt::AlignLeft, this);
             label->setWordWrap(true);

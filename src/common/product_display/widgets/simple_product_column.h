@@ -27,7 +27,8 @@ public:
         [[nodiscard]] bool isLabelled() const { return !label.isNull(); }
     };
 
-    SimpleProductColumn(const SimpleProduct &product, bool isCompact, bool highlighted, QWidget *parent = nullptr);
+    SimpleProductColumn(const SimpleProduct &product, bool isCompact, bool highlighted,
+                        QWidget *parent = nullptr);
 
     // The lines shown, for the widget and for delegates that paint rows.
     [[nodiscard]] static QList<Line> lines(const SimpleProduct &product, bool isCompact, bool highlighted);

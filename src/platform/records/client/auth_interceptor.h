@@ -16,8 +16,7 @@ namespace kestrio::records {
 // The base of a package's credential interceptors. An operation lists the
 // security schemes it accepts under the extra value "secure": a list of maps
 // from text to text ("type", "name", and per type "keyName"/"where" or "scheme").
-template<class P>
-class AuthInterceptor : public RequestInterceptor {
+template <class P> class AuthInterceptor : public RequestInterceptor {
 public:
     using SchemeEntry = QMap<QString, QString>;
 

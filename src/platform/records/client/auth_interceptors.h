@@ -14,8 +14,7 @@ namespace kestrio::records {
 // append the package's four credential interceptors, without credentials,
 // in the order OAuth, basic, bearer, API key (interceptors already on the
 // client stay in front of them).
-template<class P>
-void appendAuthInterceptors(HttpClient &client)
+template <class P> void appendAuthInterceptors(HttpClient &client)
 {
     client.addInterceptor(std::make_shared<OAuthInterceptor<P>>());
     client.addInterceptor(std::make_shared<BasicAuthInterceptor<P>>());

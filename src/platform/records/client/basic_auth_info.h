@@ -5,8 +5,7 @@
 namespace kestrio::records {
 
 // The credentials of one basic scheme. Nothing in the program makes one.
-template<class P>
-struct BasicAuthInfo {
+template <class P> struct BasicAuthInfo {
     QString username;
     QString password;
 };

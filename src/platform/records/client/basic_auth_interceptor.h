@@ -10,8 +10,7 @@ namespace kestrio::records {
 
 // Basic credentials for "http"/"basic" schemes and "basic" ones. The packages
 // configure none.
-template<class P>
-class BasicAuthInterceptor : public AuthInterceptor<P> {
+template <class P> class BasicAuthInterceptor : public AuthInterceptor<P> {
 public:
     explicit BasicAuthInterceptor(QMap<QString, BasicAuthInfo<P>> credentials = {})
         : m_credentials(std::move(credentials))
@@ -25,7 +24,8 @@ public:
             return (type == u"http" && entry.value(QStringLiteral("scheme")) == u"basic") || type == u"basic";
         });
         if (!entries)
-            return AuthInterceptor<P>::malformed(options, QStringLiteral("security schemes are not a list of text maps"));
+            return AuthInterceptor<P>::malformed(
+                options, QStringLiteral("security schemes are not a list of text maps"));
         for (const auto &entry : *entries) {
             const auto info = m_credentials.constFind(entry.value(QStringLiteral("name")));
             if (info == m_credentials.constEnd())

@@ -8,11 +8,10 @@ namespace kestrio::records {
 
 // Sets "Authorization: Bearer <token>" for the first passing scheme whose name
 // has a token; shared by the OAuth and the bearer interceptor.
-template<class P>
-struct BearerTokenHeader {
-    template<class Predicate>
-    static std::optional<HttpError> apply(RequestOptions &options,
-                                                   const QMap<QString, QString> &tokens, Predicate predicate)
+template <class P> struct BearerTokenHeader {
+    template <class Predicate>
+    static std::optional<HttpError> apply(RequestOptions &options, const QMap<QString, QString> &tokens,
+                                          Predicate predicate)
     {
         const auto entries = AuthInterceptor<P>::getAuthInfo(options, predicate);
         if (!entries) {

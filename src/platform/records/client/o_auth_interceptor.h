@@ -5,10 +5,12 @@
 namespace kestrio::records {
 
 // OAuth tokens for "oauth"/"oauth2" schemes. The packages configure none.
-template<class P>
-class OAuthInterceptor : public AuthInterceptor<P> {
+template <class P> class OAuthInterceptor : public AuthInterceptor<P> {
 public:
-    explicit OAuthInterceptor(QMap<QString, QString> tokens = {}) : m_tokens(std::move(tokens)) {}
+    explicit OAuthInterceptor(QMap<QString, QString> tokens = {})
+        : m_tokens(std::move(tokens))
+    {
+    }
 
     std::optional<HttpError> onRequest(RequestOptions &options) override
     {

@@ -31,7 +31,7 @@ inline HttpError unusableAnswer(const Response &response, QString message)
 // error. The caller's headers are copied as given; `secure` lists the
 // security schemes for the interceptors. The client is held for the whole
 // call, so the API object that started it may go away meanwhile.
-template<class RequestModel, class P>
+template <class RequestModel, class P>
 QCoro::Task<HttpResult> postRecordForAnswer(std::shared_ptr<HttpClient> client, const Registry<P> &registry,
                                             QString path, QMap<QString, QString> headers, QVariantList secure,
                                             RequestModel request)
@@ -58,14 +58,14 @@ QCoro::Task<HttpResult> postRecordForAnswer(std::shared_ptr<HttpClient> client, 
 
 // One whole operation of a client package: as postRecordForAnswer, and the
 // answer read as the response model.
-template<class ResponseModel, class RequestModel, class P>
-QCoro::Task<RecordResult<ResponseModel>> postRecord(std::shared_ptr<HttpClient> client, const Registry<P> &registry,
-                                                    QString path, QMap<QString, QString> headers,
-                                                    QVariantList secure, RequestModel request)
+template <class ResponseModel, class RequestModel, class P>
+QCoro::Task<RecordResult<ResponseModel>>
+postRecord(std::shared_ptr<HttpClient> client, const Registry<P> &registry, QString path,
+           QMap<QString, QString> headers, QVariantList secure, RequestModel request)
 {
-    const HttpResult result = co_await postRecordForAnswer(std::move(client), registry, std::move(path),
-                                                           std::move(headers), std::move(secure),
-                                                           std::move(request));
+    const HttpResult result =
+        co_await postRecordForAnswer(std::move(client), registry, std::move(path), std::move(headers),
+                                     std::move(secure), std::move(request));
     if (!result.isOk())
         co_return result.error();
     const Response &response = result.response();
@@ -74,7 +74,8 @@ QCoro::Task<RecordResult<ResponseModel>> postRecord(std::shared_ptr<HttpClient> 
         co_return unusableAnswer(response, QStringLiteral("the answer is no JSON: ") % json.error);
     Result<ResponseModel> model = registry.template deserialize<ResponseModel>(*json.value);
     if (!model)
-        co_return unusableAnswer(response, QStringLiteral("the answer could not be read: ") % model.error().toString());
+        co_return unusableAnswer(response,
+                                 QStringLiteral("the answer could not be read: ") % model.error().toString());
     co_return RecordResponse<ResponseModel>{std::move(model).value(), response};
 }
 

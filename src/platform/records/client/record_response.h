@@ -6,8 +6,7 @@ namespace kestrio::records {
 
 // An operation's answer: the model read from the body, and the response as
 // received (headers, status, request options, redirect flag, extra values).
-template<class T>
-struct RecordResponse {
+template <class T> struct RecordResponse {
     T data;
     Response response;
 };
