@@ -1,4 +1,5 @@
 #include "stock_fixture.h"
+#include "widgets/controls/sort_tool_bar_frame.h"
 
 #include "repo/fake_repository_api.h"
 
@@ -19,6 +20,7 @@
 #include "widgets/foundation/navigator.h"
 
 #include <QAbstractItemModelTester>
+#include <QLayout>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -285,6 +287,10 @@ void TestStockViews::pageShowsSpinnerThenCardsAndFollowsSearch()
     // Every control has a name for screen readers.
     QVERIFY(!page.searchField()->accessibleName().isEmpty());
     QVERIFY(!page.cardView()->accessibleName().isEmpty());
+    // Narrow, the sort bar is a full-width band with the big side margin, as in the history.
+    auto *bar = page.findChild<SortToolBarFrame *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->band()->layout()->contentsMargins().left(), 24);
 }
 
 void TestStockViews::keyboardWorksCardButtons()

@@ -221,7 +221,7 @@ void StatefulStockManagementPage::rebuildSortBar()
         m_sortBar->deleteLater();
     }
     auto *bar = new SortToolBar<StockManagementSortType>(
-        view == StockManagementViewType::card, !m_wide,
+        view == StockManagementViewType::card, m_wide,
         [this] {
             if (m_notifier)
                 m_notifier->toggleViewType();
