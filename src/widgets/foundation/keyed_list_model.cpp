@@ -60,6 +60,16 @@ void KeyedListModel::setRows(const QList<Row> &rows)
         }
         wanted.insert(row.key);
     }
+    // The row changes below pair rows by key, so rows shown with a repeated key (after a
+    // reset) can only be replaced whole.
+    QSet<QString> shown;
+    shown.reserve(m_rows.size());
+    for (const Row &row : std::as_const(m_rows))
+        shown.insert(row.key);
+    if (shown.size() != m_rows.size()) {
+        resetRows(rows);
+        return;
+    }
 
     // Removals first, from the back, a run of neighbours at a time.
     for (qsizetype i = m_rows.size() - 1; i >= 0;) {

@@ -102,6 +102,7 @@ void TstAnimatedKeyedList::modelFollowsKeys_data()
                                  << false;
     QTest::newRow("same list") << abcd << abcd << 0 << 0 << 0 << 0 << false;
     QTest::newRow("a repeated key") << abcd << QStringList{u"a"_s, u"a"_s} << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("from a repeated key") << QStringList{u"a"_s, u"a"_s} << abcd << 0 << 0 << 0 << 0 << true;
 }
 
 void TstAnimatedKeyedList::modelFollowsKeys()
