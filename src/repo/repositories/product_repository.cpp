@@ -264,7 +264,8 @@ QCoro::Task<ProductLookupResult> ProductRepository::getStockedByBarcode(QString 
             }
         }
     }
-    co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
+    std::optional<FullProduct> product = co_await fullProdFromRepoProd(std::move(found));
+    co_return ProductLookupResult::of(std::move(product));
 }
 
 QCoro::Task<ProductLookupResult>
@@ -287,7 +288,8 @@ ProductRepository::getByMaterialNumberAndSgUnique(QString materialNumber, std::o
             break;
         }
     }
-    co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
+    std::optional<FullProduct> product = co_await fullProdFromRepoProd(std::move(found));
+    co_return ProductLookupResult::of(std::move(product));
 }
 
 QCoro::Task<ProductLookupResult> ProductRepository::getProductByUniqueOrderID(QString uniqueOrderID)
@@ -305,7 +307,8 @@ QCoro::Task<ProductLookupResult> ProductRepository::getProductByUniqueOrderID(QS
             break;
         }
     }
-    co_return ProductLookupResult::of(co_await fullProdFromRepoProd(std::move(found)));
+    std::optional<FullProduct> product = co_await fullProdFromRepoProd(std::move(found));
+    co_return ProductLookupResult::of(std::move(product));
 }
 
 QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStatus(QString cylinderNumber,
