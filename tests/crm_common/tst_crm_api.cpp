@@ -11,6 +11,7 @@
 #include "crm_deals_api/auth/oauth.h"
 #include "crm_deals_api/crm_deals_api.h"
 #include "support/fake_crm.h"
+#include "support/hang_up_server.h"
 
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void dealCreationReadsTheCreatedObject();
     void failures_data();
     void failures();
+    void droppedConnectionRepeatsOnlyTheSearch_data();
+    void droppedConnectionRepeatsOnlyTheSearch();
     void interceptorsAddNothingWithoutCredentials();
     void interceptorsUseConfiguredCredentials();
     void malformedSchemesRejectTheRequest();
@@ -203,6 +206,45 @@ void TestCrmApi::failures()
     QCOMPARE(m_crm->requests().size(), 1);
     // The token never shows in the error's text.
     QVERIFY(!result.error().toString().contains(u"test-token-1"_s));
+}
+
+void TestCrmApi::droppedConnectionRepeatsOnlyTheSearch_data()
+{
+    QTest::addColumn<bool>("deal");
+    QTest::newRow("deal creation") << true;
+    QTest::newRow("contact search") << false;
+}
+
+// The CRM reads the request and closes the connection without a word: a deal
+// is sent once per call, which fails as a lost connection (no answer); the
+// search, which changes nothing, may be sent again.
+void TestCrmApi::droppedConnectionRepeatsOnlyTheSearch()
+{
+    QFETCH(bool, deal);
+    HangUpServer server;
+    QVERIFY(server.start());
+    std::optional<HttpError> error;
+    if (deal) {
+        const crm_deals_api::CrmDealsApi deals(clientFor(server.url()));
+        const auto result =
+            QCoro::waitFor(deals.getBasicApi().postCrmV3ObjectsDealsCreate(kHeaders, dealInput()));
+        QVERIFY(!result.isOk());
+        error = result.error();
+    } else {
+        const crm_contacts_api::CrmContactsApi contacts(clientFor(server.url()));
+        const auto result = QCoro::waitFor(contacts.getSearchApi().postCrmV3ObjectsContactsSearchDoSearch(
+            kHeaders, searchFor(u"buyer@example.com"_s)));
+        QVERIFY(!result.isOk());
+        error = result.error();
+    }
+    QCOMPARE(error->kind, HttpErrorKind::other);
+    QVERIFY(!error->response);
+    if (deal)
+        QCOMPARE(server.requests().size(), 1);
+    else
+        QVERIFY(server.requests().size() > 1);
+    QCOMPARE(server.requests().first().path,
+             QString::fromLatin1(deal ? FakeCrm::dealsPath : FakeCrm::searchPath));
 }
 
 void TestCrmApi::interceptorsAddNothingWithoutCredentials()

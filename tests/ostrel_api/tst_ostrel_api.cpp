@@ -8,6 +8,7 @@
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
 #include "support/fake_backend.h"
+#include "support/hang_up_server.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void unreadableAnswers_data();
     void unreadableAnswers();
     void clientErrorsPassThrough();
+    void droppedConnectionRepeatsOnlyReadOnlyOperations_data();
+    void droppedConnectionRepeatsOnlyReadOnlyOperations();
 };
 
 void TestOstrelApi::emptyRequestIsEmptyObject()
@@ -380,6 +383,82 @@ void TestOstrelApi::clientErrorsPassThrough()
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, HttpErrorKind::badResponse);
     QCOMPARE(result.error().statusCode(), 403);
+}
+
+namespace {
+
+enum class Operation { order, statusChange, documents };
+
+std::shared_ptr<HttpClient> clientFor(const kestrio::test::HangUpServer &server)
+{
+    return std::make_shared<HttpClient>(
+        kestrio::BaseOptions(server.url(), std::chrono::milliseconds(2000), std::chrono::milliseconds(2000)));
+}
+
+// The operation's error, or none when it succeeded.
+std::optional<kestrio::HttpError> runOnce(const DefaultApi &api, Operation operation)
+{
+    const auto errorOf = [](const auto &result) -> std::optional<kestrio::HttpError> {
+        if (result.isOk())
+            return std::nullopt;
+        return result.error();
+    };
+    switch (operation) {
+    case Operation::order:
+        return errorOf(
+            await(api.oEOrderPortletCreateMobPost(OEOrderPortletCreateMobPostRequest::make([](auto &b) {
+                                                      b->reference = QStringLiteral("r");
+                                                  }).value())));
+    case Operation::statusChange:
+        return errorOf(await(api.oEOrderPortletChangeBarcodeMobPost(
+            OEOrderPortletChangeBarcodeMobPostRequest::make([](auto &b) {
+                b->BARCODE = QStringLiteral("111");
+            }).value())));
+    case Operation::documents:
+        return errorOf(
+            await(api.oEOrderPortletQelvodocsMobPost(OEOrderPortletQelvodocsMobPostRequest::make([](auto &b) {
+                                                         b->DID = QStringLiteral("d");
+                                                     }).value())));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TestOstrelApi::droppedConnectionRepeatsOnlyReadOnlyOperations_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("once");
+    QTest::newRow("order") << Operation::order << QStringLiteral("/o/EOrder-portlet/create.mob") << true;
+    QTest::newRow("status change") << Operation::statusChange
+                                   << QStringLiteral("/o/EOrder-portlet/change_barcode.mob") << true;
+    QTest::newRow("documents") << Operation::documents << QStringLiteral("/o/EOrder-portlet/qelvodocs.mob")
+                               << false;
+}
+
+// The backend reads the request and closes the connection without a word: an
+// order or a status change reaches it once per call, and the call fails as a
+// lost connection (no answer). A read-only call may be sent again.
+void TestOstrelApi::droppedConnectionRepeatsOnlyReadOnlyOperations()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, path);
+    QFETCH(bool, once);
+    kestrio::test::HangUpServer server;
+    QVERIFY(server.start());
+    const OstrelApi api(clientFor(server));
+    const std::optional<kestrio::HttpError> error = runOnce(api.getDefaultApi(), operation);
+    QVERIFY(error);
+    QCOMPARE(error->kind, HttpErrorKind::other);
+    QVERIFY(!error->response);
+    QCOMPARE(error->statusCode(), 0);
+    if (once)
+        QCOMPARE(server.requests().size(), 1);
+    else
+        QVERIFY(server.requests().size() > 1);
+    QCOMPARE(server.requests().first().path, path);
+    QCOMPARE(DefaultApi::operationOptions(path).isRepeatable(), !once);
 }
 
 QTEST_GUILESS_MAIN(TestOstrelApi)

@@ -1,4 +1,6 @@
 #include "platform/http/http_client.h"
+#include "platform/http/one_shot_body.h"
+#include "support/hang_up_server.h"
 #include "support/local_http_server.h"
 
 #include <QCoroTask>
@@ -102,6 +104,11 @@ private Q_SLOTS:
     void receiveTimeoutCanBeOverriddenPerRequest();
     void tlsHandshakeThatNeverEndsRunsIntoConnectTimeout();
     void refusedPortIsOther();
+    void droppedConnectionSendsOnlyRepeatableRequestsAgain_data();
+    void droppedConnectionSendsOnlyRepeatableRequestsAgain();
+    void oneShotBodyRewindsOnlyWhileUntouched();
+    void answerCutShortIsNoAnswer_data();
+    void answerCutShortIsNoAnswer();
     void interceptorsRunInOrder();
     void rejectingInterceptorStopsTheRequest();
     void cancelAllEndsWithCancel();
@@ -370,6 +377,101 @@ void HttpClientTest::refusedPortIsOther()
     QVERIFY(result.error().message.contains(u"ConnectionRefused"_s));
 }
 
+void HttpClientTest::droppedConnectionSendsOnlyRepeatableRequestsAgain_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QByteArray>("body");
+    // The request's repeatable option: unset (QVariant()), true or false.
+    QTest::addColumn<QVariant>("repeatable");
+    QTest::addColumn<bool>("once");
+    const QByteArray order = R"({"order":1})";
+    QTest::newRow("POST") << u"POST"_s << order << QVariant() << true;
+    QTest::newRow("PATCH") << u"PATCH"_s << QByteArray(R"({"status":2})") << QVariant() << true;
+    QTest::newRow("POST without a body") << u"POST"_s << QByteArray() << QVariant() << true;
+    QTest::newRow("POST marked repeatable") << u"POST"_s << order << QVariant(true) << false;
+    QTest::newRow("GET") << u"GET"_s << QByteArray() << QVariant() << false;
+    QTest::newRow("PUT marked not repeatable") << u"PUT"_s << order << QVariant(false) << true;
+}
+
+// A backend that reads the request and closes the line without an answer may
+// have acted on it: a request that is not repeatable reaches it once, and the
+// caller gets the failure as a lost connection (no answer).
+void HttpClientTest::droppedConnectionSendsOnlyRepeatableRequestsAgain()
+{
+    QFETCH(QString, method);
+    QFETCH(QByteArray, body);
+    QFETCH(QVariant, repeatable);
+    QFETCH(bool, once);
+    HangUpServer server;
+    QVERIFY(server.start());
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    RequestOptions options(method, u"/create"_s);
+    options.contentType = u"application/json"_s;
+    if (repeatable.isValid())
+        options.repeatable = repeatable.toBool();
+    const HttpResult result = QCoro::waitFor(client.request(options, body));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QVERIFY(!result.error().response);
+    if (once)
+        QCOMPARE(server.requests().size(), 1);
+    else
+        QVERIFY(server.requests().size() > 1);
+    for (const HangUpServer::Request &request : server.requests()) {
+        QCOMPARE(request.method, method.toLatin1());
+        QCOMPARE(request.body, body);
+    }
+}
+
+void HttpClientTest::oneShotBodyRewindsOnlyWhileUntouched()
+{
+    OneShotBody body("{\"order\":1}"_ba);
+    QVERIFY(body.isSequential());
+    QVERIFY(body.reset()); // nothing handed out yet: no request can have gone out
+    QCOMPARE(body.read(3), "{\"o"_ba);
+    QVERIFY(!body.reset());
+    QVERIFY(!body.seek(0));
+    QCOMPARE(body.readAll(), "rder\":1}"_ba);
+    QVERIFY(body.atEnd());
+    QVERIFY(!body.reset());
+
+    // An empty body never shows that it was sent.
+    OneShotBody empty{QByteArray()};
+    QVERIFY(!empty.reset());
+}
+
+void HttpClientTest::answerCutShortIsNoAnswer_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<HttpErrorKind>("kind");
+    QTest::addColumn<int>("status");
+    QTest::newRow("within the body") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"part\":"_ba
+                                     << HttpErrorKind::other << 0;
+    QTest::newRow("before the body") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"_ba
+                                     << HttpErrorKind::other << 0;
+    // The status the server gave is its answer, whatever became of the body.
+    QTest::newRow("refusal cut short")
+        << "HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\n{"_ba << HttpErrorKind::badResponse << 500;
+}
+
+// A connection that breaks while the answer arrives is a lost connection, not
+// an answer that could not be read.
+void HttpClientTest::answerCutShortIsNoAnswer()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(HttpErrorKind, kind);
+    QFETCH(int, status);
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(answer);
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/docs"_s)));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, kind);
+    QCOMPARE(result.error().statusCode(), status);
+    QCOMPARE(result.error().response.has_value(), status != 0);
+}
+
 void HttpClientTest::interceptorsRunInOrder()
 {
     HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
@@ -465,6 +567,7 @@ void HttpClientTest::failedDownloadLeavesNoFile_data()
     QTest::newRow("status 404") << u"status"_s;
     QTest::newRow("body stalls") << u"stall"_s;
     QTest::newRow("cancelled") << u"cancel"_s;
+    QTest::newRow("connection closes within the body") << u"closed"_s;
 }
 
 void HttpClientTest::failedDownloadLeavesNoFile()
@@ -483,6 +586,12 @@ void HttpClientTest::failedDownloadLeavesNoFile()
             client.download(RequestOptions(u"GET"_s, m_server->url(u"/doc"_s).toString()), {}, path));
     } else if (failure == u"stall"_s) {
         outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path));
+    } else if (failure == u"closed"_s) {
+        HangUpServer closing;
+        QVERIFY(closing.start());
+        closing.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning"_ba);
+        outcome = QCoro::waitFor(
+            client.download(RequestOptions(u"GET"_s, closing.url(u"/doc"_s).toString()), {}, path));
     } else {
         auto task = client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path);
         task.then([&outcome](HttpResult result) { outcome = std::move(result); });

@@ -164,25 +164,35 @@ private Q_SLOTS:
 
     void failuresPostTheirOwnText_data()
     {
+        QTest::addColumn<QString>("reference");
         QTest::addColumn<bool>("downloads");
         QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("downloadCalls");
         QTest::addColumn<QString>("message");
-        QTest::newRow("download fails") << false << true << S::couldNotDownloadPdf();
-        QTest::newRow("no program opens it") << true << false << QStringLiteral("Unable to open PDF.");
+        const QString argon = QStringLiteral("https://docs.example/pds/argon.pdf");
+        QTest::newRow("download fails") << argon << false << true << 1 << S::couldNotDownloadPdf();
+        QTest::newRow("no program opens it")
+            << argon << true << false << 1 << QStringLiteral("Unable to open PDF.");
+        // A lone surrogate cannot become a file name: no file, so nothing to open.
+        QTest::newRow("no safe file name") << (QStringLiteral("DOC_") + QChar(0xD800)) << true << true << 0
+                                           << QStringLiteral("Unable to open PDF.");
     }
 
     void failuresPostTheirOwnText()
     {
+        QFETCH(QString, reference);
         QFETCH(bool, downloads);
         QFETCH(bool, opens);
+        QFETCH(int, downloadCalls);
         QFETCH(QString, message);
         Fixture f;
         f.downloads->succeeds = downloads;
         f.opener->succeeds = opens;
-        QCoro::waitFor(f.show(QStringLiteral("https://docs.example/pds/argon.pdf")));
+        QCoro::waitFor(f.show(reference));
         QTRY_COMPARE(f.messages, QStringList{message});
         QCOMPARE(f.flags, (QList<bool>{true, false}));
-        QCOMPARE(f.opener->files.size(), downloads ? 1 : 0);
+        QCOMPARE(f.downloads->calls.size(), downloadCalls);
+        QCOMPARE(f.opener->files.size(), downloads && downloadCalls > 0 ? 1 : 0);
     }
 
     void goneViewHearsNothing()

@@ -28,11 +28,12 @@ inline QVariantList crmSecuritySchemes()
 template <class ResponseModel, class RequestModel, class P>
 QCoro::Task<kestrio::records::RecordResult<ResponseModel>>
 postOperation(std::shared_ptr<kestrio::HttpClient> client, const kestrio::records::Registry<P> &registry,
-              QString path, QMap<QString, QString> headers, RequestModel request)
+              QString path, QMap<QString, QString> headers, RequestModel request,
+              kestrio::records::OperationEffect effect)
 {
     return kestrio::records::postRecord<ResponseModel>(std::move(client), registry, std::move(path),
                                                        std::move(headers), crmSecuritySchemes(),
-                                                       std::move(request));
+                                                       std::move(request), effect);
 }
 
 } // namespace crm_common

@@ -18,7 +18,7 @@ SearchApi::postCrmV3ObjectsContactsSearchDoSearch(QMap<QString, QString> headers
     // The task must not touch this object after it suspends: it gets copies.
     return crm_common::postOperation<CollectionResponseWithTotalSimplePublicObjectForwardPaging>(
         m_client, *m_serializers, QStringLiteral("/crm/v3/objects/contacts/search"), std::move(headers),
-        std::move(request));
+        std::move(request), kestrio::records::OperationEffect::readOnly);
 }
 
 } // namespace crm_contacts_api

@@ -16,9 +16,9 @@ BasicApi::postCrmV3ObjectsDealsCreate(QMap<QString, QString> headers,
                                       SimplePublicObjectInputForCreate request) const
 {
     // The task must not touch this object after it suspends: it gets copies.
-    return crm_common::postOperation<SimplePublicObject>(m_client, *m_serializers,
-                                                         QStringLiteral("/crm/v3/objects/deals"),
-                                                         std::move(headers), std::move(request));
+    return crm_common::postOperation<SimplePublicObject>(
+        m_client, *m_serializers, QStringLiteral("/crm/v3/objects/deals"), std::move(headers),
+        std::move(request), kestrio::records::OperationEffect::changesData);
 }
 
 } // namespace crm_deals_api

@@ -3,6 +3,7 @@
 #include "platform/http/http_client.h"
 #include "platform/records/client/record_operation.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 namespace ostrel_api {
@@ -13,6 +14,13 @@ using kestrio::HttpClient;
 using kestrio::HttpResult;
 using kestrio::RequestOptions;
 
+using kestrio::records::OperationEffect;
+
+OperationEffect effectOf(const QString &path)
+{
+    return DefaultApi::isReadOnly(path) ? OperationEffect::readOnly : OperationEffect::changesData;
+}
+
 // The client and registry are copied into the frame: the call completes even
 // when the DefaultApi that started it is gone. No backend operation declares a
 // security scheme: the "secure" list is empty.
@@ -20,8 +28,10 @@ template <class Answer, class Request>
 QCoro::Task<TypedResult<Answer>> post(std::shared_ptr<HttpClient> client, const Serializers *serializers,
                                       QString path, Request request)
 {
+    const OperationEffect effect = effectOf(path);
     return kestrio::records::postRecord<Answer>(std::move(client), *serializers, std::move(path),
-                                                QMap<QString, QString>(), QVariantList(), std::move(request));
+                                                QMap<QString, QString>(), QVariantList(), std::move(request),
+                                                effect);
 }
 
 } // namespace
@@ -32,11 +42,26 @@ DefaultApi::DefaultApi(std::shared_ptr<HttpClient> client, const Serializers &se
 {
 }
 
+bool DefaultApi::isReadOnly(const QString &path)
+{
+    // The order (create.mob) and the status change (change_barcode.mob) are
+    // not among them.
+    static const QStringList readOnly{
+        QStringLiteral("/o/EOrder-portlet/login.mob"),
+        QStringLiteral("/o/EOrder-portlet/barcodes.mob"),
+        QStringLiteral("/o/EOrder-portlet/qelvodocs.mob"),
+        QStringLiteral("/o/EOrder-portlet/qelvodocs_batch.mob"),
+        QStringLiteral("/o/EOrder-portlet/document.mob"),
+    };
+    return readOnly.contains(path);
+}
+
 RequestOptions DefaultApi::operationOptions(const QString &path)
 {
     RequestOptions options;
     options.method = QStringLiteral("POST");
     options.path = path;
+    options.repeatable = isReadOnly(path);
     options.extra.insert(QStringLiteral("secure"), QVariantList());
     options.contentType = QStringLiteral("application/json");
     return options;
@@ -59,9 +84,9 @@ DefaultApi::oEOrderPortletBarcodesMobPost(OEOrderPortletBarcodesMobPostRequest r
 QCoro::Task<HttpResult>
 DefaultApi::oEOrderPortletBarcodesMobPostAnswer(OEOrderPortletBarcodesMobPostRequest request) const
 {
-    return kestrio::records::postRecordForAnswer(
-        m_client, *m_serializers, QStringLiteral("/o/EOrder-portlet/barcodes.mob"), QMap<QString, QString>(),
-        QVariantList(), std::move(request));
+    const QString path = QStringLiteral("/o/EOrder-portlet/barcodes.mob");
+    return kestrio::records::postRecordForAnswer(m_client, *m_serializers, path, QMap<QString, QString>(),
+                                                 QVariantList(), std::move(request), effectOf(path));
 }
 
 QCoro::Task<TypedResult<OEOrderPortletChangeBarcodeMobPost200Response>>

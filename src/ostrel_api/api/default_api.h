@@ -39,8 +39,12 @@ public:
     oEOrderPortletQelvodocsBatchMobPost(OEOrderPortletQelvodocsBatchMobPostRequest request) const;
 
     // The options every operation sends: POST, JSON, no headers of its own and
-    // an empty "secure" list (no operation declares a security scheme).
+    // an empty "secure" list (no operation declares a security scheme);
+    // repeatable by the transport only when the operation is read-only.
     [[nodiscard]] static kestrio::RequestOptions operationOptions(const QString &path);
+    // Whether the operation at that path changes nothing on the backend, so
+    // that sending it twice does no harm.
+    [[nodiscard]] static bool isReadOnly(const QString &path);
 
 private:
     std::shared_ptr<kestrio::HttpClient> m_client;

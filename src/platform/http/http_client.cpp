@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include "platform/http/http_exchange.h"
+#include "platform/http/one_shot_body.h"
 
 #include <QCoroSignal>
 #include <QNetworkAccessManager>
@@ -112,7 +113,21 @@ QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body
         request.setRawHeader("Content-Type", options.contentType.toUtf8());
 
     m_running.removeAll(nullptr);
-    QNetworkReply *reply = m_network->sendCustomRequest(request, options.method.toUtf8(), body);
+    QNetworkReply *reply = nullptr;
+    if (options.isRepeatable()) {
+        reply = m_network->sendCustomRequest(request, options.method.toUtf8(), body);
+    } else {
+        // Qt sends a request again by itself when the connection drops before
+        // the answer, after rewinding its body. A body that cannot be rewound
+        // (and is not copied into a buffer, which the length allows) makes
+        // that fail with ContentReSendError: the request reaches the server
+        // at most once.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, qint64(body.size()));
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *oneShot = new OneShotBody(std::move(body));
+        reply = m_network->sendCustomRequest(request, options.method.toUtf8(), oneShot);
+        oneShot->setParent(reply);
+    }
     // The exchange belongs to this task, not to the client: it outlives the
     // client when the client goes away first.
     auto exchange = std::make_unique<HttpExchange>(reply, options, m_options, filePath);

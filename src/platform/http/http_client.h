@@ -28,6 +28,12 @@ class HttpExchange;
 // request cannot tell connecting from waiting, so it stays under the connect
 // time-out until the answer begins.
 //
+// A request that its options do not make repeatable reaches the server at
+// most once: when the connection drops before the answer, it fails (kind
+// other, no response) instead of being sent again by the transport. A
+// connection that breaks within an accepted answer's body gives no response
+// either: it is a lost connection, not an unreadable answer.
+//
 // Tasks resume on the thread that made the client. A request still running
 // when the client is destroyed (or at cancelAll) ends with kind cancel in a
 // later event-loop step; its task never touches the client after that.

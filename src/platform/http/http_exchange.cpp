@@ -85,6 +85,7 @@ void HttpExchange::onData()
     if (m_receiveTimer.interval() > 0)
         m_receiveTimer.start();
     const QByteArray chunk = m_reply->readAll();
+    m_bodySize += chunk.size();
     if (m_filePath.isEmpty() || !m_base.accepts(statusCode())) {
         m_data.append(chunk);
         return;
@@ -116,6 +117,24 @@ int HttpExchange::statusCode() const
     if (!m_reply)
         return 0;
     return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool HttpExchange::isCutShort() const
+{
+    // Qt 6.4 may end a reply without an error when the connection closes
+    // within a body whose length was announced; the length tells. A
+    // decompressed body has no length of its own to compare.
+    if (!m_reply || m_options.method == u"HEAD")
+        return false;
+    const int status = statusCode();
+    if (status == 204 || status == 304)
+        return false;
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false;
+    bool known = false;
+    const qint64 announced = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
+    return known && m_bodySize < announced;
 }
 
 Response HttpExchange::makeResponse() const
@@ -212,12 +231,24 @@ void HttpExchange::onFinished()
                                  && networkError <= QNetworkReply::UnknownContentError)
                                 || (networkError >= QNetworkReply::InternalServerError
                                     && networkError <= QNetworkReply::UnknownServerError);
+    // A connection that broke while the body was arriving gave no answer: the
+    // part that came is left out, so that the failure reads as a lost
+    // connection, not as an answer that could not be read.
+    const bool connectionBroke = networkError >= QNetworkReply::ConnectionRefusedError
+                                 && networkError <= QNetworkReply::UnknownNetworkError;
     if (networkError != QNetworkReply::NoError && !restatesStatus) {
         const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError);
         finish(makeError(HttpErrorKind::other,
                          QString::fromLatin1(name ? name : "UnknownNetworkError") % u" after status "
                              % QString::number(status) % u": " % where,
-                         true));
+                         !connectionBroke));
+        return;
+    }
+    if (isCutShort()) {
+        finish(makeError(HttpErrorKind::other,
+                         u"the connection closed within the body after status " % QString::number(status)
+                             % u": " % where,
+                         false));
         return;
     }
     if (!m_filePath.isEmpty()) {

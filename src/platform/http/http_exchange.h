@@ -45,6 +45,8 @@ private:
     void abortWith(Abort reason);
     void finish(HttpResult result);
     [[nodiscard]] int statusCode() const;
+    // Whether less of the body came than its Content-Length announced.
+    [[nodiscard]] bool isCutShort() const;
     [[nodiscard]] Response makeResponse() const;
     [[nodiscard]] HttpError makeError(HttpErrorKind kind, const QString &message, bool withResponse) const;
 
@@ -54,6 +56,7 @@ private:
     QString m_filePath;
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_data;
+    qint64 m_bodySize = 0;
     QTimer m_connectTimer;
     QTimer m_receiveTimer;
     Abort m_abort = Abort::none;

@@ -34,6 +34,16 @@ QUrl RequestOptions::url() const
     return result;
 }
 
+bool RequestOptions::isRepeatable() const
+{
+    if (repeatable)
+        return *repeatable;
+    // Methods are case-sensitive: "post" is no GET.
+    static const QStringList idempotent{QStringLiteral("GET"), QStringLiteral("HEAD"), QStringLiteral("PUT"),
+                                        QStringLiteral("DELETE"), QStringLiteral("OPTIONS")};
+    return idempotent.contains(method);
+}
+
 QString RequestOptions::toString() const
 {
     QStringList headerTexts;

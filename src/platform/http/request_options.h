@@ -34,6 +34,13 @@ struct RequestOptions {
     QUrl baseUrl;
     std::optional<std::chrono::milliseconds> connectTimeout;
     std::optional<std::chrono::milliseconds> receiveTimeout;
+    // Whether the transport may send the request again on its own when the
+    // connection drops before the answer, though the server may have acted
+    // on it already. Unset: only the idempotent methods GET, HEAD, PUT,
+    // DELETE and OPTIONS are repeatable.
+    std::optional<bool> repeatable;
+
+    [[nodiscard]] bool isRepeatable() const;
 
     // The full address: an absolute path as it is, otherwise the base URL
     // and the path joined by one slash; query parameters added.

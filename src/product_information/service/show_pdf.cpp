@@ -33,10 +33,12 @@ QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services,
     };
     setFlag(true);
     try {
+        // No file can be made for this reference: nothing was downloaded, so
+        // this is the open step failing, not the download.
         const std::optional<QString> target = pdfFilePathFor(*reference);
         if (!target) {
             setFlag(false);
-            report(S::couldNotDownloadPdf());
+            report(S::product_pdf_open_error());
             co_return;
         }
         const QString path = *target;

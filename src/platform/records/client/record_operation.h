@@ -26,6 +26,10 @@ inline HttpError unusableAnswer(const Response &response, QString message)
     return error;
 }
 
+// What an operation does on the server. Only an operation that changes
+// nothing may be sent again by the transport after a dropped connection.
+enum class OperationEffect { changesData, readOnly };
+
 // One operation of a client package up to its answer: POST the request
 // model as JSON to path; the answer as received, an empty body being an
 // error. The caller's headers are copied as given; `secure` lists the
@@ -34,9 +38,11 @@ inline HttpError unusableAnswer(const Response &response, QString message)
 template <class RequestModel, class P>
 QCoro::Task<HttpResult> postRecordForAnswer(std::shared_ptr<HttpClient> client, const Registry<P> &registry,
                                             QString path, QMap<QString, QString> headers, QVariantList secure,
-                                            RequestModel request)
+                                            RequestModel request,
+                                            OperationEffect effect = OperationEffect::changesData)
 {
     RequestOptions options(QStringLiteral("POST"), path);
+    options.repeatable = effect == OperationEffect::readOnly;
     options.headers = std::move(headers);
     options.extra.insert(QStringLiteral("secure"), std::move(secure));
     options.contentType = QStringLiteral("application/json");
@@ -61,11 +67,12 @@ QCoro::Task<HttpResult> postRecordForAnswer(std::shared_ptr<HttpClient> client, 
 template <class ResponseModel, class RequestModel, class P>
 QCoro::Task<RecordResult<ResponseModel>>
 postRecord(std::shared_ptr<HttpClient> client, const Registry<P> &registry, QString path,
-           QMap<QString, QString> headers, QVariantList secure, RequestModel request)
+           QMap<QString, QString> headers, QVariantList secure, RequestModel request,
+           OperationEffect effect = OperationEffect::changesData)
 {
     const HttpResult result =
         co_await postRecordForAnswer(std::move(client), registry, std::move(path), std::move(headers),
-                                     std::move(secure), std::move(request));
+                                     std::move(secure), std::move(request), effect);
     if (!result.isOk())
         co_return result.error();
     const Response &response = result.response();
