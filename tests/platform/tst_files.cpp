@@ -108,14 +108,24 @@ void FilesTest::keepAsideMovesTheFileOutOfTheWay()
     QVERIFY(!QFile::exists(path));
     QVERIFY(QFileInfo(*first).fileName().startsWith(u"scanned_items.json.unreadable-"_s));
     QCOMPARE(QFileInfo(*first).absolutePath(), QFileInfo(path).absolutePath());
-    QVERIFY(!WholeFile::write(path, "garbage 2"));
-    const std::optional<QString> second = WholeFile::keepAside(path);
-    QVERIFY(second.has_value());
-    QVERIFY(*second != *first);
     QCOMPARE(WholeFile::read(*first).data, std::optional<QByteArray>("garbage 1"));
-    QCOMPARE(WholeFile::read(*second).data, std::optional<QByteArray>("garbage 2"));
-    QVERIFY(!WholeFile::remove(*first));
-    QVERIFY(!WholeFile::remove(*first));
+
+    // Only the latest copy is kept: files that keep failing do not pile up.
+    QVERIFY(!WholeFile::write(dir.filePath(u"other.json.unreadable-20240101-000000"_s), "not ours"));
+    for (const QByteArray &content : {"garbage 2"_ba, "garbage 3"_ba}) {
+        QVERIFY(!WholeFile::write(path, content));
+        const std::optional<QString> next = WholeFile::keepAside(path);
+        QVERIFY(next.has_value());
+        QCOMPARE(WholeFile::read(*next).data, std::optional<QByteArray>(content));
+        QCOMPARE(QDir(dir.path()).entryList({u"scanned_items.json*"_s}, QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(*next).fileName()});
+    }
+    // Another file's copy is not touched.
+    const QString other = dir.filePath(u"other.json.unreadable-20240101-000000"_s);
+    QCOMPARE(WholeFile::read(other).data, std::optional<QByteArray>("not ours"));
+    QVERIFY(!WholeFile::remove(other));
+    QVERIFY(!WholeFile::remove(other));
+    QVERIFY(!QFile::exists(other));
 }
 
 void FilesTest::safeFileName_data()
