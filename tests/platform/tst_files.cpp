@@ -2,11 +2,13 @@
 #include "platform/files/desktop_url_opener.h"
 #include "platform/files/recording_url_opener.h"
 #include "platform/files/safe_file_name.h"
+#include "platform/files/save_leftovers.h"
 #include "platform/files/whole_file.h"
 #include "support/temp_app_folder.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 using namespace kestrio;
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldContent();
     void readTellsMissingFromUnreadable();
     void keepAsideMovesTheFileOutOfTheWay();
+    void leftoversOfCutSavesAreRemoved();
     void safeFileName_data();
     void safeFileName();
     void urlChecks_data();
@@ -126,6 +129,51 @@ void FilesTest::keepAsideMovesTheFileOutOfTheWay()
     QVERIFY(!WholeFile::remove(other));
     QVERIFY(!WholeFile::remove(other));
     QVERIFY(!QFile::exists(other));
+}
+
+// A save cut short leaves QSaveFile's temporary: the file's name, a dot and six
+// letters.
+void FilesTest::leftoversOfCutSavesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QStringList kept{u"userData.json"_s,
+                           u"userData.json.unreadable-20240305-140709"_s,
+                           u"userData.json.AbCdE"_s,
+                           u"userData.json.AbCdEfG"_s,
+                           u"userData.json.AbC1Ef"_s,
+                           u"userData.jsonAbCdEf"_s,
+                           u"link_collection.json"_s,
+                           u"notes.txt.QwErTy"_s,
+                           u"notes.txt"_s};
+    const QStringList leftovers{u"userData.json.AbCdEf"_s, u"userData.json.zzzzzz"_s,
+                                u"scanned_items.json.QwErTy"_s};
+    for (const QString &name : kept + leftovers)
+        QVERIFY(!WholeFile::write(dir.filePath(name), "x"));
+    QVERIFY(QDir(dir.path()).mkdir(u"link_collection.json.FolDer"_s));
+
+    const QStringList own{u"userData.json"_s, u"scanned_items.json"_s, u"link_collection.json"_s};
+    QStringList removed = SaveLeftovers::remove(dir.path(), own);
+    removed.sort();
+    QStringList expected = leftovers;
+    expected.sort();
+    QCOMPARE(removed, expected);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    expected = kept + QStringList{u"link_collection.json.FolDer"_s};
+    expected.sort();
+    QCOMPARE(left, expected);
+
+    // A folder that is not there yet has nothing to clean.
+    QVERIFY(SaveLeftovers::remove(dir.filePath(u"missing"_s), own).isEmpty());
+
+    // QSaveFile names its temporary as QTemporaryFile names one from a plain file
+    // name (on Linux it may have no name at all until it is committed).
+    QTemporaryFile temporary(dir.filePath(u"userData.json"_s));
+    temporary.setAutoRemove(false);
+    QVERIFY(temporary.open());
+    temporary.close();
+    QCOMPARE(SaveLeftovers::remove(dir.path(), own), QStringList{QFileInfo(temporary.fileName()).fileName()});
+    QVERIFY(QFile::exists(dir.filePath(u"userData.json"_s)));
 }
 
 void FilesTest::safeFileName_data()
