@@ -54,6 +54,7 @@ private Q_SLOTS:
     void failedWriteKeepsFetchedInMemory();
     void unreadableCacheIsKeptAsideBeforeOverwrite();
     void oversizedCacheIsRefused();
+    void answerNearTheLimitIsCachedAndReadBack();
 
     void webSourceAnswers_data();
     void webSourceAnswers();
@@ -242,20 +243,51 @@ void TestLinksRepository::unreadableCacheIsKeptAsideBeforeOverwrite()
 void TestLinksRepository::oversizedCacheIsRefused()
 {
     QTemporaryDir dir;
-    // A valid document padded with white space beyond 1 MiB.
+    // A valid document padded with white space beyond the cache's bound.
     QByteArray text = sample(u"https://big"_s).toJsonText();
-    text.append(QByteArray(LinkDataSource::kMaxDocumentBytes, ' '));
+    text.append(QByteArray(FileLinkDataSource::kMaxFileBytes, ' '));
     QFile file(dir.filePath(u"link_collection.json"_s));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
     QVERIFY(!FileLinkDataSource(dir.path()).readLinks());
 
-    text.resize(LinkDataSource::kMaxDocumentBytes);
+    text.resize(FileLinkDataSource::kMaxFileBytes);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
     QCOMPARE(FileLinkDataSource(dir.path()).readLinks(), std::optional(sample(u"https://big"_s)));
+}
+
+// Raw U+2028 takes three bytes in an answer and six, escaped, in the cache: an answer
+// just within the limit makes a cache file of nearly twice its size.
+void TestLinksRepository::answerNearTheLimitIsCachedAndReadBack()
+{
+    const QByteArray head =
+        R"({"actions":[{"action":"about","urls":[{"vkorg":"default","language":"en","url":"https://x/)";
+    const QByteArray tail = R"("}]}]})";
+    const qsizetype separators = (LinkDataSource::kMaxDocumentBytes - head.size() - tail.size() - 64) / 3;
+    const QString separatorRun(separators, QChar(0x2028));
+    const QByteArray answer = head + separatorRun.toUtf8() + tail;
+    QVERIFY(answer.size() <= LinkDataSource::kMaxDocumentBytes);
+    const LinkCollection expected = sample(u"https://x/"_s + separatorRun);
+
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    server.respondWith(200, answer, "application/json"_ba);
+    QTemporaryDir dir;
+    auto web = std::make_unique<WebLinkDataSource>(server.url(u"/urls_app.js"_s),
+                                                   WebLinkDataSource::Transport::allowPlainHttp);
+    LinkRepository repo(std::move(web), std::make_unique<FileLinkDataSource>(dir.path()), {1h, 1h, 1h});
+    await(repo.init());
+    for (int fetch = 0; fetch < 3; ++fetch)
+        QVERIFY(await(repo.updateLinks()));
+    QCOMPARE(repo.current(), std::optional(expected));
+    QVERIFY(QFileInfo(repo.fileSource().filePath()).size() > LinkDataSource::kMaxDocumentBytes);
+
+    // The next start reads what was written, and no copy was moved aside on the way.
+    QCOMPARE(FileLinkDataSource(dir.path()).readLinks(), std::optional(expected));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"link_collection.json"_s});
 }
 
 void TestLinksRepository::webSourceAnswers_data()

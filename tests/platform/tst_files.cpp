@@ -2,11 +2,13 @@
 #include "platform/files/desktop_url_opener.h"
 #include "platform/files/recording_url_opener.h"
 #include "platform/files/safe_file_name.h"
+#include "platform/files/save_leftovers.h"
 #include "platform/files/whole_file.h"
 #include "support/temp_app_folder.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 using namespace kestrio;
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldContent();
     void readTellsMissingFromUnreadable();
     void keepAsideMovesTheFileOutOfTheWay();
+    void leftoversOfCutSavesAreRemoved();
     void safeFileName_data();
     void safeFileName();
     void urlChecks_data();
@@ -108,14 +111,69 @@ void FilesTest::keepAsideMovesTheFileOutOfTheWay()
     QVERIFY(!QFile::exists(path));
     QVERIFY(QFileInfo(*first).fileName().startsWith(u"scanned_items.json.unreadable-"_s));
     QCOMPARE(QFileInfo(*first).absolutePath(), QFileInfo(path).absolutePath());
-    QVERIFY(!WholeFile::write(path, "garbage 2"));
-    const std::optional<QString> second = WholeFile::keepAside(path);
-    QVERIFY(second.has_value());
-    QVERIFY(*second != *first);
     QCOMPARE(WholeFile::read(*first).data, std::optional<QByteArray>("garbage 1"));
-    QCOMPARE(WholeFile::read(*second).data, std::optional<QByteArray>("garbage 2"));
-    QVERIFY(!WholeFile::remove(*first));
-    QVERIFY(!WholeFile::remove(*first));
+
+    // Only the latest copy is kept: files that keep failing do not pile up.
+    QVERIFY(!WholeFile::write(dir.filePath(u"other.json.unreadable-20240101-000000"_s), "not ours"));
+    for (const QByteArray &content : {"garbage 2"_ba, "garbage 3"_ba}) {
+        QVERIFY(!WholeFile::write(path, content));
+        const std::optional<QString> next = WholeFile::keepAside(path);
+        QVERIFY(next.has_value());
+        QCOMPARE(WholeFile::read(*next).data, std::optional<QByteArray>(content));
+        QCOMPARE(QDir(dir.path()).entryList({u"scanned_items.json*"_s}, QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(*next).fileName()});
+    }
+    // Another file's copy is not touched.
+    const QString other = dir.filePath(u"other.json.unreadable-20240101-000000"_s);
+    QCOMPARE(WholeFile::read(other).data, std::optional<QByteArray>("not ours"));
+    QVERIFY(!WholeFile::remove(other));
+    QVERIFY(!WholeFile::remove(other));
+    QVERIFY(!QFile::exists(other));
+}
+
+// A save cut short leaves QSaveFile's temporary: the file's name, a dot and six
+// letters.
+void FilesTest::leftoversOfCutSavesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QStringList kept{u"userData.json"_s,
+                           u"userData.json.unreadable-20240305-140709"_s,
+                           u"userData.json.AbCdE"_s,
+                           u"userData.json.AbCdEfG"_s,
+                           u"userData.json.AbC1Ef"_s,
+                           u"userData.jsonAbCdEf"_s,
+                           u"link_collection.json"_s,
+                           u"notes.txt.QwErTy"_s,
+                           u"notes.txt"_s};
+    const QStringList leftovers{u"userData.json.AbCdEf"_s, u"userData.json.zzzzzz"_s,
+                                u"scanned_items.json.QwErTy"_s};
+    for (const QString &name : kept + leftovers)
+        QVERIFY(!WholeFile::write(dir.filePath(name), "x"));
+    QVERIFY(QDir(dir.path()).mkdir(u"link_collection.json.FolDer"_s));
+
+    const QStringList own{u"userData.json"_s, u"scanned_items.json"_s, u"link_collection.json"_s};
+    QStringList removed = SaveLeftovers::remove(dir.path(), own);
+    removed.sort();
+    QStringList expected = leftovers;
+    expected.sort();
+    QCOMPARE(removed, expected);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    expected = kept + QStringList{u"link_collection.json.FolDer"_s};
+    expected.sort();
+    QCOMPARE(left, expected);
+
+    // A folder that is not there yet has nothing to clean.
+    QVERIFY(SaveLeftovers::remove(dir.filePath(u"missing"_s), own).isEmpty());
+
+    // QSaveFile names its temporary as QTemporaryFile names one from a plain file
+    // name (on Linux it may have no name at all until it is committed).
+    QTemporaryFile temporary(dir.filePath(u"userData.json"_s));
+    temporary.setAutoRemove(false);
+    QVERIFY(temporary.open());
+    temporary.close();
+    QCOMPARE(SaveLeftovers::remove(dir.path(), own), QStringList{QFileInfo(temporary.fileName()).fileName()});
+    QVERIFY(QFile::exists(dir.filePath(u"userData.json"_s)));
 }
 
 void FilesTest::safeFileName_data()

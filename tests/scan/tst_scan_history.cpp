@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 using namespace kestrio;
 using namespace kestrio::test;
 
@@ -129,7 +131,7 @@ class TestScanHistory : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase();
 
     void fileHoldsTheExactJsonAfterAScan();
     void recordTextForms();
@@ -142,9 +144,18 @@ private Q_SLOTS:
     void missingFileGivesTheEmptyHistory();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
+    void timeSkippedByTheClockChangeKeepsTheHistory();
     void changesBeforeTheFileIsReadWaitForIt();
     void historySurvivesLogOutAndLogIn();
 };
+
+void TestScanHistory::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // Local times are read in a zone with daylight-saving changes on every machine.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
 
 void TestScanHistory::fileHoldsTheExactJsonAfterAScan()
 {
@@ -316,6 +327,48 @@ void TestScanHistory::unreadableFileIsKeptAside()
     // Only the unreadable file is kept; later saves simply replace the new one.
     h.add(kAcetylene, false);
     QCOMPARE(QDir(h.dir.path()).entryList({kFile + QStringLiteral(".unreadable-*")}, QDir::Files).size(), 1);
+}
+
+// 02:30 on the last Sunday of March does not exist in Berlin; an entry of that time,
+// written by hand or under another zone, must not cost the whole history.
+void TestScanHistory::timeSkippedByTheClockChangeKeepsTheHistory()
+{
+    History h;
+    writeFile(
+        h.path(),
+        R"({"scannedItems":[)"
+        R"({"barcode":"56914878","couldBeCylinderNumber":false,"scanTime":"2026-03-29T04:00:00.000","productName":"Acetylene"},)"
+        R"({"barcode":"D740299","couldBeCylinderNumber":true,"scanTime":"2026-03-29T02:30:00.000","productName":""},)"
+        R"({"barcode":"56930067","couldBeCylinderNumber":false,"scanTime":"2026-03-28T23:00:00.000","productName":""}]})");
+    h.load();
+    QCOMPARE(codes(h.notifier->state()),
+             (QStringList{kAcetylene, QStringLiteral("D740299"), QStringLiteral("56930067")}));
+    const QDateTime skipped = h.notifier->state()->scannedItems.at(1).scanTime;
+    QVERIFY(skipped.isValid());
+    QCOMPARE(skipped.toUTC(), QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC));
+
+    // The next save writes a real time, and the next start reads every entry.
+    QVERIFY(h.add(kHelium, false));
+    const QByteArray saved = readFile(h.path());
+    QVERIFY2(!saved.contains(R"("scanTime":"")"), saved.constData());
+    QVERIFY(saved.contains(R"("scanTime":"2026-03-29T03:30:00.000")"));
+    const auto reread = historyIn(h.dir.path());
+    const auto read = launch(reread->getScannedItems());
+    QTRY_VERIFY(read->has_value());
+    QCOMPARE(codes((*read)->items),
+             (QStringList{kHelium, kAcetylene, QStringLiteral("D740299"), QStringLiteral("56930067")}));
+    QCOMPARE((*read)->items, h.notifier->state());
+
+    // An entry without a time is left out rather than written with an empty one.
+    ScannedItems withoutTime = *h.notifier->state();
+    withoutTime.scannedItems.insert(1,
+                                    ScannedItem{QStringLiteral("12345678"), false, QDateTime(), QString()});
+    const auto resaved = launch(h.file->saveScannedItems(withoutTime));
+    QTRY_VERIFY(resaved->has_value());
+    QVERIFY(**resaved);
+    const auto readAgain = launch(reread->getScannedItems());
+    QTRY_VERIFY(readAgain->has_value());
+    QCOMPARE((*readAgain)->items, h.notifier->state());
 }
 
 void TestScanHistory::changesBeforeTheFileIsReadWaitForIt()

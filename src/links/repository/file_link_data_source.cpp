@@ -42,8 +42,8 @@ std::optional<LinkCollection> FileLinkDataSource::readLinks() const
     const QFileInfo info(path);
     if (!info.exists())
         return std::nullopt;
-    if (info.size() > kMaxDocumentBytes) {
-        qWarning() << "Links cache refused: larger than" << kMaxDocumentBytes << "bytes";
+    if (info.size() > kMaxFileBytes) {
+        qWarning() << "Links cache refused: larger than" << kMaxFileBytes << "bytes";
         return std::nullopt;
     }
     const FileReadResult read = WholeFile::read(path);
@@ -52,7 +52,7 @@ std::optional<LinkCollection> FileLinkDataSource::readLinks() const
             qWarning() << "Links cache unreadable:" << read.error;
         return std::nullopt;
     }
-    if (read.data->size() > kMaxDocumentBytes)
+    if (read.data->size() > kMaxFileBytes)
         return std::nullopt;
     QString error;
     std::optional<LinkCollection> collection = LinkCollection::fromJsonText(*read.data, &error);
@@ -72,10 +72,15 @@ bool FileLinkDataSource::writeLinks(const LinkCollection &collection) const
         qWarning() << "Links cache not written: cannot create its folder";
         return false;
     }
+    const QByteArray text = collection.toJsonText();
+    if (text.size() > kMaxFileBytes) {
+        qWarning() << "Links cache not written: larger than" << kMaxFileBytes << "bytes";
+        return false;
+    }
     // A file we could not use stays for a look before it is replaced.
     if (QFileInfo::exists(path) && !readLinks())
         (void)WholeFile::keepAside(path);
-    if (const std::optional<QString> error = WholeFile::write(path, collection.toJsonText())) {
+    if (const std::optional<QString> error = WholeFile::write(path, text)) {
         qWarning() << "Links cache not written:" << *error;
         return false;
     }

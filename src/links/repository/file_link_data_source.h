@@ -11,6 +11,10 @@ namespace kestrio {
 class FileLinkDataSource : public LinkDataSource {
 public:
     static constexpr QLatin1StringView kFileName{"link_collection.json"};
+    // The writer escapes U+2028 and U+2029 (three bytes each) as six and writes no
+    // other character longer than an answer can hold it, so the cache of an
+    // accepted answer is at most twice its size. Nothing larger is read or written.
+    static constexpr qsizetype kMaxFileBytes = 2 * kMaxDocumentBytes;
 
     // An empty folder means the application-support folder, looked up at each access.
     explicit FileLinkDataSource(QString folder = QString());

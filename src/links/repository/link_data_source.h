@@ -9,7 +9,7 @@ namespace kestrio {
 // A place the links configuration is read from.
 class LinkDataSource {
 public:
-    // Documents and cache files larger than this are refused unread.
+    // Answers larger than this are refused unread.
     static constexpr qsizetype kMaxDocumentBytes = 1024 * 1024;
 
     virtual ~LinkDataSource() = default;

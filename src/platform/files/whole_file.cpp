@@ -1,6 +1,7 @@
 #include "platform/files/whole_file.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -54,6 +55,14 @@ std::optional<QString> WholeFile::keepAside(const QString &path)
         target = path % u".unreadable-" % stamp % u'-' % QString::number(n);
     if (!QFile::rename(path, target))
         return std::nullopt;
+    // A file that keeps failing would otherwise leave one more copy at every write.
+    const QFileInfo kept(target);
+    const QString prefix = QFileInfo(path).fileName() % u".unreadable-";
+    const QStringList names = kept.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.startsWith(prefix) && name != kept.fileName())
+            QFile::remove(kept.dir().filePath(name));
+    }
     return target;
 }
 

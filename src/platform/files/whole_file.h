@@ -19,8 +19,8 @@ public:
     [[nodiscard]] static std::optional<QString> write(const QString &path, const QByteArray &data);
     // Moves a file that could not be used out of the way before it would be
     // overwritten, so that it can still be looked at: "name.unreadable-<time>"
-    // in the same folder. Gives the new path; none when there is no such file
-    // or it cannot be renamed.
+    // in the same folder, replacing the copy kept earlier. Gives the new path;
+    // none when there is no such file or it cannot be renamed.
     [[nodiscard]] static std::optional<QString> keepAside(const QString &path);
     // None on success, also when there is no file.
     [[nodiscard]] static std::optional<QString> remove(const QString &path);

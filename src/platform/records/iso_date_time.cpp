@@ -59,6 +59,22 @@ RecordError badFormat(const QString &text)
     return RecordError::format(u"not an ISO-8601 date-time"_s, text);
 }
 
+// A wall-clock time that the zone skips (the hour lost when daylight saving
+// starts) is no time to QDateTime. It is read with the offset in force before
+// the change, so it lands as far past the change as it was written past it
+// ("02:30" in a gap from 02:00 to 03:00 is 03:30).
+QDateTime localDateTime(QDate date, QTime time)
+{
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid())
+        return local;
+    const qint64 asIfUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    // A day back is before the change: no zone changes its offset twice a day.
+    constexpr qint64 kDayMs = 24 * 3600 * 1000;
+    const int offsetBefore = QDateTime::fromMSecsSinceEpoch(asIfUtc - kDayMs, Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(asIfUtc - qint64(offsetBefore) * 1000, Qt::LocalTime);
+}
+
 QString padded(qint64 value, int width)
 {
     return QString::number(value).rightJustified(width, u'0');
@@ -71,9 +87,13 @@ Result<QDateTime> IsoDateTime::parse(const QString &text)
     const std::optional<Parsed> p = parseParts(text);
     if (!p)
         return badFormat(text);
-    if (!p->hasZone)
-        return QDateTime(p->date, p->time, Qt::LocalTime);
-    return QDateTime(p->date, p->time, Qt::OffsetFromUTC, p->offsetSeconds).toUTC();
+    const QDateTime parsed = p->hasZone
+                                 ? QDateTime(p->date, p->time, Qt::OffsetFromUTC, p->offsetSeconds).toUTC()
+                                 : localDateTime(p->date, p->time);
+    // Writers refuse an invalid date-time, so it is never handed out.
+    if (!parsed.isValid())
+        return badFormat(text);
+    return parsed;
 }
 
 Result<QString> IsoDateTime::format(const QDateTime &dateTime)

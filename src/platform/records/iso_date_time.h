@@ -11,7 +11,9 @@ namespace kestrio::records {
 class IsoDateTime {
 public:
     // A date, optionally with a time and a zone ("Z" or an offset such as
-    // +01:00). With a zone the point is converted to UTC; without one it is local.
+    // +01:00). With a zone the point is converted to UTC; without one it is local,
+    // and a local time skipped by a daylight-saving change is read with the
+    // offset before the change. A parsed date-time is always valid.
     [[nodiscard]] static Result<QDateTime> parse(const QString &text);
 
     // "yyyy-MM-ddTHH:mm:ss.zzzZ"; only a UTC date-time can be written.

@@ -9,6 +9,25 @@
 
 namespace kestrio {
 
+namespace {
+
+// An entry without a valid time would be written with an empty one, which no
+// reader takes, and the whole file would be refused at the next start.
+ScannedItems writable(const ScannedItems &items)
+{
+    ScannedItems kept;
+    kept.scannedItems.reserve(items.scannedItems.size());
+    for (const ScannedItem &item : items.scannedItems) {
+        if (item.scanTime.isValid())
+            kept.scannedItems.append(item);
+        else
+            qWarning() << "Scan history entry without a valid time not saved:" << item.barcode;
+    }
+    return kept;
+}
+
+} // namespace
+
 ScannedItemRepository::ScannedItemRepository(FolderLookup folder)
     : m_folder(std::move(folder))
 {
@@ -83,7 +102,7 @@ bool ScannedItemRepository::write(const ScannedItems &items)
             }
         }
     }
-    if (const std::optional<QString> error = WholeFile::write(path, items.toJsonText())) {
+    if (const std::optional<QString> error = WholeFile::write(path, writable(items).toJsonText())) {
         qWarning() << "Scan history not saved:" << *error;
         return false;
     }
