@@ -2,6 +2,7 @@
 
 #include "cart/controller/cart_controller.h"
 #include "cart/model/cart_order.h"
+#include "common/ship_to_lists.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
@@ -142,9 +143,7 @@ QCoro::Task<> OrderHistoryActions::applyShipToFilter(QStringList selected)
     co_await userData->setSelectedShipToParty(std::move(selected));
     if (!self)
         co_return;
-    self->m_container.read(orderHistoryNotifierProvider)->filter();
-    if (const auto stock = self->m_container.read(stockManagementNotifierProvider))
-        stock->filter();
+    self->m_container.read(shipToListsProvider)->filterAgain();
 }
 
 void OrderHistoryActions::tellNetworkError()
