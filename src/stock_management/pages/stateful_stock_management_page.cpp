@@ -1,6 +1,7 @@
 #include "stock_management/pages/stateful_stock_management_page.h"
 
 #include "cart/controller/cart_controller.h"
+#include "cart/widgets/ask_then_add_request.h"
 #include "common/ship_to_lists.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
@@ -18,7 +19,6 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/widgets/stock_card_list_model.h"
 #include "stock_management/widgets/stock_list_view.h"
-#include "stock_management/widgets/stock_management_custom_request_dialog.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "widgets/controls/circular_progress_indicator.h"
@@ -325,23 +325,17 @@ QCoro::Task<> StatefulStockManagementPage::chooseItem(QString uniqueOrderId)
 QCoro::Task<> StatefulStockManagementPage::addToCart(QString materialNumber, QString productName,
                                                      std::optional<QString> sgUnique, SimpleProductType type)
 {
-    QPointer<StatefulStockManagementPage> self(this);
-    const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
     if (type == SimpleProductType::normal) {
+        const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
         startDetached(cart->addByMaterialNumberAndSgUnique(materialNumber, sgUnique, 1),
                       QStringLiteral("Adding a stocked product to the cart"));
         co_return;
     }
-    const std::optional<QString> description =
-        co_await StockManagementCustomRequestDialog::show(this, productName, materialNumber);
-    if (!self || !description)
-        co_return;
     CartProductNameAndMaterialNumber reference;
     reference.productName = productName;
     reference.materialNumber = materialNumber;
     reference.sgUnique = sgUnique;
-    startDetached(cart->addCustomRequest(*description, reference),
-                  QStringLiteral("Adding a request to the cart"));
+    co_await askThenAddRequest(this, m_container, std::move(reference));
 }
 
 void StatefulStockManagementPage::openFilter()
