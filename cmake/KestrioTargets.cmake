@@ -4,11 +4,39 @@ set(KESTRIO_FEATURE_DIRS
   app login settings links common api repo stock_management scan product_information cart order_history)
 set(KESTRIO_VISUAL_PATH_REGEX "/(widgets|pages)/")
 
+# Every layer has an include folder in the build tree that holds links to its own
+# headers only, under their paths below src/. A library sees its layer's folder and,
+# through the libraries it links, those of the layers below: an include that runs
+# against the layers does not compile. Made anew at each configure, so that a moved
+# or deleted header leaves no link behind.
+set(KESTRIO_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
+file(REMOVE_RECURSE ${KESTRIO_LAYERS_DIR})
+
+# Links the headers among the given files into the layer's folder; returns the folder.
+function(kestrio_layer_links layer files out)
+  set(folder ${KESTRIO_LAYERS_DIR}/${layer})
+  file(MAKE_DIRECTORY ${folder})
+  foreach(file IN LISTS files)
+    if(NOT file MATCHES "\\.h$")
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src ${file})
+    get_filename_component(link_dir ${folder}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${link_dir})
+    file(CREATE_LINK ${file} ${folder}/${relative} SYMBOLIC)
+  endforeach()
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
 # Each library takes every source below its folders, so a new file needs no
 # build-file edit: re-running the build picks it up. VISUAL keeps only the visual
-# sources of the folders, NON_VISUAL only the others.
+# sources of the folders, NON_VISUAL only the others. LAYER names the include folder
+# its headers are linked into.
 function(kestrio_library name)
-  cmake_parse_arguments(ARG "VISUAL;NON_VISUAL" "" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "VISUAL;NON_VISUAL" "LAYER" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(NOT ARG_LAYER)
+    message(FATAL_ERROR "kestrio_library(${name}): no LAYER")
+  endif()
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -30,7 +58,8 @@ function(kestrio_library name)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  kestrio_layer_links(${ARG_LAYER} "${sources}" layer_folder)
+  target_include_directories(${name} PUBLIC ${layer_folder})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   kestrio_warnings(${name})
 endfunction()

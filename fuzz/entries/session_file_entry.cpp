@@ -1,6 +1,6 @@
+#include "common/user/user_data.h"
 #include "fuzz/entries/fuzz_check.h"
 #include "fuzz/entries/fuzz_entries.h"
-#include "login/model/user_data.h"
 
 namespace kestrio::fuzz {
 

@@ -1,15 +1,12 @@
 #include "common/user_data_notifier.h"
 
-#include "login/repository/login_repository.h"
-#include "platform/state/provider_ref.h"
-
 #include <QDebug>
 
 namespace kestrio {
 
-UserDataNotifier::UserDataNotifier(std::shared_ptr<LoginRepository> loginRepository, QObject *parent)
+UserDataNotifier::UserDataNotifier(std::shared_ptr<UserDataStore> store, QObject *parent)
     : Notifier<std::optional<UserData>>(std::nullopt, parent)
-    , m_loginRepository(std::move(loginRepository))
+    , m_store(std::move(store))
 {
 }
 
@@ -37,10 +34,10 @@ QCoro::Task<std::optional<QString>> UserDataNotifier::saveCurrent()
 {
     // The state as it is now: a later change saves itself again.
     const std::optional<UserData> user = state();
-    if (!user || !m_loginRepository)
+    if (!user || !m_store)
         co_return std::nullopt;
-    const std::shared_ptr<LoginRepository> repository = m_loginRepository;
-    std::optional<QString> error = co_await repository->saveUserData(*user);
+    const std::shared_ptr<UserDataStore> store = m_store;
+    std::optional<QString> error = co_await store->saveUserData(*user);
     if (error)
         qWarning() << "Session file cannot be saved:" << *error;
     co_return error;
@@ -52,10 +49,5 @@ std::optional<QString> UserDataNotifier::getVkOrg() const
         return std::nullopt;
     return state()->organisation->name;
 }
-
-const Provider<std::shared_ptr<UserDataNotifier>>
-    userDataNotifierProvider(QStringLiteral("userDataNotifierProvider"), [](ProviderRef &ref) {
-        return std::make_shared<UserDataNotifier>(ref.read(loginRepositoryProvider));
-    });
 
 } // namespace kestrio

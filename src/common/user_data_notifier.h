@@ -1,6 +1,7 @@
 #pragma once
 
-#include "login/model/user_data.h"
+#include "common/user/user_data.h"
+#include "common/user_data_store.h"
 #include "platform/state/notifier.h"
 #include "platform/state/provider.h"
 
@@ -13,14 +14,12 @@
 
 namespace kestrio {
 
-class LoginRepository;
-
 // The current user: none until the start-up decision or a log-in puts one in,
 // none again after log-out. The two settings a user changes are saved in the
 // session file with the rest of the user.
 class UserDataNotifier : public Notifier<std::optional<UserData>> {
 public:
-    explicit UserDataNotifier(std::shared_ptr<LoginRepository> loginRepository, QObject *parent = nullptr);
+    explicit UserDataNotifier(std::shared_ptr<UserDataStore> store, QObject *parent = nullptr);
 
     void setUserData(std::optional<UserData> user) { setState(std::move(user)); }
 
@@ -38,9 +37,10 @@ public:
 private:
     QCoro::Task<std::optional<QString>> saveCurrent();
 
-    std::shared_ptr<LoginRepository> m_loginRepository;
+    std::shared_ptr<UserDataStore> m_store;
 };
 
+// Made in app/composition, which hands it the log-in's session store.
 extern const Provider<std::shared_ptr<UserDataNotifier>> userDataNotifierProvider;
 
 } // namespace kestrio

@@ -47,7 +47,7 @@ QCoro::Task<AppState> StartupDecision::run()
     co_return AppState::loggedOut;
 }
 
-AppStateNotifier::Decision StartupDecision::fromProviders(ProviderRef &ref)
+AppStateDecision StartupDecision::fromProviders(ProviderRef &ref)
 {
     auto decision = std::make_shared<StartupDecision>(
         ref.read(apiNotifierProvider), ref.read(loginRepositoryProvider), ref.read(userDataNotifierProvider));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_state.h"
-#include "app/app_state_notifier.h"
+#include "common/app_state.h"
+#include "common/app_state_switch.h"
 
 #include <QCoroTask>
 
@@ -30,9 +30,9 @@ public:
     // is loggedOut.
     QCoro::Task<AppState> run();
 
-    // The decision for AppStateNotifier, with its collaborators read (not
-    // watched) from the providers.
-    [[nodiscard]] static AppStateNotifier::Decision fromProviders(ProviderRef &ref);
+    // The decision for the application's state holder, with its collaborators
+    // read (not watched) from the providers.
+    [[nodiscard]] static AppStateDecision fromProviders(ProviderRef &ref);
 
 private:
     std::shared_ptr<ApiNotifier> m_apiNotifier;

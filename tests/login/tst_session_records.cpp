@@ -1,4 +1,4 @@
-#include "login/model/user_data.h"
+#include "common/user/user_data.h"
 
 #include <QStandardPaths>
 #include <QTest>

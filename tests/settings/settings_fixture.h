@@ -2,9 +2,9 @@
 
 #include "api/provider/provider.h"
 #include "app/app_state_notifier.h"
+#include "common/user/user_data.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
-#include "login/model/user_data.h"
 #include "login/repository/login_repository.h"
 #include "platform/settings/app_settings.h"
 #include "platform/state/provider_container.h"

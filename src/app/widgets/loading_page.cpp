@@ -1,6 +1,6 @@
 #include "app/widgets/loading_page.h"
 
-#include "app/widgets/app_gradient.h"
+#include "theme/app_gradient.h"
 #include "widgets/controls/circular_progress_indicator.h"
 
 #include <QSvgRenderer>

@@ -1,6 +1,5 @@
 #include "app/widgets/main_tab_navigation.h"
 
-#include "app/widgets/app_gradient.h"
 #include "app/widgets/back_button.h"
 #include "app/widgets/back_request_filter.h"
 #include "app/widgets/bottom_navigation_bar.h"
@@ -15,6 +14,7 @@
 #include "scan/pages/stateful_scan_page.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
+#include "theme/app_gradient.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/foundation/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "common/app_state.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/model/ship_to_party.h"
+#include "common/user/ship_to_party.h"
 
 #include <QHashFunctions>
 #include <QString>

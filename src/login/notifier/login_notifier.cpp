@@ -2,7 +2,7 @@
 
 #include "api/notifier/api_notifier.h"
 #include "api/provider/provider.h"
-#include "app/app_state_notifier.h"
+#include "common/app_state_switch.h"
 #include "common/user_data_notifier.h"
 #include "login/repository/login_repository.h"
 #include "platform/settings/app_settings.h"
@@ -15,13 +15,13 @@
 namespace kestrio {
 
 LoginNotifier::LoginNotifier(std::shared_ptr<ApiNotifier> apiNotifier,
-                             std::shared_ptr<AppStateNotifier> appStateNotifier,
+                             std::shared_ptr<AppStateSwitch> appState,
                              std::shared_ptr<LoginRepository> loginRepository,
                              std::shared_ptr<UserDataNotifier> userDataNotifier, QList<DemoLogin> demoLogins,
                              QObject *parent)
     : Notifier<LoginNotifierState>(LoginNotifierState{}, parent)
     , m_apiNotifier(std::move(apiNotifier))
-    , m_appStateNotifier(std::move(appStateNotifier))
+    , m_appState(std::move(appState))
     , m_loginRepository(std::move(loginRepository))
     , m_userDataNotifier(std::move(userDataNotifier))
     , m_demoLogins(std::move(demoLogins))
@@ -108,7 +108,7 @@ QCoro::Task<std::optional<ApiErrorType>> LoginNotifier::login()
         co_return outcome.errorType();
 
     m_userDataNotifier->setUserData(outcome.user());
-    m_appStateNotifier->setAppState(AppState::loggedIn);
+    m_appState->setAppState(AppState::loggedIn);
     setText(Field::email, QString());
     setText(Field::customerNumber, QString());
     setText(Field::password, QString());
@@ -119,8 +119,9 @@ const Provider<std::shared_ptr<LoginNotifier>>
     loginNotifierProvider(QStringLiteral("loginNotifierProvider"), [](ProviderRef &ref) {
         const AppSettings settings = AppSettings::load();
         return std::make_shared<LoginNotifier>(
-            ref.read(apiNotifierProvider), ref.read(appStateProvider), ref.read(loginRepositoryProvider),
-            ref.read(userDataNotifierProvider), QList<DemoLogin>{settings.demo1, settings.demo2});
+            ref.read(apiNotifierProvider), ref.read(appStateSwitchProvider),
+            ref.read(loginRepositoryProvider), ref.read(userDataNotifierProvider),
+            QList<DemoLogin>{settings.demo1, settings.demo2});
     });
 
 } // namespace kestrio

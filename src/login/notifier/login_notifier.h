@@ -17,7 +17,7 @@
 namespace kestrio {
 
 class ApiNotifier;
-class AppStateNotifier;
+class AppStateSwitch;
 class LoginRepository;
 class UserDataNotifier;
 
@@ -30,8 +30,7 @@ class LoginNotifier : public Notifier<LoginNotifierState> {
 public:
     enum class Field { email, customerNumber, password };
 
-    LoginNotifier(std::shared_ptr<ApiNotifier> apiNotifier,
-                  std::shared_ptr<AppStateNotifier> appStateNotifier,
+    LoginNotifier(std::shared_ptr<ApiNotifier> apiNotifier, std::shared_ptr<AppStateSwitch> appState,
                   std::shared_ptr<LoginRepository> loginRepository,
                   std::shared_ptr<UserDataNotifier> userDataNotifier, QList<DemoLogin> demoLogins,
                   QObject *parent = nullptr);
@@ -63,7 +62,7 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<ApiNotifier> m_apiNotifier;
-    std::shared_ptr<AppStateNotifier> m_appStateNotifier;
+    std::shared_ptr<AppStateSwitch> m_appState;
     std::shared_ptr<LoginRepository> m_loginRepository;
     std::shared_ptr<UserDataNotifier> m_userDataNotifier;
     QList<DemoLogin> m_demoLogins;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/model/api_error_type.h"
-#include "login/model/user_data.h"
+#include "common/user/user_data.h"
 
 #include <variant>
 

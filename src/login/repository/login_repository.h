@@ -2,7 +2,8 @@
 
 #include "api/facade/access_identifier_source.h"
 #include "api/model/login_data.h"
-#include "login/model/user_data.h"
+#include "common/user/user_data.h"
+#include "common/user_data_store.h"
 #include "login/repository/is_logged_in_result.h"
 #include "login/repository/login_outcome.h"
 #include "login/repository/stored_user_result.h"
@@ -24,7 +25,7 @@ class SecureStore;
 // logged-in user in the session file, written together at log-in and removed
 // together at log-out. Before its first use of the protected storage in a run
 // it checks that the storage can be read and, if not, clears it once.
-class LoginRepository : public AccessIdentifierSource {
+class LoginRepository : public AccessIdentifierSource, public UserDataStore {
 public:
     static inline const QString didKey = QStringLiteral("dIDKey");
     static inline const QString sessionFileName = QStringLiteral("userData.json");
@@ -43,7 +44,7 @@ public:
     // The stored user; a stored demoUser of none reads as false.
     QCoro::Task<StoredUserResult> getUserData();
     // Rewrites the session file whole. None on success, else why it failed.
-    QCoro::Task<std::optional<QString>> saveUserData(UserData user);
+    QCoro::Task<std::optional<QString>> saveUserData(UserData user) override;
     // A failed log-in call gives its error type. When the backend accepted the
     // log-in but the session cannot be stored, the identifier is removed again
     // and the result is `unknown`: a half-stored session would log the user

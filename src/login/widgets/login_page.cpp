@@ -1,11 +1,11 @@
 #include "login/widgets/login_page.h"
 
-#include "app/widgets/app_gradient.h"
 #include "l10n/s.h"
 #include "links/widgets/information_widget.h"
 #include "links/widgets/link_widget.h"
 #include "login/widgets/constrained_form.h"
 #include "login/widgets/login_form_field.h"
+#include "theme/app_gradient.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/controls/default_button.h"

@@ -2,6 +2,7 @@
 
 #include "cart/controller/cart_controller.h"
 #include "cart/model/cart_order.h"
+#include "common/ship_to_lists.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
@@ -64,8 +65,7 @@ QCoro::Task<std::optional<FullProduct>> OrderHistoryActions::lookUpForPage(QStri
 }
 
 QCoro::Task<> OrderHistoryActions::addItem(QString materialNumber, std::optional<QString> sgUnique,
-                                           SimpleProductType ownType, QString ownName,
-                                           AskDescription askDescription)
+                                           SimpleProductType ownType, QString ownName, AddRequest addRequest)
 {
     const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
     if (materialNumber.isEmpty() || !cart) {
@@ -88,17 +88,13 @@ QCoro::Task<> OrderHistoryActions::addItem(QString materialNumber, std::optional
                       QStringLiteral("Adding a product from the order history"));
         co_return;
     }
-    if (!askDescription)
-        co_return;
-    const std::optional<QString> description = co_await askDescription(name, materialNumber);
-    if (!description)
+    if (!addRequest)
         co_return;
     CartProductNameAndMaterialNumber product;
     product.productName = name;
     product.materialNumber = materialNumber;
     product.sgUnique = sgUnique;
-    startDetached(cart->addCustomRequest(*description, product),
-                  QStringLiteral("Adding a special-gas request from the order history"));
+    co_await addRequest(std::move(product));
 }
 
 QList<OrderHistoryCartOrder> OrderHistoryActions::cartOrdersOf(const OrderHistoryOrder &order)
@@ -142,9 +138,7 @@ QCoro::Task<> OrderHistoryActions::applyShipToFilter(QStringList selected)
     co_await userData->setSelectedShipToParty(std::move(selected));
     if (!self)
         co_return;
-    self->m_container.read(orderHistoryNotifierProvider)->filter();
-    if (const auto stock = self->m_container.read(stockManagementNotifierProvider))
-        stock->filter();
+    self->m_container.read(shipToListsProvider)->filterAgain();
 }
 
 void OrderHistoryActions::tellNetworkError()

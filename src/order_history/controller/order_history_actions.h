@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cart/model/cart_product_name_and_material_number.h"
 #include "common/product_display/model/simple_product_type.h"
 #include "order_history/model/order_history_cart_order.h"
 #include "order_history/model/order_history_order.h"
@@ -21,12 +22,12 @@ class ProviderContainer;
 
 // What the order-history page does with a tap or a button: the look-ups, the
 // cart, the ship-to selection. Dialogs and pages stay with the page, which
-// hands in how to ask for a request's description.
+// hands in how a request is asked for and added.
 class OrderHistoryActions : public QObject {
     Q_OBJECT
 public:
-    // (title, subtitle) → the typed description, none when dismissed.
-    using AskDescription = std::function<QCoro::Task<std::optional<QString>>(QString, QString)>;
+    // Asks for a request's description, then adds the request for the product.
+    using AddRequest = std::function<QCoro::Task<>(CartProductNameAndMaterialNumber)>;
 
     explicit OrderHistoryActions(ProviderContainer &container, QObject *parent = nullptr);
 
@@ -37,9 +38,9 @@ public:
     QCoro::Task<std::optional<FullProduct>> lookUpForPage(QString uniqueOrderId);
 
     // One item into the cart. Its kind and name come from the stock, falling
-    // back to the history item's own; a special gas asks for a description.
+    // back to the history item's own; a special gas goes in as a request.
     QCoro::Task<> addItem(QString materialNumber, std::optional<QString> sgUnique, SimpleProductType ownType,
-                          QString ownName, AskDescription askDescription);
+                          QString ownName, AddRequest addRequest);
     // What "reorder all" hands the cart: each item of the order as shown, in
     // order, repeats included.
     [[nodiscard]] static QList<OrderHistoryCartOrder> cartOrdersOf(const OrderHistoryOrder &order);

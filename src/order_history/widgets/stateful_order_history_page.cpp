@@ -1,5 +1,6 @@
 #include "order_history/widgets/stateful_order_history_page.h"
 
+#include "cart/widgets/ask_then_add_request.h"
 #include "common/user_data_notifier.h"
 #include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
@@ -13,7 +14,6 @@
 #include "product_information/model/full_info_product.h"
 #include "product_information/widgets/product_information_page.h"
 #include "product_information/widgets/stateful_product_information_column.h"
-#include "stock_management/widgets/stock_management_custom_request_dialog.h"
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/controls/default_dialog.h"
 #include "widgets/controls/default_outlined_button.h"
@@ -294,15 +294,12 @@ void StatefulOrderHistoryPage::addItem(int row)
     if (!item)
         return;
     const QPointer<StatefulOrderHistoryPage> self(this);
-    OrderHistoryActions::AskDescription ask =
-        [self](QString title, QString subtitle) -> QCoro::Task<std::optional<QString>> {
-        if (!self)
-            co_return std::nullopt;
-        co_return co_await StockManagementCustomRequestDialog::show(self, std::move(title),
-                                                                    std::move(subtitle));
+    ProviderContainer *container = &m_container;
+    OrderHistoryActions::AddRequest addRequest = [self, container](CartProductNameAndMaterialNumber product) {
+        return askThenAddRequest(self, *container, std::move(product));
     };
     startDetached(m_actions->addItem(item->materialNumber, item->sqUnique, item->productType, item->name,
-                                     std::move(ask)),
+                                     std::move(addRequest)),
                   QStringLiteral("Adding an item of the order history"));
 }
 

@@ -1,6 +1,7 @@
 #include "product_information/widgets/stateful_product_information_card.h"
 
 #include "cart/controller/cart_controller.h"
+#include "cart/widgets/ask_then_add_request.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "platform/async/start_detached.h"
@@ -11,7 +12,6 @@
 #include "product_information/widgets/product_information_card.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
-#include "stock_management/widgets/stock_management_custom_request_dialog.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -136,18 +136,11 @@ void StatefulProductInformationCard::order(bool isSpecialGas, const QString &nam
 QCoro::Task<> StatefulProductInformationCard::request(QString name, QString materialNumber,
                                                       std::optional<QString> sgUnique, int amount)
 {
-    QPointer<StatefulProductInformationCard> self(this);
-    const std::optional<QString> description =
-        co_await StockManagementCustomRequestDialog::show(this, name, materialNumber);
-    if (!self || !description)
-        co_return;
     CartProductNameAndMaterialNumber reference;
     reference.productName = name;
     reference.materialNumber = materialNumber;
     reference.sgUnique = sgUnique;
-    if (auto cart = self->m_container.read(cartProvider))
-        startDetached(cart->addCustomRequest(*description, reference, amount),
-                      QStringLiteral("Adding a request to the cart"));
+    co_await askThenAddRequest(this, m_container, std::move(reference), amount);
 }
 
 } // namespace kestrio

@@ -1,6 +1,6 @@
 #include "scan/model/scanned_item.h"
 
-#include "login/model/record_text.h"
+#include "common/user/record_text.h"
 #include "platform/json/json_object_reader.h"
 #include "platform/json/json_value.h"
 #include "platform/records/iso_date_time.h"

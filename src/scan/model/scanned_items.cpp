@@ -1,6 +1,6 @@
 #include "scan/model/scanned_items.h"
 
-#include "login/model/record_text.h"
+#include "common/user/record_text.h"
 #include "platform/json/json_array.h"
 #include "platform/json/json_object_reader.h"
 #include "platform/json/json_reader.h"

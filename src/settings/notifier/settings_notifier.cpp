@@ -1,7 +1,7 @@
 #include "settings/notifier/settings_notifier.h"
 
 #include "api/notifier/api_notifier.h"
-#include "app/app_state_notifier.h"
+#include "common/app_state_switch.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
@@ -24,7 +24,7 @@ QCoro::Task<> setUserProhibitOrder(std::shared_ptr<UserDataNotifier> userData, b
 } // namespace
 
 SettingsNotifier::SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository,
-                                   std::shared_ptr<AppStateNotifier> appState,
+                                   std::shared_ptr<AppStateSwitch> appState,
                                    std::shared_ptr<UserDataNotifier> userData,
                                    std::shared_ptr<ApiNotifier> api, ClearProducts clearProducts,
                                    std::shared_ptr<UserNotificationsHandler> notifications, QObject *parent)

@@ -13,7 +13,7 @@
 namespace kestrio {
 
 class ApiNotifier;
-class AppStateNotifier;
+class AppStateSwitch;
 class LoginRepository;
 class UserDataNotifier;
 class UserNotificationsHandler;
@@ -28,7 +28,7 @@ public:
     using ClearProducts = std::function<void()>;
 
     SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository,
-                     std::shared_ptr<AppStateNotifier> appState, std::shared_ptr<UserDataNotifier> userData,
+                     std::shared_ptr<AppStateSwitch> appState, std::shared_ptr<UserDataNotifier> userData,
                      std::shared_ptr<ApiNotifier> api, ClearProducts clearProducts,
                      std::shared_ptr<UserNotificationsHandler> notifications, QObject *parent = nullptr);
     ~SettingsNotifier() override;
@@ -57,7 +57,7 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<LoginRepository> m_loginRepository;
-    std::shared_ptr<AppStateNotifier> m_appState;
+    std::shared_ptr<AppStateSwitch> m_appState;
     std::shared_ptr<UserDataNotifier> m_userData;
     std::shared_ptr<ApiNotifier> m_api;
     ClearProducts m_clearProducts;

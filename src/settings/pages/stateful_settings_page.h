@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/model/user_data.h"
+#include "common/user/user_data.h"
 
 #include <QCoroTask>
 #include <QPointer>

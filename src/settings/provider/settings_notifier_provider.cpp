@@ -1,11 +1,11 @@
 #include "settings/provider/settings_notifier_provider.h"
 
 #include "api/provider/provider.h"
-#include "app/app_state_notifier.h"
+#include "common/app_state_switch.h"
+#include "common/ship_to_lists.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "login/repository/login_repository.h"
-#include "order_history/notifier/order_history_notifier.h"
 #include "platform/state/provider_ref.h"
 #include "repo/provider/provider.h"
 
@@ -28,13 +28,13 @@ SettingsNotifier::ClearProducts clearProductsOf(ProviderContainer &container)
 const Provider<std::shared_ptr<SettingsNotifier>>
     settingNotifierProvider(QStringLiteral("settingNotifierProvider"), [](ProviderRef &ref) {
         auto settings = std::make_shared<SettingsNotifier>(
-            ref.read(loginRepositoryProvider), ref.read(appStateProvider), ref.read(userDataNotifierProvider),
-            ref.read(apiNotifierProvider), clearProductsOf(ref.container()),
-            ref.read(userNotificationsHandlerProvider));
-        // The history made for the current log-in, looked up when the selection changes.
+            ref.read(loginRepositoryProvider), ref.read(appStateSwitchProvider),
+            ref.read(userDataNotifierProvider), ref.read(apiNotifierProvider),
+            clearProductsOf(ref.container()), ref.read(userNotificationsHandlerProvider));
+        // The lists made for the current log-in, looked up when the selection changes.
         ProviderContainer &container = ref.container();
         QObject::connect(settings.get(), &SettingsNotifier::shipToFilterApplied, settings.get(),
-                         [&container] { container.read(orderHistoryNotifierProvider)->filter(); });
+                         [&container] { container.read(shipToListsProvider)->filterAgain(); });
         return settings;
     });
 

@@ -5,8 +5,6 @@
 #include "platform/text/code_unit_order.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
-#include "settings/notifier/settings_notifier.h"
-#include "settings/provider/settings_notifier_provider.h"
 
 #include <QHash>
 #include <QSet>
@@ -431,13 +429,8 @@ std::optional<SimpleProductInfo> StockManagementNotifier::getSimpleProductInfoBy
 
 const Provider<std::shared_ptr<StockManagementNotifier>>
     stockManagementNotifierProvider(QStringLiteral("stockManagementNotifierProvider"), [](ProviderRef &ref) {
-        auto notifier = std::make_shared<StockManagementNotifier>(ref.watch(productRepositoryProvider),
-                                                                  ref.read(userDataNotifierProvider));
-        // The settings' ship-to filter asks the stock to filter again.
-        const std::shared_ptr<SettingsNotifier> settings = ref.read(settingNotifierProvider);
-        QObject::connect(settings.get(), &SettingsNotifier::shipToFilterApplied, notifier.get(),
-                         &StockManagementNotifier::filter);
-        return notifier;
+        return std::make_shared<StockManagementNotifier>(ref.watch(productRepositoryProvider),
+                                                         ref.read(userDataNotifierProvider));
     });
 
 } // namespace kestrio

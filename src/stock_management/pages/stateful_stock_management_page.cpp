@@ -1,11 +1,12 @@
 #include "stock_management/pages/stateful_stock_management_page.h"
 
 #include "cart/controller/cart_controller.h"
+#include "cart/widgets/ask_then_add_request.h"
+#include "common/ship_to_lists.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
-#include "order_history/notifier/order_history_notifier.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "product_information/model/full_info_product.h"
@@ -18,7 +19,6 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/widgets/stock_card_list_model.h"
 #include "stock_management/widgets/stock_list_view.h"
-#include "stock_management/widgets/stock_management_custom_request_dialog.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "widgets/controls/circular_progress_indicator.h"
@@ -42,14 +42,12 @@ namespace kestrio {
 
 namespace {
 
-// The dialog awaits this before it closes itself: save, then filter the
-// stock, then the order history.
+// The dialog awaits this before it closes itself: save, then filter the lists.
 QCoro::Task<> applyShipTo(ProviderContainer *container, std::shared_ptr<UserDataNotifier> users,
-                          std::shared_ptr<StockManagementNotifier> stock, QStringList selected)
+                          QStringList selected)
 {
     co_await users->setSelectedShipToParty(std::move(selected));
-    stock->filter();
-    container->read(orderHistoryNotifierProvider)->filter();
+    container->read(shipToListsProvider)->filterAgain();
 }
 
 } // namespace
@@ -327,34 +325,27 @@ QCoro::Task<> StatefulStockManagementPage::chooseItem(QString uniqueOrderId)
 QCoro::Task<> StatefulStockManagementPage::addToCart(QString materialNumber, QString productName,
                                                      std::optional<QString> sgUnique, SimpleProductType type)
 {
-    QPointer<StatefulStockManagementPage> self(this);
-    const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
     if (type == SimpleProductType::normal) {
+        const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
         startDetached(cart->addByMaterialNumberAndSgUnique(materialNumber, sgUnique, 1),
                       QStringLiteral("Adding a stocked product to the cart"));
         co_return;
     }
-    const std::optional<QString> description =
-        co_await StockManagementCustomRequestDialog::show(this, productName, materialNumber);
-    if (!self || !description)
-        co_return;
     CartProductNameAndMaterialNumber reference;
     reference.productName = productName;
     reference.materialNumber = materialNumber;
     reference.sgUnique = sgUnique;
-    startDetached(cart->addCustomRequest(*description, reference),
-                  QStringLiteral("Adding a request to the cart"));
+    co_await askThenAddRequest(this, m_container, std::move(reference));
 }
 
 void StatefulStockManagementPage::openFilter()
 {
     const std::shared_ptr<UserDataNotifier> users = m_container.read(userDataNotifierProvider);
     const std::optional<UserData> user = users->state();
-    std::shared_ptr<StockManagementNotifier> stock = m_notifier;
     ProviderContainer *container = &m_container;
     auto *dialog = new ShipByPartyFilterDialog(
-        [container, users, stock](QStringList selected) {
-            return applyShipTo(container, users, stock, std::move(selected));
+        [container, users](QStringList selected) {
+            return applyShipTo(container, users, std::move(selected));
         },
         StatefulSettingsPage::shipToChoices(user), user ? user->selectedShipToParties : std::nullopt,
         S::stock_management_ship_to_party_filter_dialog_header(),

@@ -1,4 +1,4 @@
-#include "app/widgets/app_gradient.h"
+#include "theme/app_gradient.h"
 
 #include "theme/apply_theme.h"
 

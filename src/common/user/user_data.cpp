@@ -1,6 +1,6 @@
-#include "login/model/user_data.h"
+#include "common/user/user_data.h"
 
-#include "login/model/record_text.h"
+#include "common/user/record_text.h"
 #include "platform/json/json_array.h"
 #include "platform/json/json_object_reader.h"
 #include "platform/json/json_reader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/model/ship_to_party.h"
+#include "common/user/ship_to_party.h"
 #include "platform/json/json_object.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
-#include "login/model/ship_to_party.h"
+#include "common/user/ship_to_party.h"
 
-#include "login/model/record_text.h"
+#include "common/user/record_text.h"
 #include "platform/json/json_object_reader.h"
 
 namespace kestrio {

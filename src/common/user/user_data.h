@@ -1,7 +1,7 @@
 #pragma once
 
-#include "login/model/organisation.h"
-#include "login/model/role.h"
+#include "common/user/organisation.h"
+#include "common/user/role.h"
 #include "platform/json/json_object.h"
 
 #include <QByteArray>

@@ -1,4 +1,7 @@
-#include "stock_management/widgets/stock_management_custom_request_dialog.h"
+#include "cart/cart_fixture.h"
+#include "cart/widgets/ask_then_add_request.h"
+#include "cart/widgets/custom_request_dialog.h"
+#include "platform/state/provider_container.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -23,7 +26,7 @@ enum class Close { button, enter, escape, barrier };
 
 Q_DECLARE_METATYPE(Close)
 
-class TestStockManagementCustomRequestDialog : public QObject {
+class TestCustomRequestDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -64,14 +67,14 @@ private Q_SLOTS:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("Calibration mix"),
-                                                             QStringLiteral("189121234"));
+        auto task =
+            CustomRequestDialog::show(page, QStringLiteral("Calibration mix"), QStringLiteral("189121234"));
         QTRY_COMPARE(host.dialogCount(), 1);
-        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
+        auto *dialog = host.findChild<CustomRequestDialog *>();
         QVERIFY(dialog);
         QCOMPARE(dialog->field()->hint(), QStringLiteral("Description"));
         QVERIFY(dialog->field()->text().isEmpty());
-        QVERIFY(dialog->width() <= StockManagementCustomRequestDialog::kMaxWidth);
+        QVERIFY(dialog->width() <= CustomRequestDialog::kMaxWidth);
         QStringList texts;
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             texts.append(label->text());
@@ -107,9 +110,9 @@ private Q_SLOTS:
         host.resize(480, 700);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("A"), QStringLiteral("B"));
+        auto task = CustomRequestDialog::show(page, QStringLiteral("A"), QStringLiteral("B"));
         QTRY_COMPARE(host.dialogCount(), 1);
-        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
+        auto *dialog = host.findChild<CustomRequestDialog *>();
         QTRY_VERIFY(dialog->isVisible());
         const QRect placed(dialog->mapTo(&host, QPoint(0, 0)), dialog->size());
         QVERIFY2(host.rect().contains(placed),
@@ -117,7 +120,65 @@ private Q_SLOTS:
         host.topOverlay()->dismiss();
         QCOMPARE(QCoro::waitFor(std::move(task)), std::nullopt);
     }
+
+    // The one way a special gas enters the cart from the stock, the order history and
+    // the product card.
+    void askThenAddRequest_data()
+    {
+        QTest::addColumn<Close>("close");
+        QTest::addColumn<bool>("contextGoes");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("typed: the request for the product") << Close::button << false << 1;
+        QTest::newRow("dismissed: nothing") << Close::escape << false << 0;
+        QTest::newRow("asker gone meanwhile: nothing") << Close::button << true << 0;
+    }
+
+    void askThenAddRequest()
+    {
+        QFETCH(Close, close);
+        QFETCH(bool, contextGoes);
+        QFETCH(int, requests);
+        test::CartFixture cart;
+        cart.load();
+        ProviderContainer container;
+        container.overrideWithValue(cartProvider, cart.cart);
+        DialogHost host;
+        auto *page = new QWidget;
+        auto *asker = new QWidget(page);
+        host.setContent(page);
+        host.resize(1000, 700);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        CartProductNameAndMaterialNumber product;
+        product.productName = QStringLiteral("Test gas");
+        product.materialNumber = QStringLiteral("18901234");
+        product.sgUnique = QStringLiteral("SG7");
+        auto task = kestrio::askThenAddRequest(asker, container, product, 3);
+        QTRY_COMPARE(host.dialogCount(), 1);
+        auto *dialog = host.findChild<CustomRequestDialog *>();
+        QVERIFY(dialog);
+        dialog->field()->setText(QStringLiteral("two bottles"));
+        if (contextGoes)
+            delete asker;
+        if (close == Close::button)
+            dialog->addButton()->click();
+        else
+            QTest::keyClick(host.topOverlay(), Qt::Key_Escape);
+        QCoro::waitFor(std::move(task));
+        cart.settle();
+
+        const QList<CartCustomRequest> &added = cart.cart->state().customRequests;
+        QCOMPARE(added.size(), requests);
+        if (requests == 0)
+            return;
+        QCOMPARE(added.first().description, QStringLiteral("two bottles"));
+        QCOMPARE(added.first().quantity, 3);
+        QVERIFY(added.first().cartProductNameAndMaterialNumber);
+        QCOMPARE(added.first().cartProductNameAndMaterialNumber->productName, QStringLiteral("Test gas"));
+        QCOMPARE(added.first().cartProductNameAndMaterialNumber->sgUnique, product.sgUnique);
+    }
 };
 
-QTEST_MAIN(TestStockManagementCustomRequestDialog)
-#include "tst_stock_management_custom_request_dialog.moc"
+QTEST_MAIN(TestCustomRequestDialog)
+#include "tst_custom_request_dialog.moc"

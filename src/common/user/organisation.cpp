@@ -1,6 +1,6 @@
-#include "login/model/organisation.h"
+#include "common/user/organisation.h"
 
-#include "login/model/record_text.h"
+#include "common/user/record_text.h"
 #include "platform/json/json_array.h"
 #include "platform/json/json_object_reader.h"
 

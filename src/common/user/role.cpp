@@ -1,6 +1,6 @@
-#include "login/model/role.h"
+#include "common/user/role.h"
 
-#include "login/model/record_text.h"
+#include "common/user/record_text.h"
 #include "platform/json/json_object_reader.h"
 
 namespace kestrio {

@@ -1,0 +1,42 @@
+#include "common/ship_to_lists.h"
+
+#include "order_history/notifier/order_history_notifier.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/provider_ref.h"
+#include "stock_management/notifier/stock_management_notifier.h"
+
+// The settings, the stock and the order history each change the ship-to selection;
+// the stock and the order history filter by it.
+namespace kestrio {
+
+namespace {
+
+class StockAndHistoryLists : public ShipToLists {
+public:
+    explicit StockAndHistoryLists(ProviderContainer &container)
+        : m_container(container)
+    {
+    }
+
+    // A list not made yet filters by the selection when it is made.
+    void filterAgain() override
+    {
+        if (m_container.exists(stockManagementNotifierProvider))
+            m_container.read(stockManagementNotifierProvider)->filter();
+        if (m_container.exists(orderHistoryNotifierProvider))
+            m_container.read(orderHistoryNotifierProvider)->filter();
+    }
+
+private:
+    ProviderContainer &m_container;
+};
+
+} // namespace
+
+const Provider<std::shared_ptr<ShipToLists>>
+    shipToListsProvider(QStringLiteral("shipToListsProvider"),
+                        [](ProviderRef &ref) -> std::shared_ptr<ShipToLists> {
+                            return std::make_shared<StockAndHistoryLists>(ref.container());
+                        });
+
+} // namespace kestrio
