@@ -76,6 +76,8 @@ private Q_SLOTS:
     void sendButtonFollowsCommits();
     void reorderSentAndFieldsEmptied();
     void burstOfConfirmsSendsOnce();
+    void sendTwiceInARow_data();
+    void sendTwiceInARow();
     void failureDialogAndRetry_data();
     void failureDialogAndRetry();
     void demoModeDisablesConfirm();
@@ -262,6 +264,41 @@ void TestCartPages::burstOfConfirmsSendsOnce()
     QTRY_COMPARE(host->dialogCount(), 1);
     QVERIFY(!overlay->isShowing());
     QCOMPARE(f->strategy->orders.size(), 1);
+}
+
+void TestCartPages::sendTwiceInARow_data()
+{
+    QTest::addColumn<bool>("request");
+    QTest::newRow("re-order") << false;
+    QTest::newRow("request") << true;
+}
+
+// The backend's confirmation text is shared with the result the page awaits;
+// a result destroyed once too often frees it under the next sending.
+void TestCartPages::sendTwiceInARow()
+{
+    QFETCH(bool, request);
+    const CartType type = request ? CartType::labLine : CartType::normal;
+    // Made at run time, as a parsed answer is: a literal's text is never freed.
+    const QString confirmation = QStringLiteral("Order %1 received").arg(42);
+    f->strategy->orderResult = EOrderResult::ok(EOrderConfirmation{confirmation});
+    for (int round = 1; round <= 2; ++round) {
+        fillReorder();
+        f->cart->addEntry(specialGasLine());
+        ConfirmPage *page = openConfirm(type);
+        QVERIFY(page);
+        QSignalSpy finished(page, &ConfirmPage::sendingFinished);
+        button(page, "cartConfirmButton")->click();
+        QTRY_COMPARE(host->dialogCount(), 1);
+        auto *dialog = host->topOverlay()->findChild<CartOutcomeDialog *>();
+        QVERIFY(dialog);
+        dialog->findChild<DefaultButton *>(QStringLiteral("cartOutcomeOk"))->click();
+        QTRY_COMPARE(navigator->depth(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(f->strategy->orders.size() + f->strategy->requests.size(), round);
+    }
+    QCOMPARE(f->strategy->orderResult.data->message.value_or(QString()), confirmation);
 }
 
 void TestCartPages::failureDialogAndRetry_data()

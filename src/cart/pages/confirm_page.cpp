@@ -116,9 +116,11 @@ QCoro::Task<> ConfirmPage::onConfirm(CartType type)
                                                        : S::cart_confirm_sendingRequest_progress_message());
     // Kept alive while the sending runs, whatever the page does meanwhile.
     const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
-    const CartOrderResult result = type == CartType::normal
-                                       ? co_await cart->confirmedReorderNormal()
-                                       : co_await cart->confirmedRequestLabline(m_customer.email);
+    CartOrderResult result;
+    if (type == CartType::normal)
+        result = co_await cart->confirmedReorderNormal();
+    else
+        result = co_await cart->confirmedRequestLabline(m_customer.email);
     if (overlay)
         overlay->dismiss();
     if (!self)
