@@ -76,6 +76,9 @@ private Q_SLOTS:
     void sendButtonFollowsCommits();
     void reorderSentAndFieldsEmptied();
     void burstOfConfirmsSendsOnce();
+    void sendTwiceInARow_data();
+    void sendTwiceInARow();
+    void sentHalfShownUntilDialogCloses();
     void failureDialogAndRetry_data();
     void failureDialogAndRetry();
     void demoModeDisablesConfirm();
@@ -264,6 +267,72 @@ void TestCartPages::burstOfConfirmsSendsOnce()
     QCOMPARE(f->strategy->orders.size(), 1);
 }
 
+void TestCartPages::sendTwiceInARow_data()
+{
+    QTest::addColumn<bool>("request");
+    QTest::newRow("re-order") << false;
+    QTest::newRow("request") << true;
+}
+
+// The backend's confirmation text is shared with the result the page awaits;
+// a result destroyed once too often frees it under the next sending.
+void TestCartPages::sendTwiceInARow()
+{
+    QFETCH(bool, request);
+    const CartType type = request ? CartType::labLine : CartType::normal;
+    // Made at run time, as a parsed answer is: a literal's text is never freed.
+    const QString confirmation = QStringLiteral("Order %1 received").arg(42);
+    f->strategy->orderResult = EOrderResult::ok(EOrderConfirmation{confirmation});
+    for (int round = 1; round <= 2; ++round) {
+        fillReorder();
+        f->cart->addEntry(specialGasLine());
+        ConfirmPage *page = openConfirm(type);
+        QVERIFY(page);
+        QSignalSpy finished(page, &ConfirmPage::sendingFinished);
+        button(page, "cartConfirmButton")->click();
+        QTRY_COMPARE(host->dialogCount(), 1);
+        auto *dialog = host->topOverlay()->findChild<CartOutcomeDialog *>();
+        QVERIFY(dialog);
+        dialog->findChild<DefaultButton *>(QStringLiteral("cartOutcomeOk"))->click();
+        QTRY_COMPARE(navigator->depth(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(f->strategy->orders.size() + f->strategy->requests.size(), round);
+    }
+    QCOMPARE(f->strategy->orderResult.data->message.value_or(QString()), confirmation);
+}
+
+void TestCartPages::sentHalfShownUntilDialogCloses()
+{
+    fillReorder();
+    f->cart->setNormalEmptiesCylinder(2);
+    f->strategy->gate = std::make_shared<PendingUpdate>(0);
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    const QString lineId = standardLine().id;
+    QTRY_VERIFY(page->findChild<AnimatedKeyedList *>(QStringLiteral("cartConfirmLines"))->rowWidget(lineId));
+    button(page, "cartConfirmButton")->click();
+    QTRY_COMPARE(f->strategy->orders.size(), 1);
+    // No second press while the sending runs.
+    QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
+
+    f->strategy->gate->finish(true);
+    QTRY_COMPARE(host->dialogCount(), 1);
+    QVERIFY(f->cart->state().normalEntries.isEmpty());
+    QVERIFY(!f->cart->state().emptiesReturnedCylinder);
+    // Behind the dialog the page still shows what was sent.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto *lines = page->findChild<AnimatedKeyedList *>(QStringLiteral("cartConfirmLines"));
+    QVERIFY(lines->rowWidget(lineId));
+    QCOMPARE(lines->shownRowCount(), 1);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("cartValue_Cylinders"))->text(), QStringLiteral("2"));
+    QVERIFY(!button(page, "cartConfirmButton")->isEnabled());
+
+    host->topOverlay()->findChild<DefaultButton *>(QStringLiteral("cartOutcomeOk"))->click();
+    QTRY_COMPARE(navigator->depth(), 1);
+}
+
 void TestCartPages::failureDialogAndRetry_data()
 {
     QTest::addColumn<bool>("request");
@@ -298,6 +367,7 @@ void TestCartPages::failureDialogAndRetry()
     QCOMPARE(dialog->texts(),
              (QStringList{QStringLiteral("ERROR"), QStringLiteral("UNABLE TO PROCESS ORDER"), message}));
     const int sent = f->strategy->orders.size() + f->strategy->requests.size();
+    QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
 
     // RETRY sends again from the start; CANCEL leaves the page open.
     dialog->findChild<DefaultButton *>(QStringLiteral("cartOutcomeRetry"))->click();
@@ -309,6 +379,7 @@ void TestCartPages::failureDialogAndRetry()
     QTRY_COMPARE(finished.count(), 2);
     QCOMPARE(navigator->depth(), 2);
     QVERIFY(!page->isSending());
+    QTRY_VERIFY(button(page, "cartConfirmButton")->isEnabled());
 }
 
 void TestCartPages::demoModeDisablesConfirm()

@@ -70,7 +70,7 @@ void ConfirmPage::rebuild()
 {
     if (!m_cart)
         return;
-    const CartData &cart = m_cart->state();
+    const CartData &cart = m_sent ? *m_sent : m_cart->state();
     const bool reorder = m_type == CartType::normal;
     const bool sideColumnShown = m_rebuilder.takeSideColumnShown();
     const std::optional<UserData> user = m_user ? m_user->state() : std::nullopt;
@@ -87,6 +87,7 @@ void ConfirmPage::rebuild()
         .customer = m_customer,
         .address = m_address,
         .prohibitOrder = user && user->prohibitOrder,
+        .sending = m_sending || m_sent.has_value(),
         .sideColumnShown = sideColumnShown,
         .onConfirm = [this] { confirm(); },
         .onBack = [this] { close(); },
@@ -101,9 +102,11 @@ void ConfirmPage::rebuild()
 
 void ConfirmPage::confirm()
 {
-    if (m_sending)
+    // A page that leaves after a sending sends nothing more.
+    if (m_sending || m_sent)
         return;
     m_sending = true;
+    scheduleRebuild();
     startDetached(onConfirm(m_type), QStringLiteral("Sending the cart"));
 }
 
@@ -116,16 +119,20 @@ QCoro::Task<> ConfirmPage::onConfirm(CartType type)
                                                        : S::cart_confirm_sendingRequest_progress_message());
     // Kept alive while the sending runs, whatever the page does meanwhile.
     const std::shared_ptr<CartController> cart = m_container.read(cartProvider);
-    const CartOrderResult result = type == CartType::normal
-                                       ? co_await cart->confirmedReorderNormal()
-                                       : co_await cart->confirmedRequestLabline(m_customer.email);
+    m_sent = cart->state();
+    scheduleRebuild();
+    CartOrderResult result;
+    if (type == CartType::normal)
+        result = co_await cart->confirmedReorderNormal();
+    else
+        result = co_await cart->confirmedRequestLabline(m_customer.email);
     if (overlay)
         overlay->dismiss();
     if (!self)
         co_return;
     DialogHost *host = DialogHost::of(this);
     if (!isVisible() || host == nullptr) {
-        m_sending = false;
+        endSending();
         Q_EMIT sendingFinished(result.success);
         co_return;
     }
@@ -136,7 +143,9 @@ QCoro::Task<> ConfirmPage::onConfirm(CartType type)
             co_return;
         m_sending = false;
         Q_EMIT sendingFinished(true);
-        close();
+        // A page that leaves keeps showing what was sent while it goes.
+        if (!close())
+            endSending();
         co_return;
     }
     const QVariant answer = co_await host->showDialog(new DialogFrame(CartOutcomeDialog::failure(result), 16),
@@ -145,7 +154,7 @@ QCoro::Task<> ConfirmPage::onConfirm(CartType type)
         co_return;
     Q_EMIT sendingFinished(false);
     if (!answer.toBool()) {
-        m_sending = false;
+        endSending();
         co_return;
     }
     QTimer wait;
@@ -158,10 +167,17 @@ QCoro::Task<> ConfirmPage::onConfirm(CartType type)
     co_await onConfirm(type);
 }
 
-void ConfirmPage::close()
+void ConfirmPage::endSending()
 {
-    if (Navigator *navigator = Navigator::of(this))
-        navigator->pop();
+    m_sending = false;
+    m_sent.reset();
+    scheduleRebuild();
+}
+
+bool ConfirmPage::close()
+{
+    Navigator *navigator = Navigator::of(this);
+    return navigator != nullptr && navigator->pop();
 }
 
 } // namespace kestrio

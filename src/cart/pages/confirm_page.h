@@ -2,6 +2,7 @@
 
 #include "cart/model/cart_address.h"
 #include "cart/model/cart_customer.h"
+#include "cart/model/cart_data.h"
 #include "cart/model/cart_type.h"
 #include "cart/pages/cart_page_rebuilder.h"
 #include "cart/pages/stateless_confirm_page.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace kestrio {
 
@@ -49,7 +51,9 @@ private:
     void scheduleRebuild();
     void rebuild();
     QCoro::Task<> onConfirm(CartType type);
-    void close();
+    // Follows the cart again once a sending and its dialog are over.
+    void endSending();
+    bool close();
 
     ProviderContainer &m_container;
     CartType m_type;
@@ -60,6 +64,9 @@ private:
     std::shared_ptr<UserDataNotifier> m_user;
     QPointer<StatelessConfirmPage> m_body;
     bool m_sending = false;
+    // The cart as it was sent: the controller empties the sent half on success,
+    // while the page, behind the outcome dialog, still shows what went out.
+    std::optional<CartData> m_sent;
     std::chrono::milliseconds m_retryDelay{500};
 };
 

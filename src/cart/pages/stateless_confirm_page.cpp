@@ -82,6 +82,7 @@ StatelessConfirmPage::Parts StatelessConfirmPage::partsOf(const StatelessConfirm
             .customer = values.customer,
             .address = values.address,
             .prohibitOrder = values.prohibitOrder,
+            .sending = values.sending,
             .sideColumnShown = values.sideColumnShown};
 }
 
@@ -129,9 +130,11 @@ void StatelessConfirmPage::rebuildParts()
          .flexibleLabel = true});
     confirm->setObjectName(QStringLiteral("cartConfirmButton"));
     confirm->setAccessibleName(confirm->params().label);
-    confirm->setEnabled(!values.prohibitOrder && values.onConfirm);
-    if (!values.prohibitOrder)
+    // Giving a button its handler enables it: the handler only goes to a button that may send.
+    if (!values.prohibitOrder && !values.sending && values.onConfirm)
         confirm->setOnPressed(values.onConfirm);
+    else
+        confirm->setEnabled(false);
     bottom->addWidget(confirm);
     bottom->addSpacing(8);
     // Outlined on the page's background; only the label takes the body-text colour.

@@ -31,6 +31,8 @@ struct StatelessConfirmPageValues {
     CartCustomer customer{};
     std::optional<CartAddress> address{};
     bool prohibitOrder = false;
+    // A sending or its outcome dialog runs: CONFIRM is off.
+    bool sending = false;
     bool sideColumnShown = false;
     std::function<void()> onConfirm{};
     std::function<void()> onBack{};
@@ -64,6 +66,7 @@ private:
         CartCustomer customer;
         std::optional<CartAddress> address;
         bool prohibitOrder = false;
+        bool sending = false;
         bool sideColumnShown = false;
         bool operator==(const Parts &) const = default;
     };
