@@ -2,7 +2,9 @@
 #include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/cart_address_item_delegate.h"
 #include "cart/widgets/cart_comment_row.h"
+#include "cart/widgets/cart_date_picker.h"
 #include "cart/widgets/empties_amount_drop_down.h"
+#include "l10n/s.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/number_input_dialog.h"
@@ -10,7 +12,9 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -40,6 +44,7 @@ private Q_SLOTS:
     void commentCommitsOnDoneAndFocusLoss();
     void addressText();
     void addressDropDownDrawsBoldShipTo();
+    void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
 };
 
 void TestCartWidgets::items()
@@ -248,6 +253,26 @@ void TestCartWidgets::addressDropDownDrawsBoldShipTo()
     QTest::keyClick(&drop, Qt::Key_Down);
     QCOMPARE(chosen, QList<CartAddress>{full});
     drop.setParent(nullptr);
+}
+
+void TestCartWidgets::datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange()
+{
+    S::load(QStringLiteral("de_AT"));
+    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
+    const QDate first(2026, 3, 10);
+    const QDate last = first.addDays(365);
+    CartDatePicker picker(first, last, first);
+    const QCalendarWidget *calendar = picker.calendar();
+    QCOMPARE(calendar->locale().language(), QLocale::German);
+    QCOMPARE(calendar->locale().monthName(3), QStringLiteral("März"));
+
+    const QBrush disabled = calendar->palette().brush(QPalette::Disabled, QPalette::Text);
+    // The days of the first and the last page that lie outside the range look disabled ...
+    for (const QDate day : {first.addDays(-1), QDate(2026, 2, 23), last.addDays(1), last.addDays(20)})
+        QCOMPARE(calendar->dateTextFormat(day).foreground(), disabled);
+    // ... the days inside it do not.
+    for (const QDate day : {first, first.addDays(1), last})
+        QVERIFY(calendar->dateTextFormat(day).foreground() != disabled);
 }
 
 QTEST_MAIN(TestCartWidgets)
