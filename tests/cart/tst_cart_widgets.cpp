@@ -1,11 +1,18 @@
 #include "cart/widgets/cart_address_display.h"
 #include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/cart_address_item_delegate.h"
+#include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_comment_row.h"
 #include "cart/widgets/cart_date_picker.h"
+#include "cart/widgets/cart_delivery_date_button.h"
+#include "cart/widgets/cart_entry_card.h"
+#include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "l10n/s.h"
+#include "theme/apply_theme.h"
+#include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/default_card.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/animation_settings.h"
@@ -13,13 +20,16 @@
 #include "widgets/foundation/modal_overlay.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace kestrio;
 
@@ -45,6 +55,8 @@ private Q_SLOTS:
     void addressText();
     void addressDropDownDrawsBoldShipTo();
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
+    void cardsPadTheirContent();
+    void deliveryDateLabelWrapsInANarrowCard();
 };
 
 void TestCartWidgets::items()
@@ -273,6 +285,93 @@ void TestCartWidgets::datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange()
     // ... the days inside it do not.
     for (const QDate day : {first, first.addDays(1), last})
         QVERIFY(calendar->dateTextFormat(day).foreground() != disabled);
+}
+
+namespace {
+
+// `inner`'s rectangle in the coordinates of `card`.
+QRect rectIn(const QWidget *inner, const QWidget *card)
+{
+    return QRect(inner->mapTo(card, QPoint(0, 0)), inner->size());
+}
+
+} // namespace
+
+void TestCartWidgets::cardsPadTheirContent()
+{
+    const int padding = CartCardColumn::padding();
+    QVERIFY(padding > 0);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+
+    // A side card: the heading below the top edge, the last line above the bottom edge.
+    auto *side = new CartSideCard(QStringLiteral("Customer Data"), Qt::darkGreen);
+    side->addLabelledValue(QStringLiteral("Customer Number"), QStringLiteral("900001"));
+    layout->addWidget(side);
+
+    // A special-gas line: composition, comment field and amount row each apart.
+    SimpleProduct gas;
+    gas.type = SimpleProductType::labLine;
+    gas.composition = QStringLiteral("5% CO2 in N2");
+    gas.materialName = QStringLiteral("Calibration mix");
+    gas.materialNumber = QStringLiteral("189121234");
+    auto *line = new CartEntryCard({.color = Qt::blue, .product = gas, .quantity = 2});
+    layout->addWidget(line);
+
+    window.resize(400, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *sideCard = side->findChild<DefaultCard *>();
+    const auto *title = side->findChild<QWidget *>(QStringLiteral("cartCardTitle"));
+    QVERIFY(sideCard && title);
+    QCOMPARE(rectIn(title, sideCard).top(), padding);
+    const QList<QLabel *> labels = side->findChildren<QLabel *>();
+    const auto valueAt =
+        std::find_if(labels.cbegin(), labels.cend(), [](const QLabel *l) { return l->text() == u"900001"; });
+    QVERIFY(valueAt != labels.cend());
+    const QLabel *value = *valueAt;
+    QCOMPARE(sideCard->height() - 1 - rectIn(value, sideCard).bottom(), padding);
+    // Texts keep the card's side padding too.
+    QCOMPARE(rectIn(title, sideCard).left(), sideCard->childLeftPadding());
+
+    const auto *lineCard = line->findChild<DefaultCard *>();
+    const QList<QLabel *> lineLabels = line->findChildren<QLabel *>();
+    const auto found = std::find_if(lineLabels.cbegin(), lineLabels.cend(),
+                                    [](const QLabel *l) { return l->text() == u"5% CO2 in N2"; });
+    QVERIFY(found != lineLabels.cend());
+    const QLabel *composition = *found;
+    QVERIFY(lineCard && composition);
+    QVERIFY(rectIn(composition, lineCard).top() >= padding);
+    const QRect comment = rectIn(line->commentRow(), lineCard);
+    const QRect amount = rectIn(line->amountRow(), lineCard);
+    QVERIFY2(amount.top() - comment.bottom() - 1 >= CartCardColumn::gap(),
+             qPrintable(QStringLiteral("%1 %2").arg(comment.bottom()).arg(amount.top())));
+    QCOMPARE(lineCard->height() - 1 - amount.bottom(), padding);
+    // A long heading does not widen a narrow side column.
+    CartSideCard longHeading(QStringLiteral("Kundenbestellnummer *"), Qt::darkGreen);
+    QVERIFY2(longHeading.minimumSizeHint().width() <= 160,
+             qPrintable(QString::number(longHeading.minimumSizeHint().width())));
+}
+
+void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard()
+{
+    S::load(QStringLiteral("fr_BE"));
+    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new CartDeliveryDateButton([] {});
+    layout->addWidget(button);
+    // The side column's card at 1280 wide.
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(button->sizeHint().width() > button->width());
+    const QStringList lines = button->labelLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.join(u' '), S::cart_deliveryDate_button());
+    // The button grew for the second line.
+    QVERIFY(button->height() >= 2 * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
 }
 
 QTEST_MAIN(TestCartWidgets)

@@ -53,8 +53,8 @@ CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *
     connect(m_calendar, &QCalendarWidget::activated, this,
             [this](QDate date) { ModalOverlay::dismissFrom(this, date); });
     const Theme &t = currentTheme();
-    auto *cancel = new DefaultButton({.backgroundColor = t.colorScheme.primary,
-                                      .foregroundColor = t.colorScheme.primary,
+    // Outlined: the primary colour on the dialog's background.
+    auto *cancel = new DefaultButton({.foregroundColor = t.colorScheme.primary,
                                       .fontSize = t.textTheme.labelLarge.pixelSize,
                                       .label = S::product_amount_dialog_cancel_btn(),
                                       .shrink = true,
