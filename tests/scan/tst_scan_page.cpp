@@ -340,7 +340,8 @@ void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
     QVERIFY(s.page->isBusy());
     QTRY_VERIFY(scanner->messageLabel()->isVisible());
     // Both texts speak the user's language.
-    QCOMPARE(scanner->messageLabel()->text(), QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
+    QCOMPARE(scanner->messageLabel()->text(),
+             QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
     QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
     QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Abbrechen"));
 
