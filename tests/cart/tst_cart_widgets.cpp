@@ -19,6 +19,7 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
     void cardsPadTheirContent();
     void deliveryDateLabelWrapsInANarrowCard();
+    void wheelLeavesClosedDropDownsAlone();
 };
 
 void TestCartWidgets::items()
@@ -350,6 +353,10 @@ void TestCartWidgets::cardsPadTheirContent()
     QCOMPARE(lineCard->height() - 1 - amount.bottom(), padding);
     // A long heading does not widen a narrow side column.
     CartSideCard longHeading(QStringLiteral("Kundenbestellnummer *"), Qt::darkGreen);
+    // Nor does the address drop-down's long hint.
+    auto *choice = new CartAddressDropDown({}, std::nullopt, {});
+    choice->setPlaceholderText(QStringLiteral("Bitte wählen Sie eine Lieferadresse aus der Liste"));
+    longHeading.addChild(choice);
     QVERIFY2(longHeading.minimumSizeHint().width() <= 160,
              qPrintable(QString::number(longHeading.minimumSizeHint().width())));
 }
@@ -372,6 +379,34 @@ void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard()
     QCOMPARE(lines.join(u' '), S::cart_deliveryDate_button());
     // The button grew for the second line.
     QVERIFY(button->height() >= 2 * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
+}
+
+void TestCartWidgets::wheelLeavesClosedDropDownsAlone()
+{
+    const CartAddress a{.id = 1, .city = QStringLiteral("Linz"), .shipTo = QStringLiteral("4711")};
+    const CartAddress b{.id = 2, .city = QStringLiteral("Wels"), .shipTo = QStringLiteral("4712")};
+    QList<CartAddress> chosen;
+    QList<std::optional<int>> amounts;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *address =
+        new CartAddressDropDown({a, b}, std::nullopt, [&](const CartAddress &c) { chosen.append(c); });
+    auto *empties = new EmptiesAmountDropDown(3, true, [&](std::optional<int> v) { amounts.append(v); });
+    layout->addWidget(address);
+    layout->addWidget(empties);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QComboBox *drop : {static_cast<QComboBox *>(address), static_cast<QComboBox *>(empties)}) {
+        const int before = drop->currentIndex();
+        const QPointF at(drop->width() / 2.0, drop->height() / 2.0);
+        QWheelEvent wheel(at, drop->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(drop, &wheel);
+        QVERIFY(!wheel.isAccepted());
+        QCOMPARE(drop->currentIndex(), before);
+    }
+    QVERIFY(chosen.isEmpty());
+    QVERIFY(amounts.isEmpty());
 }
 
 QTEST_MAIN(TestCartWidgets)
