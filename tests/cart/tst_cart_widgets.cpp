@@ -1,21 +1,37 @@
 #include "cart/widgets/cart_address_display.h"
 #include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/cart_address_item_delegate.h"
+#include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_comment_row.h"
+#include "cart/widgets/cart_date_picker.h"
+#include "cart/widgets/cart_delivery_date_button.h"
+#include "cart/widgets/cart_entry_card.h"
+#include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/empties_amount_drop_down.h"
+#include "l10n/s.h"
+#include "theme/apply_theme.h"
+#include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/default_card.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace kestrio;
 
@@ -40,6 +56,10 @@ private Q_SLOTS:
     void commentCommitsOnDoneAndFocusLoss();
     void addressText();
     void addressDropDownDrawsBoldShipTo();
+    void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
+    void cardsPadTheirContent();
+    void deliveryDateLabelWrapsInANarrowCard();
+    void wheelLeavesClosedDropDownsAlone();
 };
 
 void TestCartWidgets::items()
@@ -248,6 +268,145 @@ void TestCartWidgets::addressDropDownDrawsBoldShipTo()
     QTest::keyClick(&drop, Qt::Key_Down);
     QCOMPARE(chosen, QList<CartAddress>{full});
     drop.setParent(nullptr);
+}
+
+void TestCartWidgets::datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange()
+{
+    S::load(QStringLiteral("de_AT"));
+    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
+    const QDate first(2026, 3, 10);
+    const QDate last = first.addDays(365);
+    CartDatePicker picker(first, last, first);
+    const QCalendarWidget *calendar = picker.calendar();
+    QCOMPARE(calendar->locale().language(), QLocale::German);
+    QCOMPARE(calendar->locale().monthName(3), QStringLiteral("März"));
+
+    const QBrush disabled = calendar->palette().brush(QPalette::Disabled, QPalette::Text);
+    // The days of the first and the last page that lie outside the range look disabled ...
+    for (const QDate day : {first.addDays(-1), QDate(2026, 2, 23), last.addDays(1), last.addDays(20)})
+        QCOMPARE(calendar->dateTextFormat(day).foreground(), disabled);
+    // ... the days inside it do not.
+    for (const QDate day : {first, first.addDays(1), last})
+        QVERIFY(calendar->dateTextFormat(day).foreground() != disabled);
+}
+
+namespace {
+
+// `inner`'s rectangle in the coordinates of `card`.
+QRect rectIn(const QWidget *inner, const QWidget *card)
+{
+    return QRect(inner->mapTo(card, QPoint(0, 0)), inner->size());
+}
+
+} // namespace
+
+void TestCartWidgets::cardsPadTheirContent()
+{
+    const int padding = CartCardColumn::padding();
+    QVERIFY(padding > 0);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+
+    // A side card: the heading below the top edge, the last line above the bottom edge.
+    auto *side = new CartSideCard(QStringLiteral("Customer Data"), Qt::darkGreen);
+    side->addLabelledValue(QStringLiteral("Customer Number"), QStringLiteral("900001"));
+    layout->addWidget(side);
+
+    // A special-gas line: composition, comment field and amount row each apart.
+    SimpleProduct gas;
+    gas.type = SimpleProductType::labLine;
+    gas.composition = QStringLiteral("5% CO2 in N2");
+    gas.materialName = QStringLiteral("Calibration mix");
+    gas.materialNumber = QStringLiteral("189121234");
+    auto *line = new CartEntryCard({.color = Qt::blue, .product = gas, .quantity = 2});
+    layout->addWidget(line);
+
+    window.resize(400, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *sideCard = side->findChild<DefaultCard *>();
+    const auto *title = side->findChild<QWidget *>(QStringLiteral("cartCardTitle"));
+    QVERIFY(sideCard && title);
+    QCOMPARE(rectIn(title, sideCard).top(), padding);
+    const QList<QLabel *> labels = side->findChildren<QLabel *>();
+    const auto valueAt =
+        std::find_if(labels.cbegin(), labels.cend(), [](const QLabel *l) { return l->text() == u"900001"; });
+    QVERIFY(valueAt != labels.cend());
+    const QLabel *value = *valueAt;
+    QCOMPARE(sideCard->height() - 1 - rectIn(value, sideCard).bottom(), padding);
+    // Texts keep the card's side padding too.
+    QCOMPARE(rectIn(title, sideCard).left(), sideCard->childLeftPadding());
+
+    const auto *lineCard = line->findChild<DefaultCard *>();
+    const QList<QLabel *> lineLabels = line->findChildren<QLabel *>();
+    const auto found = std::find_if(lineLabels.cbegin(), lineLabels.cend(),
+                                    [](const QLabel *l) { return l->text() == u"5% CO2 in N2"; });
+    QVERIFY(found != lineLabels.cend());
+    const QLabel *composition = *found;
+    QVERIFY(lineCard && composition);
+    QVERIFY(rectIn(composition, lineCard).top() >= padding);
+    const QRect comment = rectIn(line->commentRow(), lineCard);
+    const QRect amount = rectIn(line->amountRow(), lineCard);
+    QVERIFY2(amount.top() - comment.bottom() - 1 >= CartCardColumn::gap(),
+             qPrintable(QStringLiteral("%1 %2").arg(comment.bottom()).arg(amount.top())));
+    QCOMPARE(lineCard->height() - 1 - amount.bottom(), padding);
+    // A long heading does not widen a narrow side column.
+    CartSideCard longHeading(QStringLiteral("Kundenbestellnummer *"), Qt::darkGreen);
+    // Nor does the address drop-down's long hint.
+    auto *choice = new CartAddressDropDown({}, std::nullopt, {});
+    choice->setPlaceholderText(QStringLiteral("Bitte wählen Sie eine Lieferadresse aus der Liste"));
+    longHeading.addChild(choice);
+    QVERIFY2(longHeading.minimumSizeHint().width() <= 160,
+             qPrintable(QString::number(longHeading.minimumSizeHint().width())));
+}
+
+void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard()
+{
+    S::load(QStringLiteral("fr_BE"));
+    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new CartDeliveryDateButton([] {});
+    layout->addWidget(button);
+    // The side column's card at 1280 wide.
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(button->sizeHint().width() > button->width());
+    const QStringList lines = button->labelLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.join(u' '), S::cart_deliveryDate_button());
+    // The button grew for the second line.
+    QVERIFY(button->height() >= 2 * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
+}
+
+void TestCartWidgets::wheelLeavesClosedDropDownsAlone()
+{
+    const CartAddress a{.id = 1, .city = QStringLiteral("Linz"), .shipTo = QStringLiteral("4711")};
+    const CartAddress b{.id = 2, .city = QStringLiteral("Wels"), .shipTo = QStringLiteral("4712")};
+    QList<CartAddress> chosen;
+    QList<std::optional<int>> amounts;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *address =
+        new CartAddressDropDown({a, b}, std::nullopt, [&](const CartAddress &c) { chosen.append(c); });
+    auto *empties = new EmptiesAmountDropDown(3, true, [&](std::optional<int> v) { amounts.append(v); });
+    layout->addWidget(address);
+    layout->addWidget(empties);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QComboBox *drop : {static_cast<QComboBox *>(address), static_cast<QComboBox *>(empties)}) {
+        const int before = drop->currentIndex();
+        const QPointF at(drop->width() / 2.0, drop->height() / 2.0);
+        QWheelEvent wheel(at, drop->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(drop, &wheel);
+        QVERIFY(!wheel.isAccepted());
+        QCOMPARE(drop->currentIndex(), before);
+    }
+    QVERIFY(chosen.isEmpty());
+    QVERIFY(amounts.isEmpty());
 }
 
 QTEST_MAIN(TestCartWidgets)

@@ -397,7 +397,7 @@ private Q_SLOTS:
     {
         QVERIFY(!Intl::currentLocale().isEmpty());
         const auto members = membersOf(MessageLookup::resourcePath(QStringLiteral("en")));
-        QCOMPARE(members.size(), 165);
+        QCOMPARE(members.size(), 166);
         QStringList accessorKeys;
         for (const auto &accessor : test::accessorCases) {
             const QString key = QString::fromLatin1(accessor.key);
@@ -503,7 +503,7 @@ private Q_SLOTS:
         // The program reads it.
         const auto catalogue = MessageLookup::fromResource(locale);
         QCOMPARE(catalogue->localeName(), locale);
-        QCOMPARE(catalogue->keys().size(), 164);
+        QCOMPARE(catalogue->keys().size(), 165);
     }
 
     void englishTextsOnlyWhereAllowed_data()

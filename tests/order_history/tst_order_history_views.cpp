@@ -1,10 +1,13 @@
 #include "order_history_fixture.h"
 
 #include "order_history/widgets/order_history_list_view.h"
+#include "order_history/widgets/order_history_row_delegate.h"
 #include "order_history/widgets/order_history_rows_model.h"
+#include "widgets/controls/kit_style.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void rowsFollowTheNotifier();
     void listKeepsItsPlaceAndFitsEveryRow();
     void clicksAndKeysActOnTheRowParts();
+    void orderNumbersTakeTwoLinesAndListsEndWithAGap();
 };
 
 void TestOrderHistoryViews::rowsForEachView_data()
@@ -198,6 +202,36 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, body.center());
     QCOMPARE(taps.size(), 1);
     QCOMPARE(taps.first().first().toString(), u"u1"_qs);
+}
+
+void TestOrderHistoryViews::orderNumbersTakeTwoLinesAndListsEndWithAGap()
+{
+    HistoryFixture history;
+    // PO-1 gathers twelve items of as many orders, PO-2 one.
+    QList<FullProduct> many;
+    for (int i = 0; i < 12; ++i)
+        many.append(delivered(u"m"_qs + QString::number(i), u"Argon"_qs, u"ORD-10"_qs + QString::number(i),
+                              u"PO-1"_qs));
+    history.notifier->toggleView();
+    history.notifier->setSortType(OrderHistorySortType::orderAsc);
+    history.emit({many, {delivered(u"s"_qs, u"Argon"_qs, u"ORD-2"_qs, u"PO-2"_qs)}});
+    OrderHistoryRowsModel model;
+    model.setState(history.state());
+    QCOMPARE(model.rowAt(0).kind, Kind::orderHeader);
+    QCOMPARE(model.rowAt(13).kind, Kind::orderHeader);
+    QCOMPARE(model.rowAt(15).kind, Kind::productRequest);
+
+    OrderHistoryRowDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 480, 10);
+    const auto height = [&](int row) { return delegate.sizeHint(option, model.index(row)).height(); };
+    // The long order-number text takes a second line; the header grows by it.
+    const int numberLine = QFontMetrics(kit::extras().productNumberStyle.withItalic(true).font()).height();
+    QVERIFY2(height(0) >= height(13) + 2 * numberLine - 24,
+             qPrintable(QStringLiteral("%1 %2").arg(height(0)).arg(height(13))));
+    // The list's last row (before the request block) ends with a gap of 24.
+    QCOMPARE(height(14) - height(1), 24);
+    QCOMPARE(height(12), height(1));
 }
 
 QTEST_MAIN(TestOrderHistoryViews)

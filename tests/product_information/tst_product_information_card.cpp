@@ -13,6 +13,7 @@
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QApplication>
@@ -156,6 +157,26 @@ private Q_SLOTS:
         const ProductCardParts parts = ProductCardParts::of(p, false);
         QCOMPARE(parts.showRemark, shown);
         QCOMPARE(parts.longRemark, longRow);
+    }
+
+    void longRemarkEndsInAnEllipsisAfterTwoLines()
+    {
+        FullInfoProduct p = product(false);
+        p.remark = QStringLiteral("Valve sticks when cold; store the cylinder upright in the heated hall "
+                                  "and return it with the next delivery, marked for the workshop.");
+        ProviderContainer container;
+        ProductInformationCard card(container, {.product = p});
+        card.resize(360, 1600);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto *value = card.findChild<ElidedLabel *>(QStringLiteral("longValue"));
+        QVERIFY(value);
+        const QStringList shown = ElidedLabel::lines(value->text(), value->textFont(), value->maxLines(),
+                                                     value->contentsRect().width());
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.last().endsWith(QChar(0x2026)), qPrintable(shown.last()));
+        // Both lines are visible, not clipped by the row.
+        QVERIFY(value->height() >= 2 * QFontMetrics(value->textFont()).height());
     }
 
     void missingDocumentDisablesItsButton()

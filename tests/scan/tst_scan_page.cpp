@@ -3,6 +3,7 @@
 
 #include "cart/controller/cart_controller.h"
 #include "common/user_notifications_handler.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "product_information/widgets/product_information_page.h"
@@ -28,6 +29,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -327,6 +329,8 @@ void TestScanPage::scannerReadsThePicturesOfItsSource()
 
 void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
 {
+    S::load(QStringLiteral("de_AT"));
+    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
     Screen s(480);
     s.cameraAvailable = false;
     QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
@@ -335,9 +339,11 @@ void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
     QVERIFY(scanner);
     QVERIFY(s.page->isBusy());
     QTRY_VERIFY(scanner->messageLabel()->isVisible());
-    QCOMPARE(scanner->messageLabel()->text(), BarcodeScannerPage::noCameraMessage());
+    // Both texts speak the user's language.
+    QCOMPARE(scanner->messageLabel()->text(),
+             QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
     QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
-    QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Cancel"));
+    QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Abbrechen"));
 
     QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
     QTest::mouseClick(scanner->cancelButton(), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "links/widgets/information_widget.h"
 #include "links/widgets/link_widget.h"
 #include "platform/files/recording_url_opener.h"
+#include "settings/pages/settings_dialog.h"
 #include "settings/pages/settings_page.h"
 #include "settings/pages/stateful_settings_page.h"
 #include "settings/widgets/settings_information_label.h"
@@ -22,6 +23,9 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
 
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -101,6 +105,7 @@ private Q_SLOTS:
     void boundPageFollowsSwitch();
     void switchCustomerClosesAtOnceAndLogsOut();
     void logoutClosesAfterLoggingOut();
+    void dialogFitsWithoutABandBelowTheButtons();
     void editFiltersSavesAndApplies();
     void editFiltersWithoutParties();
     void informationLinksByLayout();
@@ -290,6 +295,34 @@ void TestSettingsPage::logoutClosesAfterLoggingOut()
     QVERIFY(!QFileInfo::exists(f.sessionPath));
     QVERIFY(!f.container.read(userDataNotifierProvider)->state());
     QVERIFY(!f.container.read(apiNotifierProvider)->demoMode());
+}
+
+void TestSettingsPage::dialogFitsWithoutABandBelowTheButtons()
+{
+    S::load(u"fr_BE"_s);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    SettingsFixture f;
+    useRecordedLinks(f.container, f.dir.path());
+    f.logIn();
+    auto *content = new QWidget;
+    Window window(content, 1280);
+    window.window.resize(1280, 800);
+    SettingsDialog *dialog = SettingsDialog::open(f.container, content);
+    QVERIFY(dialog);
+    SettingsPage *page = dialog->settingsPage()->page();
+    QTRY_COMPARE(toString(page->variant()), toString(LayoutVariant::wide));
+    auto *divider = page->findChild<LineDivider *>();
+    QVERIFY(divider);
+    QTRY_VERIFY(dialog->isVisible() && divider->isVisible());
+    QTest::qWait(50);
+    // Below Logout only the gap before the divider (and what the taller
+    // column of customer data adds), no band.
+    const int below = top(divider) - (top(page->logoutButton()) + page->logoutButton()->height());
+    QVERIFY2(below <= 16 + 24, qPrintable(QString::number(below)));
+    // At 1280 by 800 the whole page shows without scrolling, in French too.
+    auto *scroll = dialog->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 void TestSettingsPage::editFiltersSavesAndApplies()

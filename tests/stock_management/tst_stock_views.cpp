@@ -4,6 +4,7 @@
 #include "repo/fake_repository_api.h"
 
 #include "common/user_data_notifier.h"
+#include "l10n/s.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
@@ -15,6 +16,7 @@
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "stock_management/widgets/stock_row_painter.h"
+#include "theme/application_fonts.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
@@ -24,6 +26,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
@@ -130,6 +133,10 @@ private Q_SLOTS:
     void pageShowsSpinnerThenCardsAndFollowsSearch();
     void keyboardWorksCardButtons();
     void onlyTheLastTapOpensAPage();
+    void rowsWrapLongTextsAndGrow();
+    void tabletCountLabelsAreNotCut_data();
+    void tabletCountLabelsAreNotCut();
+    void listEndsWithAHugeGap();
 };
 
 void TestStockViews::countsInBothCardForms_data()
@@ -362,6 +369,80 @@ void TestStockViews::onlyTheLastTapOpensAPage()
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     QCOMPARE(navigator.depth(), 2);
+}
+
+void TestStockViews::rowsWrapLongTextsAndGrow()
+{
+    const QString longName =
+        u"Accredited calibration gas mixture of carbon monoxide, propane and methane in synthetic air"_s;
+    const StockManagementProduct shortOne(product({u"Oxygen"_s, u"M1"_s, u"1"_s}));
+    const StockManagementProduct longOne(product({longName, u"M1"_s, u"2"_s}));
+    constexpr int kWidth = 480;
+    // The same shape of row, but the long name takes more lines.
+    QVERIFY(StockRowPainter::productRowHeight(longOne, kWidth, true, false)
+            > StockRowPainter::productRowHeight(shortOne, kWidth, true, false));
+    QVERIFY(StockRowPainter::wideItemHeight(longOne, 900) > StockRowPainter::wideItemHeight(shortOne, 900));
+
+    for (const bool wide : {false, true}) {
+        TextRecorder device;
+        {
+            QPainter painter(&device);
+            if (wide)
+                StockRowPainter::paintWideItem(
+                    painter, QRect(0, 0, 900, StockRowPainter::wideItemHeight(longOne, 900)), longOne, 0);
+            else
+                StockRowPainter::paintProductRow(
+                    painter,
+                    QRect(0, 0, kWidth, StockRowPainter::productRowHeight(longOne, kWidth, true, false)),
+                    longOne, true, false);
+        }
+        // Every word is drawn, none cut.
+        const QString drawn = device.texts.join(u' ');
+        QVERIFY2(!drawn.contains(QChar(0x2026)), qPrintable(drawn));
+        for (const QString &word : longName.split(u' '))
+            QVERIFY2(drawn.contains(word), qPrintable(word + u" in "_s + drawn));
+    }
+}
+
+void TestStockViews::tabletCountLabelsAreNotCut_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << u"de_AT"_s;
+    QTest::newRow("French") << u"fr_BE"_s;
+}
+
+void TestStockViews::tabletCountLabelsAreNotCut()
+{
+    QFETCH(QString, locale);
+    // The application's fonts, whose widths the window shows.
+    registerApplicationFonts();
+    // The collapsed count row of a wide card in the main column of a 1280 window.
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    const StockManagementMaterialGroup group = groupOf({{u"Oxygen"_s, u"M1"_s, u"1"_s}});
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        StockRowPainter::paintHead(painter, QRect(0, 0, 836, StockRowPainter::headHeight(true, false)), group,
+                                   true, false, true);
+    }
+    const QString drawn = device.texts.join(u' ');
+    QVERIFY2(!drawn.contains(QChar(0x2026)), qPrintable(drawn));
+    for (const QString &word : S::stock_management_cylinder_in_use_label().split(u' '))
+        QVERIFY2(drawn.contains(word), qPrintable(drawn));
+}
+
+void TestStockViews::listEndsWithAHugeGap()
+{
+    StockProductListModel model;
+    model.setProducts(productsOf({u"1"_s, u"2"_s}));
+    StockRowDelegate delegate(StockRowDelegate::Mode::list);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 480, 10);
+    const int first = delegate.sizeHint(option, model.index(0, 0)).height();
+    const int last = delegate.sizeHint(option, model.index(1, 0)).height();
+    QCOMPARE(last - first, StockRowPainter::kCardGap);
+    QCOMPARE(StockRowPainter::kCardGap, 48);
 }
 
 QTEST_MAIN(TestStockViews)

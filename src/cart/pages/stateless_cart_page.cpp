@@ -4,7 +4,9 @@
 #include "cart/model/cart_simple_product.h"
 #include "cart/pages/cart_page_frame.h"
 #include "cart/widgets/cart_address_drop_down.h"
+#include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_custom_request_card.h"
+#include "cart/widgets/cart_delivery_date_button.h"
 #include "cart/widgets/cart_entry_card.h"
 #include "cart/widgets/cart_line_list_model.h"
 #include "cart/widgets/cart_options_field.h"
@@ -15,7 +17,6 @@
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
-#include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/animated_keyed_list.h"
 
@@ -54,6 +55,7 @@ void StatelessCartPage::setUpLists()
 {
     m_entryModel = new CartLineListModel(this);
     m_entryList = new AnimatedKeyedList;
+    m_entryList->setSpacing(CartCardColumn::cardGap());
     m_entryList->setObjectName(QStringLiteral("cartLines"));
     m_entryList->setRowFactory([this](const QModelIndex &index) { return entryCard(index); });
     m_entryList->setRowUpdater([this](QWidget *widget, const QModelIndex &index) {
@@ -67,6 +69,7 @@ void StatelessCartPage::setUpLists()
 
     m_wishModel = new CartLineListModel(this);
     m_wishList = new AnimatedKeyedList;
+    m_wishList->setSpacing(CartCardColumn::cardGap());
     m_wishList->setObjectName(QStringLiteral("cartWishes"));
     m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
         const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
@@ -211,7 +214,7 @@ QWidget *StatelessCartPage::sideCards()
     cards->setObjectName(QStringLiteral("cartSideCards"));
     auto *column = new QVBoxLayout(cards);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(CartCardColumn::cardGap());
 
     auto *customer = new CartSideCard(S::cart_customerData_header(), color);
     customer->setObjectName(QStringLiteral("cartCustomerCard"));
@@ -243,14 +246,8 @@ QWidget *StatelessCartPage::sideCards()
         comment->setObjectName(QStringLiteral("cartComment_") + key);
         comment->setAccessibleName(S::cart_options_comments_label());
         options->addChild(comment);
-        auto *date =
-            new ColoredSvgAssetButton({.assetPath = QStringLiteral(":/assets/graphics/calendar.svg"),
-                                       .foregroundColor = t.colorScheme.onPrimary,
-                                       .backgroundColor = t.colorScheme.primary,
-                                       .onPressed = [cb = values.onPickDeliveryDate, type] { cb(type); },
-                                       .label = S::cart_deliveryDate_button()});
+        auto *date = new CartDeliveryDateButton([cb = values.onPickDeliveryDate, type] { cb(type); });
         date->setObjectName(QStringLiteral("cartDeliveryDateButton"));
-        date->setAccessibleName(S::cart_deliveryDate_button());
         options->addChild(date);
         if (const auto stored = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate) {
             QLabel *shown =

@@ -4,6 +4,7 @@
 #include "cart/model/cart_simple_product.h"
 #include "cart/pages/cart_page_frame.h"
 #include "cart/widgets/cart_address_display.h"
+#include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_confirm_card.h"
 #include "cart/widgets/cart_line_list_model.h"
 #include "cart/widgets/cart_side_card.h"
@@ -34,6 +35,7 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
     const auto readOnly = [](QWidget *, const QModelIndex &) { return false; };
     m_entryModel = new CartLineListModel(this);
     m_entryList = new AnimatedKeyedList;
+    m_entryList->setSpacing(CartCardColumn::cardGap());
     m_entryList->setObjectName(QStringLiteral("cartConfirmLines"));
     m_entryList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
         const CartEntry entry = CartLineListModel::entryAt(index);
@@ -48,6 +50,7 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
 
     m_wishModel = new CartLineListModel(this);
     m_wishList = new AnimatedKeyedList;
+    m_wishList->setSpacing(CartCardColumn::cardGap());
     m_wishList->setObjectName(QStringLiteral("cartConfirmWishes"));
     m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
         const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
@@ -161,7 +164,7 @@ QWidget *StatelessConfirmPage::sideCards()
     cards->setObjectName(QStringLiteral("cartSideCards"));
     auto *column = new QVBoxLayout(cards);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(CartCardColumn::cardGap());
 
     auto *customer = new CartSideCard(S::cart_confirm_customerData_header(), color);
     customer->addLabelledValue(S::cart_confirm_customerData_email_label(), values.customer.email);

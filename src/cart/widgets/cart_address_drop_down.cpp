@@ -5,6 +5,7 @@
 #include "widgets/foundation/focus_mark.h"
 
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace kestrio {
 
@@ -60,6 +61,14 @@ QSize CartAddressDropDown::minimumSizeHint() const
 {
     QSize size = QComboBox::minimumSizeHint();
     size.setHeight(std::max(size.height(), valueHeight() + 8));
+    // The combo box asks for its whole hint text ("Bitte wählen Sie eine
+    // Lieferadresse"), which would widen a narrow side column; the hint is
+    // cut instead, like the addresses.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().horizontalAdvance(QString(minimumContentsLength(), u'x')), size.height());
+    size.setWidth(
+        std::min(size.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width()));
     return size;
 }
 
@@ -82,13 +91,20 @@ void CartAddressDropDown::paintEvent(QPaintEvent *)
     } else {
         // The hint while no address is chosen.
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-        option.currentText = placeholderText();
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        option.currentText = fontMetrics().elidedText(placeholderText(), Qt::ElideRight, field.width());
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         paintFocusMark(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
     }
+}
+
+void CartAddressDropDown::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
 }
 
 } // namespace kestrio

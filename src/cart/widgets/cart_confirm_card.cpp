@@ -1,5 +1,6 @@
 #include "cart/widgets/cart_confirm_card.h"
 
+#include "cart/widgets/cart_card_column.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_card.h"
@@ -39,7 +40,8 @@ CartConfirmCard::CartConfirmCard(const QColor &color, const SimpleProduct &produ
     const ThemeExtras extras = kit::extras();
     auto *column = new QWidget;
     auto *lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 8, 12, 8);
+    lines->setContentsMargins(0, CartCardColumn::padding(), CartCardColumn::padding(),
+                              CartCardColumn::padding());
     lines->setSpacing(2);
     lines->addWidget(styled(product.materialName, extras.productNameStyle, column));
     lines->addWidget(styled(product.materialNumber, extras.productNumberStyle, column));
@@ -68,7 +70,8 @@ CartConfirmCard::CartConfirmCard(const QColor &color, const QString &description
 {
     auto *column = new QWidget;
     auto *lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 8, 12, 8);
+    lines->setContentsMargins(0, CartCardColumn::padding(), CartCardColumn::padding(),
+                              CartCardColumn::padding());
     lines->addWidget(styled(description, kit::extras().productNameStyle, column));
     build(color, quantity, column);
 }

@@ -1,5 +1,6 @@
 #include "cart/widgets/cart_custom_request_card.h"
 
+#include "cart/widgets/cart_card_column.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
@@ -34,9 +35,10 @@ CartCustomRequestCard::CartCustomRequestCard(const QColor &color, const CartCust
 {
     const ThemeExtras extras = kit::extras();
     auto *card = new DefaultCard({}, color, true);
+    auto *column = new CartCardColumn;
     if (const auto &reference = request.cartProductNameAndMaterialNumber) {
-        card->addChild(new DefaultCardChild(styled(reference->productName, extras.productNameStyle)));
-        card->addChild(new DefaultCardChild(styled(reference->materialNumber, extras.productNumberStyle)));
+        column->addPart(styled(reference->productName, extras.productNameStyle));
+        column->addLine(styled(reference->materialNumber, extras.productNumberStyle));
     }
     QLabel *description = styled(request.description, currentTheme().textTheme.bodyLarge);
     description->setObjectName(QStringLiteral("cartWishText"));
@@ -46,7 +48,7 @@ CartCustomRequestCard::CartCustomRequestCard(const QColor &color, const CartCust
                        "transparent; color: %2; }")
             .arg(currentTheme().dividerColor.name(QColor::HexArgb),
                  currentTheme().textTheme.bodyLarge.color.name(QColor::HexArgb)));
-    card->addChild(new DefaultCardChild(description));
+    column->addPart(description);
     m_amount = new AmountButtonRow({.label = S::cart_remove_button(),
                                     .color = currentTheme().colorScheme.secondary,
                                     .onAction =
@@ -58,7 +60,8 @@ CartCustomRequestCard::CartCustomRequestCard(const QColor &color, const CartCust
                                     .onAmountChanged = onAmountChanged,
                                     .assetPath = QStringLiteral(":/assets/graphics/remove.svg")});
     m_amount->actionButton()->setAccessibleName(S::cart_remove_button() + u' ' + request.description);
-    card->addChild(new DefaultCardChild(m_amount));
+    column->addPart(m_amount);
+    card->addChild(new DefaultCardChild(column));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(card);

@@ -1,5 +1,6 @@
 #include "cart/widgets/cart_date_picker.h"
 
+#include "intl/intl.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
@@ -9,16 +10,39 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QLocale>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 namespace kestrio {
+
+namespace {
+
+// The calendar refuses days outside its range but draws them like the others;
+// paint every such day a page can show in the disabled text colour. A page
+// shows at most six weeks, so 42 days either side cover every month in range.
+void markOutOfRangeDaysDisabled(QCalendarWidget *calendar, QDate first, QDate last)
+{
+    constexpr int kDaysOnAPage = 42;
+    QTextCharFormat disabled;
+    disabled.setForeground(calendar->palette().brush(QPalette::Disabled, QPalette::Text));
+    for (int day = 1; day <= kDaysOnAPage; ++day) {
+        calendar->setDateTextFormat(first.addDays(-day), disabled);
+        calendar->setDateTextFormat(last.addDays(day), disabled);
+    }
+}
+
+} // namespace
 
 CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *parent)
     : QWidget(parent)
     , m_calendar(new QCalendarWidget(this))
 {
     setObjectName(QStringLiteral("cartDatePicker"));
+    // Month and weekday names follow the texts' language, not the system's.
+    m_calendar->setLocale(QLocale(Intl::currentLocale()));
     m_calendar->setDateRange(first, last);
+    markOutOfRangeDaysDisabled(m_calendar, first, last);
     m_calendar->setSelectedDate(initial);
     m_calendar->setGridVisible(false);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -29,8 +53,8 @@ CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *
     connect(m_calendar, &QCalendarWidget::activated, this,
             [this](QDate date) { ModalOverlay::dismissFrom(this, date); });
     const Theme &t = currentTheme();
-    auto *cancel = new DefaultButton({.backgroundColor = t.colorScheme.primary,
-                                      .foregroundColor = t.colorScheme.primary,
+    // Outlined: the primary colour on the dialog's background.
+    auto *cancel = new DefaultButton({.foregroundColor = t.colorScheme.primary,
                                       .fontSize = t.textTheme.labelLarge.pixelSize,
                                       .label = S::product_amount_dialog_cancel_btn(),
                                       .shrink = true,

@@ -1,5 +1,6 @@
 #include "cart/widgets/cart_entry_card.h"
 
+#include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_comment_row.h"
 #include "common/product_display/widgets/simple_product_column.h"
 #include "l10n/s.h"
@@ -21,7 +22,8 @@ CartEntryCard::CartEntryCard(const CartEntryCardParams &params, QWidget *parent)
     , m_params(params)
 {
     m_card = new DefaultCard({}, params.color, true);
-    m_card->addChild(new DefaultCardChild(new SimpleProductColumn(params.product, true, false)));
+    auto *column = new CartCardColumn;
+    column->addPart(new SimpleProductColumn(params.product, true, false));
     if (params.product.type == SimpleProductType::labLine) {
         m_comment = new CartCommentRow(params.product, params.comment, [this](const QString &text) {
             if (m_params.onCommentChanged)
@@ -31,7 +33,7 @@ CartEntryCard::CartEntryCard(const CartEntryCardParams &params, QWidget *parent)
             if (m_params.onCommentEdited)
                 m_params.onCommentEdited(text);
         });
-        m_card->addChild(new DefaultCardChild(m_comment));
+        column->addPart(m_comment);
     }
     m_amount = makeAmountRow();
     // A holder of its own, so that the amount row can be made anew in place.
@@ -39,7 +41,8 @@ CartEntryCard::CartEntryCard(const CartEntryCardParams &params, QWidget *parent)
     auto *holderLayout = new QVBoxLayout(m_amountHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
     holderLayout->addWidget(m_amount);
-    m_card->addChild(new DefaultCardChild(m_amountHolder));
+    column->addPart(m_amountHolder);
+    m_card->addChild(new DefaultCardChild(column));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_card);

@@ -1,8 +1,10 @@
 #include "cart/widgets/cart_side_card.h"
 
+#include "cart/widgets/cart_card_column.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
+#include "widgets/controls/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,11 +26,16 @@ QLabel *CartSideCard::plainLabel(const QString &text, const QFont &font, const Q
 CartSideCard::CartSideCard(const QString &title, const QColor &color, QWidget *parent)
     : QWidget(parent)
     , m_card(new DefaultCard({}, {}, true))
+    , m_column(new CartCardColumn)
 {
     const TextStyle style = currentTheme().textTheme.displayMedium;
-    QLabel *heading = plainLabel(title, style.font(), color);
+    // Wrapped, inside a word too ("Kundenbestellnummer *"): a narrow side
+    // column must not be widened by a heading.
+    auto *heading = new ElidedLabel(title, style.font(), color, 0);
     heading->setObjectName(QStringLiteral("cartCardTitle"));
-    m_card->addChild(new DefaultCardChild(heading));
+    heading->setAccessibleName(title);
+    m_column->addPart(heading);
+    m_card->addChild(new DefaultCardChild(m_column));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_card);
@@ -36,14 +43,14 @@ CartSideCard::CartSideCard(const QString &title, const QColor &color, QWidget *p
 
 void CartSideCard::addChild(QWidget *child)
 {
-    m_card->addChild(new DefaultCardChild(child));
+    m_column->addPart(child);
 }
 
 void CartSideCard::addLabelledValue(const QString &label, const QString &value)
 {
     const Theme &t = currentTheme();
-    addChild(plainLabel(label, t.textTheme.bodySmall.font(), t.textTheme.bodySmall.color));
-    addChild(plainLabel(value, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color));
+    m_column->addPart(plainLabel(label, t.textTheme.bodySmall.font(), t.textTheme.bodySmall.color));
+    m_column->addLine(plainLabel(value, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color));
 }
 
 void CartSideCard::addValueRow(const QString &label, const QString &value)

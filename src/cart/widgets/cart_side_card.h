@@ -7,6 +7,7 @@ class QLabel;
 
 namespace kestrio {
 
+class CartCardColumn;
 class DefaultCard;
 
 // A raised card of the cart pages' side column, titled in the colour of the half.
@@ -27,6 +28,7 @@ public:
 
 private:
     DefaultCard *m_card;
+    CartCardColumn *m_column;
 };
 
 } // namespace kestrio

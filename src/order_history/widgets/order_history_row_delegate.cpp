@@ -6,6 +6,7 @@
 #include "order_history/model/order_history_order.h"
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/default_card_painter.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_cache.h"
 
@@ -31,8 +32,8 @@ constexpr int kBand = 56;
 constexpr int kTrailing = 48;
 constexpr int kCardPadding = 16;
 constexpr int kInCardInset = 8;
-constexpr int kOrderCardTop = 16 + 24 + 4 + 20 + 8;
-constexpr int kOrderHeaderHeight = 12 + 22 + 4 + 20 + 12;
+// The order-number text beside an order's title takes at most two lines.
+constexpr int kOrderNumberLines = 2;
 constexpr int kIconSize = 20;
 
 QString asset(const char *name)
@@ -118,6 +119,49 @@ QString orderTitle(const OrderHistoryOrder &order)
     return S::order_history_order_name() + QLatin1Char(' ') + order.customerOrderNumber;
 }
 
+QFont orderTitleFont()
+{
+    QFont font = currentTheme().textTheme.titleMedium.font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+TextStyle orderNumberStyle()
+{
+    return kit::extras().productNumberStyle.withItalic(true);
+}
+
+// An order's first line: the title and, beside it, the order-number text.
+struct OrderFirstLine {
+    QRect title;
+    QRect numbers;
+    // The order-number text broken into the lines shown, the last one cut
+    // with an ellipsis when the text needs more.
+    QStringList numberLines;
+};
+
+// `left` and `width`: where the first line may go; `baseHeight`: its height
+// with one line of text.
+OrderFirstLine orderFirstLine(const OrderHistoryOrder &order, int left, int top, int width, int baseHeight)
+{
+    OrderFirstLine line;
+    const QFontMetrics titleMetrics(orderTitleFont());
+    const int titleWidth = std::min(titleMetrics.horizontalAdvance(orderTitle(order)), width);
+    int height = baseHeight;
+    const QString numbers = order.orderNumberText();
+    const int numbersWidth = width - titleWidth - 8;
+    if (!numbers.isEmpty() && numbersWidth > 0) {
+        const QFont numberFont = orderNumberStyle().font();
+        line.numberLines = ElidedLabel::lines(numbers, numberFont, kOrderNumberLines, numbersWidth);
+        height =
+            std::max(height, static_cast<int>(line.numberLines.size()) * QFontMetrics(numberFont).height());
+        line.numbers = QRect(left + titleWidth + 8, top, numbersWidth, height);
+    }
+    line.title = QRect(left, top, titleWidth, height);
+    return line;
+}
+
 // One segment of a card that runs over several rows: the card's rounded
 // corners show only on its first and last row.
 void paintCardSegment(QPainter &painter, const QRect &segment, bool first, bool last)
@@ -130,6 +174,34 @@ void paintCardSegment(QPainter &painter, const QRect &segment, bool first, bool 
 }
 
 } // namespace
+
+// The order card's first two lines (title and numbers, date and count) and
+// the top padding: where its band of buttons starts.
+int OrderHistoryRowDelegate::orderCardTop(const OrderHistoryOrder &order, int rowWidth) const
+{
+    return 16 + orderLines(order, rowWidth, true) + 8;
+}
+
+int OrderHistoryRowDelegate::orderHeaderHeight(const OrderHistoryOrder &order, int rowWidth) const
+{
+    return 12 + orderLines(order, rowWidth, false) + 12;
+}
+
+int OrderHistoryRowDelegate::orderLines(const OrderHistoryOrder &order, int rowWidth, bool card) const
+{
+    const QRect content = QRect(0, 0, rowWidth, 1).adjusted(kMargin, 0, -kMargin, 0);
+    return orderFirstLine(order, 0, 0, orderTextWidth(order, content, card), card ? 24 : 22).title.height()
+           + 4 + 20;
+}
+
+int OrderHistoryRowDelegate::orderTextWidth(const OrderHistoryOrder &order, const QRect &content, bool card)
+{
+    const int inset = card ? kCardPadding : 0;
+    int right = content.right() - inset;
+    if (!card)
+        right -= buttonWidth(headerButtonLabel(order.type)) + 16;
+    return right - content.left() - inset;
+}
 
 OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -187,14 +259,33 @@ QSize OrderHistoryRowDelegate::sizeHint(const QStyleOptionViewItem &option, cons
         int height = bodyHeight(*item) + 1;
         if (row.inCard && row.last)
             height += kInCardInset + kCardGap;
+        if (endsList(index))
+            height += kCardGap;
         return {width, height};
     }
     case Kind::orderCard:
-        return {width, kOrderCardTop + kBand + (row.last ? kCardGap : 0)};
+        if (const OrderHistoryOrder *order = model->orderAt(index.row()))
+            return {width, orderCardTop(*order, width) + kBand + (row.last ? kCardGap : 0)};
+        return {width, 0};
     case Kind::orderHeader:
-        return {width, kOrderHeaderHeight + 1};
+        if (const OrderHistoryOrder *order = model->orderAt(index.row()))
+            return {width, orderHeaderHeight(*order, width) + 1 + (endsList(index) ? kCardGap : 0)};
+        return {width, 0};
     }
     return {width, 0};
+}
+
+bool OrderHistoryRowDelegate::endsList(const QModelIndex &index)
+{
+    // The list views close with a gap of their own before the request block;
+    // the cards bring theirs.
+    const OrderHistoryRowsModel *model = rowsModel(index);
+    if (!model || index.row() + 1 >= model->rowCount())
+        return false;
+    const Row &row = model->rowAt(index.row());
+    if (row.inCard || (row.kind != Kind::itemRow && row.kind != Kind::orderHeader))
+        return false;
+    return model->rowAt(index.row() + 1).kind == Kind::productRequest;
 }
 
 QRect OrderHistoryRowDelegate::contentRect(const QRect &rowRect, const Row &row) const
@@ -246,7 +337,7 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
         const OrderHistoryOrder *order = model->orderAt(index.row());
         if (!order)
             return {};
-        const int top = content.top() + kOrderCardTop;
+        const int top = content.top() + orderCardTop(*order, rowRect.width());
         if (part == Part::details)
             return QRect(content.left() + kCardPadding, top,
                          buttonWidth(S::order_history_order_header_details()), kButtonHeight);
@@ -261,7 +352,8 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
         if (!order || part != Part::add)
             return {};
         const int w = buttonWidth(headerButtonLabel(order->type));
-        return QRect(content.right() - w + 1, content.top() + (kOrderHeaderHeight - kButtonHeight) / 2, w,
+        return QRect(content.right() - w + 1,
+                     content.top() + (orderHeaderHeight(*order, rowRect.width()) - kButtonHeight) / 2, w,
                      kButtonHeight);
     }
     default:
@@ -336,7 +428,9 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
             paintOrder(*painter, content, *order, false, false);
             paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
                         headerButtonLabel(order->type), kindColor(order->type));
-            painter->fillRect(QRect(content.left(), content.top() + kOrderHeaderHeight, content.width(), 1),
+            painter->fillRect(QRect(content.left(),
+                                    content.top() + orderHeaderHeight(*order, option.rect.width()),
+                                    content.width(), 1),
                               currentTheme().colorScheme.primary);
         }
         break;
@@ -418,35 +512,30 @@ void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, c
     Q_UNUSED(expanded);
     const int inset = card ? kCardPadding : 0;
     const QColor primary = currentTheme().colorScheme.primary;
-    int right = rect.right() - inset;
-    if (!card)
-        right -= buttonWidth(headerButtonLabel(order.type)) + 16;
     const int top = rect.top() + (card ? 16 : 12);
-    const QRect line1(rect.left() + inset, top, right - rect.left() - inset, card ? 24 : 22);
-    const QRect line2(line1.left(), line1.bottom() + 5, line1.width(), 20);
+    const OrderFirstLine line1 =
+        orderFirstLine(order, rect.left() + inset, top, orderTextWidth(order, rect, card), card ? 24 : 22);
+    const QRect line2(line1.title.left(), line1.title.bottom() + 5, orderTextWidth(order, rect, card), 20);
 
-    QFont titleFont = currentTheme().textTheme.titleMedium.font();
-    titleFont.setPixelSize(16);
-    titleFont.setWeight(QFont::Bold);
-    const QString title = orderTitle(order);
+    const QFont titleFont = orderTitleFont();
     const QFontMetrics titleMetrics(titleFont);
-    const int titleWidth = std::min(titleMetrics.horizontalAdvance(title), line1.width());
     painter.setFont(titleFont);
     painter.setPen(primary);
-    painter.drawText(QRect(line1.left(), line1.top(), titleWidth, line1.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     titleMetrics.elidedText(title, Qt::ElideRight, line1.width()));
+    painter.drawText(line1.title, Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(orderTitle(order), Qt::ElideRight, line1.title.width()));
 
-    const QString numbers = order.orderNumberText();
-    if (!numbers.isEmpty() && titleWidth + 8 < line1.width()) {
-        TextStyle numberStyle = kit::extras().productNumberStyle.withItalic(true);
+    if (!line1.numberLines.isEmpty()) {
+        const TextStyle numberStyle = orderNumberStyle();
         const QFont numberFont = numberStyle.font();
-        const QRect numberRect(line1.left() + titleWidth + 8, line1.top(), line1.width() - titleWidth - 8,
-                               line1.height());
+        const int lineHeight = QFontMetrics(numberFont).height();
         painter.setFont(numberFont);
         painter.setPen(numberStyle.color);
-        painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(numberFont).elidedText(numbers, Qt::ElideRight, numberRect.width()));
+        int y = line1.numbers.top() + (line1.numbers.height() - lineHeight * line1.numberLines.size()) / 2;
+        for (const QString &text : line1.numberLines) {
+            painter.drawText(QRect(line1.numbers.left(), y, line1.numbers.width(), lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, text);
+            y += lineHeight;
+        }
     }
 
     const TextStyle detail = currentTheme().textTheme.bodyMedium;

@@ -45,6 +45,14 @@ public:
     static constexpr int kButtonHeight = 40;
 
 private:
+    // The last row of a list view, which the gap after the list follows.
+    [[nodiscard]] static bool endsList(const QModelIndex &index);
+    [[nodiscard]] int orderCardTop(const OrderHistoryOrder &order, int rowWidth) const;
+    [[nodiscard]] int orderHeaderHeight(const OrderHistoryOrder &order, int rowWidth) const;
+    // The height of an order's title line (one or two lines of order numbers) and its date line.
+    [[nodiscard]] int orderLines(const OrderHistoryOrder &order, int rowWidth, bool card) const;
+    // The width the order's two lines take inside its content rectangle.
+    [[nodiscard]] static int orderTextWidth(const OrderHistoryOrder &order, const QRect &content, bool card);
     [[nodiscard]] QRect contentRect(const QRect &rowRect, const OrderHistoryRowsModel::Row &row) const;
     void paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow,
                    bool inCard) const;

@@ -11,6 +11,7 @@
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"
@@ -62,10 +63,10 @@ QWidget *labelLongValueRow(const QString &label, const QString &value)
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(4);
     layout->addWidget(productLabel(label, extras.infoLabelStyle));
-    auto *valueLabel = productLabel(value, extras.infoValueStyle);
-    valueLabel->setAlignment(Qt::AlignRight);
-    const QFontMetrics metrics(valueLabel->font());
-    valueLabel->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
+    // Cut with an ellipsis after two lines, so that a cut remark shows it is cut.
+    auto *valueLabel = new ElidedLabel(value, extras.infoValueStyle.font(), extras.infoValueStyle.color, 2);
+    valueLabel->setObjectName(QStringLiteral("longValue"));
+    valueLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     valueLabel->setToolTip(value);
     layout->addWidget(valueLabel);
     return row;

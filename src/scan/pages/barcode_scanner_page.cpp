@@ -1,5 +1,6 @@
 #include "scan/pages/barcode_scanner_page.h"
 
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "scan/service/barcode_frame_scanner.h"
 #include "scan/service/frame_source.h"
@@ -47,12 +48,12 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     layout->addWidget(m_message, 1);
 
     DefaultButtonParams params;
-    params.label = cancelText();
+    params.label = S::product_amount_dialog_cancel_btn();
     params.shrink = true;
     params.fontSize = 18;
     params.onPressed = [this] { cancel(); };
     m_cancel = new DefaultButton(params, this);
-    m_cancel->setAccessibleName(cancelText());
+    m_cancel->setAccessibleName(S::product_amount_dialog_cancel_btn());
     new FocusRing(m_cancel, 16);
     layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
 
@@ -64,7 +65,7 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     if (m_source)
         m_source->setParent(this);
     if (!m_source || !m_source->isAvailable()) {
-        showMessage(noCameraMessage());
+        showMessage(S::scan_page_no_camera_message());
         return;
     }
     connect(m_source, &FrameSource::frameReady, this, [this](const QImage &frame) {
@@ -75,7 +76,7 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     });
     connect(m_source, &FrameSource::failed, this, [this](const QString &text) {
         qWarning() << "Camera failed:" << text;
-        showMessage(noCameraMessage());
+        showMessage(S::scan_page_no_camera_message());
     });
     m_source->start();
 }

@@ -32,12 +32,6 @@ public:
     // none (cancelled, no camera, no navigator).
     static QCoro::Task<std::optional<QString>> scan(ProviderContainer &container, QWidget *context);
 
-    [[nodiscard]] static QString noCameraMessage()
-    {
-        return QStringLiteral("No camera was found on this computer.");
-    }
-    [[nodiscard]] static QString cancelText() { return QStringLiteral("Cancel"); }
-
     [[nodiscard]] QLabel *messageLabel() const { return m_message; }
     [[nodiscard]] DefaultButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] ScannerPreview *preview() const { return m_preview; }

@@ -14,6 +14,11 @@ SettingsDialog::SettingsDialog(ProviderContainer &container, QWidget *parent)
     : DefaultDialog(S::settings_header(), new StatefulSettingsPage(container), parent)
 {
     setObjectName(QStringLiteral("settingsDialog"));
+    // The page's height follows its width (its texts wrap). Its minimum height
+    // is that of every text wrapped word by word, far more than it needs; the
+    // scroll area would stretch it to that and leave a band below the buttons.
+    QWidget *page = content();
+    page->setSizePolicy(page->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
 }
 
 StatefulSettingsPage *SettingsDialog::settingsPage() const

@@ -3,10 +3,12 @@
 #include "stock_management/widgets/stock_card_list_model.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_painter.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace kestrio {
 
@@ -14,6 +16,7 @@ StockRowDelegate::StockRowDelegate(Mode mode, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_mode(mode)
 {
+    m_clock.start();
 }
 
 QList<StockRowPart> StockRowDelegate::parts(const QRect &rect, const QModelIndex &index) const
@@ -22,7 +25,8 @@ QList<StockRowPart> StockRowDelegate::parts(const QRect &rect, const QModelIndex
         return {};
     if (m_mode == Mode::list) {
         const auto *model = static_cast<const StockProductListModel *>(index.model());
-        return StockRowPainter::productRowParts(rect, model->productAt(index.row()), true);
+        return StockRowPainter::productRowParts(listRowArea(rect, index), model->productAt(index.row()),
+                                                true);
     }
     const auto *model = static_cast<const StockCardListModel *>(index.model());
     const StockCardListModel::Row row = model->rowAt(index.row());
@@ -40,7 +44,10 @@ QSize StockRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const int width = option.rect.width();
     if (m_mode == Mode::list) {
         const auto *model = static_cast<const StockProductListModel *>(index.model());
-        return {width, StockRowPainter::productRowHeight(model->productAt(index.row()))};
+        const int gap = endsList(index) ? StockRowPainter::kCardGap : 0;
+        return {width,
+                StockRowPainter::productRowHeight(model->productAt(index.row()), width, true, m_information)
+                    + gap};
     }
     const auto *model = static_cast<const StockCardListModel *>(index.model());
     const StockCardListModel::Row row = model->rowAt(index.row());
@@ -49,9 +56,9 @@ QSize StockRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     if (row.item < 0)
         height = StockRowPainter::headHeight(m_wide, group.expanded);
     else if (m_wide)
-        height = StockRowPainter::wideItemHeight(group.products.at(row.item));
+        height = StockRowPainter::wideItemHeight(group.products.at(row.item), width);
     else
-        height = StockRowPainter::productRowHeight(group.products.at(row.item));
+        height = StockRowPainter::productRowHeight(group.products.at(row.item), width, false, m_information);
     if (index.row() == 0)
         height += StockRowPainter::kFirstGap;
     if (model->endsCard(index.row()))
@@ -65,7 +72,8 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QRect rect = option.rect;
     if (m_mode == Mode::list) {
         const auto *model = static_cast<const StockProductListModel *>(index.model());
-        StockRowPainter::paintProductRow(*painter, rect, model->productAt(index.row()), true, m_information);
+        StockRowPainter::paintProductRow(*painter, listRowArea(rect, index), model->productAt(index.row()),
+                                         true, m_information);
     } else {
         const auto *model = static_cast<const StockCardListModel *>(index.model());
         const StockCardListModel::Row row = model->rowAt(index.row());
@@ -80,7 +88,8 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                 StockRowPainter::cardRect(rect, false, last)
                     .adjusted(-StockRowPainter::kSidePadding, 0, StockRowPainter::kSidePadding, 0);
             if (m_wide)
-                StockRowPainter::paintWideItem(*painter, inside, group.products.at(row.item));
+                StockRowPainter::paintWideItem(*painter, inside, group.products.at(row.item),
+                                               selectedShare(group.products.at(row.item)));
             else
                 StockRowPainter::paintProductRow(*painter, inside, group.products.at(row.item), false,
                                                  m_information);
@@ -92,6 +101,58 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         if (m_focusPart < all.size())
             StockRowPainter::paintFocus(*painter, all.at(m_focusPart).rect);
     }
+}
+
+bool StockRowDelegate::endsList(const QModelIndex &index)
+{
+    return index.row() == index.model()->rowCount() - 1;
+}
+
+QRect StockRowDelegate::listRowArea(const QRect &rect, const QModelIndex &index)
+{
+    // The list closes with a gap below its last row.
+    return endsList(index) ? rect.adjusted(0, 0, 0, -StockRowPainter::kCardGap) : rect;
+}
+
+double StockRowDelegate::selectedShare(const StockManagementProduct &product) const
+{
+    const QString &id = product.uniqueOrderId();
+    const bool selected = product.selected();
+    auto known = m_selection.find(id);
+    if (known == m_selection.end()) {
+        // First seen: no change to show.
+        m_selection.insert(id, {selected, -1});
+        return selected ? 1.0 : 0.0;
+    }
+    if (known->selected != selected) {
+        known->selected = selected;
+        known->changedAt = AnimationSettings::enabled() ? m_clock.elapsed() : -1;
+    }
+    double share = 1.0;
+    if (known->changedAt >= 0) {
+        share = static_cast<double>(m_clock.elapsed() - known->changedAt) / kSelectionFadeMs;
+        if (share >= 1.0) {
+            known->changedAt = -1;
+            share = 1.0;
+        } else {
+            scheduleFrame();
+        }
+    }
+    return selected ? share : 1.0 - share;
+}
+
+void StockRowDelegate::scheduleFrame() const
+{
+    if (m_frameScheduled)
+        return;
+    auto *view = qobject_cast<QAbstractItemView *>(parent());
+    if (!view)
+        return;
+    m_frameScheduled = true;
+    QTimer::singleShot(16, view, [this, view] {
+        m_frameScheduled = false;
+        view->viewport()->update();
+    });
 }
 
 bool StockRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,

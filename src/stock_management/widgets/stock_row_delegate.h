@@ -2,6 +2,8 @@
 
 #include "stock_management/widgets/stock_row_part.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QStyledItemDelegate>
 
@@ -9,6 +11,7 @@ namespace kestrio {
 
 class StockCardListModel;
 class StockProductListModel;
+class StockManagementProduct;
 
 // Paints the rows of the stock's list view (one cylinder each) or of its card
 // view (card heads and the cylinders of open cards), only those on screen.
@@ -41,6 +44,25 @@ Q_SIGNALS:
     void partActivated(const QModelIndex &index, StockRowPart::Kind kind);
 
 private:
+    // How far a wide card's row has turned to its selected colour (0 to 1);
+    // a change of the selection fades over 200 ms.
+    double selectedShare(const StockManagementProduct &product) const;
+    // The list view's last row, followed by the gap that closes the list, and
+    // a list row's rectangle without that gap.
+    [[nodiscard]] static bool endsList(const QModelIndex &index);
+    [[nodiscard]] static QRect listRowArea(const QRect &rect, const QModelIndex &index);
+    void scheduleFrame() const;
+
+    static constexpr int kSelectionFadeMs = 200;
+    struct Selection {
+        bool selected = false;
+        // Milliseconds on m_clock when the selection changed, -1 when settled.
+        qint64 changedAt = -1;
+    };
+    mutable QHash<QString, Selection> m_selection;
+    mutable bool m_frameScheduled = false;
+    QElapsedTimer m_clock;
+
     Mode m_mode;
     bool m_wide = false;
     bool m_information = false;

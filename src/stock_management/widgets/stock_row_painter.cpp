@@ -16,6 +16,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace kestrio {
 
@@ -73,25 +78,81 @@ SimpleProduct simpleProductOf(const StockManagementProduct &product)
     return simple;
 }
 
-int linesHeight(const QList<SimpleProductColumn::Line> &lines)
+// Labelled lines and cut lines keep to one line; the others wrap at word
+// boundaries (inside a word only where one word is wider than the row).
+bool wraps(const SimpleProductColumn::Line &line)
+{
+    return !line.isLabelled() && !line.elide;
+}
+
+// Laid out over `width`: the text's lines, `height` their total height.
+struct WrappedText {
+    std::shared_ptr<QTextLayout> layout;
+    int height = 0;
+};
+
+WrappedText wrapText(const QString &text, const QFont &font, int width)
+{
+    WrappedText wrapped;
+    wrapped.layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapped.layout->setTextOption(option);
+    const QFontMetrics metrics(font);
+    double y = 0;
+    wrapped.layout->beginLayout();
+    for (QTextLine line = wrapped.layout->createLine(); line.isValid(); line = wrapped.layout->createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += metrics.height();
+    }
+    wrapped.layout->endLayout();
+    wrapped.height = std::max(metrics.height(), static_cast<int>(std::ceil(y)));
+    return wrapped;
+}
+
+// Draws `text` wrapped over at most `maxLines` lines, the last one cut with
+// an ellipsis when the text needs more, centred vertically in `rect`.
+void paintWrapped(QPainter &painter, const QRect &rect, const QString &text, int maxLines)
+{
+    const QFontMetrics metrics(painter.font());
+    const QStringList lines = ElidedLabel::lines(text, painter.font(), maxLines, rect.width());
+    int top = rect.top() + (rect.height() - static_cast<int>(lines.size()) * metrics.height()) / 2;
+    for (const QString &line : lines) {
+        painter.drawText(QRect(rect.left(), top, rect.width(), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += metrics.height();
+    }
+}
+
+int lineHeight(const SimpleProductColumn::Line &line, int width)
+{
+    if (wraps(line)) {
+        const QFont font = line.textStyle.font();
+        // Most texts fit: measuring their width is far cheaper than a layout.
+        if (QFontMetrics(font).horizontalAdvance(line.text) <= width)
+            return lineHeight(line.textStyle);
+        return wrapText(line.text, font, width).height;
+    }
+    int h = lineHeight(line.textStyle);
+    if (line.isLabelled())
+        h = std::max(h, lineHeight(line.labelStyle));
+    return h;
+}
+
+int linesHeight(const QList<SimpleProductColumn::Line> &lines, int width)
 {
     int height = 0;
-    for (const SimpleProductColumn::Line &line : lines) {
-        int h = lineHeight(line.textStyle);
-        if (line.isLabelled())
-            h = std::max(h, lineHeight(line.labelStyle));
-        height += h;
-    }
+    for (const SimpleProductColumn::Line &line : lines)
+        height += lineHeight(line, width);
     return height + kLineGap * static_cast<int>(std::max<qsizetype>(0, lines.size() - 1));
 }
 
 void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductColumn::Line> &lines)
 {
-    int top = rect.top() + (rect.height() - linesHeight(lines)) / 2;
+    int top = rect.top() + (rect.height() - linesHeight(lines, rect.width())) / 2;
     for (const SimpleProductColumn::Line &line : lines) {
-        int h = lineHeight(line.textStyle);
-        if (line.isLabelled())
-            h = std::max(h, lineHeight(line.labelStyle));
+        const int h = lineHeight(line, rect.width());
         const QRect at(rect.left(), top, rect.width(), h);
         if (line.isLabelled()) {
             painter.setFont(line.labelStyle.font());
@@ -100,8 +161,13 @@ void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductC
         }
         painter.setFont(line.textStyle.font());
         painter.setPen(line.textStyle.color);
-        const QString text = painter.fontMetrics().elidedText(line.text, Qt::ElideRight, at.width());
-        painter.drawText(at, (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+        if (wraps(line) && h > lineHeight(line.textStyle)) {
+            wrapText(line.text, line.textStyle.font(), at.width()).layout->draw(&painter, at.topLeft());
+        } else {
+            const QString text = painter.fontMetrics().elidedText(line.text, Qt::ElideRight, at.width());
+            painter.drawText(at, (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                             text);
+        }
         top += h + kLineGap;
     }
 }
@@ -126,7 +192,9 @@ void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus stat
     const int total = statusVerticalHeight();
     const int top = rect.top() + (rect.height() - total) / 2;
     const QColor color = BottleStatusWithLabel::statusColor(status);
-    const QPixmap pm = TintedSvgCache::pixmap(BottleStatusWithLabel::iconPath(status), icon, color,
+    // Green, blue and red vanish on the primary colour of a selected row.
+    const QPixmap pm = TintedSvgCache::pixmap(BottleStatusWithLabel::iconPath(status), icon,
+                                              selected ? QColor(Qt::white) : color,
                                               painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
     if (!pm.isNull()) {
         const QSizeF logical = pm.deviceIndependentSize();
@@ -194,9 +262,15 @@ int expandedInfoHeight()
     return std::max(countTileHeight(), BottleStatusCount::height());
 }
 
+// The labels of the collapsed count row may take two lines ("in Gebrauch",
+// "en cours d'utilisation" beside their counts).
+constexpr int kTabletLabelLines = 2;
+
 int tabletInfoHeight()
 {
-    return 4 + std::max(lineHeight(textStyle(14, 700, Qt::black)), lineHeight(textStyle(20, 700, Qt::black)))
+    return 4
+           + std::max(kTabletLabelLines * lineHeight(textStyle(14, 700, Qt::black)),
+                      lineHeight(textStyle(20, 700, Qt::black)))
            + 8 + 4;
 }
 
@@ -290,8 +364,21 @@ void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, 
     painter.restore();
 }
 
-int StockRowPainter::productRowHeight(const StockManagementProduct &product)
+int StockRowPainter::productRowHeight(const StockManagementProduct &product, int rowWidth, bool withCart,
+                                      bool information)
 {
+    const QRect inner = QRect(0, 0, rowWidth, 1).adjusted(kSidePadding, 0, -kSidePadding, 0);
+    const int width = static_cast<int>(
+        P::contentRect(inner, withCart ? kCartButton : 0, kStatusWidth, information).width());
+    const QList<SimpleProductColumn::Line> lines =
+        SimpleProductColumn::lines(simpleProductOf(product), false, false);
+    const bool oneLineEach =
+        std::all_of(lines.cbegin(), lines.cend(), [width](const SimpleProductColumn::Line &line) {
+            return !wraps(line) || QFontMetrics(line.textStyle.font()).horizontalAdvance(line.text) <= width;
+        });
+    if (!oneLineEach)
+        return std::max({linesHeight(lines, width), statusVerticalHeight(), kCartButton}) + 2 * P::kPaddingY
+               + 2;
     // One measurement per shape and font set: the lists call this for
     // every row on each layout.
     static QHash<int, int> heights;
@@ -304,7 +391,7 @@ int StockRowPainter::productRowHeight(const StockManagementProduct &product)
     const int shape = shapeOf(product);
     auto found = heights.constFind(shape);
     if (found == heights.cend()) {
-        const int content = linesHeight(SimpleProductColumn::lines(simpleProductOf(product), false, false));
+        const int content = linesHeight(lines, width);
         const int height = std::max({content, statusVerticalHeight(), kCartButton}) + 2 * P::kPaddingY + 2;
         found = heights.insert(shape, height);
     }
@@ -459,29 +546,12 @@ void StockRowPainter::paintHead(QPainter &painter, const QRect &rect,
     painter.restore();
 }
 
-int StockRowPainter::wideItemHeight(const StockManagementProduct &product)
-{
-    const ThemeExtras extras = kit::extras();
-    const bool remark = product.remark() && !product.remark()->isEmpty();
-    const int column =
-        lineHeight(extras.productCompositionStyle) + (remark ? lineHeight(extras.productRemarkStyle) : 0)
-        + lineHeight(extras.productNameStyle) + lineHeight(extras.productNumberStyle) + 3 * kLineGap;
-    const int details = 2 * ProductDetailRow::rowHeight() + kLineGap;
-    return std::max({column, details, statusVerticalHeight()}) + 2 * P::kPaddingY + 2;
-}
+namespace {
 
-void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
-                                    const StockManagementProduct &product)
+// The texts of a wide card's cylinder row, white on a selected row.
+QList<SimpleProductColumn::Line> wideItemLines(const StockManagementProduct &product, bool selected)
 {
     const ThemeExtras extras = kit::extras();
-    const bool selected = product.selected();
-    const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
-    painter.save();
-    if (selected)
-        painter.fillRect(inner, primary());
-    const QRect content = inner.adjusted(P::kPaddingX, P::kPaddingY, -P::kPaddingX, -P::kPaddingY);
-    const int iconWidth = 20;
-    const int flexible = (content.width() - iconWidth - 3 * P::kGap) / 3;
     const auto white = [selected](TextStyle style) { return selected ? style.withColor(Qt::white) : style; };
     QList<SimpleProductColumn::Line> column;
     column.append(
@@ -490,7 +560,44 @@ void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
         column.append({QString(), *product.remark(), {}, white(extras.productRemarkStyle), true});
     column.append({QString(), product.name(), {}, white(extras.productNameStyle)});
     column.append({QString(), product.materialNumber(), {}, white(extras.productNumberStyle)});
-    paintLines(painter, QRect(content.left(), content.top(), flexible, content.height()), column);
+    return column;
+}
+
+constexpr int kInfoIconWidth = 20;
+
+// The content of a wide card's cylinder row is three equal flexible parts and the icon.
+int wideItemPartWidth(int contentWidth)
+{
+    return (contentWidth - kInfoIconWidth - 3 * P::kGap) / 3;
+}
+
+} // namespace
+
+int StockRowPainter::wideItemHeight(const StockManagementProduct &product, int rowWidth)
+{
+    const int contentWidth = rowWidth - 2 * kSidePadding - 2 * P::kPaddingX;
+    const int column = linesHeight(wideItemLines(product, false), wideItemPartWidth(contentWidth));
+    const int details = 2 * ProductDetailRow::rowHeight() + kLineGap;
+    return std::max({column, details, statusVerticalHeight()}) + 2 * P::kPaddingY + 2;
+}
+
+void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
+                                    const StockManagementProduct &product, double selectedShare)
+{
+    const ThemeExtras extras = kit::extras();
+    const bool selected = product.selected();
+    const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
+    painter.save();
+    // The surface fades between transparent and the primary colour; the texts switch at once.
+    QColor surface = primary();
+    surface.setAlphaF(surface.alphaF() * std::clamp(selectedShare, 0.0, 1.0));
+    if (surface.alpha() > 0)
+        painter.fillRect(inner, surface);
+    const QRect content = inner.adjusted(P::kPaddingX, P::kPaddingY, -P::kPaddingX, -P::kPaddingY);
+    const int iconWidth = kInfoIconWidth;
+    const int flexible = wideItemPartWidth(content.width());
+    paintLines(painter, QRect(content.left(), content.top(), flexible, content.height()),
+               wideItemLines(product, selected));
     const int detailsLeft = content.left() + flexible + P::kGap;
     const int rowHeight = ProductDetailRow::rowHeight();
     const int detailsTop = content.top() + (content.height() - 2 * rowHeight - kLineGap) / 2;
@@ -547,9 +654,28 @@ void StockRowPainter::paintStockInfoTablet(QPainter &painter, const QRect &rect,
     };
     const TextStyle label = textStyle(14, 700, kit::extras().greyColor);
     const TextStyle count = textStyle(20, 700, primary());
-    const int width = inner.width() / 4;
+    // Equal tiles, unless a label's longest word would not fit its tile: then
+    // each tile first gets what its label and count need, and the rest is shared.
+    const QFontMetrics labelMetrics(label.font());
+    const QFontMetrics countMetrics(count.font());
+    int needs[4];
+    int needed = 0;
     for (int i = 0; i < 4; ++i) {
-        const QRect tile(inner.left() + i * width, inner.top(), width, inner.height());
+        int word = 0;
+        for (const QString &part : tiles[i].first.split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, labelMetrics.horizontalAdvance(part));
+        needs[i] = 2 * 10 + word + 4 + countMetrics.horizontalAdvance(QString::number(tiles[i].second)) + 1;
+        needed += needs[i];
+    }
+    const int equal = inner.width() / 4;
+    const bool equalFits =
+        std::all_of(std::begin(needs), std::end(needs), [equal](int n) { return n <= equal; });
+    const int spare = std::max(0, inner.width() - needed) / 4;
+    int left = inner.left();
+    for (int i = 0; i < 4; ++i) {
+        const int width = equalFits || needed > inner.width() ? equal : needs[i] + spare;
+        const QRect tile(left, inner.top(), i == 3 ? inner.right() + 1 - left : width, inner.height());
+        left += width;
         const QRect padded = tile.adjusted(10, 0, -10, 0);
         painter.setFont(count.font());
         painter.setPen(count.color);
@@ -558,9 +684,7 @@ void StockRowPainter::paintStockInfoTablet(QPainter &painter, const QRect &rect,
         painter.drawText(padded, Qt::AlignRight | Qt::AlignVCenter, number);
         painter.setFont(label.font());
         painter.setPen(label.color);
-        painter.drawText(padded.adjusted(0, 0, -numberWidth - 4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(tiles[i].first, Qt::ElideRight,
-                                                          padded.width() - numberWidth - 4));
+        paintWrapped(painter, padded.adjusted(0, 0, -numberWidth - 4, 0), tiles[i].first, kTabletLabelLines);
         if (i < 3)
             painter.fillRect(QRect(tile.right(), tile.top(), 1, tile.height()), QColor::fromRgba(kCountLine));
     }

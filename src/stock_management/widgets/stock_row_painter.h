@@ -23,8 +23,10 @@ public:
     static constexpr int kFirstGap = 12;
     static constexpr int kCardRadius = 8;
 
-    // One cylinder row (list view, or inside an open narrow card).
-    [[nodiscard]] static int productRowHeight(const StockManagementProduct &product);
+    // One cylinder row (list view, or inside an open narrow card), its texts
+    // wrapped in a row `rowWidth` wide.
+    [[nodiscard]] static int productRowHeight(const StockManagementProduct &product, int rowWidth,
+                                              bool withCart, bool information);
     static void paintProductRow(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
                                 bool withCart, bool information);
     [[nodiscard]] static QList<StockRowPart>
@@ -39,8 +41,11 @@ public:
                                                        bool first, bool lastOfCard);
 
     // One cylinder inside an open wide card.
-    [[nodiscard]] static int wideItemHeight(const StockManagementProduct &product);
-    static void paintWideItem(QPainter &painter, const QRect &rect, const StockManagementProduct &product);
+    [[nodiscard]] static int wideItemHeight(const StockManagementProduct &product, int rowWidth);
+    // `selectedShare` runs from 0 (not selected) to 1 (selected) while the
+    // row's surface changes colour.
+    static void paintWideItem(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
+                              double selectedShare);
 
     // Rows inside a card, drawn on the card's surface; the last one of a card
     // also closes it.

@@ -22,9 +22,10 @@ QString DefaultActionRowPainter::endIconPath(bool information)
     return information ? infoIconPath() : navigateIconPath();
 }
 
-QColor DefaultActionRowPainter::endIconTint(bool information, bool selected)
+QColor DefaultActionRowPainter::endIconTint(bool /*information*/, bool selected)
 {
-    return information && selected ? QColor(Qt::white) : QColor();
+    // Both icons are dark: on the primary colour of a selected row they turn white.
+    return selected ? QColor(Qt::white) : QColor();
 }
 
 QSize DefaultActionRowPainter::endIconSize(bool information)
