@@ -2,6 +2,7 @@
 
 #include "stock_management/widgets/stock_row_delegate.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -41,8 +42,19 @@ void StockListView::setPart(int part)
 
 void StockListView::focusInEvent(QFocusEvent *event)
 {
-    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
-        setCurrentIndex(model()->index(0, 0));
+    // The keyboard starts on the first row in view. A click brings the focus before its
+    // press: choosing (and scrolling to) a row then would move another card under the
+    // pointer, and the press would land on it.
+    if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && model()
+        && model()->rowCount() > 0) {
+        QModelIndex first = indexAt(QPoint(viewport()->width() / 2, 0));
+        if (!first.isValid())
+            first = model()->index(0, 0);
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        setCurrentIndex(first);
+        setAutoScroll(scrolls);
+    }
     QListView::focusInEvent(event);
 }
 
