@@ -1,6 +1,7 @@
 #include "stock_management/widgets/stock_list_view.h"
 
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "widgets/foundation/accessibility/accessible_factory.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     : QListView(parent)
     , m_delegate(delegate)
 {
+    installAccessibleFactory();
     delegate->setParent(this);
     setItemDelegate(delegate);
     setFrameShape(QFrame::NoFrame);
@@ -69,6 +71,43 @@ void StockListView::currentChanged(const QModelIndex &current, const QModelIndex
             part = i;
     }
     setPart(part);
+}
+
+int StockListView::paintedRowCount() const
+{
+    return model() ? model()->rowCount() : 0;
+}
+
+QString StockListView::paintedRowText(int row) const
+{
+    return model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+}
+
+QRect StockListView::paintedRowRect(int row) const
+{
+    return visualRect(model()->index(row, 0));
+}
+
+QStringList StockListView::paintedRowActions(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    QStringList names;
+    for (const StockRowPart &part : m_delegate->parts(visualRect(index), index))
+        names.append(part.accessibleName);
+    return names;
+}
+
+void StockListView::triggerPaintedRowAction(int row, int action)
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
+    if (action >= 0 && action < parts.size())
+        Q_EMIT partActivated(index, parts.at(action).kind);
+}
+
+int StockListView::currentPaintedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
 void StockListView::keyPressEvent(QKeyEvent *event)
