@@ -1,3 +1,5 @@
+#include "repo/fake_repository_api.h"
+
 #include "api/provider/provider.h"
 #include "app/widgets/back_request_filter.h"
 #include "app/widgets/bottom_navigation_bar.h"
@@ -6,13 +8,19 @@
 #include "app/widgets/main_tab_navigation.h"
 #include "app/widgets/navigator_key_repository.h"
 #include "app/widgets/tab_item_widget.h"
+#include "common/user_data_notifier.h"
 #include "l10n/s.h"
 #include "login/repository/login_repository.h"
 #include "platform/settings/app_settings.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
 #include "platform/storage/memory_secure_store.h"
+#include "product_information/notifier/product_infomation_notifier.h"
+#include "repo/model/repo_product.h"
+#include "repo/provider/provider.h"
+#include "repo/repositories/product_repository.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
+#include "stock_management/notifier/stock_management_notifier.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/elided_label.h"
@@ -110,6 +118,7 @@ private Q_SLOTS:
     void backGestures_data();
     void backGestures();
     void backGestureIgnoredWhileDialogOpen();
+    void sideColumnFollowsTheTabsHighlight();
     void doubleBackToExitShowsHintFirst();
     void tabItemFollowsLayoutVariant();
     void barsHaveTheirSizes();
@@ -373,32 +382,46 @@ void TestTabsNavigation::backRequest()
 void TestTabsNavigation::backGestures_data()
 {
     QTest::addColumn<int>("gesture");
-    QTest::newRow("Escape") << 0;
-    QTest::newRow("Alt+Left") << 1;
-    QTest::newRow("mouse Back button") << 2;
+    QTest::addColumn<bool>("switchesTabs");
+    // Escape only closes or pops; the full back rule belongs to the Back gestures.
+    QTest::newRow("Escape") << 0 << false;
+    QTest::newRow("Alt+Left") << 1 << true;
+    QTest::newRow("mouse Back button") << 2 << true;
 }
 
 void TestTabsNavigation::backGestures()
 {
     QFETCH(int, gesture);
+    QFETCH(bool, switchesTabs);
     auto *tabs = new MainTabNavigation(plainItems(), nullptr);
     Frame frame(tabs);
     tabs->tapTab(2);
+    const auto send = [gesture](QWidget *target) {
+        target->setFocusPolicy(Qt::StrongFocus);
+        target->setFocus();
+        switch (gesture) {
+        case 0:
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier);
+            break;
+        case 2:
+            QTest::mouseClick(target, Qt::BackButton);
+            break;
+        }
+    };
+    // A page pushed inside the tab is popped by every gesture.
+    tabs->navigatorAt(2)->push(page(u"pushed"_s));
+    QCOMPARE(tabs->navigatorAt(2)->depth(), 2);
+    send(tabs->navigatorAt(2)->currentPage());
+    QCOMPARE(tabs->navigatorAt(2)->depth(), 1);
+    QCOMPARE(tabs->currentIndex(), 2);
+
     QWidget *target = tabs->navigatorAt(2)->currentPage();
-    target->setFocusPolicy(Qt::StrongFocus);
-    target->setFocus();
-    switch (gesture) {
-    case 0:
-        QTest::keyClick(target, Qt::Key_Escape);
-        break;
-    case 1:
-        QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier);
-        break;
-    case 2:
-        QTest::mouseClick(target, Qt::BackButton);
-        break;
-    }
-    QCOMPARE(tabs->currentIndex(), 0);
+    send(target);
+    QCOMPARE(tabs->currentIndex(), switchesTabs ? 0 : 2);
+    QVERIFY(frame.window.isVisible());
 
     // Plain Left and other keys are no back request.
     tabs->tapTab(2);
@@ -420,6 +443,77 @@ void TestTabsNavigation::backGestureIgnoredWhileDialogOpen()
     tabs->navigatorAt(1)->currentPage()->setFocusPolicy(Qt::StrongFocus);
     QTest::keyClick(tabs->navigatorAt(1)->currentPage(), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(tabs->currentIndex(), 1);
+}
+
+// The stock and history tabs share the side column's product: a tab that comes back into
+// view shows the product of the row it still highlights, and a tap forgets both.
+void TestTabsNavigation::sideColumnFollowsTheTabsHighlight()
+{
+    ProviderContainer container;
+    QTemporaryDir dir;
+    useFakeSession(container, dir.path());
+    auto api = std::make_shared<test::FakeRepositoryApi>();
+    auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
+    auto repository = std::make_shared<ProductRepository>(
+        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
+    container.overrideWithValue(productRepositoryProvider, repository);
+    auto stock =
+        std::make_shared<StockManagementNotifier>(repository, std::make_shared<UserDataNotifier>(nullptr));
+    container.overrideWithValue(stockManagementNotifierProvider, stock);
+
+    QList<DeliveryElement> elements;
+    QList<FullProduct> products;
+    for (const QString &cylinder : {u"1"_s, u"2"_s}) {
+        DeliveryElement element;
+        element.materialNumber = u"M"_s + cylinder;
+        element.materialName = u"Gas "_s + cylinder;
+        element.cylinderNumber = cylinder;
+        element.direction = true;
+        elements.append(element);
+        products.append(FullProduct::fromRepoProductAndProductDocumentation(
+            RepoProduct(element, ProductRepository::generateOrderID(element)), std::nullopt));
+    }
+    auto *tabs = new MainTabNavigation(container);
+    Frame frame(tabs, 1300);
+    QTRY_VERIFY(!api->deliveryCalls.isEmpty());
+    api->answerDeliveries(DeliveryResult::ok(DeliveryData{elements}));
+    QTRY_VERIFY(stock->state().materialGroups && stock->state().materialGroups->size() == 2);
+    const std::shared_ptr<ProductInfomationNotifier> information =
+        container.read(productInformationNotifierProvider);
+    const auto highlighted = [&stock] {
+        for (const StockManagementMaterialGroup &group : *stock->state().materialGroups) {
+            for (const StockManagementProduct &product : group.products) {
+                if (product.selected())
+                    return product.uniqueOrderId();
+            }
+        }
+        return QString();
+    };
+
+    // A stock row chosen, as the page does it in the two-pane layout.
+    const QString first = products.at(0).uniqueOrderID();
+    stock->setSelected(first);
+    information->setProduct(products.at(0));
+    // Another tab takes the column over (here it clears it); the back request returns
+    // to the stock tab, whose highlighted row shows in the column again.
+    tabs->onItemTapped(2);
+    information->setProduct(std::nullopt);
+    QVERIFY(!tabs->onBackRequest());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(highlighted(), first);
+    QTRY_VERIFY(information->state());
+    QCOMPARE(information->state()->uniqueOrderID(), first);
+
+    // A tap forgets the product and the highlight together.
+    tabs->tapTab(1);
+    QVERIFY(!information->state());
+    QCOMPARE(highlighted(), QString());
+
+    // Back on a tab that highlights nothing, another tab's product goes.
+    information->setProduct(products.at(1));
+    QVERIFY(!tabs->onBackRequest());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(!information->state());
 }
 
 void TestTabsNavigation::doubleBackToExitShowsHintFirst()

@@ -4,6 +4,7 @@
 #include "product_information/model/product_card_parts.h"
 #include "product_information/widgets/bottle_status_select.h"
 #include "product_information/widgets/pdf_button.h"
+#include "product_information/widgets/product_extra_information_widget.h"
 #include "product_information/widgets/product_information_card.h"
 #include "product_information/widgets/product_information_card_header.h"
 #include "repo/model/full_product.h"
@@ -14,6 +15,7 @@
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/controls/line_divider.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QApplication>
@@ -118,6 +120,16 @@ private Q_SLOTS:
         QCOMPARE(card.extraBox() != nullptr, labRows);
         QCOMPARE(card.amountRow()->actionButton()->accessibleName(),
                  request ? S::product_getNew_request_button() : S::product_getNew_reorder_button());
+        // A divider ends each part from the material number to the remark, none after the
+        // status line.
+        int dividers = 0;
+        for (LineDivider *line : card.findChildren<LineDivider *>()) {
+            const bool inPart = (card.extraBox() && card.extraBox()->isAncestorOf(line))
+                                || card.statusSelect()->isAncestorOf(line)
+                                || card.header()->isAncestorOf(line);
+            dividers += inPart ? 0 : 1;
+        }
+        QCOMPARE(dividers, labRows ? 5 : 2);
     }
 
     void labRowsOnlyWithTheirValues()

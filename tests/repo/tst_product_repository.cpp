@@ -118,6 +118,7 @@ private Q_SLOTS:
     void refreshAge();
     void failedFetchBlocksReadsUntilTheRetry();
     void tooOldNoticeAtMostOncePer90Seconds();
+    void noNoticeWithoutASession();
     void groupsInOrderOfFirstKeyNewestFirst();
     void lookUps_data();
     void lookUps();
@@ -237,6 +238,23 @@ void TestProductRepository::tooOldNoticeAtMostOncePer90Seconds()
     QVERIFY((*lookUp)->isError());
     QCOMPARE(f.notices.size(), 2);
     QCOMPARE(f.api->deliveryCalls.size(), 2); // the retry window holds
+}
+
+// After the log-out the program's next repository is asked for the stock before anyone
+// has logged in: the fetch finds no session, which is no connection problem to report.
+void TestProductRepository::noNoticeWithoutASession()
+{
+    Fixture f;
+    const auto stream = f.repo->getAllProductsGroupedByMaterialNumberStream({});
+    QTRY_COMPARE(f.api->deliveryCalls.size(), 1);
+    f.api->answerDeliveries(DeliveryResult::failure(ApiErrorType::missingAuthData));
+    QTRY_VERIFY(stream->value().has_value());
+    QVERIFY(f.repo->dataTooOld());
+    QVERIFY(f.notices.isEmpty());
+    const auto lookUp = launch(f.repo->getStockedByBarcode(QStringLiteral("B1xx"), false));
+    QTRY_VERIFY(lookUp->has_value());
+    QVERIFY((*lookUp)->isError());
+    QVERIFY(f.notices.isEmpty());
 }
 
 void TestProductRepository::groupsInOrderOfFirstKeyNewestFirst()

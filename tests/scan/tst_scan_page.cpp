@@ -7,6 +7,7 @@
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "product_information/widgets/product_information_page.h"
+#include "product_information/widgets/stateful_product_information_column.h"
 #include "repo/provider/provider.h"
 #include "scan/pages/barcode_scanner_page.h"
 #include "scan/pages/scan_page.h"
@@ -22,7 +23,9 @@
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/blocking_progress_indicator.h"
+#include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
+#include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 
@@ -77,6 +80,7 @@ struct Screen {
     ScanRepoFixture products;
     ProviderContainer container;
     QWidget window;
+    DialogHost *dialogs = nullptr;
     LayoutState *state = nullptr;
     Navigator *navigator = nullptr;
     StatefulScanPage *page = nullptr;
@@ -98,12 +102,14 @@ struct Screen {
         container.overrideWithValue<FrameSourceFactory>(
             frameSourceFactoryProvider,
             [this]() -> FrameSource * { return new PictureFrameSource(cameraAvailable, picture); });
-        state = new LayoutState(&window);
+        dialogs = new DialogHost(&window);
+        state = new LayoutState;
+        dialogs->setContent(state);
         page = new StatefulScanPage(container);
         navigator = new Navigator(new PageLayout(page));
         state->setContent(navigator);
         window.resize(width, 800);
-        state->setGeometry(window.rect());
+        dialogs->setGeometry(window.rect());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(container.read(scannedItemsNotifierProvider)->isLoaded());
@@ -112,7 +118,7 @@ struct Screen {
     void resize(int width)
     {
         window.resize(width, 800);
-        state->setGeometry(window.rect());
+        dialogs->setGeometry(window.rect());
     }
 
     ScanPage *layout() const { return page->page(); }
@@ -223,19 +229,28 @@ void TestScanPage::wideLayoutShowsTheNewCylindersCard()
     Screen s(1300);
     QVERIFY(s.page->sideColumnShown());
     const auto information = s.container.read(productInformationNotifierProvider);
+    const auto shownCode = [&s]() -> std::optional<QString> {
+        const std::optional<QString> shown = s.page->sideColumn()->shownProduct();
+        if (!shown)
+            return std::nullopt;
+        for (const FullProduct &product : s.page->products()) {
+            if (product.uniqueOrderID() == *shown)
+                return product.barCode();
+        }
+        return QStringLiteral("not listed");
+    };
 
     s.enter(kHelium);
     QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
     QTRY_COMPARE(s.model()->highlightedRow(), 0);
     QVERIFY(s.layout()->listView()->information());
-    QVERIFY(information->state());
-    QCOMPARE(information->state()->barCode(), std::optional<QString>(kHelium));
+    QCOMPARE(shownCode(), std::optional<QString>(kHelium));
 
     // The same cylinder by its cylinder number is listed once.
     s.enter(QStringLiteral("D740210"));
     QTRY_COMPARE(s.rowCodes(), (QStringList{kAcetylene, kHelium}));
     QTRY_COMPARE(s.model()->highlightedRow(), 0);
-    QCOMPARE(information->state()->barCode(), std::optional<QString>(kAcetylene));
+    QCOMPARE(shownCode(), std::optional<QString>(kAcetylene));
     s.enter(kHelium);
     s.enter(QStringLiteral("D740206"));
     QTRY_COMPARE(s.rowCodes(), (QStringList{kHelium, kAcetylene}));
@@ -244,15 +259,20 @@ void TestScanPage::wideLayoutShowsTheNewCylindersCard()
     s.enter(QStringLiteral("D740299"));
     QTRY_COMPARE(s.rowCodes(), (QStringList{QString(), kHelium, kAcetylene}));
     QCOMPARE(s.model()->highlightedRow(), -1);
-    QCOMPARE(information->state(), std::nullopt);
+    QCOMPARE(shownCode(), std::nullopt);
 
-    // A tap chooses a row; another view replacing the shown product takes the page's choice away.
+    // A tap chooses a row. The choice is the page's own: the shared product of the
+    // stock and history tabs (which a tab tap clears) neither holds nor takes it.
     Q_EMIT s.layout()->listView()->rowTapped(2);
     QCOMPARE(s.model()->highlightedRow(), 2);
     QCOMPARE(s.navigator->depth(), 1);
+    QCOMPARE(shownCode(), std::optional<QString>(kAcetylene));
+    QCOMPARE(information->state(), std::nullopt);
+    information->setProduct(s.page->products().at(1));
     information->setProduct(std::nullopt);
-    QCOMPARE(s.model()->highlightedRow(), -1);
-    QCOMPARE(s.page->selectedCode(), QString());
+    QCOMPARE(s.model()->highlightedRow(), 2);
+    QCOMPARE(s.page->selectedCode(), kAcetylene);
+    QCOMPARE(shownCode(), std::optional<QString>(kAcetylene));
 }
 
 void TestScanPage::narrowLayoutOpensTheProductPage()
@@ -318,41 +338,52 @@ void TestScanPage::scannerReadsThePicturesOfItsSource()
     s.picture = barcodePicture(ZXing::BarcodeFormat::Code128, kHelium.toStdString(), 400, 120);
     QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
     QVERIFY(s.page->isBusy());
-    QTRY_COMPARE(s.navigator->depth(), 1);
+    QTRY_COMPARE(s.dialogs->dialogCount(), 0);
     QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
     QTRY_VERIFY(!s.page->isBusy());
     QCOMPARE(s.layout()->barcodeField()->text(), kHelium);
+    QCOMPARE(s.navigator->depth(), 1);
     // A scanned code is a barcode, never a cylinder number.
     QVERIFY(
         !s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.first().couldBeCylinderNumber);
 }
 
+// The scanner covers the whole window, over the tab's page and its bars; Cancel and
+// Escape close it with nothing.
 void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
 {
     S::load(QStringLiteral("de_AT"));
     const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
     Screen s(480);
     s.cameraAvailable = false;
-    QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
-    QTRY_COMPARE(s.navigator->depth(), 2);
-    auto *scanner = qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage());
-    QVERIFY(scanner);
-    QVERIFY(s.page->isBusy());
-    QTRY_VERIFY(scanner->messageLabel()->isVisible());
-    // Both texts speak the user's language.
-    QCOMPARE(scanner->messageLabel()->text(),
-             QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
-    QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
-    QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Abbrechen"));
+    for (const bool byEscape : {false, true}) {
+        QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
+        QTRY_COMPARE(s.dialogs->dialogCount(), 1);
+        auto *scanner = qobject_cast<BarcodeScannerPage *>(s.dialogs->topOverlay()->dialog());
+        QVERIFY(scanner);
+        QCOMPARE(s.navigator->depth(), 1);
+        QTRY_COMPARE(scanner->geometry(), s.window.rect());
+        QVERIFY(s.page->isBusy());
+        QTRY_VERIFY(scanner->messageLabel()->isVisible());
+        QCOMPARE(scanner->messageLabel()->text(),
+                 QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
+        QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Abbrechen"));
 
-    QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
-    QTest::mouseClick(scanner->cancelButton(), Qt::LeftButton);
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.first().first().value<std::optional<QString>>(), std::nullopt);
-    QTRY_COMPARE(s.navigator->depth(), 1);
-    QTRY_VERIFY(!s.page->isBusy());
-    QCOMPARE(s.rowCodes(), QStringList());
-    QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
+        if (byEscape) {
+            QTest::keyClick(scanner->cancelButton(), Qt::Key_Escape);
+        } else {
+            QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
+            QTest::mouseClick(scanner->cancelButton(), Qt::LeftButton);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.first().first().value<std::optional<QString>>(), std::nullopt);
+        }
+        QTRY_COMPARE(s.dialogs->dialogCount(), 0);
+        QTRY_VERIFY(!s.page->isBusy());
+        QCOMPARE(s.navigator->depth(), 1);
+        QCOMPARE(s.rowCodes(), QStringList());
+        QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
+    }
 }
 
 void TestScanPage::keyboardReachesEveryControl()
@@ -398,8 +429,8 @@ void TestScanPage::keyboardReachesEveryControl()
     layout->scanButton()->setFocus();
     s.cameraAvailable = false;
     QTest::keyClick(layout->scanButton(), Qt::Key_Return);
-    QTRY_COMPARE(s.navigator->depth(), 2);
-    static_cast<BarcodeScannerPage *>(s.navigator->currentPage())->cancel();
+    QTRY_COMPARE(s.dialogs->dialogCount(), 1);
+    static_cast<BarcodeScannerPage *>(s.dialogs->topOverlay()->dialog())->cancel();
     QTRY_VERIFY(!s.page->isBusy());
 }
 

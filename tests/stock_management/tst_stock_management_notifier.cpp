@@ -67,6 +67,8 @@ private Q_SLOTS:
     void shipToSelection_data();
     void shipToSelection();
     void shipToSelectionOverDemonstrationData();
+    void groupsSortByTheirOwnName();
+    void textForms();
     void listFollowsEachDelivery();
     void expandAndSelectLastUntilFilter();
     void emissionCarriesOverShownState();
@@ -234,6 +236,50 @@ void TestStockManagementNotifier::shipToSelection()
     // The counts of a group cover only the selected ship-to parties.
     if (selection == QStringList{u"S2"_s})
         QCOMPARE(StockItemCounts::of(notifier.state().materialGroups->last().products).total, 1);
+}
+
+// A group of several names sorts under the name it shows (its first delivered item's),
+// also when the ship-to selection leaves another of its items first.
+void TestStockManagementNotifier::groupsSortByTheirOwnName()
+{
+    auto users = userWith(QStringList{u"S2"_s});
+    StockManagementNotifier notifier(users);
+    notifier.receive(groups({
+        {u"Zinc mix"_s, u"M1"_s, u"1"_s, u"S1"_s},
+        {u"Acid mix"_s, u"M1"_s, u"2"_s, u"S2"_s},
+        {u"Mid gas"_s, u"M2"_s, u"3"_s, u"S2"_s},
+    }));
+    const StockManagementMaterialGroup &mixes = notifier.state().materialGroups->last();
+    QCOMPARE(mixes.name, u"Zinc mix"_s);
+    QCOMPARE(mixes.products.first().name(), u"Acid mix"_s);
+    QCOMPARE(materialNumbers(notifier.state().materialGroups), (QStringList{u"M2"_s, u"M1"_s}));
+    notifier.setSortType(StockManagementSortType::nameDesc);
+    QCOMPARE(materialNumbers(notifier.state().materialGroups), (QStringList{u"M1"_s, u"M2"_s}));
+    QCOMPARE(notifier.state().materialGroups->first().name, u"Zinc mix"_s);
+}
+
+void TestStockManagementNotifier::textForms()
+{
+    StockManagementNotifier notifier(userWith(std::nullopt));
+    QCOMPARE(notifier.state().toString(),
+             u"StockManagementState(viewType: StockManagementViewType.card, sortType: "
+             "StockManagementSortType.nameAsc, materialGroups: null, products: null, originalMaterialGroups: "
+             "null, originalProducts: null)"_s);
+    notifier.receive(groups({{u"Argon"_s, u"M2"_s, u"7"_s}}));
+    notifier.toggleViewType();
+    notifier.setSortType(StockManagementSortType::nameDesc);
+    const StockManagementMaterialGroup &group = notifier.state().materialGroups->first();
+    const QString product = group.products.first().toString();
+    QVERIFY(product.startsWith(u"StockManagementProduct(name: Argon, "_s));
+    QCOMPARE(group.toString(),
+             u"StockManagementMaterialGroup(name: Argon, materialNumber: M2, expanded: false, "
+             "products: ["_s
+                 + product + u"])"_s);
+    QCOMPARE(notifier.state().toString(),
+             u"StockManagementState(viewType: StockManagementViewType.list, sortType: "
+             "StockManagementSortType.nameDesc, materialGroups: ["_s
+                 + group.toString() + u"], products: ["_s + product + u"], originalMaterialGroups: ["_s
+                 + group.toString() + u"], originalProducts: ["_s + product + u"])"_s);
 }
 
 void TestStockManagementNotifier::shipToSelectionOverDemonstrationData()

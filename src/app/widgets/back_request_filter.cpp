@@ -4,6 +4,7 @@
 #include "widgets/foundation/dialog_host.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace kestrio {
 
@@ -26,6 +27,14 @@ bool BackRequestFilter::isBackRequest(const QEvent *event)
     return kestrio::isBackRequest(event);
 }
 
+BackRequestFilter::Gesture BackRequestFilter::gestureOf(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Gesture::back;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Escape ? Gesture::escape : Gesture::back;
+}
+
 bool BackRequestFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_target || !isBackRequest(event) || !isForTarget(watched))
@@ -33,7 +42,7 @@ bool BackRequestFilter::eventFilter(QObject *watched, QEvent *event)
     // The gesture is ours whatever the outcome: if it went on to the parents, this filter
     // would see it once for each of them.
     event->accept();
-    m_handler();
+    m_handler(gestureOf(event));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/widgets/tab_item_widget.h"
 #include "theme/apply_theme.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@ BottomNavigationBar::BottomNavigationBar(const QList<MainTabNavigationItem> &ite
     , m_currentIndex(currentIndex)
 {
     setObjectName(QStringLiteral("bottomNavigationBar"));
+    setAccessibleRole(this, QAccessible::PageTabList);
     setMinimumHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *layout = new QHBoxLayout(this);

@@ -6,11 +6,11 @@
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/navigator_key_repository.h"
+#include "app/widgets/tab_side_column_keeper.h"
 #include "cart/pages/cart_page.h"
 #include "l10n/s.h"
 #include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
-#include "product_information/notifier/product_infomation_notifier.h"
 #include "scan/pages/stateful_scan_page.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
@@ -33,11 +33,7 @@ MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *pare
     , m_items(mainTabItems(container))
 {
     build(new StatefulProfileInformationWidget(container));
-    // Every tab tap forgets the product chosen in the side columns.
-    connect(this, &MainTabNavigation::tabTapped, this, [&container] {
-        if (container.exists(productInformationNotifierProvider))
-            container.read(productInformationNotifierProvider)->setProduct(std::nullopt);
-    });
+    new TabSideColumnKeeper(container, this);
 }
 
 MainTabNavigation::MainTabNavigation(QList<MainTabNavigationItem> items, QWidget *action, QWidget *parent)
@@ -107,7 +103,12 @@ void MainTabNavigation::build(QWidget *action)
         });
     }
 
-    m_backFilter = new BackRequestFilter(this, [this] { onBackRequest(); });
+    m_backFilter = new BackRequestFilter(this, [this](BackRequestFilter::Gesture gesture) {
+        if (gesture == BackRequestFilter::Gesture::escape)
+            onEscape();
+        else
+            onBackRequest();
+    });
     updateLeading();
 }
 
@@ -164,6 +165,12 @@ bool MainTabNavigation::onBackRequest()
         m_exitSnackBar = messenger->showSnackBar(bar);
     }
     return false;
+}
+
+bool MainTabNavigation::onEscape()
+{
+    Navigator *navigator = currentNavigator();
+    return navigator && navigator->pop();
 }
 
 bool MainTabNavigation::isExitSnackBarVisible() const

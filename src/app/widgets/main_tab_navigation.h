@@ -20,10 +20,11 @@ class SnackBarView;
 // The main screen while a user is logged in: the app bar with the back button and the
 // profile entry, one navigator per tab, and the bottom bar that switches tabs.
 //
-// A back request (Escape, the mouse's Back button, Alt+Left) goes back inside the current
-// tab, else returns to the first tab, else is let through, which on the desktop leaves
-// the window as it is. With doubleBackToExit (the phone behaviour) the first request on
-// the first tab only shows a hint and a second one while it shows is let through.
+// A back request (the mouse's Back button, Alt+Left) goes back inside the current tab, else
+// returns to the first tab, else is let through, which on the desktop leaves the window as
+// it is. Escape only pops a page pushed inside the current tab and never switches tabs. With doubleBackToExit
+// (the phone behaviour) the first request on the first tab only shows a hint and a second one while it shows
+// is let through.
 class MainTabNavigation : public QWidget {
     Q_OBJECT
 
@@ -54,6 +55,8 @@ public:
     void onItemTapped(int position);
     // True when the request is let through, false when it was used here.
     bool onBackRequest();
+    // Escape: pops the page pushed inside the current tab; true when there was one.
+    bool onEscape();
 
     bool doubleBackToExit() const { return m_doubleBackToExit; }
     void setDoubleBackToExit(bool on) { m_doubleBackToExit = on; }

@@ -3,6 +3,7 @@
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/focus_mark.h"
 
 #include <QBoxLayout>
@@ -24,6 +25,7 @@ TabItemWidget::TabItemWidget(bool selected, char32_t icon, const QString &title,
     , m_titleLabel(new ElidedLabel(title))
 {
     setCursor(Qt::PointingHandCursor);
+    setAccessibleRole(this, QAccessible::PageTab);
     setAccessibleName(title);
     setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     m_layout->setContentsMargins(4, 6, 4, 6);
@@ -53,6 +55,12 @@ void TabItemWidget::setSelected(bool selected)
     m_selected = selected;
     setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     applyColors();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QColor TabItemWidget::iconColor() const

@@ -17,6 +17,8 @@ class ElidedLabel;
 // the selected entry is in the tab chain: the arrow keys move along the bar.
 class TabItemWidget : public QWidget {
     Q_OBJECT
+    // What a screen reader reads as the tab's selected state.
+    Q_PROPERTY(bool selected READ isSelected)
 
 public:
     static constexpr int kIconSize = 24;

@@ -1,6 +1,8 @@
 #include "cart/pages/cart_page_frame.h"
 
+#include "l10n/s.h"
 #include "widgets/controls/header_widget.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 #include "widgets/foundation/reading_tab_order.h"
 
@@ -65,6 +67,8 @@ CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
     m_mainColumn->addStretch(1);
     m_mainScroll = scrolling(main);
     m_mainScroll->setObjectName(QStringLiteral("cartScroll"));
+    setAccessibleRole(m_mainScroll, QAccessible::Pane);
+    m_mainScroll->setAccessibleName(title);
 
     auto *side = new QWidget;
     auto *sideColumn = new QVBoxLayout(side);
@@ -76,7 +80,10 @@ CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new HeaderWidget(title));
-    layout->addWidget(new PageLayoutBuilder(m_mainScroll, scrolling(side)), 1);
+    QScrollArea *sideScroll = scrolling(side);
+    setAccessibleRole(sideScroll, QAccessible::Pane);
+    sideScroll->setAccessibleName(S::cart_options_header());
+    layout->addWidget(new PageLayoutBuilder(m_mainScroll, sideScroll), 1);
 }
 
 void CartPageFrame::addList(QWidget *list)

@@ -1,6 +1,7 @@
 #include "order_history/widgets/order_history_list_view.h"
 
 #include "l10n/s.h"
+#include "widgets/foundation/accessibility/accessible_factory.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ OrderHistoryListView::OrderHistoryListView(QWidget *parent)
     : QListView(parent)
     , m_delegate(new OrderHistoryRowDelegate(this))
 {
+    installAccessibleFactory();
     setItemDelegate(m_delegate);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -61,6 +63,72 @@ void OrderHistoryListView::activate(const QModelIndex &index, Part part)
     case Part::none:
         break;
     }
+}
+
+int OrderHistoryListView::paintedRowCount() const
+{
+    return model() ? model()->rowCount() : 0;
+}
+
+QString OrderHistoryListView::paintedRowText(int row) const
+{
+    return model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+}
+
+QRect OrderHistoryListView::paintedRowRect(int row) const
+{
+    return visualRect(model()->index(row, 0));
+}
+
+QStringList OrderHistoryListView::paintedRowActions(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    const auto *rows = qobject_cast<const OrderHistoryRowsModel *>(model());
+    const OrderHistoryItem *item = rows ? rows->itemAt(row) : nullptr;
+    const OrderHistoryOrder *order = rows ? rows->orderAt(row) : nullptr;
+    const bool request = item ? item->type == OrderHistoryItemType::request
+                              : order && order->type == OrderHistoryItemType::request;
+    const bool header = Kind(index.data(OrderHistoryRowsModel::KindRole).toInt()) == Kind::orderHeader;
+    QStringList names;
+    for (const Part part : partsOf(index)) {
+        switch (part) {
+        case Part::body:
+            names.append(index.data(Qt::AccessibleTextRole).toString());
+            break;
+        case Part::details:
+            names.append(S::order_history_order_header_details());
+            break;
+        case Part::add:
+            if (header)
+                names.append(request ? S::order_history_order_header_request_all()
+                                     : S::order_history_order_header_reorder_all());
+            else
+                names.append(request ? S::order_history_order_card_request()
+                                     : S::order_history_order_card_reorder());
+            break;
+        case Part::none:
+            break;
+        }
+    }
+    return names;
+}
+
+void OrderHistoryListView::triggerPaintedRowAction(int row, int action)
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<Part> parts = partsOf(index);
+    if (action >= 0 && action < parts.size())
+        activate(index, parts.at(action));
+}
+
+int OrderHistoryListView::currentPaintedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+bool OrderHistoryListView::isPaintedRowSelected(int row) const
+{
+    return model()->index(row, 0).data(OrderHistoryRowsModel::SelectedRole).toBool();
 }
 
 void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)

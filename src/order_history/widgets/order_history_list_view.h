@@ -1,6 +1,7 @@
 #pragma once
 
 #include "order_history/widgets/order_history_row_delegate.h"
+#include "widgets/foundation/accessibility/painted_rows.h"
 
 #include <QListView>
 
@@ -8,8 +9,9 @@ namespace kestrio {
 
 // The scrolling order-history list. A click or Enter/Space acts on the part
 // under the pointer or the keyboard mark; Left and Right move the mark
-// between the parts of a row, Up and Down between rows that can be acted on.
-class OrderHistoryListView : public QListView {
+// between the parts of a row, Up and Down between rows that can be acted on. A screen
+// reader finds the buttons as the rows' actions.
+class OrderHistoryListView : public QListView, public PaintedRows {
     Q_OBJECT
 public:
     explicit OrderHistoryListView(QWidget *parent = nullptr);
@@ -17,6 +19,14 @@ public:
     [[nodiscard]] OrderHistoryRowDelegate *rowDelegate() const { return m_delegate; }
     // Acts on a part of a row as a click would.
     void activate(const QModelIndex &index, OrderHistoryRowDelegate::Part part);
+
+    [[nodiscard]] int paintedRowCount() const override;
+    [[nodiscard]] QString paintedRowText(int row) const override;
+    [[nodiscard]] QRect paintedRowRect(int row) const override;
+    [[nodiscard]] QStringList paintedRowActions(int row) const override;
+    void triggerPaintedRowAction(int row, int action) override;
+    [[nodiscard]] int currentPaintedRow() const override;
+    [[nodiscard]] bool isPaintedRowSelected(int row) const override;
 
 Q_SIGNALS:
     void itemTapped(const QString &uniqueOrderId);

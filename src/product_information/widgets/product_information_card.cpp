@@ -134,7 +134,6 @@ ProductInformationCard::ProductInformationCard(ProviderContainer &container,
     });
     statusLayout->addWidget(m_status, 1);
     card->addChild(child(statusRow));
-    divider();
 
     auto *orderRow = new QWidget;
     auto *orderLayout = new QVBoxLayout(orderRow);

@@ -1,10 +1,12 @@
 #include "product_information/widgets/stateful_product_information_column.h"
 
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "product_information/notifier/product_infomation_notifier.h"
 #include "product_information/widgets/stateful_product_information_card.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -24,12 +26,23 @@ std::optional<QString> chosenOf(const std::shared_ptr<ProductInfomationNotifier>
 
 StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderContainer &container,
                                                                    SideDescriptionType type, QWidget *parent)
+    : StatefulProductInformationColumn(container, type, Choice::shared, parent)
+{
+}
+
+StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderContainer &container,
+                                                                   SideDescriptionType type, Choice choice,
+                                                                   QWidget *parent)
     : QWidget(parent)
     , m_container(container)
     , m_type(type)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    if (choice == Choice::owners) {
+        showChoice(std::nullopt);
+        return;
+    }
     showChoice(chosenOf(container.watch(productInformationNotifierProvider, this,
                                         [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
                                             showChoice(chosenOf(notifier));
@@ -56,6 +69,8 @@ void StatefulProductInformationColumn::showChoice(const std::optional<QString> &
         m_content = new SideDescriptionWidgetInsideScrollForRightSide(m_type);
     } else {
         auto *scroll = new QScrollArea;
+        setAccessibleRole(scroll, QAccessible::Pane);
+        scroll->setAccessibleName(S::product_productInformation_subHeader());
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -17,15 +17,22 @@ class ProviderContainer;
 class StatefulProductInformationColumn : public QWidget {
     Q_OBJECT
 public:
+    // Whose choice the column shows: the shared product-information state's, or
+    // its owner's alone (the scan page keeps a choice of its own).
+    enum class Choice { shared, owners };
+
     StatefulProductInformationColumn(ProviderContainer &container, SideDescriptionType type,
+                                     QWidget *parent = nullptr);
+    StatefulProductInformationColumn(ProviderContainer &container, SideDescriptionType type, Choice choice,
                                      QWidget *parent = nullptr);
 
     // The shown card's uniqueOrderID; none while the description shows.
     [[nodiscard]] std::optional<QString> shownProduct() const;
 
-private:
+    // The card of that item, or the description for none.
     void showChoice(const std::optional<QString> &uniqueOrderID);
 
+private:
     ProviderContainer &m_container;
     SideDescriptionType m_type;
     std::optional<QString> m_shown;

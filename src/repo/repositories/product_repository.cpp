@@ -38,6 +38,8 @@ bool ProductRepository::dataTooOld() const
 
 void ProductRepository::showRepoNetworkError()
 {
+    if (m_noSession)
+        return;
     const qint64 at = now();
     if (m_lastNetworkError && !olderThanSeconds(at, *m_lastNetworkError, m_timing.noticeIntervalSeconds))
         return;
@@ -54,6 +56,7 @@ QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
     // Cleared or disposed meanwhile: the answer belongs to a session that is over.
     if (!self || m_disposed || m_update->generation() != generation)
         co_return false;
+    m_noSession = !result.success && result.errorType == ApiErrorType::missingAuthData;
     if (!result.success)
         co_return false;
     if (!result.data)

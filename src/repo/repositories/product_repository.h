@@ -122,6 +122,9 @@ private:
     // None: never fetched (counts as too old).
     std::optional<qint64> m_lastUpdate;
     std::optional<qint64> m_lastNetworkError;
+    // The last fetch found no session (after the log-out, the program's next repository
+    // asks before anyone has logged in): that is no connection problem to tell the user.
+    bool m_noSession = false;
     std::optional<Replacement> m_replacement;
     bool m_disposed = false;
     SingleFlightUpdate *m_update = nullptr;

@@ -9,7 +9,8 @@
 #include "scan/widgets/focus_ring.h"
 #include "scan/widgets/scanner_preview.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/modal_overlay.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -89,15 +90,25 @@ BarcodeScannerPage::~BarcodeScannerPage()
 
 QCoro::Task<std::optional<QString>> BarcodeScannerPage::scan(ProviderContainer &container, QWidget *context)
 {
-    Navigator *navigator = context ? Navigator::of(context) : nullptr;
-    if (!navigator) {
-        qWarning() << "Barcode scanner: no navigator to open it on";
+    DialogHost *host = context ? DialogHost::of(context) : nullptr;
+    if (!host) {
+        qWarning() << "Barcode scanner: no window to open it over";
         co_return std::nullopt;
     }
-    const QVariant answer = co_await navigator->push(new BarcodeScannerPage(container));
+    // Full-screen over the tabs and their bars; Escape closes it like Cancel.
+    DialogOptions options;
+    options.barrierColor = Qt::black;
+    options.insets = QMargins();
+    const QVariant answer = co_await host->showDialog(new BarcodeScannerPage(container), options);
     if (answer.typeId() != QMetaType::QString)
         co_return std::nullopt;
     co_return answer.toString();
+}
+
+QSize BarcodeScannerPage::sizeHint() const
+{
+    // As big as the window that it covers.
+    return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 }
 
 void BarcodeScannerPage::showMessage(const QString &text)
@@ -121,8 +132,7 @@ void BarcodeScannerPage::finish(std::optional<QString> code)
     if (m_source)
         m_source->stop();
     Q_EMIT finished(code);
-    if (Navigator *navigator = Navigator::of(this); navigator && navigator->currentPage() == this)
-        navigator->pop(code ? QVariant(*code) : QVariant());
+    ModalOverlay::dismissFrom(this, code ? QVariant(*code) : QVariant());
 }
 
 void BarcodeScannerPage::keyPressEvent(QKeyEvent *event)

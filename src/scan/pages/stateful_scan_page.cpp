@@ -4,7 +4,6 @@
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "product_information/model/full_info_product.h"
-#include "product_information/notifier/product_infomation_notifier.h"
 #include "product_information/widgets/product_information_page.h"
 #include "product_information/widgets/stateful_product_information_column.h"
 #include "repo/provider/provider.h"
@@ -35,17 +34,14 @@ StatefulScanPage::StatefulScanPage(ProviderContainer &container, QWidget *parent
     params.onAddToCart = [this](const QString &materialNumber, const std::optional<QString> &sgUnique) {
         addToCart(materialNumber, sgUnique);
     };
-    m_page = new ScanPage(std::move(params),
-                          new StatefulProductInformationColumn(container, SideDescriptionType::scan));
+    // The page's choice is its own: a choice in another tab, or a tab tap, leaves it alone.
+    m_sideColumn = new StatefulProductInformationColumn(container, SideDescriptionType::scan,
+                                                        StatefulProductInformationColumn::Choice::owners);
+    m_page = new ScanPage(std::move(params), m_sideColumn);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
 
-    m_information = container.watch(productInformationNotifierProvider, this,
-                                    [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
-                                        m_information = notifier;
-                                        onInformationChanged();
-                                    });
     listenToDeliveries(container.watch(
         productRepositoryProvider, this,
         [this](const std::shared_ptr<ProductRepository> &repository) { listenToDeliveries(repository); }));
@@ -254,23 +250,6 @@ void StatefulScanPage::listenToDeliveries(const std::shared_ptr<ProductRepositor
     m_deliveriesStream = repository ? repository->allStream() : nullptr;
 }
 
-void StatefulScanPage::onInformationChanged()
-{
-    if (!m_information)
-        return;
-    const std::optional<FullProduct> &shown = m_information->state();
-    const QString shownKey = shown ? shown->uniqueOrderID() : QString();
-    if (shownKey == m_publishedKey)
-        return;
-    // Another view (or a tab change) replaced what this page put there: the
-    // page's choice goes, so the list and the side column agree.
-    m_publishedKey.clear();
-    if (m_sideColumnShown && !m_selectedCode.isEmpty()) {
-        m_selectedCode.clear();
-        render();
-    }
-}
-
 void StatefulScanPage::setBusy(bool busy)
 {
     m_busy = busy;
@@ -286,24 +265,10 @@ void StatefulScanPage::render()
     m_page->setProducts(rows);
     const int index = selectedIndex();
     m_page->setSelection(index, m_sideColumnShown);
-    publishSelection(index);
-}
-
-void StatefulScanPage::publishSelection(int index)
-{
-    if (!m_information)
-        return;
-    const bool shows = index >= 0 && m_sideColumnShown;
-    const QString wanted = shows ? m_products.at(index).uniqueOrderID() : QString();
-    if (wanted == m_publishedKey)
-        return;
-    const QString previous = m_publishedKey;
-    m_publishedKey = wanted;
-    if (shows) {
-        m_information->setProduct(m_products.at(index));
-    } else if (m_information->state() && m_information->state()->uniqueOrderID() == previous) {
-        m_information->setProduct(std::nullopt);
-    }
+    if (index >= 0 && m_sideColumnShown)
+        m_sideColumn->showChoice(m_products.at(index).uniqueOrderID());
+    else
+        m_sideColumn->showChoice(std::nullopt);
 }
 
 // Layout

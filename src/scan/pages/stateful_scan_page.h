@@ -15,10 +15,10 @@
 namespace kestrio {
 
 class LayoutData;
-class ProductInfomationNotifier;
 class ProductRepository;
 class ProviderContainer;
 class ScanPage;
+class StatefulProductInformationColumn;
 class ScannedItemsNotifier;
 
 // The scan tab's first page: codes scanned with the camera or typed, looked up
@@ -42,6 +42,7 @@ public:
     [[nodiscard]] const FullProductList &products() const { return m_products; }
     [[nodiscard]] int selectedIndex() const;
     [[nodiscard]] bool sideColumnShown() const { return m_sideColumnShown; }
+    [[nodiscard]] StatefulProductInformationColumn *sideColumn() const { return m_sideColumn; }
 
     // The page's actions, as its controls call them.
     void onScanButtonPressed();
@@ -61,16 +62,15 @@ private:
 
     void onHistory(const std::shared_ptr<ScannedItemsNotifier> &notifier);
     void onProducts(const FullProductList &products);
-    void onInformationChanged();
     void listenToDeliveries(const std::shared_ptr<ProductRepository> &repository);
     void followLayoutData();
     void onLayout();
     void setBusy(bool busy);
     void render();
-    void publishSelection(int index);
 
     ProviderContainer &m_container;
     ScanPage *m_page = nullptr;
+    StatefulProductInformationColumn *m_sideColumn = nullptr;
     bool m_busy = false;
     QString m_selectedCode;
     FullProductList m_products;
@@ -86,11 +86,6 @@ private:
     QMetaObject::Connection m_productsConnection;
     std::shared_ptr<ProductRepository> m_deliveriesRepository;
     std::shared_ptr<RepoStream<FullProductList>> m_deliveriesStream;
-
-    std::shared_ptr<ProductInfomationNotifier> m_information;
-    // The item this page put into the shared product-information state; only
-    // that one is taken out again.
-    QString m_publishedKey;
 
     QPointer<LayoutData> m_layoutData;
     QMetaObject::Connection m_layoutConnection;

@@ -16,6 +16,9 @@ struct StockManagementMaterialGroup {
     // Never empty in a shown state.
     QList<StockManagementProduct> products;
 
+    // "StockManagementMaterialGroup(name: …, materialNumber: …, expanded: …, products: […])".
+    [[nodiscard]] QString toString() const;
+
     bool operator==(const StockManagementMaterialGroup &) const = default;
 };
 

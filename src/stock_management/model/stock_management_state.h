@@ -6,6 +6,7 @@
 #include "stock_management/model/stock_management_view_type.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ struct StockManagementState {
     std::optional<QList<StockManagementProduct>> originalProducts;
 
     [[nodiscard]] bool isLoading() const { return !materialGroups || !products; }
+
+    // "StockManagementState(viewType: StockManagementViewType.card, sortType: …)", for
+    // the debug output.
+    [[nodiscard]] QString toString() const;
 
     bool operator==(const StockManagementState &) const = default;
 };

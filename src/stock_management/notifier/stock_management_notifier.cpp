@@ -19,11 +19,6 @@ namespace {
 using Groups = QList<StockManagementMaterialGroup>;
 using Products = QList<StockManagementProduct>;
 
-int rankOf(const StockManagementMaterialGroup &group)
-{
-    return group.products.isEmpty() ? 0 : group.products.first().keys().nameRank;
-}
-
 // Stable counting sort on the name rank: linear in the list and the number
 // of distinct names. A list already in order is left as it is (shared).
 void sortProducts(Products &products, bool descending, int rankCount)
@@ -46,10 +41,15 @@ void sortProducts(Products &products, bool descending, int rankCount)
     products = std::move(result);
 }
 
-void sortGroups(Groups &groups, bool descending)
+// Groups sort by their own name, whichever of their items the ship-to selection
+// leaves first; the ranks of those names are looked up by material number.
+void sortGroups(Groups &groups, bool descending, const QHash<QString, int> &nameRanks)
 {
-    const auto less = [descending](const StockManagementMaterialGroup &a,
-                                   const StockManagementMaterialGroup &b) {
+    const auto rankOf = [&nameRanks](const StockManagementMaterialGroup &group) {
+        return nameRanks.value(group.materialNumber);
+    };
+    const auto less = [descending, &rankOf](const StockManagementMaterialGroup &a,
+                                            const StockManagementMaterialGroup &b) {
         return descending ? rankOf(b) < rankOf(a) : rankOf(a) < rankOf(b);
     };
     if (!std::is_sorted(groups.cbegin(), groups.cend(), less))
@@ -123,6 +123,8 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
     all.reserve(itemNames.size());
     QList<qsizetype> groupStart;
     groupStart.reserve(groups.size());
+    QHash<QString, int> groupNameRanks;
+    groupNameRanks.reserve(groups.size());
     qsizetype position = 0;
     for (const FullProductList &group : groups) {
         if (group.isEmpty())
@@ -149,6 +151,7 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
             made.products.append(StockManagementProduct(item, isSelected, std::move(keys)));
         }
         made.name = made.products.first().name();
+        groupNameRanks.insert(materialNumber, made.products.first().keys().nameRank);
         groupStart.append(all.size());
         all.append(made.products);
         delivered.append(std::move(made));
@@ -157,6 +160,7 @@ void StockManagementNotifier::receive(const FullProductGroups &groups)
     m_nameCount = names.distinctCount();
     m_matches = Matches{};
     m_groupStart = std::move(groupStart);
+    m_groupNameRanks = std::move(groupNameRanks);
     m_shipToIds.clear();
     m_itemShipTo.clear();
     m_itemShipTo.reserve(all.size());
@@ -346,7 +350,7 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         next.products = std::move(products);
     }
     if (!listView)
-        sortGroups(*next.materialGroups, descending);
+        sortGroups(*next.materialGroups, descending, m_groupNameRanks);
     return next;
 }
 
@@ -359,7 +363,7 @@ void StockManagementNotifier::sortList()
     if (next.viewType == StockManagementViewType::list)
         sortProducts(*next.products, descending, m_nameCount);
     else
-        sortGroups(*next.materialGroups, descending);
+        sortGroups(*next.materialGroups, descending, m_groupNameRanks);
     setState(std::move(next));
 }
 

@@ -93,6 +93,8 @@ private:
     QHash<QString, int> m_shipToIds;
     QList<int> m_itemShipTo;
     QList<qsizetype> m_groupStart;
+    // The rank of each delivered group's name, by material number.
+    QHash<QString, int> m_groupNameRanks;
     QList<qsizetype> m_byName[2];
     // Every delivered item in name order, made on first use per direction.
     std::optional<QList<StockManagementProduct>> m_allByName[2];

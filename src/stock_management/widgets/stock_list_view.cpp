@@ -1,7 +1,9 @@
 #include "stock_management/widgets/stock_list_view.h"
 
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "widgets/foundation/accessibility/accessible_factory.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -11,6 +13,7 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     : QListView(parent)
     , m_delegate(delegate)
 {
+    installAccessibleFactory();
     delegate->setParent(this);
     setItemDelegate(delegate);
     setFrameShape(QFrame::NoFrame);
@@ -41,8 +44,19 @@ void StockListView::setPart(int part)
 
 void StockListView::focusInEvent(QFocusEvent *event)
 {
-    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
-        setCurrentIndex(model()->index(0, 0));
+    // The keyboard starts on the first row in view. A click brings the focus before its
+    // press: choosing (and scrolling to) a row then would move another card under the
+    // pointer, and the press would land on it.
+    if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && model()
+        && model()->rowCount() > 0) {
+        QModelIndex first = indexAt(QPoint(viewport()->width() / 2, 0));
+        if (!first.isValid())
+            first = model()->index(0, 0);
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        setCurrentIndex(first);
+        setAutoScroll(scrolls);
+    }
     QListView::focusInEvent(event);
 }
 
@@ -57,6 +71,43 @@ void StockListView::currentChanged(const QModelIndex &current, const QModelIndex
             part = i;
     }
     setPart(part);
+}
+
+int StockListView::paintedRowCount() const
+{
+    return model() ? model()->rowCount() : 0;
+}
+
+QString StockListView::paintedRowText(int row) const
+{
+    return model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+}
+
+QRect StockListView::paintedRowRect(int row) const
+{
+    return visualRect(model()->index(row, 0));
+}
+
+QStringList StockListView::paintedRowActions(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    QStringList names;
+    for (const StockRowPart &part : m_delegate->parts(visualRect(index), index))
+        names.append(part.accessibleName);
+    return names;
+}
+
+void StockListView::triggerPaintedRowAction(int row, int action)
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
+    if (action >= 0 && action < parts.size())
+        Q_EMIT partActivated(index, parts.at(action).kind);
+}
+
+int StockListView::currentPaintedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
 void StockListView::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock_management/widgets/stock_row_part.h"
+#include "widgets/foundation/accessibility/painted_rows.h"
 
 #include <QListView>
 
@@ -10,14 +11,22 @@ class StockRowDelegate;
 
 // A list of painted stock rows that the keyboard works as well as the mouse:
 // Up and Down choose the row, Left and Right the button inside it (marked
-// with a focus ring), Enter or Space presses it.
-class StockListView : public QListView {
+// with a focus ring), Enter or Space presses it. A screen reader finds the buttons as the
+// rows' actions.
+class StockListView : public QListView, public PaintedRows {
     Q_OBJECT
 public:
     StockListView(StockRowDelegate *delegate, QWidget *parent = nullptr);
 
     [[nodiscard]] StockRowDelegate *rowDelegate() const { return m_delegate; }
     [[nodiscard]] int focusPart() const { return m_part; }
+
+    [[nodiscard]] int paintedRowCount() const override;
+    [[nodiscard]] QString paintedRowText(int row) const override;
+    [[nodiscard]] QRect paintedRowRect(int row) const override;
+    [[nodiscard]] QStringList paintedRowActions(int row) const override;
+    void triggerPaintedRowAction(int row, int action) override;
+    [[nodiscard]] int currentPaintedRow() const override;
 
 Q_SIGNALS:
     void partActivated(const QModelIndex &index, StockRowPart::Kind kind);

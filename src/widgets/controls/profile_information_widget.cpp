@@ -4,6 +4,7 @@
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/focus_mark.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ ProfileInformationWidget::ProfileInformationWidget(const QString &name, const QS
     setMaximumWidth(kMaxWidth);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(this, QAccessible::Button);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     setAccessibleName(name % u' ' % number);
 

@@ -2,6 +2,7 @@
 
 #include "widgets/controls/page_padding.h"
 #include "widgets/controls/side_description_widget.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 
 namespace kestrio {
 
@@ -10,6 +11,9 @@ SideDescriptionWidgetInsideScrollForRightSide::SideDescriptionWidgetInsideScroll
     : QScrollArea(parent)
     , m_description(new SideDescriptionWidget(type))
 {
+    // Named for a screen reader, which would else meet a nameless client area.
+    setAccessibleRole(this, QAccessible::Pane);
+    setAccessibleName(SideDescriptionWidget::titleFor(type));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

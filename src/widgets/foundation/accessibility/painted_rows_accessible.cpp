@@ -1,0 +1,65 @@
+#include "widgets/foundation/accessibility/painted_rows_accessible.h"
+
+#include "widgets/foundation/accessibility/painted_row_accessible.h"
+#include "widgets/foundation/accessibility/painted_rows.h"
+
+#include <QAbstractScrollArea>
+
+namespace kestrio {
+
+PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
+    : QAccessibleWidget(view, QAccessible::List)
+    , m_rows(rows)
+{
+}
+
+PaintedRowsAccessible::~PaintedRowsAccessible()
+{
+    for (const QAccessible::Id id : std::as_const(m_children))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+int PaintedRowsAccessible::childCount() const
+{
+    return m_rows->paintedRowCount();
+}
+
+QAccessibleInterface *PaintedRowsAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (const auto found = m_children.constFind(index); found != m_children.cend())
+        return QAccessible::accessibleInterface(*found);
+    auto *made = new PaintedRowAccessible(widget(), m_rows, index);
+    m_children.insert(index, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+int PaintedRowsAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *row = dynamic_cast<const PaintedRowAccessible *>(child);
+    return row && row->row() < childCount() ? row->row() : -1;
+}
+
+QAccessibleInterface *PaintedRowsAccessible::childAt(int x, int y) const
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget());
+    const QWidget *surface = area ? area->viewport() : widget();
+    const QPoint at = surface->mapFromGlobal(QPoint(x, y));
+    if (!surface->rect().contains(at))
+        return nullptr;
+    for (int row = 0; row < childCount(); ++row) {
+        if (m_rows->paintedRowRect(row).contains(at))
+            return child(row);
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *PaintedRowsAccessible::focusChild() const
+{
+    if (!widget()->hasFocus())
+        return nullptr;
+    return child(m_rows->currentPaintedRow());
+}
+
+} // namespace kestrio

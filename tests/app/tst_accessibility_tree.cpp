@@ -1,0 +1,258 @@
+#include "repo/fake_repository_api.h"
+
+#include "api/provider/provider.h"
+#include "app/widgets/bottom_navigation_bar.h"
+#include "app/widgets/main_app_bar.h"
+#include "app/widgets/main_tab_navigation.h"
+#include "app/widgets/tab_item_widget.h"
+#include "cart/controller/cart_controller.h"
+#include "common/user_data_notifier.h"
+#include "common/user_notifications_handler.h"
+#include "l10n/s.h"
+#include "login/repository/login_repository.h"
+#include "platform/async/start_detached.h"
+#include "platform/settings/app_settings.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/provider_ref.h"
+#include "platform/storage/memory_secure_store.h"
+#include "repo/provider/provider.h"
+#include "repo/repositories/documents_repository.h"
+#include "repo/repositories/product_repository.h"
+#include "scan/provider/scan_provider.h"
+#include "scan/repository/scanned_item_repository.h"
+#include "stock_management/notifier/stock_management_notifier.h"
+#include "stock_management/pages/stateful_stock_management_page.h"
+#include "stock_management/widgets/stock_list_view.h"
+#include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/scaffold_messenger.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace kestrio;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DeliveryElement delivered(const QString &materialNumber, const QString &name, const QString &cylinder)
+{
+    DeliveryElement element;
+    element.materialNumber = materialNumber;
+    element.materialName = name;
+    element.cylinderNumber = cylinder;
+    element.barCode = u"B"_s + cylinder;
+    element.shipTo = u"5001"_s;
+    element.orderNumber = u"O-"_s + cylinder;
+    element.customerOrderNumber = u"K-1"_s;
+    element.deliveryDate = u"20240102"_s;
+    element.direction = true;
+    element.cylinderFillingStatus = u"1"_s;
+    element.cylinderInUseStatus = u"0"_s;
+    return element;
+}
+
+QString describe(QAccessibleInterface *iface)
+{
+    const QObject *object = iface->object();
+    return u"%1 \"%2\" role %3"_s
+        .arg(object ? QString::fromLatin1(object->metaObject()->className()) : u"(item)"_s,
+             iface->text(QAccessible::Name))
+        .arg(int(iface->role()));
+}
+
+bool isInteractive(QAccessibleInterface *iface)
+{
+    if (iface->state().focusable)
+        return true;
+    if (QAccessibleActionInterface *actions = iface->actionInterface()) {
+        QStringList names = actions->actionNames();
+        names.removeAll(QAccessibleActionInterface::setFocusAction());
+        return !names.isEmpty();
+    }
+    return false;
+}
+
+// Every shown control that a user can reach or act on, with what is wrong with it.
+void walk(QAccessibleInterface *iface, QStringList &faults, QList<QAccessibleInterface *> &all, int depth = 0)
+{
+    if (!iface || !iface->isValid() || depth > 60)
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible)
+        return;
+    all.append(iface);
+    if (isInteractive(iface)) {
+        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+            faults.append(u"nameless: "_s + describe(iface));
+        if (iface->role() == QAccessible::NoRole || iface->role() == QAccessible::Client)
+            faults.append(u"no role: "_s + describe(iface));
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), faults, all, depth + 1);
+}
+
+} // namespace
+
+// What a screen reader is told about each tab.
+class TestAccessibilityTree : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+
+    void everyControlHasARoleAndAName()
+    {
+        QTemporaryDir dir;
+        ProviderContainer container;
+        container.overrideWithValue(apiNotifierProvider, makeApiNotifier(AppSettings{}));
+        const QString folder = dir.path();
+        container.overrideWith(loginRepositoryProvider, [folder](ProviderRef &ref) {
+            return std::make_shared<LoginRepository>(
+                ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
+                [folder] { return std::optional<QString>(folder + u"/userData.json"_s); });
+        });
+        auto api = std::make_shared<test::FakeRepositoryApi>();
+        auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
+        auto repository = std::make_shared<ProductRepository>(
+            api, documents, [](const QString &, UserTaskType, UserApiErrorType) {},
+            RepositoryTiming::products());
+        container.overrideWithValue(productRepositoryProvider, repository);
+        container.overrideWithValue(
+            scannedItemRepositoryProvider,
+            std::make_shared<ScannedItemRepository>([folder] { return std::optional<QString>(folder); }));
+        CartCustomer customer;
+        customer.isCustomerUser = true;
+        auto cart = std::make_shared<CartController>(QList<CartAddress>(), nullptr, customer, repository,
+                                                     nullptr, std::make_shared<UserNotificationsHandler>());
+        container.overrideWithValue(cartProvider, cart);
+        UserData user;
+        user.email = u"anna@example.com"_s;
+        user.customerNumber = u"100200"_s;
+        user.customerName = u"Example Gases Ltd"_s;
+        container.read(userDataNotifierProvider)->setUserData(user);
+
+        QWidget window;
+        auto *dialogs = new DialogHost;
+        auto *messenger = new ScaffoldMessenger;
+        auto *layoutState = new LayoutState;
+        auto *tabs = new MainTabNavigation(container);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(dialogs);
+        dialogs->setContent(messenger);
+        messenger->setContent(layoutState);
+        layoutState->setContent(tabs);
+        window.resize(1300, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTRY_VERIFY(!api->deliveryCalls.isEmpty());
+        api->answerDeliveries(DeliveryResult::ok(DeliveryData{{
+            delivered(u"102532101"_s, u"Helium 4.6"_s, u"D1"_s),
+            delivered(u"102532101"_s, u"Helium 4.6"_s, u"D2"_s),
+            delivered(u"8940"_s, u"Accredited calibration gas"_s, u"S1"_s),
+        }}));
+        QTRY_VERIFY(!repository->dataTooOld());
+        startDetached(cart->addByMaterialNumberAndSgUnique(u"102532101"_s, std::nullopt), u"cart line"_s);
+        QTRY_COMPARE(cart->state().normalEntries.size(), 1);
+
+        QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(top);
+        for (int tab = 0; tab < 4; ++tab) {
+            tabs->tapTab(tab);
+            QTest::qWait(0);
+            QStringList faults;
+            QList<QAccessibleInterface *> all;
+            walk(top, faults, all);
+            QVERIFY2(faults.isEmpty(), qPrintable(u"tab %1:\n"_s.arg(tab) + faults.join(u'\n')));
+
+            // The tabs are page tabs of one tab list, the shown one selected.
+            QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs->bottomBar());
+            QCOMPARE(bar->role(), QAccessible::PageTabList);
+            for (int i = 0; i < 4; ++i) {
+                QAccessibleInterface *entry =
+                    QAccessible::queryAccessibleInterface(tabs->bottomBar()->item(i));
+                QCOMPARE(entry->role(), QAccessible::PageTab);
+                QCOMPARE(bool(entry->state().selected), i == tab);
+                QVERIFY(entry->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()));
+            }
+            bool profileButton = false;
+            for (QAccessibleInterface *iface : std::as_const(all))
+                profileButton =
+                    profileButton
+                    || (iface->role() == QAccessible::Button && iface->object()
+                        && tabs->appBar()->action()->isAncestorOf(static_cast<QWidget *>(iface->object())));
+            QVERIFY(profileButton);
+
+            if (tab == 0) {
+                // The painted cards: their texts with the counts, their buttons as actions.
+                QStringList texts;
+                QStringList actions;
+                for (QAccessibleInterface *iface : std::as_const(all)) {
+                    if (iface->role() != QAccessible::ListItem)
+                        continue;
+                    texts.append(iface->text(QAccessible::Name));
+                    if (QAccessibleActionInterface *a = iface->actionInterface())
+                        actions += a->actionNames();
+                }
+                QVERIFY2(texts.contains(u"Accredited calibration gas, 8940, TOTAL 1"_s),
+                         qPrintable(texts.join(u'|')));
+                QVERIFY2(texts.contains(u"Helium 4.6, 102532101, TOTAL 2"_s), qPrintable(texts.join(u'|')));
+                QVERIFY(actions.contains(u"DETAILS: Helium 4.6"_s));
+                QVERIFY(actions.contains(u"REORDER: Helium 4.6"_s));
+                QVERIFY(actions.contains(u"DETAILS: Accredited calibration gas"_s));
+
+                // Pressing DETAILS through the reader opens the card.
+                auto *page = tabs->navigatorAt(0)->findChild<StatefulStockManagementPage *>();
+                QVERIFY(page);
+                QAccessibleInterface *cards = QAccessible::queryAccessibleInterface(page->cardView());
+                for (int i = 0; i < cards->childCount(); ++i) {
+                    QAccessibleActionInterface *a = cards->child(i)->actionInterface();
+                    if (a && a->actionNames().contains(u"DETAILS: Helium 4.6"_s)) {
+                        a->doAction(u"DETAILS: Helium 4.6"_s);
+                        break;
+                    }
+                }
+                const auto notifier = container.read(stockManagementNotifierProvider);
+                bool opened = false;
+                for (const StockManagementMaterialGroup &group : *notifier->state().materialGroups)
+                    opened = opened || (group.materialNumber == u"102532101"_s && group.expanded);
+                QVERIFY(opened);
+            }
+            if (tab == 1) {
+                // History rows that say nothing (the gaps) are no items to read.
+                for (QAccessibleInterface *iface : std::as_const(all)) {
+                    if (iface->role() == QAccessible::ListItem)
+                        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+                }
+            }
+            if (tab == 3) {
+                // The drop-downs of the returned empties are named by their labels.
+                QStringList names;
+                for (QAccessibleInterface *iface : std::as_const(all)) {
+                    if (iface->role() == QAccessible::ComboBox && qobject_cast<QComboBox *>(iface->object()))
+                        names.append(iface->text(QAccessible::Name));
+                }
+                for (const QString &label :
+                     {S::cart_emptiesReturned_cylinders_label(), S::cart_emptiesReturned_bundles_label(),
+                      S::cart_emptiesReturned_pallets_label()})
+                    QVERIFY2(names.contains(label), qPrintable(names.join(u'|')));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibilityTree)
+#include "tst_accessibility_tree.moc"
