@@ -108,8 +108,38 @@ QString themeStyleSheet(const Theme &t)
            % QStringLiteral("; color: ") % css(s.onSurface) % QStringLiteral("; }\n");
     out += QStringLiteral("QToolTip { background: ") % css(QColor::fromRgba(0xE6616161))
            % QStringLiteral("; color: white; border: none; border-radius: 4px; padding: 4px 8px; }\n");
-    // Scroll areas show the page behind them.
-    out += QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }\n");
+    // The opened list of a drop-down highlights its item with a light wash of the primary
+    // colour (the toolkit's selected overlay), on which the items' own, sometimes
+    // coloured, texts stay readable.
+    QColor wash = s.primary;
+    wash.setAlpha(0x1F);
+    out += QStringLiteral("QComboBox QAbstractItemView { selection-background-color: ") % css(wash)
+           % QStringLiteral("; selection-color: ") % css(s.onSurface) % QStringLiteral("; }\n");
+    // Scroll areas show the page behind them (the viewport and the page in it, not the
+    // scroll bars). A scroll area is no Tab stop: it has no mark to show, and the keys of a
+    // focused control inside reach it all the same.
+    out += QStringLiteral(
+        "QScrollArea { background: transparent; qproperty-focusPolicy: NoFocus; }\n"
+        "QScrollArea > QWidget#qt_scrollarea_viewport,"
+        " QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }\n");
+    // Scroll bars: a thin rounded thumb on no track, without arrow buttons.
+    const QString thumb = css(QColor::fromRgba(0x42000000));
+    const QString thumbActive = css(QColor::fromRgba(0x73000000));
+    out +=
+        QStringLiteral("QScrollBar { background: transparent; border: none; }\n"
+                       "QScrollBar:vertical { width: 10px; margin: 2px 2px 2px 0px; }\n"
+                       "QScrollBar:horizontal { height: 10px; margin: 0px 2px 2px 2px; }\n"
+                       "QScrollBar::handle { background: ")
+        % thumb
+        % QStringLiteral("; border-radius: 4px; }\n"
+                         "QScrollBar::handle:vertical { min-height: 32px; }\n"
+                         "QScrollBar::handle:horizontal { min-width: 32px; }\n"
+                         "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: ")
+        % thumbActive
+        % QStringLiteral("; }\n"
+                         "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none;"
+                         " background: none; }\n"
+                         "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
     return out;
 }
 

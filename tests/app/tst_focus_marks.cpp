@@ -10,11 +10,13 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_dialog.h"
 #include "widgets/controls/profile_information_widget.h"
+#include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -138,6 +140,58 @@ private Q_SLOTS:
                  qPrintable(u"%1 pixels changed clearly on %2x%3"_s.arg(changed)
                                 .arg(control->width())
                                 .arg(control->height())));
+    }
+
+    void scrollAreaIsNoStop_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::newRow("page") << Make([](ProviderContainer &, QWidget *&f) {
+            auto *area = new QScrollArea;
+            area->setWidgetResizable(true);
+            area->setWidget(f = button(u"Send"_s));
+            return area;
+        });
+        QTest::newRow("dialog body") << Make([](ProviderContainer &, QWidget *&f) {
+            auto *content = new QWidget;
+            auto *column = new QVBoxLayout(content);
+            column->addWidget(f = button(u"Apply"_s));
+            auto *dialog = new DefaultDialog(u"Settings"_s, content);
+            return dialog;
+        });
+        QTest::newRow("side description") << Make([](ProviderContainer &, QWidget *&) {
+            return new SideDescriptionWidgetInsideScrollForRightSide(SideDescriptionType::stock);
+        });
+    }
+
+    // A scroll area has no focus mark: Tab passes over it to the controls it holds.
+    void scrollAreaIsNoStop()
+    {
+        QFETCH(Make, make);
+        ProviderContainer container;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit;
+        layout->addWidget(first);
+        QWidget *inside = nullptr;
+        layout->addWidget(make(container, inside));
+        auto *last = new QLineEdit;
+        layout->addWidget(last);
+        window.resize(420, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+
+        QList<QWidget *> stops;
+        for (int i = 0; i < 12 && !last->hasFocus(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.append(QApplication::focusWidget());
+        }
+        QVERIFY(last->hasFocus());
+        for (QWidget *stop : std::as_const(stops))
+            QVERIFY2(qobject_cast<QScrollArea *>(stop) == nullptr, stop->metaObject()->className());
+        if (inside != nullptr)
+            QVERIFY(stops.contains(inside));
     }
 };
 

@@ -12,7 +12,7 @@ namespace kestrio {
 CartAddressDropDown::CartAddressDropDown(const QList<CartAddress> &addresses,
                                          const std::optional<CartAddress> &selected,
                                          std::function<void(const CartAddress &)> onChosen, QWidget *parent)
-    : QComboBox(parent)
+    : DropDown(parent)
 {
     setItemDelegate(new CartAddressItemDelegate(this));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

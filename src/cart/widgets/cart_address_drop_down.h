@@ -2,7 +2,7 @@
 
 #include "cart/model/cart_address.h"
 
-#include <QComboBox>
+#include "widgets/controls/drop_down.h"
 
 #include <functional>
 #include <optional>
@@ -11,7 +11,7 @@ namespace kestrio {
 
 // The delivery-address drop-down of the cart page: every address, and the chosen one
 // when closed, drawn with its ship-to number in bold over its street and city lines.
-class CartAddressDropDown : public QComboBox {
+class CartAddressDropDown : public DropDown {
     Q_OBJECT
 
 public:

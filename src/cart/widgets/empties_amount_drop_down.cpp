@@ -28,7 +28,7 @@ constexpr int kSideGaps = 8;
 
 EmptiesAmountDropDown::EmptiesAmountDropDown(std::optional<int> amount, bool allowNull, OnChanged onChanged,
                                              int largestListed, QWidget *parent)
-    : QComboBox(parent)
+    : DropDown(parent)
     , m_amount(amount)
     , m_ownerAmount(amount)
     , m_allowNull(allowNull)
@@ -41,7 +41,6 @@ EmptiesAmountDropDown::EmptiesAmountDropDown(std::optional<int> amount, bool all
     }
     setFont(currentTheme().textTheme.titleMedium.font());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::StrongFocus);
     view()->setTextElideMode(Qt::ElideNone);
     connect(this, &QComboBox::activated, this, &EmptiesAmountDropDown::onChosen);
     refresh();

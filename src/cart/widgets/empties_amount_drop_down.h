@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QComboBox>
+#include "widgets/controls/drop_down.h"
+
 #include <QCoroTask>
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace kestrio {
 // 0 to the largest amount, then "more", which asks for any amount of at
 // least 1 in the number dialog. (The kit's AmountDropDown lists order
 // amounts from 1 and has no "none".)
-class EmptiesAmountDropDown : public QComboBox {
+class EmptiesAmountDropDown : public DropDown {
     Q_OBJECT
 
 public:

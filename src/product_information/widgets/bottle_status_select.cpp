@@ -4,11 +4,11 @@
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
-#include <QWheelEvent>
 
 namespace kestrio {
 
@@ -24,10 +24,19 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyleOptionViewItem background = option;
-        background.text.clear();
-        background.features &= ~QStyleOptionViewItem::HasDecoration;
-        QStyledItemDelegate::paint(painter, background, index);
+        // The item's panel (its highlight) from the style, without the item's text: the
+        // status draws its own coloured label. QStyledItemDelegate::paint would read the
+        // text back from the model.
+        QStyleOptionViewItem panel = option;
+        initStyleOption(&panel, index);
+        panel.text.clear();
+        panel.icon = QIcon();
+        panel.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+        // Without a text the style would highlight nothing: the highlight takes the whole row.
+        panel.showDecorationSelected = true;
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, widget);
         const auto status = static_cast<BottleStatus>(index.data(Qt::UserRole).toInt());
         BottleStatusWithLabel::paint(*painter, QRectF(option.rect).adjusted(12, 4, -12, -4), status, false);
     }
@@ -42,7 +51,7 @@ public:
 
 BottleStatusSelect::BottleStatusSelect(BottleStatus status, std::function<void(BottleStatus)> onChanged,
                                        QWidget *parent)
-    : QComboBox(parent)
+    : DropDown(parent)
     , m_status(status)
     , m_onChanged(std::move(onChanged))
 {
@@ -50,7 +59,6 @@ BottleStatusSelect::BottleStatusSelect(BottleStatus status, std::function<void(B
     for (const BottleStatus s : kStatuses)
         addItem(BottleStatusWithLabel::labelText(s), static_cast<int>(s));
     setCurrentIndex(static_cast<int>(status));
-    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(S::product_cylinderStatus_label());
     connect(this, &QComboBox::activated, this, [this](int index) {
         // Back to the status the product has until it comes back changed.
@@ -101,12 +109,6 @@ void BottleStatusSelect::keyPressEvent(QKeyEvent *event)
         break;
     }
     QComboBox::keyPressEvent(event);
-}
-
-void BottleStatusSelect::wheelEvent(QWheelEvent *event)
-{
-    // Scrolling the page over the drop-down must not change a cylinder.
-    event->ignore();
 }
 
 void BottleStatusSelect::paintEvent(QPaintEvent *)

@@ -2,7 +2,7 @@
 
 #include "common/bottle_status.h"
 
-#include <QComboBox>
+#include "widgets/controls/drop_down.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace kestrio {
 // The cylinder status drop-down: full, in use, empty. It always shows the
 // status it was given; a choice goes to the action, and the shown value
 // changes only when the product comes back with a new status.
-class BottleStatusSelect : public QComboBox {
+class BottleStatusSelect : public DropDown {
     Q_OBJECT
 public:
     BottleStatusSelect(BottleStatus status, std::function<void(BottleStatus)> onChanged,
@@ -26,7 +26,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     BottleStatus m_status;

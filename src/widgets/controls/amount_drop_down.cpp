@@ -23,7 +23,7 @@ constexpr int kEndGap = 4;
 } // namespace
 
 AmountDropDown::AmountDropDown(int largestListed, QWidget *parent)
-    : QComboBox(parent)
+    : DropDown(parent)
     , m_largest(std::max(1, largestListed))
 {
     // Read out as "Order amount", not only as the bare number it shows.

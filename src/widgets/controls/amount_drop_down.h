@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QComboBox>
+#include "widgets/controls/drop_down.h"
 
 namespace kestrio {
 
 // The drop-down of order amounts: entries 1 to the largest amount, then "more" (with the
 // amount in parentheses on a second line once the amount is beyond the list). Closed, it
 // shows the amount as a number, also beyond the list.
-class AmountDropDown : public QComboBox {
+class AmountDropDown : public DropDown {
     Q_OBJECT
 
 public:

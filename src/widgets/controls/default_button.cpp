@@ -39,14 +39,18 @@ void DefaultButton::setLabel(const QString &label)
 
 QColor DefaultButton::backgroundColor() const
 {
-    const Theme &t = currentTheme();
+    // An outlined button shows what lies under it: a colour given to it (often the
+    // colour of its label) would hide the label.
+    if (m_params.outlined) {
+        return {};
+    }
     if (!isEnabled()) {
-        return m_params.outlined ? t.colorScheme.background : QColor::fromRgba(0x1F000000);
+        return QColor::fromRgba(0x1F000000);
     }
     if (m_params.backgroundColor.isValid()) {
         return m_params.backgroundColor;
     }
-    return m_params.outlined ? t.colorScheme.background : t.colorScheme.primary;
+    return currentTheme().colorScheme.primary;
 }
 
 QColor DefaultButton::foregroundColor() const

@@ -8,7 +8,7 @@
 namespace kestrio {
 
 struct DefaultButtonParams {
-    // Invalid: the primary colour (filled) or white (outlined).
+    // Invalid: the primary colour. An outlined button has no fill and ignores it.
     QColor backgroundColor{};
     // Invalid: white on primary (filled) or the primary colour (outlined).
     QColor foregroundColor{};

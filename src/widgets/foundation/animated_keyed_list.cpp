@@ -1,12 +1,12 @@
 #include "widgets/foundation/animated_keyed_list.h"
 
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/widget_opacity.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QScrollBar>
 #include <QVariantAnimation>
@@ -402,18 +402,7 @@ void AnimatedKeyedList::applyOpacity(Row &row)
 {
     if (!row.slot)
         return;
-    const double opacity = opacityFactor(row.progress);
-    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(row.slot->graphicsEffect());
-    if (opacity >= 1.0) {
-        if (effect)
-            row.slot->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(row.slot);
-        row.slot->setGraphicsEffect(effect);
-    }
-    effect->setOpacity(opacity);
+    setWidgetOpacity(row.slot, opacityFactor(row.progress));
 }
 
 void AnimatedKeyedList::findScrollArea()

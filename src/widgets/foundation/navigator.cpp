@@ -2,9 +2,9 @@
 
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/widget_opacity.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <cmath>
 
@@ -190,9 +190,7 @@ void Navigator::placePages()
     if (m_moving) {
         const int x = static_cast<int>(std::round((1.0 - m_progress) * width()));
         m_moving->setGeometry(x, 0, width(), height());
-        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_moving->graphicsEffect())) {
-            effect->setOpacity(m_progress);
-        }
+        setWidgetOpacity(m_moving, m_progress);
     }
 }
 
@@ -200,8 +198,6 @@ void Navigator::startTransition(QWidget *page, bool forward)
 {
     m_moving = page;
     m_forward = forward;
-    auto *effect = new QGraphicsOpacityEffect(page);
-    page->setGraphicsEffect(effect);
     m_animation->setStartValue(forward ? 0.0 : 1.0);
     m_animation->setEndValue(forward ? 1.0 : 0.0);
     m_progress = forward ? 0.0 : 1.0;
@@ -225,7 +221,7 @@ void Navigator::onTransitionFinished()
     m_uncovered = nullptr;
     m_progress = 1;
     if (moving) {
-        moving->setGraphicsEffect(nullptr);
+        setWidgetOpacity(moving, 1);
         if (m_forward) {
             moving->setGeometry(rect());
             if (uncovered) {

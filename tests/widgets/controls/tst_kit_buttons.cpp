@@ -69,6 +69,8 @@ private Q_SLOTS:
     void defaultButtonForms_data();
     void defaultButtonForms();
     void defaultButtonWithoutHandlerIsDisabled();
+    void outlinedButtonHasNoFill_data();
+    void outlinedButtonHasNoFill();
     void coloredButtonPadding_data();
     void coloredButtonPadding();
     void defaultSwitch_data();
@@ -103,8 +105,7 @@ void TstKitButtons::defaultButtonForms_data()
     QTest::addColumn<QColor>("border");
     QTest::newRow("filled, full width") << false << false << kPrimary << QColor(Qt::white) << QColor();
     QTest::newRow("filled, shrunk") << false << true << kPrimary << QColor(Qt::white) << QColor();
-    QTest::newRow("outlined") << true << false << QColor(Qt::white) << kPrimary
-                              << QColor::fromRgba(0x1F000000);
+    QTest::newRow("outlined") << true << false << QColor() << kPrimary << QColor::fromRgba(0x1F000000);
 }
 
 void TstKitButtons::defaultButtonForms()
@@ -135,7 +136,7 @@ void TstKitButtons::defaultButtonForms()
         QCOMPARE(button->width(), 500);
     }
     // The corner is rounded (radius 16): the very corner shows the window; the middle of
-    // the left edge is the background (or, outlined, the border over white).
+    // the left edge is the background (or, outlined, the border over the window).
     // The form without focus: a focused button adds its focus ring at the edge.
     button->clearFocus();
     const QImage image = host.grab().toImage();
@@ -144,7 +145,7 @@ void TstKitButtons::defaultButtonForms()
     QCOMPARE(image.pixelColor(origin), window);
     if (outlined) {
         QVERIFY(image.pixelColor(origin + QPoint(0, button->height() / 2)).lightness() < window.lightness());
-        QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), window);
     } else {
         QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), background);
     }
@@ -161,6 +162,68 @@ void TstKitButtons::defaultButtonWithoutHandlerIsDisabled()
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(calls, 1);
+}
+
+void TstKitButtons::outlinedButtonHasNoFill_data()
+{
+    QTest::addColumn<QColor>("given");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("enabled");
+    // The dialogs' CANCEL: the label's own colour given as the background.
+    QTest::newRow("background in the text colour") << kPrimary << kPrimary << true;
+    QTest::newRow("other background") << QColor(Qt::red) << kPrimary << true;
+    QTest::newRow("nothing given") << QColor() << QColor() << true;
+    QTest::newRow("disabled") << kPrimary << kPrimary << false;
+}
+
+// Whatever it is given, an outlined button lets the surface under it show through its
+// inside, and its label stands on that surface.
+void TstKitButtons::outlinedButtonHasNoFill()
+{
+    QFETCH(QColor, given);
+    QFETCH(QColor, text);
+    QFETCH(bool, enabled);
+    const QColor surface = QColor::fromRgba(0xFFFFF8E1);
+    QWidget host;
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, surface);
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    auto *layout = new QHBoxLayout(&host);
+    layout->setContentsMargins(10, 10, 10, 10);
+    DefaultButtonParams params{.backgroundColor = given,
+                               .foregroundColor = text,
+                               .label = QStringLiteral("CANCEL"),
+                               .outlined = true};
+    if (enabled) {
+        params.onPressed = [] {};
+    }
+    auto *button = new DefaultButton(params);
+    layout->addWidget(button);
+    host.resize(300, 80);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    const QImage image = host.grab().toImage();
+    const QRect inside = button->geometry();
+    // Beside the label, inside the outline.
+    QCOMPARE(image.pixelColor(inside.left() + 8, inside.center().y()), surface);
+    QCOMPARE(image.pixelColor(inside.center().x(), inside.top() + 4), surface);
+    // The label stands out from the surface, and only the label does.
+    int labelPixels = 0;
+    for (int y = inside.top() + 4; y <= inside.bottom() - 4; ++y) {
+        for (int x = inside.left() + 16; x <= inside.right() - 16; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - surface.red()) + std::abs(c.green() - surface.green())
+                    + std::abs(c.blue() - surface.blue())
+                > 120) {
+                ++labelPixels;
+            }
+        }
+    }
+    QVERIFY2(labelPixels > 30, qPrintable(QString::number(labelPixels)));
+    QVERIFY(labelPixels < inside.width() * inside.height() / 4);
+    QVERIFY(!button->backgroundColor().isValid());
 }
 
 void TstKitButtons::coloredButtonPadding_data()

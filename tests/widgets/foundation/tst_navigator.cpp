@@ -2,11 +2,13 @@
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void pushDuringTransitionFinishesIt();
     void pageOnItsWayOutTakesNoInput();
     void coveredPageTakesNoClicksDuringThePush();
+    void shadowedCardsFadeWithoutPainterClash();
 
 private:
     static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
@@ -269,6 +272,50 @@ void TstNavigator::coveredPageTakesNoClicksDuringThePush()
     QVERIFY(nav.pop());
     QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, QPoint(10, 150));
     QCOMPARE(clicked.count(), 1);
+}
+
+// A page of cards with shadows (effects of their own) fades in and out. Fully opaque at
+// the ends of a transition, the page paints without an opacity effect: with one, the
+// cards' shadows would fail to paint (and Qt warns, which fails the test).
+void TstNavigator::shadowedCardsFadeWithoutPainterClash()
+{
+    AnimationSettings::setEnabled(true);
+    const auto shadowedPage = [](const QString &text) {
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        for (int i = 0; i < 2; ++i) {
+            auto *card = new QLabel(text);
+            card->setAutoFillBackground(true);
+            auto *shadow = new QGraphicsDropShadowEffect(card);
+            shadow->setBlurRadius(10);
+            card->setGraphicsEffect(shadow);
+            column->addWidget(card);
+        }
+        return page;
+    };
+    Navigator nav(shadowedPage(u"first"_s));
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    QWidget *second = shadowedPage(u"second"_s);
+    ResultProbe probe;
+    watch(nav.push(second), &probe);
+    auto *animation = nav.findChild<QPropertyAnimation *>();
+    QVERIFY(animation);
+    animation->setCurrentTime(100);
+    nav.repaint();
+    QTRY_VERIFY(animation->state() != QAbstractAnimation::Running);
+    nav.repaint();
+
+    // The pop starts fully opaque.
+    QPointer<QWidget> guard(second);
+    QVERIFY(nav.pop());
+    nav.repaint();
+    QVERIFY(second->graphicsEffect() == nullptr);
+    animation->setCurrentTime(100);
+    QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(second->graphicsEffect()) != nullptr);
+    nav.repaint();
+    QTRY_VERIFY(guard.isNull());
 }
 
 QTEST_MAIN(TstNavigator)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace kestrio {
+
+// The base of every drop-down of the app. Closed, it ignores the mouse wheel, so a page
+// scrolled under the pointer scrolls on and no value changes unseen; a wheel passing
+// over it does not take the focus either. The opened list scrolls as usual.
+class DropDown : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit DropDown(QWidget *parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};
+
+} // namespace kestrio

@@ -1,0 +1,62 @@
+// Every test program that links the test support fails a test on a warning of Qt (a
+// painter, a layout, a widget): such a warning is a fault. A test that provokes one on
+// purpose announces it with QTest::ignoreMessage.
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+extern "C" void kestrio_qt_warning_guard();
+
+namespace {
+
+QtMessageHandler testLogHandler = nullptr;
+
+// Qt and the libraries come as release builds: their messages carry no source file,
+// while the tree's own (a debug build) do. Categories of Qt are named "qt.*".
+bool fromQt(const QMessageLogContext &context)
+{
+    return context.file == nullptr || qstrncmp(context.category, "qt.", 3) == 0;
+}
+
+// The headless platform of the tests says what it cannot do (raise a window, grab the
+// keyboard); that is no fault of the program.
+bool fromHeadlessPlatform(const QString &message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support"));
+}
+
+void failOnQtWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The test log takes failures from the thread that runs the tests only.
+    if (fromQt(context) && !fromHeadlessPlatform(message) && QTest::currentTestFunction() != nullptr
+        && qApp != nullptr && QThread::currentThread() == qApp->thread()) {
+        if (type == QtWarningMsg) {
+            // The test log fails it, unless the test expects it (QTest::ignoreMessage).
+            QTest::failOnWarning(qPrintable(message));
+        } else if (type == QtCriticalMsg) {
+            QTest::qFail(qPrintable(QStringLiteral("Qt critical message: ") + message), context.file,
+                         context.line);
+        }
+    }
+    if (testLogHandler != nullptr) {
+        testLogHandler(type, context, message);
+    }
+}
+
+void installWarningGuard()
+{
+    // QtTest puts its log's handler in place when the run starts, after the application
+    // exists; the guard goes in front of it on the first turn of the event loop, before
+    // the first queued paint or layout.
+    QMetaObject::invokeMethod(
+        qApp, [] { testLogHandler = qInstallMessageHandler(failOnQtWarning); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installWarningGuard)
+
+// Referenced by the link options of the test support, so that every test program takes
+// this file from the library.
+extern "C" void kestrio_qt_warning_guard() {}
