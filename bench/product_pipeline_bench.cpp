@@ -32,7 +32,7 @@ const QByteArray &bodyOf(int count)
 }
 
 // As the live strategy reads the deliveries answer.
-QList<DeliveryElement> decode(const QByteArray &body)
+DeliveryElements decode(const QByteArray &body)
 {
     return *DeliveriesAnswerReader::read(body).elements;
 }
@@ -80,7 +80,7 @@ void BM_MapAndSort(benchmark::State &state)
     for (auto _ : state) {
         // As on a fetch: a freshly decoded list, handed over whole.
         state.PauseTiming();
-        QList<DeliveryElement> elements = decode(body);
+        DeliveryElements elements = decode(body);
         state.ResumeTiming();
         RepoProductList products = ProductLists::fromDeliveries(std::move(elements));
         state.PauseTiming();
