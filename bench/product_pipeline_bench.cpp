@@ -10,6 +10,7 @@
 #include "repo/repositories/product_lists.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ const QByteArray &bodyOf(int count)
 }
 
 // As the live strategy reads the deliveries answer.
-QList<DeliveryElement> decode(const QByteArray &body)
+DeliveryElements decode(const QByteArray &body)
 {
     return *DeliveriesAnswerReader::read(body).elements;
 }
@@ -79,7 +80,7 @@ void BM_MapAndSort(benchmark::State &state)
     for (auto _ : state) {
         // As on a fetch: a freshly decoded list, handed over whole.
         state.PauseTiming();
-        QList<DeliveryElement> elements = decode(body);
+        DeliveryElements elements = decode(body);
         state.ResumeTiming();
         RepoProductList products = ProductLists::fromDeliveries(std::move(elements));
         state.PauseTiming();
@@ -115,15 +116,29 @@ void BM_WholePipeline(benchmark::State &state)
 {
     const QByteArray &body = bodyOf(int(state.range(0)));
     const ProductDocumentationList documents = documentsOf(int(state.range(0)));
+    // Each iteration also times QJsonDocument::fromJson on the same body
+    // (outside the measured time), so that the ratio pairs runs that met the
+    // same load.
+    qint64 pipeline = 0;
+    qint64 fromJson = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         RepoProductList products = ProductLists::fromDeliveries(decode(body));
         benchmark::DoNotOptimize(ProductLists::documentationRequests(products));
         const FullProductList full = ProductLists::join(products, documents);
         benchmark::DoNotOptimize(ProductLists::groupByMaterialNumber(full, &stocked));
         benchmark::DoNotOptimize(ProductLists::groupByOrderNumber(full));
         benchmark::DoNotOptimize(ProductLists::groupByCustomerOrderNumber(full));
+        pipeline += timer.nsecsElapsed();
+        state.PauseTiming();
+        timer.restart();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+        fromJson += timer.nsecsElapsed();
+        state.ResumeTiming();
     }
     setItems(state);
+    state.counters["fromjson_ratio"] = fromJson > 0 ? double(pipeline) / double(fromJson) : 0;
 }
 
 // What the repository holds for n deliveries once the answer's temporaries

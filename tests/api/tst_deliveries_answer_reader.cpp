@@ -210,7 +210,7 @@ void DeliveriesAnswerReaderTest::sharesRepeatedTexts()
 {
     const DeliveriesAnswer answer = DeliveriesAnswerReader::read(answerOf({item(1), item(2), item(3)}));
     QVERIFY(answer.elements);
-    const QList<DeliveryElement> &e = *answer.elements;
+    const DeliveryElements &e = *answer.elements;
     QCOMPARE(e.size(), 3);
     QCOMPARE(e.at(1).materialName->constData(), e.at(0).materialName->constData());
     QCOMPARE(e.at(2).shipTo.constData(), e.at(0).shipTo.constData());

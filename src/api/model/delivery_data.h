@@ -1,14 +1,12 @@
 #pragma once
 
-#include "api/model/delivery_element.h"
-
-#include <QList>
+#include "api/model/delivery_elements.h"
 
 namespace kestrio {
 
 // The delivered items in the order received.
 struct DeliveryData {
-    QList<DeliveryElement> elements;
+    DeliveryElements elements;
 
     friend bool operator==(const DeliveryData &, const DeliveryData &) = default;
 };

@@ -17,18 +17,23 @@ RepoProduct::RepoProduct()
 {
 }
 
-RepoProduct::RepoProduct(DeliveryElement element, QString uniqueOrderID)
-    : d(std::make_shared<const Data>(Data{std::move(element), std::move(uniqueOrderID)}))
+RepoProduct::RepoProduct(const DeliveryElement &element, QString uniqueOrderID)
+    : d(std::make_shared<const Data>(Data{DeliveryElements{element}, 0, std::move(uniqueOrderID)}))
+{
+}
+
+RepoProduct::RepoProduct(DeliveryElements elements, qsizetype row, QString uniqueOrderID)
+    : d(std::make_shared<const Data>(Data{std::move(elements), row, std::move(uniqueOrderID)}))
 {
 }
 
 RepoProduct RepoProduct::copyWith(std::optional<QString> cylinderFillingStatus,
                                   std::optional<QString> cylinderInUseStatus) const
 {
-    DeliveryElement element = d->element;
+    DeliveryElement element = this->element();
     element.cylinderFillingStatus = std::move(cylinderFillingStatus);
     element.cylinderInUseStatus = std::move(cylinderInUseStatus);
-    return RepoProduct(std::move(element), d->uniqueOrderID);
+    return RepoProduct(element, d->uniqueOrderID);
 }
 
 bool RepoProduct::isSpecialGasMaterialNumber(const QString &materialNumber)
@@ -48,9 +53,17 @@ QString RepoProduct::generateOrderID(const DeliveryElement &element)
     return barcode % u'_' % element.cylinderNumber % u'_' % element.deliveryDate;
 }
 
+QString RepoProduct::generateOrderID(const DeliveryElements &elements, qsizetype row)
+{
+    using Field = DeliveryElements::Field;
+    const std::optional<QString> &barcode = elements.value<Field::barCode>(row);
+    return (barcode ? *barcode : QStringLiteral("-bc-")) % u'_' % elements.value<Field::cylinderNumber>(row)
+           % u'_' % elements.value<Field::deliveryDate>(row);
+}
+
 QString RepoProduct::toString() const
 {
-    const DeliveryElement &e = d->element;
+    const DeliveryElement e = element();
     QStringList parts;
     parts.reserve(qsizetype(ostrel_api::delivery_table::kFieldCount) + 1);
 #define KESTRIO_REPO_PRODUCT_TEXT(name, key, kind, place, values)                                            \

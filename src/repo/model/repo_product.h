@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/model/delivery_element.h"
+#include "api/model/delivery_elements.h"
 
 #include <QString>
 
@@ -18,13 +18,15 @@ namespace kestrio {
 class RepoProduct {
 public:
     RepoProduct();
-    RepoProduct(DeliveryElement element, QString uniqueOrderID);
+    RepoProduct(const DeliveryElement &element, QString uniqueOrderID);
+    // The item at that row of a decoded answer, which it shares.
+    RepoProduct(DeliveryElements elements, qsizetype row, QString uniqueOrderID);
 
     // The delivery element's fields by their names (the dates as received).
 #define KESTRIO_REPO_PRODUCT_ACCESSOR(name, key, kind, place, values)                                        \
     [[nodiscard]] const DeliveryElementValue<ostrel_api::DeliveryFieldKind::kind> &name() const              \
     {                                                                                                        \
-        return d->element.name;                                                                              \
+        return d->elements.value<DeliveryElements::Field::name>(d->row);                                     \
     }
     OSTREL_DELIVERY_FIELDS(KESTRIO_REPO_PRODUCT_ACCESSOR)
 #undef KESTRIO_REPO_PRODUCT_ACCESSOR
@@ -37,7 +39,7 @@ public:
     // documents are cached.
     [[nodiscard]] QString sgUniqueOrEmpty() const
     {
-        return d->element.SG_UNIQUE.value_or(QString());
+        return SG_UNIQUE().value_or(QString());
     }
 
     // A new item equal to this one but for the two status fields.
@@ -53,6 +55,13 @@ public:
 
     // Barcode or "-bc-", "_", cylinder number, "_", delivery date as received.
     [[nodiscard]] static QString generateOrderID(const DeliveryElement &element);
+    [[nodiscard]] static QString generateOrderID(const DeliveryElements &elements, qsizetype row);
+
+    // The delivery element it was made from.
+    [[nodiscard]] DeliveryElement element() const
+    {
+        return d->elements.at(d->row);
+    }
 
     [[nodiscard]] bool sameItem(const RepoProduct &other) const
     {
@@ -64,7 +73,8 @@ public:
 
 private:
     struct Data {
-        DeliveryElement element;
+        DeliveryElements elements;
+        qsizetype row = 0;
         QString uniqueOrderID;
     };
     static const std::shared_ptr<const Data> &emptyData();

@@ -1,5 +1,7 @@
 #include "repo/repositories/product_lists.h"
 
+#include "platform/records/text_positions.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -8,73 +10,6 @@
 namespace kestrio {
 
 namespace {
-
-// Where a text was met, by the address and length of its characters: keys
-// are mostly shared strings, and a flat table of a few words per entry stays
-// in the cache where a hash of the texts' contents would not.
-class TextPositions {
-public:
-    static constexpr qsizetype none = -1;
-
-    TextPositions()
-        : m_slots(64)
-    {
-    }
-
-    [[nodiscard]] qsizetype find(const QString &text) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = slotOf(text.constData()) & mask;; i = (i + 1) & mask) {
-            const Slot &slot = m_slots[i];
-            if (!slot.data)
-                return none;
-            if (slot.data == text.constData() && slot.size == text.size())
-                return slot.position;
-        }
-    }
-
-    void insert(const QString &text, qsizetype position)
-    {
-        if (2 * (m_used + 1) > qsizetype(m_slots.size()))
-            grow();
-        place(Slot{text.constData(), text.size(), position});
-        ++m_used;
-    }
-
-private:
-    struct Slot {
-        const QChar *data = nullptr;
-        qsizetype size = 0;
-        qsizetype position = none;
-    };
-
-    static size_t slotOf(const QChar *data)
-    {
-        return size_t((quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20);
-    }
-
-    void place(const Slot &slot)
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = slotOf(slot.data) & mask;
-        while (m_slots[i].data)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old(m_slots.size() * 2);
-        old.swap(m_slots);
-        for (const Slot &slot : old) {
-            if (slot.data)
-                place(slot);
-        }
-    }
-
-    std::vector<Slot> m_slots;
-    qsizetype m_used = 0;
-};
 
 // The positions of n items by delivery date descending (greater by code
 // unit first), equal dates in their order; empty when the items are in that
@@ -134,34 +69,21 @@ template <class DateOf> std::vector<qsizetype> newestFirstOrder(qsizetype n, Dat
 
 } // namespace
 
-RepoProductList ProductLists::fromDeliveries(QList<DeliveryElement> elements)
+RepoProductList ProductLists::fromDeliveries(DeliveryElements elements)
 {
     // Made in their final order, so that the items lie in memory in the
-    // order every later pass over the list reads them.
-    DeliveryElement *data = elements.data();
-    const std::vector<qsizetype> order = newestFirstOrder(
-        elements.size(), [data](qsizetype i) -> const QString & { return data[i].deliveryDate; });
+    // order every later pass over the list reads them. Each keeps its row of
+    // the columns, which the list shares.
+    using Field = DeliveryElements::Field;
+    const std::vector<qsizetype> order =
+        newestFirstOrder(elements.size(), [&elements](qsizetype i) -> const QString & {
+            return elements.value<Field::deliveryDate>(i);
+        });
     RepoProductList products;
     products.reserve(elements.size());
-    const auto add = [&products](DeliveryElement &element) {
-        QString id = RepoProduct::generateOrderID(element);
-        products.append(RepoProduct(std::move(element), std::move(id)));
-    };
-    if (order.empty()) {
-        for (DeliveryElement &element : elements)
-            add(element);
-    } else {
-        // The elements are read out of order: the next ones are fetched
-        // into the cache while this one is mapped.
-        constexpr size_t ahead = 4;
-        for (size_t k = 0; k < order.size(); ++k) {
-            if (k + ahead < order.size()) {
-                const char *next = reinterpret_cast<const char *>(&data[order[k + ahead]]);
-                for (size_t line = 0; line < sizeof(DeliveryElement); line += 64)
-                    __builtin_prefetch(next + line);
-            }
-            add(data[order[k]]);
-        }
+    for (qsizetype k = 0; k < elements.size(); ++k) {
+        const qsizetype row = order.empty() ? k : order[size_t(k)];
+        products.append(RepoProduct(elements, row, RepoProduct::generateOrderID(elements, row)));
     }
     return products;
 }

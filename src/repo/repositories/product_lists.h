@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/model/delivery_element.h"
+#include "api/model/delivery_elements.h"
 #include "repo/model/documentation_request.h"
 #include "repo/model/full_product.h"
 #include "repo/model/product_by_barcode_request.h"
@@ -23,11 +23,10 @@ using ProductDocumentationList = QList<std::shared_ptr<const ProductDocumentatio
 // can be measured on their own. Each runs in linear or n log n time.
 class ProductLists {
 public:
-    // Every element as a RepoProduct, newest delivery first. The texts are
-    // kept as they come: the deliveries answer's reader already shares
-    // repeated ones (material names, dates, ship-to numbers...), which is
-    // most of the memory of a large list.
-    [[nodiscard]] static RepoProductList fromDeliveries(QList<DeliveryElement> elements);
+    // Every element as a RepoProduct, newest delivery first. The items keep
+    // their rows of the answer's columns, where each repeated text (material
+    // names, dates, ship-to numbers...) is held once.
+    [[nodiscard]] static RepoProductList fromDeliveries(DeliveryElements elements);
     // By delivery date descending, comparing the raw texts by code unit; a
     // list already in that order is left untouched.
     static void sortNewestFirst(RepoProductList &products);

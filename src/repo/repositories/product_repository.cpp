@@ -1,6 +1,7 @@
 #include "repo/repositories/product_repository.h"
 
 #include "api/model/error_description.h"
+#include "platform/async/on_worker_thread.h"
 #include "platform/async/start_detached.h"
 
 #include <QDebug>
@@ -61,11 +62,23 @@ QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
         co_return false;
     if (!result.data)
         co_return true;
-    RepoProductList products = ProductLists::fromDeliveries(std::move(result.data->elements));
-    QList<DocumentationRequest> requests = ProductLists::documentationRequests(products);
-    publishRepoProducts(std::move(products));
+    // Mapped on a worker thread; only the finished lists come back.
+    struct Mapped {
+        RepoProductList products;
+        QList<DocumentationRequest> requests;
+    };
+    QCoro::Task<Mapped> mapping = onWorkerThread([elements = std::move(result.data->elements)]() mutable {
+        Mapped out;
+        out.products = ProductLists::fromDeliveries(std::move(elements));
+        out.requests = ProductLists::documentationRequests(out.products);
+        return out;
+    });
+    Mapped mapped = co_await std::move(mapping);
+    if (!self || m_disposed || m_update->generation() != generation)
+        co_return false;
+    publishRepoProducts(std::move(mapped.products));
     m_lastUpdate = now();
-    m_documents->setRequests(std::move(requests));
+    m_documents->setRequests(std::move(mapped.requests));
     co_return true;
 }
 

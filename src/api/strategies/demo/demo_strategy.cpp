@@ -101,6 +101,7 @@ QCoro::Task<DeliveryResult> DemoStrategy::deliveries(QString did, std::optional<
     const MissingDeliveryKeys missing{QString(), QStringLiteral("0"), false};
     for (const demo_sample::FakeDelivery &delivery : std::as_const(m_deliveries))
         data.elements.append(deliveryElementOf(delivery, missing));
+    data.elements.squeeze();
     co_return DeliveryResult::ok(data);
 }
 

@@ -109,6 +109,7 @@ public:
         } else if (!m_error.isEmpty()) {
             answer.error = m_error;
         } else {
+            m_elements.squeeze();
             answer.elements = std::move(m_elements);
         }
         return answer;
@@ -125,7 +126,7 @@ private:
                 continue;
             }
             // Of repeated keys the last one counts, with whatever it spoils.
-            m_elements.clear();
+            m_elements = DeliveryElements();
             m_error.clear();
             switch (m_cursor.peekKind()) {
             case Kind::Null:
@@ -145,19 +146,7 @@ private:
     void readContainer()
     {
         m_cursor.enterArray();
-        bool estimated = false;
         while (m_cursor.nextElement()) {
-            if (!estimated && !m_elements.isEmpty()) {
-                // The first delivery's length tells about how many follow;
-                // room for them all at once spares moving a large list. An
-                // unusually short first one must not claim room for far more
-                // than the rest of the answer can hold.
-                estimated = true;
-                const qsizetype itemBytes = std::max<qsizetype>(m_cursor.position() - m_firstItemStart, 256);
-                m_elements.reserve(1 + (m_cursor.size() - m_cursor.position()) * 9 / (itemBytes * 8));
-            }
-            if (!estimated)
-                m_firstItemStart = m_cursor.position();
             const Kind kind = m_cursor.peekKind();
             if (kind != Kind::Object || !m_error.isEmpty()) {
                 // The rest is still read: a text that is not JSON says so first.
@@ -236,7 +225,7 @@ private:
             return;
         }
         if ((present & kRequired) == kRequired)
-            m_elements.append(std::move(element));
+            m_elements.append(element);
     }
 
     // Keys mostly come in the same order in every delivery: the key read at
@@ -301,8 +290,7 @@ private:
     // Per field: the values of one field repeat among themselves.
     std::array<SharedTextPool, kFieldCount> m_pools;
     QSet<QString> m_escapedTexts;
-    QList<DeliveryElement> m_elements;
-    qsizetype m_firstItemStart = 0;
+    DeliveryElements m_elements;
     QString m_error;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/model/delivery_element.h"
+#include "api/model/delivery_elements.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -12,7 +12,7 @@ namespace kestrio {
 
 // What the deliveries answer gave: its usable items, or why it gave none.
 struct DeliveriesAnswer {
-    std::optional<QList<DeliveryElement>> elements;
+    std::optional<DeliveryElements> elements;
     // Set when the body is not JSON at all (rather than JSON of the wrong shape).
     bool notJson = false;
     QString error;

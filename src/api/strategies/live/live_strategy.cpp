@@ -6,6 +6,7 @@
 #include "api/strategies/live/live_error_mapping.h"
 #include "api/strategies/pdf_direct_download.h"
 #include "ostrel_api/ostrel_api.h"
+#include "platform/async/on_worker_thread.h"
 #include "platform/http/http_client.h"
 #include "platform/http/service_location.h"
 #include "platform/json/json_reader.h"
@@ -123,12 +124,16 @@ QCoro::Task<DeliveryResult> LiveStrategy::deliveries(QString did, std::optional<
         b->VKORG = vkorg;
         b->SHIPTO = shipTo;
     });
-    // Read in one pass straight into elements: a large customer's answer
-    // holds tens of thousands of deliveries.
+    // Read in one pass straight into elements, on a worker thread: a large
+    // customer's answer holds tens of thousands of deliveries.
     const HttpResult result = co_await m_api.oEOrderPortletBarcodesMobPostAnswer(request.value());
     if (!result.isOk())
         co_return DeliveryResult::failure(LiveErrorMapping::forOperation(result.error()));
-    DeliveriesAnswer answer = DeliveriesAnswerReader::read(result.response().data);
+    // The task is made apart from its co_await: g++ 12 destroys a temporary
+    // of the awaited expression (here the work) twice.
+    QCoro::Task<DeliveriesAnswer> reading =
+        onWorkerThread([body = result.response().data] { return DeliveriesAnswerReader::read(body); });
+    DeliveriesAnswer answer = co_await std::move(reading);
     if (!answer.elements) {
         const QString message = answer.notJson ? QStringLiteral("the answer is no JSON: ")
                                                : QStringLiteral("the answer could not be read: ");
