@@ -381,10 +381,12 @@ int StockRowPainter::productRowHeight(const StockManagementProduct &product, int
                + 2;
     // One measurement per shape and font set: the lists call this for
     // every row on each layout.
+    // The style is compared, not a font made from it: that alone cost more
+    // than the rest of a row's measuring.
     static QHash<int, int> heights;
-    static QFont measuredWith;
-    const QFont current = currentTheme().textTheme.bodyMedium.font();
-    if (current != measuredWith) {
+    static TextStyle measuredWith;
+    const TextStyle &current = currentTheme().textTheme.bodyMedium;
+    if (!(current == measuredWith)) {
         heights.clear();
         measuredWith = current;
     }
