@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -215,6 +217,17 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(column->width(), form->width());
         }
+    }
+
+    // The form fits a laptop screen whole: no scroll bar, no empty band below it.
+    void formFitsWithoutScrolling()
+    {
+        PageFixture f;
+        f.window.resize(1280, 800);
+        auto *scroll = f.loginPage()->findChild<QScrollArea *>(QStringLiteral("loginScroll"));
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->widget()->height() <= scroll->viewport()->height());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
     }
 
     void enterSignsIn_data()

@@ -101,7 +101,17 @@ QSize ConstrainedForm::sizeHint() const
 
 QSize ConstrainedForm::minimumSizeHint() const
 {
-    return m_child ? m_child->minimumSizeHint() : QSize();
+    if (!m_child) {
+        return {};
+    }
+    QSize hint = m_child->minimumSizeHint();
+    // A child whose height follows its width asks for its height at its narrowest width,
+    // where every text wraps; a scroll area would keep that height as a band under the
+    // form at any wider width. Its height for the width given is asked instead.
+    if (m_child->hasHeightForWidth()) {
+        hint.setHeight(0);
+    }
+    return hint;
 }
 
 bool ConstrainedForm::hasHeightForWidth() const
