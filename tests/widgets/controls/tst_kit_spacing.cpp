@@ -415,6 +415,8 @@ void TstKitSpacing::actionRow_data()
     QTest::addColumn<QColor>("tint");
     QTest::newRow("navigate, no leading")
         << false << false << false << QStringLiteral(":/assets/graphics/navigate.svg") << QColor();
+    QTest::newRow("navigate, selected: white")
+        << false << false << true << QStringLiteral(":/assets/graphics/navigate.svg") << QColor(Qt::white);
     QTest::newRow("information, selected: white")
         << true << true << true << QStringLiteral(":/assets/graphics/info_circle.svg") << QColor(Qt::white);
     QTest::newRow("information, not selected: own colours")
@@ -453,7 +455,8 @@ void TstKitSpacing::actionRow()
     // Selection follows at once with animations off.
     row.setSelected(!selected);
     QCOMPARE(row.currentBackground(), !selected ? QColor::fromRgba(0xFF013C88) : QColor(Qt::transparent));
-    QCOMPARE(row.endIcon()->tint(), information && !selected ? QColor(Qt::white) : QColor());
+    // Either end icon is dark: white on a selected row, its own colours otherwise.
+    QCOMPARE(row.endIcon()->tint(), !selected ? QColor(Qt::white) : QColor());
 }
 
 void TstKitSpacing::headers()
