@@ -146,15 +146,19 @@ void TestOrderHistoryViews::listKeepsItsPlaceAndFitsEveryRow()
 
     history.notifier->toggleExpanded(u"ORD-30"_qs);
     model.setState(history.state());
-    QTest::qWait(300);
     // Each row gets exactly the height its delegate asks for, so no row is
-    // painted over by the next.
+    // painted over by the next, once the view's delayed layout has run.
     QStyleOptionViewItem option;
     option.initFrom(&view);
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QModelIndex index = model.index(row);
-        QCOMPARE(view.visualRect(index).height(), view.itemDelegate()->sizeHint(option, index).height());
-    }
+    const auto rowsTakeTheirHeight = [&] {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (view.visualRect(index).height() != view.itemDelegate()->sizeHint(option, index).height())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(rowsTakeTheirHeight());
     QCOMPARE(view.verticalScrollBar()->value(), before);
 }
 
