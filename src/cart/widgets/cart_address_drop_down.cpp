@@ -5,7 +5,6 @@
 #include "widgets/foundation/focus_mark.h"
 
 #include <QStylePainter>
-#include <QWheelEvent>
 
 namespace kestrio {
 
@@ -100,11 +99,6 @@ void CartAddressDropDown::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing);
         paintFocusMark(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
     }
-}
-
-void CartAddressDropDown::wheelEvent(QWheelEvent *event)
-{
-    event->ignore();
 }
 
 } // namespace kestrio

@@ -22,8 +22,6 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
-    // A closed drop-down keeps its value: the wheel scrolls the page under it.
-    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QWheelEvent>
 
 namespace kestrio {
 
@@ -188,11 +187,6 @@ void EmptiesAmountDropDown::paintEvent(QPaintEvent *)
     arrow.lineTo(c.x(), c.y() + 2.5);
     arrow.closeSubpath();
     p.fillPath(arrow, isEnabled() ? QColor::fromRgba(0x8A000000) : QColor::fromRgba(0x61000000));
-}
-
-void EmptiesAmountDropDown::wheelEvent(QWheelEvent *event)
-{
-    event->ignore();
 }
 
 } // namespace kestrio

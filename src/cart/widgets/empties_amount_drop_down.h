@@ -42,8 +42,6 @@ Q_SIGNALS:
     void numberDialogFinished();
 
 protected:
-    // A closed drop-down keeps its value: the wheel scrolls the page under it.
-    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
