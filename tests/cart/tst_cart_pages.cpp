@@ -10,28 +10,34 @@
 #include "cart/widgets/cart_type_switch_button.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "cart_fixture.h"
+#include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/controls/page_padding.h"
 #include "widgets/foundation/animated_keyed_list.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/progress_overlay.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace kestrio;
 using namespace kestrio::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -84,6 +90,8 @@ private Q_SLOTS:
     void demoModeDisablesConfirm();
     void keptLineKeepsItsCardAndTypedComment();
     void manyLinesMakeCardsOnlyInView();
+    void columnsFitBesideTheirScrollBars_data();
+    void columnsFitBesideTheirScrollBars();
 
 private:
     void fillReorder();
@@ -473,6 +481,53 @@ void TestCartPages::manyLinesMakeCardsOnlyInView()
                                      [lines](const QString &id) { return lines->rowWidget(id) != nullptr; });
     QVERIFY(shown > 0);
     QVERIFY(lines->realisedCount() < 30);
+}
+
+void TestCartPages::columnsFitBesideTheirScrollBars_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("French at 900") << u"fr_BE"_s << 900;
+    QTest::newRow("German at 900") << u"de_AT"_s << 900;
+    QTest::newRow("Polish at 900") << u"pl"_s << 900;
+    QTest::newRow("French at 1300") << u"fr_BE"_s << 1300;
+    QTest::newRow("French at 480") << u"fr_BE"_s << 480;
+}
+
+// A column wider than its scroll area would run under the scroll bar and lose its right
+// edge: the area scrolls only up and down.
+void TestCartPages::columnsFitBesideTheirScrollBars()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    fillReorder();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layoutState = new LayoutState;
+    auto *page = new CartPage(*container);
+    layoutState->setContent(new PageLayout(new PagePadding(page)));
+    layout->addWidget(layoutState);
+    window.resize(width, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(button(page, "cartSendButton") != nullptr);
+    // The columns settle over a few rounds of layout requests.
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    int checked = 0;
+    for (const QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (!area->isVisibleTo(&window) || area->widget() == nullptr)
+            continue;
+        ++checked;
+        QTRY_VERIFY2(area->widget()->width() <= area->viewport()->width(),
+                     qPrintable(u"%1: %2 wide in %3"_s.arg(area->objectName())
+                                    .arg(area->widget()->width())
+                                    .arg(area->viewport()->width())));
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TestCartPages)

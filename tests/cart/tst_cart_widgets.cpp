@@ -13,6 +13,7 @@
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_card.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/animation_settings.h"
@@ -329,11 +330,9 @@ void TestCartWidgets::cardsPadTheirContent()
     const auto *title = side->findChild<QWidget *>(QStringLiteral("cartCardTitle"));
     QVERIFY(sideCard && title);
     QCOMPARE(rectIn(title, sideCard).top(), padding);
-    const QList<QLabel *> labels = side->findChildren<QLabel *>();
-    const auto valueAt =
-        std::find_if(labels.cbegin(), labels.cend(), [](const QLabel *l) { return l->text() == u"900001"; });
-    QVERIFY(valueAt != labels.cend());
-    const QLabel *value = *valueAt;
+    const auto *value = side->findChild<ElidedLabel *>(QStringLiteral("cartLabelledValue"));
+    QVERIFY(value);
+    QCOMPARE(value->text(), u"900001");
     QCOMPARE(sideCard->height() - 1 - rectIn(value, sideCard).bottom(), padding);
     // Texts keep the card's side padding too.
     QCOMPARE(rectIn(title, sideCard).left(), sideCard->childLeftPadding());
@@ -357,6 +356,9 @@ void TestCartWidgets::cardsPadTheirContent()
     auto *choice = new CartAddressDropDown({}, std::nullopt, {});
     choice->setPlaceholderText(QStringLiteral("Bitte wählen Sie eine Lieferadresse aus der Liste"));
     longHeading.addChild(choice);
+    // Nor an e-mail address, which has no space to wrap at.
+    longHeading.addLabelledValue(QStringLiteral("E-Mail"),
+                                 QStringLiteral("purchasing.department@kestrio.example"));
     QVERIFY2(longHeading.minimumSizeHint().width() <= 160,
              qPrintable(QString::number(longHeading.minimumSizeHint().width())));
 }

@@ -5,6 +5,7 @@
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,13 @@ void CartSideCard::addLabelledValue(const QString &label, const QString &value)
 {
     const Theme &t = currentTheme();
     m_column->addPart(plainLabel(label, t.textTheme.bodySmall.font(), t.textTheme.bodySmall.color));
-    m_column->addLine(plainLabel(value, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color));
+    // An e-mail address has no space to wrap at: it breaks anywhere rather than widen
+    // a narrow side column.
+    auto *text = new ElidedLabel(value, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color, 0);
+    text->setObjectName(QStringLiteral("cartLabelledValue"));
+    setAccessibleRole(text, QAccessible::StaticText);
+    text->setAccessibleName(value);
+    m_column->addLine(text);
 }
 
 void CartSideCard::addValueRow(const QString &label, const QString &value)
