@@ -59,6 +59,7 @@ private Q_SLOTS:
     void addressDropDownDrawsBoldShipTo();
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
     void cardsPadTheirContent();
+    void deliveryDateLabelWrapsInANarrowCard_data();
     void deliveryDateLabelWrapsInANarrowCard();
     void wheelLeavesClosedDropDownsAlone();
 };
@@ -363,24 +364,35 @@ void TestCartWidgets::cardsPadTheirContent()
              qPrintable(QString::number(longHeading.minimumSizeHint().width())));
 }
 
+void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+    // The side column's card at 1280 wide, and narrower.
+    QTest::newRow("two lines") << 300 << 2;
+    QTest::newRow("four lines") << 200 << 4;
+}
+
 void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard()
 {
+    QFETCH(int, width);
+    QFETCH(int, lines);
     S::load(QStringLiteral("fr_BE"));
     const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *button = new CartDeliveryDateButton([] {});
     layout->addWidget(button);
-    // The side column's card at 1280 wide.
-    window.resize(300, 200);
+    window.resize(width, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(button->sizeHint().width() > button->width());
-    const QStringList lines = button->labelLines();
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.join(u' '), S::cart_deliveryDate_button());
-    // The button grew for the second line.
-    QVERIFY(button->height() >= 2 * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
+    const QStringList shown = button->labelLines();
+    QCOMPARE(shown.size(), lines);
+    // Every word shows, none is cut.
+    QCOMPARE(shown.join(u' '), S::cart_deliveryDate_button());
+    // The button grew for the lines below the first.
+    QVERIFY(button->height() >= lines * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
 }
 
 void TestCartWidgets::wheelLeavesClosedDropDownsAlone()

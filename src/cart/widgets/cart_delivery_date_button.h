@@ -24,7 +24,8 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
-    static constexpr int kMaxLines = 2;
+    // No limit: the label wraps as often as a narrow side column needs and is never cut.
+    static constexpr int kMaxLines = 0;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
