@@ -46,7 +46,8 @@ void ModalOverlay::dismiss(const QVariant &result)
         return;
     }
     m_dismissed = true;
-    hide();
+    // The focus goes back before the overlay hides: hiding the focused overlay would first
+    // hand the focus to the window's first widget, which may act on it (a list picks a row).
     if (m_focusBefore && m_focusBefore->isVisible()) {
         m_focusBefore->setFocus(Qt::OtherFocusReason);
     } else if (ModalOverlay *below = topmostSibling()) {
@@ -54,6 +55,7 @@ void ModalOverlay::dismiss(const QVariant &result)
         // that the keyboard stays inside it.
         below->setFocus(Qt::OtherFocusReason);
     }
+    hide();
     // The caller gets the result even when a listener of finished takes the host (and so
     // this overlay) away.
     m_result.complete(result);

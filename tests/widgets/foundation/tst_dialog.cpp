@@ -43,6 +43,7 @@ private Q_SLOTS:
     void placementInSmallWindows_data();
     void placementInSmallWindows();
     void inputBelowIsBlocked();
+    void focusGoesStraightBack();
     void stackedDialogs();
     void closingHostAnswersWaiters();
     void listenerTakingTheHostAwayKeepsTheResult();
@@ -209,6 +210,44 @@ void TstDialog::inputBelowIsBlocked()
     QTRY_VERIFY(belowEdit->hasFocus()); // focus goes back where it was
     QTest::mouseClick(below, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+namespace {
+
+// Counts the times a widget gets the focus.
+class FocusCounter : public QObject {
+public:
+    explicit FocusCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// The focus goes from the closing dialog to where it was, not for a moment to the first
+// widget of the window: a list there would pick a row, a page would scroll.
+void TstDialog::focusGoesStraightBack()
+{
+    below->setFocus();
+    QTRY_VERIFY(below->hasFocus());
+    auto *dialog = new TextDialog;
+    host->openDialog(dialog);
+    dialog->edit->setFocus();
+    QTRY_VERIFY(dialog->edit->hasFocus());
+
+    FocusCounter first(belowEdit);
+    QTest::keyClick(dialog->edit, Qt::Key_Escape);
+    QTRY_COMPARE(host->dialogCount(), 0);
+    QVERIFY(below->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(first.count, 0);
 }
 
 void TstDialog::stackedDialogs()
