@@ -33,6 +33,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -122,7 +124,95 @@ private Q_SLOTS:
     void doubleBackToExitShowsHintFirst();
     void tabItemFollowsLayoutVariant();
     void barsHaveTheirSizes();
+    void focusStaysWithItsTab();
 };
+
+namespace {
+
+// Counts the times a widget gets the focus.
+class FocusCounter : public QObject {
+public:
+    explicit FocusCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
+
+QList<MainTabNavigationItem> itemsWithFields()
+{
+    QList<MainTabNavigationItem> items;
+    for (int i = 0; i < 3; ++i) {
+        const QString title = u"Tab %1"_s.arg(i);
+        // The middle tab has nothing to focus, as a page still loading.
+        items.append({char32_t(0xE801 + i), title,
+                      [title, i]() -> QWidget * {
+                          if (i == 1)
+                              return new QLabel(title);
+                          auto *page = new QWidget;
+                          auto *column = new QVBoxLayout(page);
+                          for (const QString &name : {title, u"side"_s}) {
+                              auto *field = new QLineEdit;
+                              field->setObjectName(name);
+                              column->addWidget(field);
+                          }
+                          return page;
+                      },
+                      nullptr});
+    }
+    return items;
+}
+
+} // namespace
+
+// A click on another tab takes the focus out of the page left, without handing it to the
+// app bar on the way; coming back gives the page its focus again.
+void TestTabsNavigation::focusStaysWithItsTab()
+{
+    auto *action = new QPushButton(u"Profile"_s);
+    auto *tabs = new MainTabNavigation(itemsWithFields(), action);
+    Frame frame(tabs);
+    QVERIFY(QTest::qWaitForWindowActive(&frame.window));
+    auto *first = tabs->findChild<QLineEdit *>(u"Tab 0"_s);
+    QVERIFY(first);
+
+    // As the side column of a highlighted row, a focused control goes when the tab is left.
+    auto *side = tabs->navigatorAt(0)->findChild<QLineEdit *>(u"side"_s);
+    QVERIFY(side);
+    connect(tabs, &MainTabNavigation::tabTapped, side, [side] { side->hide(); });
+    side->setFocus();
+    QTRY_VERIFY(side->hasFocus());
+
+    FocusCounter profile(action);
+    QTest::mouseClick(tabs->bottomBar()->item(1), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(profile.count, 0);
+    QVERIFY(!first->hasFocus());
+    const QWidget *now = QApplication::focusWidget();
+    QVERIFY2(now == nullptr || now == &frame.window || tabs->navigatorAt(1)->isAncestorOf(now),
+             now ? now->metaObject()->className() : "none");
+
+    // The control that had the focus is gone: nothing has it.
+    QTest::mouseClick(tabs->bottomBar()->item(0), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(profile.count, 0);
+    QVERIFY(!first->hasFocus());
+
+    // Left with the focus in a control that stays, the tab has it again on return.
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QTest::mouseClick(tabs->bottomBar()->item(2), Qt::LeftButton);
+    QVERIFY(!first->hasFocus());
+    QTest::mouseClick(tabs->bottomBar()->item(0), Qt::LeftButton);
+    QTRY_VERIFY(first->hasFocus());
+    QCOMPARE(profile.count, 0);
+}
 
 void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
 {

@@ -22,6 +22,7 @@
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -124,6 +125,9 @@ QWidget *MainTabNavigation::leading() const
 
 void MainTabNavigation::tapTab(int position)
 {
+    // Before the listeners of the tap, which may already take the page's focused control
+    // away (the side column of a highlighted row).
+    leaveFocusBehind(position);
     Q_EMIT tabTapped(position);
     onItemTapped(position);
 }
@@ -137,12 +141,35 @@ void MainTabNavigation::onItemTapped(int position)
             navigator->popUntilFirst();
     }
     const bool changed = position != m_currentIndex;
+    leaveFocusBehind(position);
     m_currentIndex = position;
     m_stack->setCurrentIndex(position);
     m_bottomBar->setCurrentIndex(position);
+    const QWidget *focusNow = QApplication::focusWidget();
+    if (changed && (focusNow == nullptr || focusNow == window())) {
+        // Back on a tab, its focus returns (not while the keyboard is on the tab bar); on a
+        // tab not focused before, nothing has it.
+        const QPointer<QWidget> back = m_focusLeftBehind.value(position);
+        if (back && back->isVisible() && m_stack->currentWidget()->isAncestorOf(back))
+            back->setFocus(Qt::OtherFocusReason);
+    }
     updateLeading();
     if (changed)
         Q_EMIT currentIndexChanged(position);
+}
+
+void MainTabNavigation::leaveFocusBehind(int position)
+{
+    // The focus inside the page being left stays with that tab. Hiding the page, or a
+    // control of it, with the focus in it would pass the focus along the chain, to the app
+    // bar's profile entry.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *page = m_stack->currentWidget();
+    if (position == m_currentIndex || focus == nullptr || page == nullptr || !page->isAncestorOf(focus))
+        return;
+    m_focusLeftBehind.resize(m_navigators.size());
+    m_focusLeftBehind[m_currentIndex] = focus;
+    focus->clearFocus();
 }
 
 bool MainTabNavigation::onBackRequest()

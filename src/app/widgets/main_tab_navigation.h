@@ -73,9 +73,12 @@ private:
     void build(QWidget *action);
     void updateForSubNavigation();
     void updateLeading();
+    void leaveFocusBehind(int position);
 
     QList<MainTabNavigationItem> m_items;
     QList<QPointer<Navigator>> m_navigators;
+    // Per tab, the widget that had the focus when the tab was left.
+    QList<QPointer<QWidget>> m_focusLeftBehind;
     int m_currentIndex = 0;
     bool m_doubleBackToExit = false;
     bool m_leadingUpdateQueued = false;
