@@ -54,6 +54,9 @@ void ModalOverlay::dismiss(const QVariant &result)
         // What had the focus is gone (rebuilt meanwhile): the dialog below takes it, so
         // that the keyboard stays inside it.
         below->setFocus(Qt::OtherFocusReason);
+    } else if (hasFocus()) {
+        // Nothing had the focus before the dialog: nothing has it after.
+        clearFocus();
     }
     hide();
     // The caller gets the result even when a listener of finished takes the host (and so

@@ -248,6 +248,17 @@ void TstDialog::focusGoesStraightBack()
     QVERIFY(below->hasFocus());
     QCoreApplication::processEvents();
     QCOMPARE(first.count, 0);
+
+    // Opened while nothing had the focus, the dialog leaves none behind.
+    below->clearFocus();
+    QVERIFY(QApplication::focusWidget() == nullptr);
+    host->openDialog(new TextDialog);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(host->dialogCount(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(first.count, 0);
+    QVERIFY(!below->hasFocus());
 }
 
 void TstDialog::stackedDialogs()
