@@ -1,5 +1,6 @@
 #include "product_information/model/cylinder_painter.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
@@ -9,13 +10,13 @@ using namespace kestrio;
 
 namespace {
 
-QImage render(const CylinderPainter &cylinder, qreal ratio = 1)
+QImage render(const CylinderPainter &cylinder, qreal ratio = 1, QSize size = QSize(123, 112))
 {
-    QImage image(QSize(123, 112) * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    cylinder.paint(painter, QSizeF(123, 112));
+    cylinder.paint(painter, QSizeF(size));
     painter.end();
     return image;
 }
@@ -142,6 +143,49 @@ private Q_SLOTS:
         const QRgb actual = at(image, point.x(), point.y());
         QVERIFY2(near(actual, expected, tolerance),
                  qPrintable(hex(actual) + QStringLiteral(" vs ") + hex(expected)));
+    }
+
+    // Every pixel as drawn when the bubbles were still compiled in; a change to
+    // how the drawing is stored must not move one.
+    void wholeDrawingUnchanged_data()
+    {
+        QTest::addColumn<std::optional<QColor>>("shoulder");
+        QTest::addColumn<std::optional<QColor>>("second");
+        QTest::addColumn<std::optional<QColor>>("body");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("sha1");
+
+        const std::optional<QColor> none;
+        const std::optional<QColor> brown = QColor::fromRgba(0xFF6F4F28);
+        const std::optional<QColor> grey = QColor::fromRgba(0xFF7D7F7D);
+        const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
+        const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
+        QTest::newRow("lab card") << none << none << none << 1.0 << QSize(123, 112)
+                                  << QByteArray("7e507bd9306e72d02f31712d60c63e99fd0cffde");
+        QTest::newRow("lab card hidpi") << none << none << none << 2.0 << QSize(123, 112)
+                                        << QByteArray("3794460a166494bd665b2f4c31bc3a9b58cf4841");
+        QTest::newRow("lab row") << none << none << none << 1.5 << QSize(44, 40)
+                                 << QByteArray("8003b45f436f56fbb8a981eae207db42c26e2216");
+        QTest::newRow("lab tall") << none << none << none << 1.0 << QSize(80, 200)
+                                  << QByteArray("09e3447c1e86f06e7edcd3620a6a3033b8afd779");
+        QTest::newRow("helium") << brown << none << grey << 1.0 << QSize(123, 112)
+                                << QByteArray("29a14835a8aa5d5cb135eacf69b662e17fd92b09");
+        QTest::newRow("two shoulders hidpi") << white << black << grey << 2.0 << QSize(123, 112)
+                                             << QByteArray("97c8d8c1961e5b9d7398bed1a5072fbae4257dda");
+    }
+
+    void wholeDrawingUnchanged()
+    {
+        QFETCH(std::optional<QColor>, shoulder);
+        QFETCH(std::optional<QColor>, second);
+        QFETCH(std::optional<QColor>, body);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, sha1);
+        const QImage image = render(CylinderPainter(shoulder, second, body), ratio, size);
+        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex(), sha1);
     }
 };
 
