@@ -1,3 +1,4 @@
+#include "product_information/model/cylinder_bubbles.h"
 #include "product_information/model/cylinder_painter.h"
 
 #include <QCryptographicHash>
@@ -143,6 +144,46 @@ private Q_SLOTS:
         const QRgb actual = at(image, point.x(), point.y());
         QVERIFY2(near(actual, expected, tolerance),
                  qPrintable(hex(actual) + QStringLiteral(" vs ") + hex(expected)));
+    }
+
+    void bubbleTableRows_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("valid");
+        const QByteArray points = "[[0,0],[1,0],[1,1],[0,1],[0,0],[1,0],[1,1],[0,1],[0,0],[1,0],[0.5,0.5]]";
+        const auto table = [](const QByteArray &row) -> QByteArray { return "{\"bubbles\": [" + row + "]}"; };
+        QTest::newRow("a bubble") << table("{\"closesWithLine\": true, \"points\": " + points
+                                           + ", \"gradient\": [0.1, 0.2, 0.3]}")
+                                  << true;
+        QTest::newRow("no bubbles") << table("") << true;
+        QTest::newRow("ten points") << table("{\"closesWithLine\": true, \"points\": "
+                                             + points.left(points.lastIndexOf(','))
+                                             + "], \"gradient\": [0, 0, 0]}")
+                                    << false;
+        QTest::newRow("a point of text")
+            << table("{\"closesWithLine\": true, \"points\": " + QByteArray(points).replace("0.5", "\"x\"")
+                     + ", \"gradient\": [0, 0, 0]}")
+            << false;
+        QTest::newRow("no closing flag")
+            << table("{\"points\": " + points + ", \"gradient\": [0, 0, 0]}") << false;
+        QTest::newRow("short gradient")
+            << table("{\"closesWithLine\": false, \"points\": " + points + ", \"gradient\": [0, 0]}")
+            << false;
+        QTest::newRow("not a table") << QByteArray("[]") << false;
+    }
+
+    // A broken table is refused whole rather than drawn in part.
+    void bubbleTableRows()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, valid);
+        const std::optional<QList<CylinderBubble>> bubbles = parseCylinderBubbles(json);
+        QCOMPARE(bubbles.has_value(), valid);
+        if (bubbles && !bubbles->isEmpty()) {
+            QVERIFY(bubbles->first().closesWithLine);
+            QCOMPARE(bubbles->first().points.at(10), QPointF(0.5, 0.5));
+            QCOMPARE(bubbles->first().gradientY, 0.3);
+        }
     }
 
     // Every pixel as drawn when the bubbles were still compiled in; a change to
