@@ -36,6 +36,14 @@ bool near(QRgb actual, QRgb expected, int tolerance)
            && qAbs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
 }
 
+// The colours of the drawings below: none, helium's brown shoulder on a grey
+// body, and a white over a black shoulder.
+const std::optional<QColor> none;
+const std::optional<QColor> brown = QColor::fromRgba(0xFF6F4F28);
+const std::optional<QColor> grey = QColor::fromRgba(0xFF7D7F7D);
+const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
+const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
+
 QString hex(QRgb c)
 {
     return QStringLiteral("%1").arg(c, 8, 16, QLatin1Char('0'));
@@ -95,12 +103,6 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QRgb>("expected");
         QTest::addColumn<int>("tolerance");
-
-        const std::optional<QColor> none;
-        const std::optional<QColor> brown = QColor::fromRgba(0xFF6F4F28);
-        const std::optional<QColor> grey = QColor::fromRgba(0xFF7D7F7D);
-        const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
-        const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
 
         QTest::newRow("helium dome, barely shaded")
             << brown << none << grey << 1.0 << QPoint(61, 72) << QRgb(0xFF6F4F28) << 3;
@@ -197,11 +199,6 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QByteArray>("sha1");
 
-        const std::optional<QColor> none;
-        const std::optional<QColor> brown = QColor::fromRgba(0xFF6F4F28);
-        const std::optional<QColor> grey = QColor::fromRgba(0xFF7D7F7D);
-        const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
-        const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
         QTest::newRow("lab card") << none << none << none << 1.0 << QSize(123, 112)
                                   << QByteArray("7e507bd9306e72d02f31712d60c63e99fd0cffde");
         QTest::newRow("lab card hidpi") << none << none << none << 2.0 << QSize(123, 112)

@@ -40,54 +40,41 @@ StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWid
     , m_values(values)
 {
     setObjectName(QStringLiteral("statelessCartPage"));
-    m_frame = new CartPageFrame(S::cart_page_header(), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
-
+    m_frame = CartPageFrame::fill(this, S::cart_page_header());
     setUpLists();
-    m_frame->addList(m_entryList);
-    m_frame->addList(m_wishList);
     setValues(values);
 }
 
 void StatelessCartPage::setUpLists()
 {
     m_entryModel = new CartLineListModel(this);
-    m_entryList = new AnimatedKeyedList;
-    m_entryList->setSpacing(CartCardColumn::cardGap());
-    m_entryList->setObjectName(QStringLiteral("cartLines"));
-    m_entryList->setRowFactory([this](const QModelIndex &index) { return entryCard(index); });
-    m_entryList->setRowUpdater([this](QWidget *widget, const QModelIndex &index) {
-        auto *card = qobject_cast<CartEntryCard *>(widget);
-        if (card == nullptr)
-            return false;
-        card->update(entryParams(CartLineListModel::entryAt(index)));
-        return true;
-    });
-    m_entryList->setModel(m_entryModel, KeyedListModel::KeyRole);
+    m_entryList = m_frame->addLineList(
+        m_entryModel, QStringLiteral("cartLines"),
+        [this](const QModelIndex &index) { return entryCard(index); },
+        [this](QWidget *widget, const QModelIndex &index) {
+            auto *card = qobject_cast<CartEntryCard *>(widget);
+            if (card == nullptr)
+                return false;
+            card->update(entryParams(CartLineListModel::entryAt(index)));
+            return true;
+        });
 
     m_wishModel = new CartLineListModel(this);
-    m_wishList = new AnimatedKeyedList;
-    m_wishList->setSpacing(CartCardColumn::cardGap());
-    m_wishList->setObjectName(QStringLiteral("cartWishes"));
-    m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
-        const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
-        auto *card = new CartCustomRequestCard(
-            CartTypeSwitchButton::colorOf(m_values.type), wish,
-            [this, wish](int amount) { Q_EMIT customRequestAmountChanged(amount, wish); });
-        card->setObjectName(QStringLiteral("cartWish_") + wish.id);
-        return card;
-    });
-    // A wish only changes through its own amount row, which shows the new amount already.
-    m_wishList->setRowUpdater([](QWidget *widget, const QModelIndex &index) {
-        auto *card = qobject_cast<CartCustomRequestCard *>(widget);
-        return card && card->amountRow()->amount() == CartLineListModel::customRequestAt(index).quantity;
-    });
-    m_wishList->setModel(m_wishModel, KeyedListModel::KeyRole);
-
-    connect(m_entryList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
-    connect(m_wishList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
+    m_wishList = m_frame->addLineList(
+        m_wishModel, QStringLiteral("cartWishes"),
+        [this](const QModelIndex &index) -> QWidget * {
+            const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
+            auto *card = new CartCustomRequestCard(
+                CartTypeSwitchButton::colorOf(m_values.type), wish,
+                [this, wish](int amount) { Q_EMIT customRequestAmountChanged(amount, wish); });
+            card->setObjectName(QStringLiteral("cartWish_") + wish.id);
+            return card;
+        },
+        // A wish only changes through its own amount row, which shows the new amount already.
+        [](QWidget *widget, const QModelIndex &index) {
+            auto *card = qobject_cast<CartCustomRequestCard *>(widget);
+            return card && card->amountRow()->amount() == CartLineListModel::customRequestAt(index).quantity;
+        });
 }
 
 CartEntryCardParams StatelessCartPage::entryParams(const CartEntry &entry)
