@@ -23,6 +23,7 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
+#include "support/run_queued.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(top);
         for (int tab = 0; tab < 4; ++tab) {
             tabs->tapTab(tab);
-            QTest::qWait(0);
+            test::runQueued();
             QStringList faults;
             QList<QAccessibleInterface *> all;
             walk(top, faults, all);

@@ -7,6 +7,7 @@
 #include "app/widgets/storage_error_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/run_queued.h"
 #include "theme/app_gradient.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(app.windowTitle(), QStringLiteral("Kestrio"));
         // Loading until the decision ends.
         QVERIFY(qobject_cast<LoadingPage *>(app.pageSwitcher()->content()));
-        QTest::qWait(0);
+        test::runQueued(); // the decision starts and waits at the gate
         QVERIFY(qobject_cast<LoadingPage *>(app.pageSwitcher()->content()));
         Q_EMIT gate.decide();
         QTRY_VERIFY(qobject_cast<StorageErrorPage *>(app.pageSwitcher()->content()));
@@ -123,10 +124,10 @@ private Q_SLOTS:
         DecisionGate gate;
         gate.result = AppState::loggedOut;
         AppStateNotifier notifier([&gate] { return gate.wait(); });
-        QTest::qWait(0);
+        test::runQueued(); // the decision starts and waits at the gate
         notifier.setAppState(AppState::loggedIn);
         Q_EMIT gate.decide();
-        QTest::qWait(0);
+        test::runQueued(); // the decision ends; it signals nothing to wait for
         QCOMPARE(notifier.state(), AppState::loggedIn);
     }
 

@@ -3,6 +3,7 @@
 #include "cart_fixture.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
+#include "support/run_queued.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
@@ -124,7 +125,7 @@ void TestCartProviders::noticeTellsHalfAndAmount()
     // Nothing found for a whole order: no notice, the shown one stays.
     QVERIFY(!CartMessageToaster::snackBarFor(CartMessage{CartProductType::normal, 0}));
     container->read(cartMessageProvider)->publish(CartMessage{CartProductType::normal, 0});
-    QTest::qWait(50);
+    test::runQueued();
     QCOMPARE(messenger.currentSnackBar(), bar);
 }
 

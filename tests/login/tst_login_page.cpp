@@ -15,6 +15,7 @@
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/run_queued.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -186,7 +187,7 @@ private Q_SLOTS:
         f.type(QStringLiteral("   "), QStringLiteral("4711"), QStringLiteral("secret"));
         QVERIFY(!f.loginPage()->isValid());
         f.pressSignIn();
-        QTest::qWait(0);
+        test::runQueued();
         QVERIFY(!f.loginPage()->isLoggingIn());
         QCOMPARE(f.appState->state(), AppState::loggedOut);
         QVERIFY(f.backend.requests().isEmpty());
@@ -268,7 +269,7 @@ private Q_SLOTS:
         if (valid) {
             QTRY_COMPARE(f.appState->state(), AppState::loggedIn);
         } else {
-            QTest::qWait(0);
+            test::runQueued();
             QVERIFY(!page->isLoggingIn());
             QCOMPARE(f.appState->state(), AppState::loggedOut);
         }
@@ -293,7 +294,7 @@ private Q_SLOTS:
         // The button is made anew when the form becomes valid: the order must hold then too.
         f.type(u"anna@example.com"_s, u"4711"_s, u"secret"_s);
         QVERIFY(f.loginPage()->isValid());
-        QTest::qWait(0);
+        test::runQueued(); // the old button goes, the form lays out anew
 
         QList<QWidget *> stops;
         for (QWidget *w : f.loginPage()->findChildren<QWidget *>()) {
@@ -349,7 +350,7 @@ private Q_SLOTS:
         PageFixture f;
         f.window.resize(windowWidth, 1400);
         QTRY_COMPARE(f.window.width(), windowWidth);
-        QTest::qWait(0);
+        test::runQueued(); // the layout settles at the new width
         const QList<LinkWidget *> links = f.loginPage()->findChildren<LinkWidget *>();
         QCOMPARE(links.size(), 5);
         for (LinkWidget *link : links) {

@@ -57,6 +57,7 @@ public:
                     connect(socket, &QTcpSocket::readyRead, socket, [socket, this] {
                         socket->readAll();
                         socket->write(m_greeting);
+                        ++m_answered;
                     });
                 }
             }
@@ -67,8 +68,11 @@ public:
         return scheme + u"://127.0.0.1:"_s + QString::number(serverPort()) + u"/slow"_s;
     }
 
+    int answered() const { return m_answered; }
+
 private:
     QByteArray m_greeting;
+    int m_answered = 0;
 };
 
 LocalHttpServer::Reply silentReply()
@@ -120,6 +124,8 @@ private Q_SLOTS:
     void debugTextRedactsCredentials();
 
 private:
+    void expectOnlyALaterRequest();
+
     std::unique_ptr<LocalHttpServer> m_server;
 };
 
@@ -132,6 +138,17 @@ void HttpClientTest::init()
 void HttpClientTest::cleanup()
 {
     m_server.reset();
+}
+
+// A request that never left has no event to wait for; one sent later by a
+// plain client is answered only after the server took what came before it.
+void HttpClientTest::expectOnlyALaterRequest()
+{
+    HttpClient plain(BaseOptions{m_server->url(), 5s, 5s});
+    const HttpResult later = QCoro::waitFor(plain.request(RequestOptions(u"GET"_s, u"/later"_s)));
+    QVERIFY(later.isOk());
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().first().path, u"/later"_s);
 }
 
 void HttpClientTest::acceptedStatusesReturnTheResponse_data()
@@ -306,8 +323,7 @@ void HttpClientTest::refusesHeadersWithLineBreaks()
     const HttpResult result = QCoro::waitFor(client.request(options, "{}"));
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, HttpErrorKind::other);
-    QTest::qWait(20);
-    QVERIFY(m_server->requests().isEmpty());
+    expectOnlyALaterRequest();
 }
 
 void HttpClientTest::silentServerRunsIntoReceiveTimeout()
@@ -502,8 +518,7 @@ void HttpClientTest::rejectingInterceptorStopsTheRequest()
     QCOMPARE(result.error().message, u"rejected by guard"_s);
     QCOMPARE(result.error().requestOptions.headers.value(u"X-Trace"_s), u"first"_s);
     QCOMPARE(last->calls, 0);
-    QTest::qWait(50);
-    QVERIFY(m_server->requests().isEmpty());
+    expectOnlyALaterRequest();
 }
 
 void HttpClientTest::cancelAllEndsWithCancel()
@@ -595,7 +610,7 @@ void HttpClientTest::failedDownloadLeavesNoFile()
     } else {
         auto task = client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path);
         task.then([&outcome](HttpResult result) { outcome = std::move(result); });
-        QTest::qWait(100);
+        QTRY_VERIFY(stalling.answered() > 0); // the download is under way
         client.cancelAll();
         QTRY_VERIFY(outcome.has_value());
     }

@@ -1,5 +1,6 @@
 #include "platform/state/notifier.h"
 #include "platform/state/provider_ref.h"
+#include "support/run_queued.h"
 
 #include <QtTest>
 
@@ -250,7 +251,7 @@ void ProviderContainerTest::autoDisposeProviderStaysWhileAProviderWatchesIt()
     QVERIFY(container.exists(productProvider));
     container.read(productProvider)->setState(21);
     QCOMPARE(seen, QList<int>({42}));
-    QTest::qWait(10);
+    test::runQueued(); // the drop check the read scheduled
     QVERIFY(container.exists(productProvider));
 
     view.reset(); // the chain goes with its last watcher

@@ -1,6 +1,7 @@
 #include "platform/streams/broadcast.h"
 #include "platform/streams/combine_latest.h"
 #include "platform/streams/replay_subject.h"
+#include "support/run_queued.h"
 
 #include <QtTest>
 
@@ -153,7 +154,7 @@ void StreamsTest::broadcastSkipsSubscribersGoneBeforeDelivery()
     QTRY_COMPARE(kept, 1);
     handle.cancel();
     broadcast.publish(2);
-    QTest::qWait(20);
+    test::runQueued();
     QCOMPARE(gone, 0);
     QCOMPARE(kept, 1);
     QVERIFY(!broadcast.hasSubscribers());
@@ -167,7 +168,7 @@ void StreamsTest::broadcastDropsPendingValuesWithTheStream()
         broadcast.subscribe(nullptr, [&](const int &) { ++calls; });
         broadcast.publish(1);
     }
-    QTest::qWait(20);
+    test::runQueued();
     QCOMPARE(calls, 0);
 }
 

@@ -1,5 +1,7 @@
+#include "product_information/model/cylinder_bubbles.h"
 #include "product_information/model/cylinder_painter.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
@@ -9,13 +11,13 @@ using namespace kestrio;
 
 namespace {
 
-QImage render(const CylinderPainter &cylinder, qreal ratio = 1)
+QImage render(const CylinderPainter &cylinder, qreal ratio = 1, QSize size = QSize(123, 112))
 {
-    QImage image(QSize(123, 112) * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    cylinder.paint(painter, QSizeF(123, 112));
+    cylinder.paint(painter, QSizeF(size));
     painter.end();
     return image;
 }
@@ -33,6 +35,14 @@ bool near(QRgb actual, QRgb expected, int tolerance)
            && qAbs(qBlue(actual) - qBlue(expected)) <= tolerance
            && qAbs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
 }
+
+// The colours of the drawings below: none, helium's brown shoulder on a grey
+// body, and a white over a black shoulder.
+const std::optional<QColor> none;
+const std::optional<QColor> brown = QColor::fromRgba(0xFF6F4F28);
+const std::optional<QColor> grey = QColor::fromRgba(0xFF7D7F7D);
+const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
+const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
 
 QString hex(QRgb c)
 {
@@ -94,12 +104,6 @@ private Q_SLOTS:
         QTest::addColumn<QRgb>("expected");
         QTest::addColumn<int>("tolerance");
 
-        const std::optional<QColor> none;
-        const std::optional<QColor> brown = QColor::fromRgba(0xFF6F4F28);
-        const std::optional<QColor> grey = QColor::fromRgba(0xFF7D7F7D);
-        const std::optional<QColor> white = QColor::fromRgba(0xFFFFFFFF);
-        const std::optional<QColor> black = QColor::fromRgba(0xFF0A0A0A);
-
         QTest::newRow("helium dome, barely shaded")
             << brown << none << grey << 1.0 << QPoint(61, 72) << QRgb(0xFF6F4F28) << 3;
         QTest::newRow("helium dome shaded at its rim")
@@ -142,6 +146,84 @@ private Q_SLOTS:
         const QRgb actual = at(image, point.x(), point.y());
         QVERIFY2(near(actual, expected, tolerance),
                  qPrintable(hex(actual) + QStringLiteral(" vs ") + hex(expected)));
+    }
+
+    void bubbleTableRows_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("valid");
+        const QByteArray points = "[[0,0],[1,0],[1,1],[0,1],[0,0],[1,0],[1,1],[0,1],[0,0],[1,0],[0.5,0.5]]";
+        const auto table = [](const QByteArray &row) -> QByteArray { return "{\"bubbles\": [" + row + "]}"; };
+        QTest::newRow("a bubble") << table("{\"closesWithLine\": true, \"points\": " + points
+                                           + ", \"gradient\": [0.1, 0.2, 0.3]}")
+                                  << true;
+        QTest::newRow("no bubbles") << table("") << true;
+        QTest::newRow("ten points") << table("{\"closesWithLine\": true, \"points\": "
+                                             + points.left(points.lastIndexOf(','))
+                                             + "], \"gradient\": [0, 0, 0]}")
+                                    << false;
+        QTest::newRow("a point of text")
+            << table("{\"closesWithLine\": true, \"points\": " + QByteArray(points).replace("0.5", "\"x\"")
+                     + ", \"gradient\": [0, 0, 0]}")
+            << false;
+        QTest::newRow("no closing flag")
+            << table("{\"points\": " + points + ", \"gradient\": [0, 0, 0]}") << false;
+        QTest::newRow("short gradient")
+            << table("{\"closesWithLine\": false, \"points\": " + points + ", \"gradient\": [0, 0]}")
+            << false;
+        QTest::newRow("not a table") << QByteArray("[]") << false;
+    }
+
+    // A broken table is refused whole rather than drawn in part.
+    void bubbleTableRows()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, valid);
+        const std::optional<QList<CylinderBubble>> bubbles = parseCylinderBubbles(json);
+        QCOMPARE(bubbles.has_value(), valid);
+        if (bubbles && !bubbles->isEmpty()) {
+            QVERIFY(bubbles->first().closesWithLine);
+            QCOMPARE(bubbles->first().points.at(10), QPointF(0.5, 0.5));
+            QCOMPARE(bubbles->first().gradientY, 0.3);
+        }
+    }
+
+    // Every pixel as drawn when the bubbles were still compiled in; a change to
+    // how the drawing is stored must not move one.
+    void wholeDrawingUnchanged_data()
+    {
+        QTest::addColumn<std::optional<QColor>>("shoulder");
+        QTest::addColumn<std::optional<QColor>>("second");
+        QTest::addColumn<std::optional<QColor>>("body");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("sha1");
+
+        QTest::newRow("lab card") << none << none << none << 1.0 << QSize(123, 112)
+                                  << QByteArray("7e507bd9306e72d02f31712d60c63e99fd0cffde");
+        QTest::newRow("lab card hidpi") << none << none << none << 2.0 << QSize(123, 112)
+                                        << QByteArray("3794460a166494bd665b2f4c31bc3a9b58cf4841");
+        QTest::newRow("lab row") << none << none << none << 1.5 << QSize(44, 40)
+                                 << QByteArray("8003b45f436f56fbb8a981eae207db42c26e2216");
+        QTest::newRow("lab tall") << none << none << none << 1.0 << QSize(80, 200)
+                                  << QByteArray("09e3447c1e86f06e7edcd3620a6a3033b8afd779");
+        QTest::newRow("helium") << brown << none << grey << 1.0 << QSize(123, 112)
+                                << QByteArray("29a14835a8aa5d5cb135eacf69b662e17fd92b09");
+        QTest::newRow("two shoulders hidpi") << white << black << grey << 2.0 << QSize(123, 112)
+                                             << QByteArray("97c8d8c1961e5b9d7398bed1a5072fbae4257dda");
+    }
+
+    void wholeDrawingUnchanged()
+    {
+        QFETCH(std::optional<QColor>, shoulder);
+        QFETCH(std::optional<QColor>, second);
+        QFETCH(std::optional<QColor>, body);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, sha1);
+        const QImage image = render(CylinderPainter(shoulder, second, body), ratio, size);
+        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex(), sha1);
     }
 };
 

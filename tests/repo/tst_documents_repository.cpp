@@ -1,6 +1,7 @@
 #include "fake_repository_api.h"
 
 #include "repo/repositories/documents_repository.h"
+#include "support/run_queued.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -111,12 +112,12 @@ void TestDocumentsRepository::newProductsWaitForTheRefreshAge()
 
     f.now += 600 * second;
     f.repo->setRequests(requests(3));
-    QTest::qWait(10);
+    test::runQueued();
     QCOMPARE(f.api->batchCalls.size(), 1);
 
     f.now += 2100 * second; // 2700 s after the first batch: still not
     f.repo->setRequests(requests(3));
-    QTest::qWait(10);
+    test::runQueued();
     QCOMPARE(f.api->batchCalls.size(), 1);
 
     f.now += 1 * second;
@@ -166,7 +167,7 @@ void TestDocumentsRepository::failedBatchWaitsForTheRetry()
     f.api->answerBatch(QelvoDocsBatchResult::failure(ApiErrorType::network));
     QTRY_VERIFY(f.repo->retryPending());
     f.repo->setRequests(requests(4));
-    QTest::qWait(10);
+    test::runQueued();
     QCOMPARE(f.api->batchCalls.size(), 1);
     QVERIFY(f.repo->cache().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(f.api->batchCalls.size(), 2, 15000);
@@ -268,7 +269,7 @@ void TestDocumentsRepository::disposeDropsTheRunningBatch()
     QTRY_COMPARE(f.api->batchCalls.size(), 1);
     f.repo->dispose();
     f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), u"late"_s)}));
-    QTest::qWait(20);
+    test::runQueued(); // the dropped answer arrives
     QVERIFY(f.repo->cache().isEmpty());
     QCOMPARE(published.size(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_repository.h"
+#include "support/run_queued.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -525,7 +526,7 @@ void TestProductRepository::clearEmptiesAndDropsTheRunningFetch()
     QVERIFY(grouped->value()->isEmpty());
     QVERIFY(f.repo->dataTooOld());
     f.api->answerDeliveries(deliveries({delivery(u"C9"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B9"))}));
-    QTest::qWait(20); // let the dropped answer arrive
+    test::runQueued(); // the dropped answer arrives
     QVERIFY(f.repo->fullProducts().isEmpty());
     QVERIFY(!f.repo->retryPending());
 
@@ -544,7 +545,7 @@ void TestProductRepository::disposeStopsFetching()
     QCOMPARE(f.api->deliveryCalls.size(), 1);
     f.repo->dispose();
     f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1"))}));
-    QTest::qWait(20);
+    test::runQueued();
     QVERIFY(all->value()->isEmpty());
     f.now += 5000 * second;
     const auto later = f.repo->getAllProductsGroupedByOrderNumberStream();

@@ -5,6 +5,7 @@
 #include "platform/state/provider_ref.h"
 #include "platform/time/clock.h"
 #include "repo/provider/provider.h"
+#include "support/run_queued.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -137,7 +138,7 @@ void TestRepoProviders::repositoriesStartAfreshWithEachSession()
     // The old repository was disposed: however old its data get, it fetches nothing.
     clock->now += std::chrono::hours(2);
     const auto late = first->allStream();
-    QTest::qWait(20);
+    test::runQueued();
     QCOMPARE(strategy->deliveryCalls, 1);
 
     const auto fresh = second->allStream();

@@ -7,6 +7,7 @@
 #include "repo/repositories/pending_update.h"
 #include "scan/notifier/scanned_items_notifier.h"
 #include "scan/provider/scan_provider.h"
+#include "support/run_queued.h"
 
 #include <QCoroSignal>
 #include <QDir>
@@ -385,7 +386,7 @@ void TestScanHistory::changesBeforeTheFileIsReadWaitForIt()
         History h(held);
         const auto loaded = launch(h.notifier->loadScannedItems());
         const auto added = launch(h.notifier->addScannedItemForBarcodeIfNotLatest(kHelium, false));
-        QTest::qWait(0);
+        test::runQueued();
         QVERIFY(!added->has_value());
         QCOMPARE(h.notifier->state(), std::nullopt);
         held->gate.finish(true);
@@ -401,7 +402,7 @@ void TestScanHistory::changesBeforeTheFileIsReadWaitForIt()
         History h(held);
         const auto loaded = launch(h.notifier->loadScannedItems());
         const auto cleared = launch(h.notifier->clearScannedItems());
-        QTest::qWait(0);
+        test::runQueued();
         QVERIFY(!*cleared);
         held->gate.finish(true);
         QTRY_VERIFY(*cleared && *loaded);

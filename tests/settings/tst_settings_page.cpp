@@ -314,15 +314,16 @@ void TestSettingsPage::dialogFitsWithoutABandBelowTheButtons()
     auto *divider = page->findChild<LineDivider *>();
     QVERIFY(divider);
     QTRY_VERIFY(dialog->isVisible() && divider->isVisible());
-    QTest::qWait(50);
     // Below Logout only the gap before the divider (and what the taller
     // column of customer data adds), no band.
-    const int below = top(divider) - (top(page->logoutButton()) + page->logoutButton()->height());
-    QVERIFY2(below <= 16 + 24, qPrintable(QString::number(below)));
+    const auto below = [&] {
+        return top(divider) - (top(page->logoutButton()) + page->logoutButton()->height());
+    };
+    QTRY_VERIFY2(below() <= 16 + 24, qPrintable(QString::number(below())));
     // At 1280 by 800 the whole page shows without scrolling, in French too.
     auto *scroll = dialog->findChild<QScrollArea *>();
     QVERIFY(scroll);
-    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 void TestSettingsPage::editFiltersSavesAndApplies()

@@ -29,7 +29,7 @@ BottomNavigationBar::BottomNavigationBar(const QList<MainTabNavigationItem> &ite
         const MainTabNavigationItem &item = items.at(position);
         auto *entry = TabItemWidget::ellipsized(position == currentIndex, item.title, item.icon);
         entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        connect(entry, &TabItemWidget::tapped, this, [this, position] { Q_EMIT tapped(position); });
+        connect(entry, &TabItemWidget::clicked, this, [this, position] { Q_EMIT tapped(position); });
         layout->addWidget(entry, 1);
         m_items.append(entry);
     }

@@ -10,13 +10,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kestrio {
 
 TabItemWidget::TabItemWidget(bool selected, char32_t icon, const QString &title, QWidget *parent)
-    : QWidget(parent)
+    : TapButton(parent)
     , m_selected(selected)
     , m_icon(icon)
     , m_title(title)
@@ -82,28 +81,16 @@ QColor TabItemWidget::titleColor() const
 bool TabItemWidget::event(QEvent *e)
 {
     m_layoutWatch.handle(e);
-    return QWidget::event(e);
-}
-
-void TabItemWidget::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-        Q_EMIT tapped();
-        return;
-    }
-    QWidget::mouseReleaseEvent(e);
+    return TapButton::event(e);
 }
 
 void TabItemWidget::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
-        && !e->isAutoRepeat()) {
-        e->accept();
-        Q_EMIT tapped();
-        return;
-    }
-    // The arrow keys belong to the bar.
-    QWidget::keyPressEvent(e);
+    // A held key taps the tab once; the arrow keys belong to the bar.
+    if (e->isAutoRepeat())
+        QWidget::keyPressEvent(e);
+    else
+        TapButton::keyPressEvent(e);
 }
 
 void TabItemWidget::paintEvent(QPaintEvent *)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "widgets/controls/tap_button.h"
 #include "widgets/foundation/layout_state_watch.h"
-
-#include <QWidget>
 
 class QBoxLayout;
 class QLabel;
@@ -15,7 +14,7 @@ class ElidedLabel;
 // the title under the icon in the narrow one; in the primary colour when selected.
 // A press anywhere on it taps the tab; so do Enter and Space when it has the focus. Only
 // the selected entry is in the tab chain: the arrow keys move along the bar.
-class TabItemWidget : public QWidget {
+class TabItemWidget : public TapButton {
     Q_OBJECT
     // What a screen reader reads as the tab's selected state.
     Q_PROPERTY(bool selected READ isSelected)
@@ -43,12 +42,8 @@ public:
     QLabel *iconLabel() const { return m_iconLabel; }
     ElidedLabel *titleLabel() const { return m_titleLabel; }
 
-Q_SIGNALS:
-    void tapped();
-
 protected:
     bool event(QEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 

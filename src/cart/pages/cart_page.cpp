@@ -141,43 +141,6 @@ void CartPage::rebuild()
         .commentDrafts = m_commentDrafts,
         .sideColumnShown = sideColumnShown,
         .sendEnabled = sendEnabled(),
-        .onSwitch =
-            [this] {
-                m_cartType = m_cartType == CartType::normal ? CartType::labLine : CartType::normal;
-                scheduleRebuild();
-            },
-        .onEntryAmountChanged = [this](int amount,
-                                       const CartEntry &entry) { onEntryAmountChanged(amount, entry); },
-        .onCustomRequestAmountChanged =
-            [this](int amount, const CartCustomRequest &entry) {
-                onCustomRequestAmountChanged(amount, entry);
-            },
-        .onCommentChanged = [this](const QString &text,
-                                   const CartEntry &entry) { onCommentChanged(text, entry); },
-        .onCommentEdited = [this](const QString &id,
-                                  const QString &text) { m_commentDrafts.insert(id, text); },
-        .onOptionsChanged = [this](TextFieldValue *value, CartType type) { onOptionsChanged(value, type); },
-        .onReferenceCommitted =
-            [this] {
-                if (m_cart)
-                    m_cart->setCustomerReference();
-            },
-        .onPickDeliveryDate =
-            [this](CartType type) {
-                startDetached(pickDeliveryDate(type), QStringLiteral("Picking a delivery date"));
-            },
-        .onAddressChosen =
-            [this](const CartAddress &address) {
-                if (m_cart)
-                    m_cart->setSelectedAddress(address);
-            },
-        .onEmptiesCylinderChanged = [this](CartType type,
-                                           std::optional<int> v) { onEmptiesCylinderChanged(type, v); },
-        .onEmptiesBundleChanged = [this](CartType type,
-                                         std::optional<int> v) { onEmptiesBundleChanged(type, v); },
-        .onEmptiesPalletChanged = [this](CartType type,
-                                         std::optional<int> v) { onEmptiesPalletChanged(type, v); },
-        .reorderOrRequest = [this](CartType type) { reorderOrRequest(type); },
     };
 
     // The body stays: the lines that stay keep their cards, and the page its scroll position.
@@ -186,7 +149,39 @@ void CartPage::rebuild()
         return;
     }
     m_body = new StatelessCartPage(values, this);
+    connectBody();
     layout()->addWidget(m_body);
+}
+
+void CartPage::connectBody()
+{
+    StatelessCartPage *body = m_body;
+    connect(body, &StatelessCartPage::switchRequested, this, [this] {
+        m_cartType = m_cartType == CartType::normal ? CartType::labLine : CartType::normal;
+        scheduleRebuild();
+    });
+    connect(body, &StatelessCartPage::entryAmountChanged, this, &CartPage::onEntryAmountChanged);
+    connect(body, &StatelessCartPage::customRequestAmountChanged, this,
+            &CartPage::onCustomRequestAmountChanged);
+    connect(body, &StatelessCartPage::entryCommentChanged, this, &CartPage::onCommentChanged);
+    connect(body, &StatelessCartPage::entryCommentEdited, this,
+            [this](const QString &id, const QString &text) { m_commentDrafts.insert(id, text); });
+    connect(body, &StatelessCartPage::optionsChanged, this, &CartPage::onOptionsChanged);
+    connect(body, &StatelessCartPage::referenceCommitted, this, [this] {
+        if (m_cart)
+            m_cart->setCustomerReference();
+    });
+    connect(body, &StatelessCartPage::deliveryDatePickRequested, this, [this](CartType type) {
+        startDetached(pickDeliveryDate(type), QStringLiteral("Picking a delivery date"));
+    });
+    connect(body, &StatelessCartPage::addressChosen, this, [this](const CartAddress &address) {
+        if (m_cart)
+            m_cart->setSelectedAddress(address);
+    });
+    connect(body, &StatelessCartPage::emptiesCylinderChanged, this, &CartPage::onEmptiesCylinderChanged);
+    connect(body, &StatelessCartPage::emptiesBundleChanged, this, &CartPage::onEmptiesBundleChanged);
+    connect(body, &StatelessCartPage::emptiesPalletChanged, this, &CartPage::onEmptiesPalletChanged);
+    connect(body, &StatelessCartPage::sendRequested, this, &CartPage::reorderOrRequest);
 }
 
 void CartPage::onEntryAmountChanged(int amount, const CartEntry &entry)

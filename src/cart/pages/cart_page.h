@@ -58,6 +58,8 @@ private:
     void onCartChanged();
     void scheduleRebuild();
     void rebuild();
+    // The body's requests go to the cart; made once, with the body.
+    void connectBody();
     [[nodiscard]] bool sendEnabled() const;
     QCoro::Task<> pickDeliveryDate(CartType type);
 

@@ -1,5 +1,7 @@
 #include "cart/pages/cart_page_frame.h"
 
+#include "cart/widgets/cart_card_column.h"
+#include "cart/widgets/cart_line_list_model.h"
 #include "l10n/s.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
@@ -86,10 +88,34 @@ CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
     layout->addWidget(new PageLayoutBuilder(m_mainScroll, sideScroll), 1);
 }
 
+CartPageFrame *CartPageFrame::fill(QWidget *page, const QString &title)
+{
+    auto *frame = new CartPageFrame(title, page);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    return frame;
+}
+
 void CartPageFrame::addList(QWidget *list)
 {
     m_mainColumn->insertWidget(1 + m_lists, list);
     ++m_lists;
+}
+
+AnimatedKeyedList *CartPageFrame::addLineList(CartLineListModel *model, const QString &name,
+                                              AnimatedKeyedList::RowFactory factory,
+                                              AnimatedKeyedList::RowUpdater updater)
+{
+    auto *list = new AnimatedKeyedList;
+    list->setSpacing(CartCardColumn::cardGap());
+    list->setObjectName(name);
+    list->setRowFactory(std::move(factory));
+    list->setRowUpdater(std::move(updater));
+    list->setModel(model, KeyedListModel::KeyRole);
+    connect(list, &AnimatedKeyedList::rowsRealised, this, &CartPageFrame::scheduleTabOrder);
+    addList(list);
+    return list;
 }
 
 QString CartPageFrame::clearParts()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "widgets/foundation/animated_keyed_list.h"
+
 #include <QWidget>
 
 class QScrollArea;
 class QVBoxLayout;
 
 namespace kestrio {
+
+class CartLineListModel;
 
 // The frame both cart pages share: the title outside the scrolling, the main column
 // that scrolls as a whole and the side column that scrolls by itself where the page
@@ -16,6 +20,8 @@ class CartPageFrame : public QWidget {
 
 public:
     explicit CartPageFrame(const QString &title, QWidget *parent = nullptr);
+    // Fills the page edge to edge with a frame of that title.
+    static CartPageFrame *fill(QWidget *page, const QString &title);
 
     [[nodiscard]] QVBoxLayout *top() const { return m_top; }
     [[nodiscard]] QVBoxLayout *bottom() const { return m_bottom; }
@@ -24,6 +30,11 @@ public:
 
     // Places a list between the top and the bottom part, after the lists placed before.
     void addList(QWidget *list);
+    // Places a list of the model's lines so: its cards as far apart as the cards of a
+    // column, made and kept up to date by the page; the Tab order follows its rows.
+    AnimatedKeyedList *addLineList(CartLineListModel *model, const QString &name,
+                                   AnimatedKeyedList::RowFactory factory,
+                                   AnimatedKeyedList::RowUpdater updater);
     // Drops the parts' widgets; the name of the control that had the focus in them.
     QString clearParts();
     // Gives the focus back to the control of that name, and sets the Tab order once

@@ -40,72 +40,60 @@ StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWid
     , m_values(values)
 {
     setObjectName(QStringLiteral("statelessCartPage"));
-    m_frame = new CartPageFrame(S::cart_page_header(), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
-
+    m_frame = CartPageFrame::fill(this, S::cart_page_header());
     setUpLists();
-    m_frame->addList(m_entryList);
-    m_frame->addList(m_wishList);
     setValues(values);
 }
 
 void StatelessCartPage::setUpLists()
 {
     m_entryModel = new CartLineListModel(this);
-    m_entryList = new AnimatedKeyedList;
-    m_entryList->setSpacing(CartCardColumn::cardGap());
-    m_entryList->setObjectName(QStringLiteral("cartLines"));
-    m_entryList->setRowFactory([this](const QModelIndex &index) { return entryCard(index); });
-    m_entryList->setRowUpdater([this](QWidget *widget, const QModelIndex &index) {
-        auto *card = qobject_cast<CartEntryCard *>(widget);
-        if (card == nullptr)
-            return false;
-        card->update(entryParams(CartLineListModel::entryAt(index)));
-        return true;
-    });
-    m_entryList->setModel(m_entryModel, KeyedListModel::KeyRole);
+    m_entryList = m_frame->addLineList(
+        m_entryModel, QStringLiteral("cartLines"),
+        [this](const QModelIndex &index) { return entryCard(index); },
+        [this](QWidget *widget, const QModelIndex &index) {
+            auto *card = qobject_cast<CartEntryCard *>(widget);
+            if (card == nullptr)
+                return false;
+            card->update(entryParams(CartLineListModel::entryAt(index)));
+            return true;
+        });
 
     m_wishModel = new CartLineListModel(this);
-    m_wishList = new AnimatedKeyedList;
-    m_wishList->setSpacing(CartCardColumn::cardGap());
-    m_wishList->setObjectName(QStringLiteral("cartWishes"));
-    m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
-        const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
-        auto *card = new CartCustomRequestCard(
-            CartTypeSwitchButton::colorOf(m_values.type), wish,
-            [cb = m_values.onCustomRequestAmountChanged, wish](int amount) { cb(amount, wish); });
-        card->setObjectName(QStringLiteral("cartWish_") + wish.id);
-        return card;
-    });
-    // A wish only changes through its own amount row, which shows the new amount already.
-    m_wishList->setRowUpdater([](QWidget *widget, const QModelIndex &index) {
-        auto *card = qobject_cast<CartCustomRequestCard *>(widget);
-        return card && card->amountRow()->amount() == CartLineListModel::customRequestAt(index).quantity;
-    });
-    m_wishList->setModel(m_wishModel, KeyedListModel::KeyRole);
-
-    connect(m_entryList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
-    connect(m_wishList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
+    m_wishList = m_frame->addLineList(
+        m_wishModel, QStringLiteral("cartWishes"),
+        [this](const QModelIndex &index) -> QWidget * {
+            const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
+            auto *card = new CartCustomRequestCard(
+                CartTypeSwitchButton::colorOf(m_values.type), wish,
+                [this, wish](int amount) { Q_EMIT customRequestAmountChanged(amount, wish); });
+            card->setObjectName(QStringLiteral("cartWish_") + wish.id);
+            return card;
+        },
+        // A wish only changes through its own amount row, which shows the new amount already.
+        [](QWidget *widget, const QModelIndex &index) {
+            auto *card = qobject_cast<CartCustomRequestCard *>(widget);
+            return card && card->amountRow()->amount() == CartLineListModel::customRequestAt(index).quantity;
+        });
 }
 
-CartEntryCardParams StatelessCartPage::entryParams(const CartEntry &entry) const
+CartEntryCardParams StatelessCartPage::entryParams(const CartEntry &entry)
 {
     const StatelessCartPageValues &v = m_values;
     return {
         .color = CartTypeSwitchButton::colorOf(v.type),
         .product = CartSimpleProduct::of(entry.product, false),
         .quantity = entry.quantity,
-        .onAmountChanged = [cb = v.onEntryAmountChanged, entry](int amount) { cb(amount, entry); },
+        .onAmountChanged = [this, entry](int amount) { Q_EMIT entryAmountChanged(amount, entry); },
         .comment = v.commentDrafts.contains(entry.id)
                        ? std::optional<QString>(v.commentDrafts.value(entry.id))
                        : entry.comment,
-        .onCommentChanged = [cb = v.onCommentChanged, entry](const QString &text) { cb(text, entry); },
-        .onCommentEdited = [cb = v.onCommentEdited, id = entry.id](const QString &text) { cb(id, text); }};
+        .onCommentChanged = [this, entry](const QString &text) { Q_EMIT entryCommentChanged(text, entry); },
+        .onCommentEdited = [this,
+                            id = entry.id](const QString &text) { Q_EMIT entryCommentEdited(id, text); }};
 }
 
-QWidget *StatelessCartPage::entryCard(const QModelIndex &index) const
+QWidget *StatelessCartPage::entryCard(const QModelIndex &index)
 {
     const CartEntry entry = CartLineListModel::entryAt(index);
     auto *card = new CartEntryCard(entryParams(entry));
@@ -159,7 +147,8 @@ void StatelessCartPage::rebuildParts()
     const QColor color = CartTypeSwitchButton::colorOf(type);
 
     const QString focusName = m_frame->clearParts();
-    m_frame->top()->addWidget(new CartTypeSwitchButton(type, values.onSwitch), 0, Qt::AlignHCenter);
+    m_frame->top()->addWidget(new CartTypeSwitchButton(type, [this] { Q_EMIT switchRequested(); }), 0,
+                              Qt::AlignHCenter);
 
     QVBoxLayout *bottom = m_frame->bottom();
     if (!values.sideColumnShown) {
@@ -181,7 +170,7 @@ void StatelessCartPage::rebuildParts()
     }
     m_send = new DefaultButton({.backgroundColor = color,
                                 .foregroundColor = t.colorScheme.onPrimary,
-                                .onPressed = [cb = values.reorderOrRequest, type] { cb(type); },
+                                .onPressed = [this, type] { Q_EMIT sendRequested(type); },
                                 .label = reorder ? S::cart_reorder_button() : S::cart_request_button(),
                                 .fontWeight = 700});
     m_send->setObjectName(QStringLiteral("cartSendButton"));
@@ -229,7 +218,7 @@ QWidget *StatelessCartPage::sideCards()
             auto *reference =
                 new CartSideCard(S::cart_customer_reference_label() + QStringLiteral(" *"), color);
             reference->setObjectName(QStringLiteral("cartReferenceCard"));
-            auto *field = new CartReferenceField(values.reference, values.onReferenceCommitted);
+            auto *field = new CartReferenceField(values.reference, [this] { Q_EMIT referenceCommitted(); });
             field->setObjectName(QStringLiteral("cartReference_") + key);
             field->setAccessibleName(S::cart_customer_reference_label());
             reference->addChild(field);
@@ -242,11 +231,11 @@ QWidget *StatelessCartPage::sideCards()
                                                    t.textTheme.bodySmall.color));
         TextFieldValue *commentValue = values.comment;
         auto *comment = new CartOptionsField(
-            commentValue, [cb = values.onOptionsChanged, commentValue, type] { cb(commentValue, type); });
+            commentValue, [this, commentValue, type] { Q_EMIT optionsChanged(commentValue, type); });
         comment->setObjectName(QStringLiteral("cartComment_") + key);
         comment->setAccessibleName(S::cart_options_comments_label());
         options->addChild(comment);
-        auto *date = new CartDeliveryDateButton([cb = values.onPickDeliveryDate, type] { cb(type); });
+        auto *date = new CartDeliveryDateButton([this, type] { Q_EMIT deliveryDatePickRequested(type); });
         date->setObjectName(QStringLiteral("cartDeliveryDateButton"));
         options->addChild(date);
         if (const auto stored = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate) {
@@ -262,7 +251,9 @@ QWidget *StatelessCartPage::sideCards()
 
     auto *address = new CartSideCard(S::cart_deliveryAddress_header(), color);
     address->setObjectName(QStringLiteral("cartAddressCard"));
-    auto *choice = new CartAddressDropDown(cart.addresses, cart.selectedAddress, values.onAddressChosen);
+    auto *choice =
+        new CartAddressDropDown(cart.addresses, cart.selectedAddress,
+                                [this](const CartAddress &chosen) { Q_EMIT addressChosen(chosen); });
     choice->setObjectName(QStringLiteral("cartAddress_") + key);
     choice->setAccessibleName(S::cart_deliveryAddress_header());
     choice->setPlaceholderText(S::cart_deliveryAddress_pleaseSelect_hint());
@@ -273,26 +264,29 @@ QWidget *StatelessCartPage::sideCards()
         auto *empties = new CartSideCard(S::cart_emptiesReturned_header(), color);
         empties->setObjectName(QStringLiteral("cartEmptiesCard"));
         const auto row = [&](const QString &label, const QString &name, std::optional<int> value,
-                             bool allowNull, std::function<void(CartType, std::optional<int>)> cb) {
+                             bool allowNull,
+                             void (StatelessCartPage::*changed)(CartType, std::optional<int>)) {
             auto *line = new QWidget;
             auto *h = new QHBoxLayout(line);
             h->setContentsMargins(0, 2, 0, 2);
             h->addWidget(
                 CartSideCard::plainLabel(label, t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color),
                 1);
-            auto *drop = new EmptiesAmountDropDown(
-                value, allowNull, [cb = std::move(cb), type](std::optional<int> v) { cb(type, v); });
+            auto *drop =
+                new EmptiesAmountDropDown(value, allowNull, [this, changed, type](std::optional<int> v) {
+                    Q_EMIT(this->*changed)(type, v);
+                });
             drop->setObjectName(name + key);
             drop->setAccessibleName(label);
             h->addWidget(drop);
             empties->addChild(line);
         };
         row(S::cart_emptiesReturned_cylinders_label(), QStringLiteral("cartCylinders_"),
-            cart.emptiesReturnedCylinder, false, values.onEmptiesCylinderChanged);
+            cart.emptiesReturnedCylinder, false, &StatelessCartPage::emptiesCylinderChanged);
         row(S::cart_emptiesReturned_bundles_label(), QStringLiteral("cartBundles_"),
-            cart.emptiesReturnedBundle, true, values.onEmptiesBundleChanged);
+            cart.emptiesReturnedBundle, true, &StatelessCartPage::emptiesBundleChanged);
         row(S::cart_emptiesReturned_pallets_label(), QStringLiteral("cartPallets_"),
-            cart.emptiesReturnedPallet, true, values.onEmptiesPalletChanged);
+            cart.emptiesReturnedPallet, true, &StatelessCartPage::emptiesPalletChanged);
         column->addWidget(empties);
     }
     return cards;

@@ -3,12 +3,12 @@
 #include "cart/model/cart_data.h"
 #include "cart/model/cart_type.h"
 #include "cart/widgets/cart_entry_card.h"
+#include "platform/state/text_field_value.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 namespace kestrio {
@@ -17,7 +17,6 @@ class AnimatedKeyedList;
 class CartLineListModel;
 class CartPageFrame;
 class DefaultButton;
-class TextFieldValue;
 
 struct StatelessCartPageValues {
     CartType type = CartType::normal;
@@ -30,20 +29,6 @@ struct StatelessCartPageValues {
     QHash<QString, QString> commentDrafts{};
     bool sideColumnShown = false;
     bool sendEnabled = false;
-
-    std::function<void()> onSwitch{};
-    std::function<void(int, const CartEntry &)> onEntryAmountChanged{};
-    std::function<void(int, const CartCustomRequest &)> onCustomRequestAmountChanged{};
-    std::function<void(const QString &, const CartEntry &)> onCommentChanged{};
-    std::function<void(const QString &, const QString &)> onCommentEdited{};
-    std::function<void(TextFieldValue *, CartType)> onOptionsChanged{};
-    std::function<void()> onReferenceCommitted{};
-    std::function<void(CartType)> onPickDeliveryDate{};
-    std::function<void(const CartAddress &)> onAddressChosen{};
-    std::function<void(CartType, std::optional<int>)> onEmptiesCylinderChanged{};
-    std::function<void(CartType, std::optional<int>)> onEmptiesBundleChanged{};
-    std::function<void(CartType, std::optional<int>)> onEmptiesPalletChanged{};
-    std::function<void(CartType)> reorderOrRequest{};
 };
 
 // The cart page laid out from its values only: the REORDER | REQUEST switch,
@@ -66,6 +51,23 @@ public:
     [[nodiscard]] AnimatedKeyedList *wishList() const { return m_wishList; }
     [[nodiscard]] CartLineListModel *entryModel() const { return m_entryModel; }
 
+Q_SIGNALS:
+    // The REORDER | REQUEST switch was tapped.
+    void switchRequested();
+    void entryAmountChanged(int amount, const CartEntry &entry);
+    void customRequestAmountChanged(int amount, const CartCustomRequest &request);
+    // A line comment committed, and one typed but not yet committed.
+    void entryCommentChanged(const QString &text, const CartEntry &entry);
+    void entryCommentEdited(const QString &entryId, const QString &text);
+    void optionsChanged(TextFieldValue *value, CartType type);
+    void referenceCommitted();
+    void deliveryDatePickRequested(CartType type);
+    void addressChosen(const CartAddress &address);
+    void emptiesCylinderChanged(CartType type, std::optional<int> value);
+    void emptiesBundleChanged(CartType type, std::optional<int> value);
+    void emptiesPalletChanged(CartType type, std::optional<int> value);
+    void sendRequested(CartType type);
+
 private:
     // What the parts other than the lists are made from.
     struct Parts {
@@ -82,8 +84,8 @@ private:
     void setUpLists();
     void rebuildParts();
     QWidget *sideCards();
-    [[nodiscard]] CartEntryCardParams entryParams(const CartEntry &entry) const;
-    QWidget *entryCard(const QModelIndex &index) const;
+    [[nodiscard]] CartEntryCardParams entryParams(const CartEntry &entry);
+    QWidget *entryCard(const QModelIndex &index);
 
     StatelessCartPageValues m_values;
     std::optional<Parts> m_parts;

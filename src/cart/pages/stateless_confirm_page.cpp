@@ -26,50 +26,38 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
     , m_values(values)
 {
     setObjectName(QStringLiteral("statelessConfirmPage"));
-    m_frame = new CartPageFrame(S::cart_confirm_page_header(), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
+    m_frame = CartPageFrame::fill(this, S::cart_confirm_page_header());
 
     // Read-only cards: a line with new values gets a new card.
     const auto readOnly = [](QWidget *, const QModelIndex &) { return false; };
     m_entryModel = new CartLineListModel(this);
-    m_entryList = new AnimatedKeyedList;
-    m_entryList->setSpacing(CartCardColumn::cardGap());
-    m_entryList->setObjectName(QStringLiteral("cartConfirmLines"));
-    m_entryList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
-        const CartEntry entry = CartLineListModel::entryAt(index);
-        auto *card =
-            new CartConfirmCard(CartTypeSwitchButton::colorOf(m_values.type),
-                                CartSimpleProduct::of(entry.product, true), entry.quantity, entry.comment);
-        card->setObjectName(QStringLiteral("cartConfirmLine_") + entry.id);
-        return card;
-    });
-    m_entryList->setRowUpdater(readOnly);
-    m_entryList->setModel(m_entryModel, KeyedListModel::KeyRole);
+    m_entryList = m_frame->addLineList(
+        m_entryModel, QStringLiteral("cartConfirmLines"),
+        [this](const QModelIndex &index) -> QWidget * {
+            const CartEntry entry = CartLineListModel::entryAt(index);
+            auto *card = new CartConfirmCard(CartTypeSwitchButton::colorOf(m_values.type),
+                                             CartSimpleProduct::of(entry.product, true), entry.quantity,
+                                             entry.comment);
+            card->setObjectName(QStringLiteral("cartConfirmLine_") + entry.id);
+            return card;
+        },
+        readOnly);
 
     m_wishModel = new CartLineListModel(this);
-    m_wishList = new AnimatedKeyedList;
-    m_wishList->setSpacing(CartCardColumn::cardGap());
-    m_wishList->setObjectName(QStringLiteral("cartConfirmWishes"));
-    m_wishList->setRowFactory([this](const QModelIndex &index) -> QWidget * {
-        const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
-        const QColor color = CartTypeSwitchButton::colorOf(m_values.type);
-        QWidget *card =
-            wish.cartProductNameAndMaterialNumber
-                ? new CartConfirmCard(color, CartSimpleProduct::of(*wish.cartProductNameAndMaterialNumber),
-                                      wish.quantity, wish.description)
-                : new CartConfirmCard(color, wish.description, wish.quantity);
-        card->setObjectName(QStringLiteral("cartConfirmWish_") + wish.id);
-        return card;
-    });
-    m_wishList->setRowUpdater(readOnly);
-    m_wishList->setModel(m_wishModel, KeyedListModel::KeyRole);
-
-    connect(m_entryList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
-    connect(m_wishList, &AnimatedKeyedList::rowsRealised, m_frame, &CartPageFrame::scheduleTabOrder);
-    m_frame->addList(m_entryList);
-    m_frame->addList(m_wishList);
+    m_wishList = m_frame->addLineList(
+        m_wishModel, QStringLiteral("cartConfirmWishes"),
+        [this](const QModelIndex &index) -> QWidget * {
+            const CartCustomRequest wish = CartLineListModel::customRequestAt(index);
+            const QColor color = CartTypeSwitchButton::colorOf(m_values.type);
+            QWidget *card = wish.cartProductNameAndMaterialNumber
+                                ? new CartConfirmCard(
+                                    color, CartSimpleProduct::of(*wish.cartProductNameAndMaterialNumber),
+                                    wish.quantity, wish.description)
+                                : new CartConfirmCard(color, wish.description, wish.quantity);
+            card->setObjectName(QStringLiteral("cartConfirmWish_") + wish.id);
+            return card;
+        },
+        readOnly);
     setValues(values);
 }
 

@@ -75,7 +75,7 @@ OrderHistoryNotifier::OrderHistoryNotifier(std::shared_ptr<RepoStream<Groups>> g
     , m_userData(std::move(userData))
 {
     // Typing filters; moving the caret does not (the controller only tells text changes).
-    connect(&m_searchController, &TextController::textChanged, this, [this] { filter(); });
+    connect(&m_searchController, &TextFieldValue::textChanged, this, [this] { filter(); });
     if (m_groups)
         m_groups->subscribe(this, [this](const Groups &value) { onGroups(value); });
 }

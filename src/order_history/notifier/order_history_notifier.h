@@ -3,7 +3,7 @@
 #include "order_history/model/order_history_state.h"
 #include "platform/state/notifier.h"
 #include "platform/state/provider.h"
-#include "platform/state/text_controller.h"
+#include "platform/state/text_field_value.h"
 #include "repo/repositories/product_lists.h"
 #include "repo/repositories/repo_stream.h"
 
@@ -45,8 +45,8 @@ public:
     // shown orders and in the shown items.
     void setSelected(const QString &uniqueOrderId);
 
-    [[nodiscard]] TextController &searchController() { return m_searchController; }
-    [[nodiscard]] TextController &productRequestController() { return m_productRequestController; }
+    [[nodiscard]] TextFieldValue &searchController() { return m_searchController; }
+    [[nodiscard]] TextFieldValue &productRequestController() { return m_productRequestController; }
 
 protected:
     void onDispose() override;
@@ -77,8 +77,8 @@ private:
 
     std::shared_ptr<RepoStream<Groups>> m_groups;
     std::shared_ptr<UserDataNotifier> m_userData;
-    TextController m_searchController;
-    TextController m_productRequestController;
+    TextFieldValue m_searchController;
+    TextFieldValue m_productRequestController;
     Keys m_keys;
 };
 

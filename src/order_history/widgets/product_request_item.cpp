@@ -2,7 +2,7 @@
 
 #include "l10n/s.h"
 #include "order_history/widgets/order_history_row_delegate.h"
-#include "platform/state/text_controller.h"
+#include "platform/state/text_field_value.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/input_field.h"
@@ -14,7 +14,7 @@
 
 namespace kestrio {
 
-ProductRequestItem::ProductRequestItem(OrderHistoryViewType viewType, TextController &controller,
+ProductRequestItem::ProductRequestItem(OrderHistoryViewType viewType, TextFieldValue &controller,
                                        std::function<void()> onRequest, QWidget *parent)
     : QWidget(parent)
     , m_viewType(viewType)
@@ -38,8 +38,8 @@ ProductRequestItem::ProductRequestItem(OrderHistoryViewType viewType, TextContro
     m_field = new InputField(params);
     m_field->setText(controller.text());
     m_field->setAccessibleName(S::order_history_product_request_title());
-    connect(m_field, &QLineEdit::textEdited, &controller, &TextController::setText);
-    connect(&controller, &TextController::textChanged, m_field, [this](const QString &text) {
+    connect(m_field, &QLineEdit::textEdited, &controller, &TextFieldValue::setText);
+    connect(&controller, &TextFieldValue::textChanged, m_field, [this](const QString &text) {
         if (m_field->text() != text)
             m_field->setText(text);
     });

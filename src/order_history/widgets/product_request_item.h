@@ -10,7 +10,7 @@ namespace kestrio {
 
 class ColoredSvgAssetButton;
 class InputField;
-class TextController;
+class TextFieldValue;
 
 // The free-text product request below the order history: a titled field bound
 // to the notifier's text and a blue REQUEST button. In the card view the form
@@ -19,7 +19,7 @@ class TextController;
 class ProductRequestItem : public QWidget {
     Q_OBJECT
 public:
-    ProductRequestItem(OrderHistoryViewType viewType, TextController &controller,
+    ProductRequestItem(OrderHistoryViewType viewType, TextFieldValue &controller,
                        std::function<void()> onRequest, QWidget *parent = nullptr);
 
     [[nodiscard]] OrderHistoryViewType viewType() const { return m_viewType; }

@@ -111,7 +111,7 @@ void StatefulOrderHistoryPage::bindNotifier(const std::shared_ptr<OrderHistoryNo
         if (!m_notifier)
             return;
         m_search->field()->setText(m_notifier->searchController().text());
-        connect(&m_notifier->searchController(), &TextController::textChanged, this,
+        connect(&m_notifier->searchController(), &TextFieldValue::textChanged, this,
                 [this](const QString &text) {
                     if (m_search->field()->text() != text)
                         m_search->field()->setText(text);

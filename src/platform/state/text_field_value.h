@@ -6,7 +6,8 @@
 namespace kestrio {
 
 // The text of one text field, owned by a state holder so that it survives the
-// view; the view shows it and writes back what the user commits.
+// view; the view shows it and writes back what the user types or commits. Only
+// a change of the text is announced; moving the caret is none.
 class TextFieldValue : public QObject {
     Q_OBJECT
 public:

@@ -4,17 +4,16 @@
 #include "settings/widgets/switch_button.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/focus_mark.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kestrio {
 
 SettingsSwitch::SettingsSwitch(bool value, std::function<void(bool)> onChanged, QWidget *parent)
-    : QWidget(parent)
+    : TapButton(parent)
     , m_value(value)
     , m_onChanged(std::move(onChanged))
     , m_off(new SwitchButton(!value, S::settings_demo_mode_off()))
@@ -24,6 +23,9 @@ SettingsSwitch::SettingsSwitch(bool value, std::function<void(bool)> onChanged, 
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(S::settings_demo_mode_label());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Read as the plain widget it was before it became a button.
+    setAccessibleRole(this, QAccessible::Client);
+    connect(this, &QAbstractButton::clicked, this, &SettingsSwitch::requestOpposite);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(0);
@@ -38,39 +40,10 @@ void SettingsSwitch::setValue(bool value)
     m_on->setActive(value);
 }
 
-void SettingsSwitch::toggle()
+void SettingsSwitch::requestOpposite()
 {
     if (m_onChanged)
         m_onChanged(!m_value);
-}
-
-void SettingsSwitch::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton) {
-        m_pressed = true;
-        update();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void SettingsSwitch::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool tapped =
-        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    update();
-    if (tapped)
-        toggle();
-}
-
-void SettingsSwitch::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        toggle();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void SettingsSwitch::paintEvent(QPaintEvent *)
@@ -79,7 +52,7 @@ void SettingsSwitch::paintEvent(QPaintEvent *)
     const double radius = extras.radiusSmall;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_pressed) {
+    if (isDown()) {
         QColor wash = currentTheme().primaryColor;
         wash.setAlphaF(0.12);
         painter.setPen(Qt::NoPen);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/controls/tap_button.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ class SwitchButton;
 
 // The "Demo Mode" switch: an OFF and an ON segment in a rounded box. A tap anywhere on
 // it asks for the opposite value, also on the segment that is already active.
-class SettingsSwitch : public QWidget {
+class SettingsSwitch : public TapButton {
     Q_OBJECT
 
 public:
@@ -22,19 +22,15 @@ public:
     SwitchButton *onButton() const { return m_on; }
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    void toggle();
+    void requestOpposite();
 
     bool m_value;
     std::function<void(bool)> m_onChanged;
     SwitchButton *m_off;
     SwitchButton *m_on;
-    bool m_pressed = false;
 };
 
 } // namespace kestrio

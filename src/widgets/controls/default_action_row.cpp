@@ -2,6 +2,7 @@
 
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/focus_mark.h"
 
@@ -17,7 +18,7 @@ using P = DefaultActionRowPainter;
 
 DefaultActionRow::DefaultActionRow(const DefaultActionRowParts &parts, std::function<void()> onTap,
                                    bool selected, bool information, QWidget *parent)
-    : QWidget(parent)
+    : TapButton(parent)
     , m_selected(selected)
     , m_information(information)
     , m_endIcon(new TintedSvgWidget(P::endIconPath(information), P::endIconSize(information),
@@ -50,6 +51,13 @@ DefaultActionRow::DefaultActionRow(const DefaultActionRowParts &parts, std::func
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         m_background = v.value<QColor>();
         update();
+    });
+    // Read as the plain widget it was before it became a button.
+    setAccessibleRole(this, QAccessible::Client);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // The handler may drop the row.
+        if (auto handler = m_onTap)
+            handler();
     });
     setOnTap(std::move(onTap));
 }
@@ -97,36 +105,21 @@ void DefaultActionRow::paintEvent(QPaintEvent *)
     }
 }
 
+// Without a tap action the row lets the pointer and the keys through to what holds it.
 void DefaultActionRow::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton && m_onTap) {
-        m_pressed = true;
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void DefaultActionRow::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool tap = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (tap && m_onTap) {
-        auto handler = m_onTap;
-        handler();
-        return;
-    }
-    QWidget::mouseReleaseEvent(e);
+    if (m_onTap)
+        TapButton::mousePressEvent(e);
+    else
+        QWidget::mousePressEvent(e);
 }
 
 void DefaultActionRow::keyPressEvent(QKeyEvent *e)
 {
-    if (m_onTap && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
-        auto handler = m_onTap;
-        handler();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (m_onTap)
+        TapButton::keyPressEvent(e);
+    else
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace kestrio

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "widgets/controls/tap_button.h"
+
 #include <QColor>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
 class QVariantAnimation;
@@ -21,7 +22,7 @@ struct DefaultActionRowParts {
 
 // A tappable row of a product list: leading widget, content, trailing widget and an end
 // icon, on the primary colour when selected (the colour change animates over 200 ms).
-class DefaultActionRow : public QWidget {
+class DefaultActionRow : public TapButton {
     Q_OBJECT
 
 public:
@@ -40,7 +41,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -49,7 +49,6 @@ private:
     std::function<void()> m_onTap;
     bool m_selected;
     bool m_information;
-    bool m_pressed = false;
     TintedSvgWidget *m_endIcon;
     QColor m_background;
     QVariantAnimation *m_animation;

@@ -8,7 +8,6 @@
 #include "widgets/foundation/focus_mark.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -29,7 +28,7 @@ QFont textFont(int weight)
 
 ProfileInformationWidget::ProfileInformationWidget(const QString &name, const QString &number,
                                                    std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : TapButton(parent)
     , m_name(new ElidedLabel(name, textFont(700), currentTheme().primaryColor, 1))
     , m_number(new ElidedLabel(number, textFont(400), kit::extras().greyColor, 1))
     , m_onTap(std::move(onTap))
@@ -41,6 +40,7 @@ ProfileInformationWidget::ProfileInformationWidget(const QString &name, const QS
     setAccessibleRole(this, QAccessible::Button);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     setAccessibleName(name % u' ' % number);
+    connect(this, &QAbstractButton::clicked, this, &ProfileInformationWidget::tap);
 
     m_name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -86,59 +86,29 @@ void ProfileInformationWidget::tap()
         m_onTap();
 }
 
-void ProfileInformationWidget::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton) {
-        m_pressed = true;
-        update();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void ProfileInformationWidget::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool tapped =
-        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    update();
-    if (tapped)
-        tap();
-}
-
-void ProfileInformationWidget::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
-        tap();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void ProfileInformationWidget::enterEvent(QEnterEvent *e)
 {
     m_hovered = true;
     update();
-    QWidget::enterEvent(e);
+    TapButton::enterEvent(e);
 }
 
 void ProfileInformationWidget::leaveEvent(QEvent *e)
 {
     m_hovered = false;
-    m_pressed = false;
     update();
-    QWidget::leaveEvent(e);
+    TapButton::leaveEvent(e);
 }
 
 void ProfileInformationWidget::paintEvent(QPaintEvent *)
 {
-    if (!m_hovered && !m_pressed && !hasFocus())
+    if (!m_hovered && !isDown() && !hasFocus())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hovered || m_pressed) {
+    if (m_hovered || isDown()) {
         QColor wash = currentTheme().primaryColor;
-        wash.setAlphaF(m_pressed ? 0.14 : 0.06);
+        wash.setAlphaF(isDown() ? 0.14 : 0.06);
         painter.setPen(Qt::NoPen);
         painter.setBrush(wash);
         painter.drawRoundedRect(QRectF(rect()), 4, 4);

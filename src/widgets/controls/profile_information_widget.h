@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/controls/tap_button.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ class ElidedLabel;
 
 // Who is logged in, at the right end of the app bar: the customer's name above the
 // customer number, beside the user icon. A tap calls the tap action.
-class ProfileInformationWidget : public QWidget {
+class ProfileInformationWidget : public TapButton {
     Q_OBJECT
 
 public:
@@ -28,9 +28,6 @@ public:
     void setOnTap(std::function<void()> onTap) { m_onTap = std::move(onTap); }
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
@@ -41,7 +38,6 @@ private:
     ElidedLabel *m_name;
     ElidedLabel *m_number;
     std::function<void()> m_onTap;
-    bool m_pressed = false;
     bool m_hovered = false;
 };
 

@@ -1,9 +1,8 @@
 #include "widgets/controls/selection_widget_base.h"
 
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/focus_mark.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kestrio {
@@ -11,7 +10,7 @@ namespace kestrio {
 SelectionWidgetBase::SelectionWidgetBase(bool selected, std::function<void(bool)> onChanged,
                                          const QFont &textFont, const QColor &textColor,
                                          QSizePolicy::Policy horizontal, QWidget *parent)
-    : QWidget(parent)
+    : TapButton(parent)
     , m_selected(selected)
     , m_onChanged(std::move(onChanged))
     , m_font(textFont)
@@ -21,6 +20,9 @@ SelectionWidgetBase::SelectionWidgetBase(bool selected, std::function<void(bool)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(horizontal, QSizePolicy::Fixed);
+    // Read as the plain widget it was before it became a button.
+    setAccessibleRole(this, QAccessible::Client);
+    connect(this, &QAbstractButton::clicked, this, &SelectionWidgetBase::requestOpposite);
 }
 
 void SelectionWidgetBase::setSelected(bool selected)
@@ -44,37 +46,11 @@ QRectF SelectionWidgetBase::paintHoverAndInner(QPainter &painter) const
     return QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
 }
 
-void SelectionWidgetBase::toggle()
+void SelectionWidgetBase::requestOpposite()
 {
     if (auto handler = m_onChanged) {
         handler(!m_selected);
     }
-}
-
-void SelectionWidgetBase::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton) {
-        m_pressed = true;
-        e->accept();
-    }
-}
-
-void SelectionWidgetBase::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool tap = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (tap) {
-        toggle();
-    }
-}
-
-void SelectionWidgetBase::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        toggle();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace kestrio

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "widgets/controls/tap_button.h"
 #include <QColor>
 #include <QFont>
-#include <QWidget>
+
 #include <functional>
 
 class QPainter;
@@ -12,7 +13,7 @@ namespace kestrio {
 // The common part of the multi-select form's check-box cells: the selected flag, the text
 // font and colour, the hover wash in the text colour, and a tap (a left click released
 // inside, or Space, Return or Enter) that reports the opposite of the selected flag.
-class SelectionWidgetBase : public QWidget {
+class SelectionWidgetBase : public TapButton {
     Q_OBJECT
 
 public:
@@ -33,18 +34,13 @@ protected:
     // Washes the widget while the pointer is over it; answers the area inside the padding.
     QRectF paintHoverAndInner(QPainter &painter) const;
 
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
-    void toggle();
+    void requestOpposite();
 
     bool m_selected;
     std::function<void(bool)> m_onChanged;
     QFont m_font;
     QColor m_color;
-    bool m_pressed = false;
 };
 
 } // namespace kestrio

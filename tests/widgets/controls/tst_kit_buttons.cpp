@@ -14,9 +14,11 @@
 #include "widgets/controls/display_switch_button_single.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/search_bar_with_filter.h"
+#include "widgets/controls/tap_button.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -56,6 +58,23 @@ QColor pixel(QWidget &w, QPoint p)
 
 const QColor kPrimary = QColor::fromRgba(0xFF013C88);
 
+class PlainTapButton : public TapButton {
+public:
+    using TapButton::TapButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// Keeps the keys its children let through.
+class KeyRecorder : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { keys.append(e->key()); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(kestrio::SwitchButtonActiveSide)
@@ -64,6 +83,9 @@ class TstKitButtons : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void tapButtonStaysAPlainWidget();
+    void tapButtonKeys_data();
+    void tapButtonKeys();
     void initTestCase();
     void init();
     void defaultButtonForms_data();
@@ -485,6 +507,65 @@ void TstKitButtons::inputField()
     InputField search({.hint = S::search_hint(), .prefixIcon = KitIcon::glyph(0xE808)});
     QCOMPARE(search.textMargins().left(), 40);
     QCOMPARE(search.echoMode(), QLineEdit::Normal);
+}
+
+// A button's own palette roles and size policy would recolour the labels inside
+// and reshape the layouts around.
+void TstKitButtons::tapButtonStaysAPlainWidget()
+{
+    QWidget window;
+    auto *button = new PlainTapButton(&window);
+    auto *label = new QLabel(QStringLiteral("text"), button);
+    QCOMPARE(label->backgroundRole(), QPalette::Window);
+    QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+    QCOMPARE(button->sizePolicy(), QWidget().sizePolicy());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+
+    button->resize(40, 20);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(clicked.size(), 1);
+    QTest::mouseClick(button, Qt::RightButton, {}, QPoint(20, 10));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(60, 10));
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TstKitButtons::tapButtonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("taps");
+    QTest::newRow("space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("right arrow") << int(Qt::Key_Right) << 0;
+    QTest::newRow("down arrow") << int(Qt::Key_Down) << 0;
+}
+
+// Taps on the key's press; the arrow keys go on to the parent, the focus stays.
+void TstKitButtons::tapButtonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, taps);
+    KeyRecorder window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *first = new PlainTapButton;
+    auto *second = new PlainTapButton;
+    for (PlainTapButton *button : {first, second}) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(button);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QSignalSpy clicked(first, &QAbstractButton::clicked);
+    QTest::keyPress(first, Qt::Key(key));
+    QCOMPARE(clicked.size(), taps);
+    QTest::keyRelease(first, Qt::Key(key));
+    QCOMPARE(clicked.size(), taps);
+    QVERIFY(first->hasFocus());
+    QCOMPARE(window.keys, taps ? QList<int>() : QList<int>{key});
 }
 
 QTEST_MAIN(TstKitButtons)

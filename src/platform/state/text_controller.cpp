@@ -1,1 +1,0 @@
-#include "platform/state/text_controller.h"
