@@ -672,8 +672,8 @@ void TestTabsNavigation::barsHaveTheirSizes()
     QCOMPARE(line->height(), 2);
     QCOMPARE(line->width(), wrapper->width());
     QCOMPARE(line->palette().color(QPalette::Window), QColor::fromRgba(0xFFF44336));
-    QVERIFY(
-        BackRequestFilter::isBackRequest(new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(BackRequestFilter::isBackRequest(&escape));
 }
 
 QTEST_MAIN(TestTabsNavigation)

@@ -18,6 +18,29 @@ template <typename T> class AsyncResult {
         std::coroutine_handle<> waiter;
     };
 
+    // Resumes the waiter once. When the application goes away with the resumption still
+    // queued, the queued call is dropped unrun: the waiter resumes then, so that its
+    // frame (and whoever awaits it) ends instead of staying suspended for good.
+    class Resumer {
+    public:
+        explicit Resumer(std::coroutine_handle<> waiter)
+            : m_waiter(waiter)
+        {
+        }
+        Resumer(const Resumer &) = delete;
+        Resumer &operator=(const Resumer &) = delete;
+        ~Resumer() { resume(); }
+
+        void resume()
+        {
+            if (auto h = std::exchange(m_waiter, {}))
+                h.resume();
+        }
+
+    private:
+        std::coroutine_handle<> m_waiter;
+    };
+
 public:
     AsyncResult()
         : m_state(std::make_shared<State>())
@@ -34,8 +57,9 @@ public:
         m_state->value = std::move(value);
         if (auto h = std::exchange(m_state->waiter, {})) {
             if (QCoreApplication::instance() != nullptr) {
+                auto resumer = std::make_shared<Resumer>(h);
                 QMetaObject::invokeMethod(
-                    QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
+                    QCoreApplication::instance(), [resumer] { resumer->resume(); }, Qt::QueuedConnection);
             } else {
                 h.resume();
             }

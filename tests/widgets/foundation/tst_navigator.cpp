@@ -26,6 +26,7 @@ private Q_SLOTS:
     void popReturnsResult();
     void firstPageCannotBePopped();
     void popUntilFirst();
+    void destroyedNavigatorCompletesWaiters_data();
     void destroyedNavigatorCompletesWaiters();
     void pageDeletedFromOutside();
     void findsNavigatorThroughParents();
@@ -133,12 +134,26 @@ void TstNavigator::popUntilFirst()
     QCOMPARE(popped.count(), 3);
 }
 
+void TstNavigator::destroyedNavigatorCompletesWaiters_data()
+{
+    QTest::addColumn<bool>("eventLoopGone");
+    QTest::newRow("event loop runs") << false;
+    // As when the application quits: the queued resumption is dropped unrun, and the
+    // waiter must still end rather than stay suspended for good.
+    QTest::newRow("queued resumption dropped") << true;
+}
+
 void TstNavigator::destroyedNavigatorCompletesWaiters()
 {
+    QFETCH(bool, eventLoopGone);
     ResultProbe probe;
     {
         Navigator nav(page(u"first"_s));
         watch(nav.push(page(u"second"_s)), &probe);
+    }
+    if (eventLoopGone) {
+        QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        QVERIFY(probe.done);
     }
     QTRY_VERIFY(probe.done);
     QVERIFY(!probe.value.isValid());
