@@ -1,7 +1,9 @@
 #include "scan/service/barcode_frame_scanner.h"
+#include "scan/service/image_scan_frame.h"
 #include "scan/service/zxing_barcode_decoder.h"
 
 #include "barcode_pictures.h"
+#include "counting_scan_frame.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 
 using namespace kestrio;
 using kestrio::test::barcodePicture;
+using kestrio::test::countingFrame;
 
 namespace {
 
@@ -42,6 +45,11 @@ public:
     bool open = false;
 };
 
+SharedScanFrame frameOfWidth(int width)
+{
+    return std::make_shared<ImageScanFrame>(QImage(width, 1, QImage::Format_RGB32));
+}
+
 } // namespace
 
 class TestBarcodeDecoder : public QObject {
@@ -53,6 +61,7 @@ private Q_SLOTS:
     void readsWriterPictures();
     void nothingToRead();
     void oneFrameInFlightAndTheFirstCodeOnce();
+    void droppedFramesAreNeverRead();
 };
 
 void TestBarcodeDecoder::readsWriterPictures_data()
@@ -112,22 +121,40 @@ void TestBarcodeDecoder::oneFrameInFlightAndTheFirstCodeOnce()
     QSignalSpy missed(&scanner, &BarcodeFrameScanner::frameDecoded);
 
     // The first frame holds no code; frames that come while it is decoded are dropped.
-    QVERIFY(scanner.offerFrame(QImage(1, 1, QImage::Format_RGB32)));
+    QVERIFY(scanner.offerFrame(frameOfWidth(1)));
     QVERIFY(scanner.isDecoding());
-    QVERIFY(!scanner.offerFrame(QImage(20, 1, QImage::Format_RGB32)));
-    QVERIFY(!scanner.offerFrame(QImage(30, 1, QImage::Format_RGB32)));
+    QVERIFY(!scanner.offerFrame(frameOfWidth(20)));
+    QVERIFY(!scanner.offerFrame(frameOfWidth(30)));
     decoder->release();
     QTRY_COMPARE(missed.size(), 1);
     QCOMPARE(decoder->calls.load(), 1);
 
-    QVERIFY(scanner.offerFrame(QImage(40, 1, QImage::Format_RGB32)));
+    QVERIFY(scanner.offerFrame(frameOfWidth(40)));
     QTRY_COMPARE(found.size(), 1);
     QCOMPARE(found.first().first().toString(), QStringLiteral("40"));
 
     // After the first code nothing more is read.
-    QVERIFY(!scanner.offerFrame(QImage(50, 1, QImage::Format_RGB32)));
+    QVERIFY(!scanner.offerFrame(frameOfWidth(50)));
     QCOMPARE(decoder->calls.load(), 2);
     QCOMPARE(found.size(), 1);
+}
+
+void TestBarcodeDecoder::droppedFramesAreNeverRead()
+{
+    auto decoder = std::make_shared<GatedDecoder>();
+    BarcodeFrameScanner scanner(decoder);
+    QSignalSpy missed(&scanner, &BarcodeFrameScanner::frameDecoded);
+    const auto taken = countingFrame(QImage(1, 1, QImage::Format_RGB32));
+    const auto dropped = countingFrame(QImage(20, 1, QImage::Format_RGB32));
+
+    QVERIFY(scanner.offerFrame(taken));
+    QVERIFY(!scanner.offerFrame(dropped));
+    decoder->release();
+    QTRY_COMPARE(missed.size(), 1);
+    // The frame taken is read once, on the worker; the one dropped not at all.
+    QCOMPARE(taken->reads(), 1);
+    QVERIFY(!taken->readOn(QThread::currentThread()));
+    QCOMPARE(dropped->reads(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBarcodeDecoder)

@@ -1,4 +1,5 @@
 #include "barcode_pictures.h"
+#include "counting_scan_frame.h"
 #include "scan_fixture.h"
 
 #include "cart/controller/cart_controller.h"
@@ -14,10 +15,12 @@
 #include "scan/pages/stateful_scan_page.h"
 #include "scan/provider/scan_provider.h"
 #include "scan/service/frame_source.h"
+#include "scan/service/image_scan_frame.h"
 #include "scan/widgets/camera_frame_source.h"
 #include "scan/widgets/scan_button.h"
 #include "scan/widgets/scanned_product_list_model.h"
 #include "scan/widgets/scanned_product_list_view.h"
+#include "scan/widgets/scanner_preview.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/input_field.h"
@@ -55,7 +58,8 @@ public:
         , m_picture(std::move(picture))
     {
         m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Q_EMIT frameReady(m_picture); });
+        connect(&m_timer, &QTimer::timeout, this,
+                [this] { Q_EMIT frameReady(std::make_shared<ImageScanFrame>(m_picture)); });
     }
     bool isAvailable() const override { return m_available; }
     void start() override
@@ -161,6 +165,7 @@ private Q_SLOTS:
     void clearEmptiesTheListForGood();
     void scannerReadsThePicturesOfItsSource();
     void scannerWithoutCameraSaysSoAndCancelReturnsNothing();
+    void previewConvertsOffTheUiThreadAndSkipsStaleFrames();
     void keyboardReachesEveryControl();
 };
 
@@ -384,6 +389,32 @@ void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
         QCOMPARE(s.rowCodes(), QStringList());
         QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
     }
+}
+
+void TestScanPage::previewConvertsOffTheUiThreadAndSkipsStaleFrames()
+{
+    ScannerPreview preview(Qt::red);
+    preview.resize(320, 240);
+    QSignalSpy shown(&preview, &ScannerPreview::frameShown);
+    QImage picture(640, 240, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const auto first = countingFrame(picture, true);
+    const auto stale = countingFrame(picture);
+    const auto latest = countingFrame(picture);
+
+    // While the first frame converts, the next waits and a newer one replaces it.
+    preview.setFrame(first);
+    preview.setFrame(stale);
+    preview.setFrame(latest);
+    first->open();
+    QTRY_COMPARE(shown.size(), 2);
+    QCOMPARE(first->reads(), 1);
+    QCOMPARE(stale->reads(), 0);
+    QCOMPARE(latest->reads(), 1);
+    QVERIFY(!first->readOn(QThread::currentThread()));
+    QVERIFY(!latest->readOn(QThread::currentThread()));
+    // Converted to the widget's size: painting only copies it.
+    QCOMPARE(preview.frame().deviceIndependentSize().toSize(), QSize(320, 120));
 }
 
 void TestScanPage::keyboardReachesEveryControl()

@@ -35,6 +35,13 @@ OrderHistoryListView::OrderHistoryListView(QWidget *parent)
     setAccessibleName(S::order_history_page_header());
 }
 
+void OrderHistoryListView::doItemsLayout()
+{
+    // Each layout of all the rows starts here (its later batches do not).
+    m_delegate->checkTheme();
+    QListView::doItemsLayout();
+}
+
 QList<Part> OrderHistoryListView::partsOf(const QModelIndex &index) const
 {
     if (!index.isValid())

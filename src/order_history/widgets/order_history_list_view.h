@@ -28,6 +28,8 @@ public:
     [[nodiscard]] int currentPaintedRow() const override;
     [[nodiscard]] bool isPaintedRowSelected(int row) const override;
 
+    void doItemsLayout() override;
+
 Q_SIGNALS:
     void itemTapped(const QString &uniqueOrderId);
     void addItemRequested(int row);

@@ -4,6 +4,7 @@
 #include "l10n/s.h"
 #include "order_history/model/order_history_item.h"
 #include "order_history/model/order_history_order.h"
+#include "theme/apply_theme.h"
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/default_card_painter.h"
 #include "widgets/controls/elided_label.h"
@@ -68,6 +69,15 @@ int lineHeight(const SimpleProductColumn::Line &line)
     return line.isLabelled() ? std::max(text, QFontMetrics(line.labelStyle.font()).height()) : text;
 }
 
+// Which optional lines an item shows.
+int linesOf(const OrderHistoryItem &item)
+{
+    const bool remark = item.remark && !item.remark->isEmpty();
+    return (item.productType == SimpleProductType::labLine ? 1 : 0) | (item.composition ? 2 : 0)
+           | (remark ? 4 : 0) | (item.barcode ? 8 : 0) | (item.productionDate ? 16 : 0)
+           | (item.expiryDate ? 32 : 0);
+}
+
 int linesHeight(const OrderHistoryItem &item)
 {
     int height = 0;
@@ -78,7 +88,7 @@ int linesHeight(const OrderHistoryItem &item)
     return std::max(0, height - kLineGap);
 }
 
-int bodyHeight(const OrderHistoryItem &item)
+int measureBodyHeight(const OrderHistoryItem &item)
 {
     return std::max(kRowMinHeight, linesHeight(item) + 2 * DefaultActionRowPainter::kPaddingY);
 }
@@ -189,9 +199,38 @@ int OrderHistoryRowDelegate::orderHeaderHeight(const OrderHistoryOrder &order, i
 
 int OrderHistoryRowDelegate::orderLines(const OrderHistoryOrder &order, int rowWidth, bool card) const
 {
+    if (!m_measuredWith)
+        checkTheme();
     const QRect content = QRect(0, 0, rowWidth, 1).adjusted(kMargin, 0, -kMargin, 0);
-    return orderFirstLine(order, 0, 0, orderTextWidth(order, content, card), card ? 24 : 22).title.height()
-           + 4 + 20;
+    const int width = orderTextWidth(order, content, card);
+    // The first line's height follows from the title, the order-number
+    // text and the width they share.
+    OrderLinesKey key{orderTitle(order), order.orderNumberText(), width, card};
+    auto found = m_orderLines.constFind(key);
+    if (found == m_orderLines.cend()) {
+        const int height = orderFirstLine(order, 0, 0, width, card ? 24 : 22).title.height() + 4 + 20;
+        found = m_orderLines.insert(std::move(key), height);
+    }
+    return *found;
+}
+
+int OrderHistoryRowDelegate::bodyHeight(const OrderHistoryItem &item) const
+{
+    if (!m_measuredWith)
+        checkTheme();
+    int &height = m_bodyHeights.at(linesOf(item));
+    if (height <= 0)
+        height = measureBodyHeight(item);
+    return height;
+}
+
+void OrderHistoryRowDelegate::checkTheme() const
+{
+    if (m_measuredWith && *m_measuredWith == currentTheme())
+        return;
+    m_bodyHeights.fill(0);
+    m_orderLines.clear();
+    m_measuredWith = currentTheme();
 }
 
 int OrderHistoryRowDelegate::orderTextWidth(const OrderHistoryOrder &order, const QRect &content, bool card)
@@ -214,6 +253,13 @@ void OrderHistoryRowDelegate::setRowWidget(OrderHistoryRowsModel::Kind kind, QWi
         m_loadingWidget = widget;
     else if (kind == Kind::productRequest)
         m_requestWidget = widget;
+}
+
+void OrderHistoryRowDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor != nullptr && editor == m_requestWidget)
+        return;
+    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 QList<OrderHistoryRowDelegate::Part> OrderHistoryRowDelegate::parts(OrderHistoryRowsModel::Kind kind)

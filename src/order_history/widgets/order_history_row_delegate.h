@@ -1,10 +1,15 @@
 #pragma once
 
 #include "order_history/widgets/order_history_rows_model.h"
+#include "theme/theme.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <array>
+#include <optional>
 
 namespace kestrio {
 
@@ -27,9 +32,17 @@ public:
     void setTwoPane(bool twoPane) { m_twoPane = twoPane; }
     // Rows whose height is a widget's (the loading mark, the request block).
     void setRowWidget(OrderHistoryRowsModel::Kind kind, QWidget *widget);
+    // The request block outlives a reset of the rows (the page places it
+    // again): building its form anew on each keystroke cost more than the
+    // search. Other row widgets go as usual.
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
     // The part marked on the current row while the list has the focus.
     void setFocusedPart(Part part) { m_focusedPart = part; }
     [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
+
+    // Forgets the heights kept when the theme they were measured with is
+    // gone; the list calls it as it lays out all its rows again.
+    void checkTheme() const;
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -45,6 +58,21 @@ public:
     static constexpr int kButtonHeight = 40;
 
 private:
+    // What decides the height of an order's two lines.
+    struct OrderLinesKey {
+        QString title;
+        QString numbers;
+        int width = 0;
+        bool card = false;
+        bool operator==(const OrderLinesKey &) const = default;
+        friend size_t qHash(const OrderLinesKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.title, key.numbers, key.width, key.card);
+        }
+    };
+
+    // An item's body height, which only the optional lines it has decide.
+    [[nodiscard]] int bodyHeight(const OrderHistoryItem &item) const;
     // The last row of a list view, which the gap after the list follows.
     [[nodiscard]] static bool endsList(const QModelIndex &index);
     [[nodiscard]] int orderCardTop(const OrderHistoryOrder &order, int rowWidth) const;
@@ -67,6 +95,11 @@ private:
     Part m_focusedPart = Part::body;
     QPointer<QWidget> m_loadingWidget;
     QPointer<QWidget> m_requestWidget;
+    // Heights by what decides them: a search lays out every row again and
+    // looks them up instead of measuring.
+    mutable std::array<int, 64> m_bodyHeights{};
+    mutable QHash<OrderLinesKey, int> m_orderLines;
+    mutable std::optional<Theme> m_measuredWith;
 };
 
 } // namespace kestrio

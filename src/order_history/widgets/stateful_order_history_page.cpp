@@ -147,8 +147,9 @@ void StatefulOrderHistoryPage::applyState()
     const int rowsBefore = m_model->rowCount();
     const auto firstRowBefore = rowsBefore > 0 ? m_model->rowAt(0) : OrderHistoryRowsModel::Row{};
     m_model->setState(state);
-    const bool reset = m_request.isNull() || viewChanged
-                       || !m_list->indexWidget(m_model->index(m_model->productRequestRow()));
+    // A reset of the rows leaves the request block to be placed again, not
+    // built again.
+    const bool reset = m_request.isNull() || viewChanged;
     Q_UNUSED(firstRowBefore);
     if (reset) {
         if (m_request)

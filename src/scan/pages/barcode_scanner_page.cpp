@@ -69,7 +69,7 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
         showMessage(S::scan_page_no_camera_message());
         return;
     }
-    connect(m_source, &FrameSource::frameReady, this, [this](const QImage &frame) {
+    connect(m_source, &FrameSource::frameReady, this, [this](const SharedScanFrame &frame) {
         if (m_finished)
             return;
         m_preview->setFrame(frame);

@@ -16,18 +16,18 @@ BarcodeFrameScanner::BarcodeFrameScanner(std::shared_ptr<BarcodeDecoder> decoder
 // nobody hears of its result.
 BarcodeFrameScanner::~BarcodeFrameScanner() = default;
 
-bool BarcodeFrameScanner::offerFrame(const QImage &frame)
+bool BarcodeFrameScanner::offerFrame(const SharedScanFrame &frame)
 {
-    if (m_decoding || m_found || frame.isNull() || !m_decoder)
+    if (m_decoding || m_found || !frame || !m_decoder)
         return false;
     m_decoding = true;
     auto promise = std::make_shared<QPromise<std::optional<QString>>>();
     m_watcher.setFuture(promise->future());
     promise->start();
-    // The worker holds its own references: the decoder and an implicitly
-    // shared copy of the picture.
+    // The worker holds its own references to the decoder and the frame, and
+    // reads (maps or converts) the frame itself.
     QThreadPool::globalInstance()->start([promise, decoder = m_decoder, frame] {
-        promise->addResult(decoder->decode(frame));
+        promise->addResult(decoder->decode(frame->decodable()));
         promise->finish();
     });
     return true;

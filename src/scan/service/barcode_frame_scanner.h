@@ -1,9 +1,9 @@
 #pragma once
 
 #include "scan/service/barcode_decoder.h"
+#include "scan/service/scan_frame.h"
 
 #include <QFutureWatcher>
-#include <QImage>
 #include <QObject>
 
 #include <memory>
@@ -12,17 +12,17 @@
 namespace kestrio {
 
 // Decodes the frames offered to it off the UI thread, one at a time: frames
-// that arrive while one is being decoded are dropped, so a slow decoder never
-// builds a queue. The first code read is announced once; later frames are
-// ignored.
+// that arrive while one is being decoded are dropped unread, so a slow
+// decoder never builds a queue and a dropped frame costs nothing. The first code read is announced once;
+// later frames are ignored.
 class BarcodeFrameScanner : public QObject {
     Q_OBJECT
 public:
     explicit BarcodeFrameScanner(std::shared_ptr<BarcodeDecoder> decoder, QObject *parent = nullptr);
     ~BarcodeFrameScanner() override;
 
-    // True when the frame was taken for decoding.
-    bool offerFrame(const QImage &frame);
+    // True when the frame was taken for decoding; it is read on the worker.
+    bool offerFrame(const SharedScanFrame &frame);
 
     [[nodiscard]] bool isDecoding() const { return m_decoding; }
     [[nodiscard]] bool hasFound() const { return m_found; }

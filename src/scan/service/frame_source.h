@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "scan/service/scan_frame.h"
+
 #include <QObject>
 
 namespace kestrio {
@@ -17,7 +18,8 @@ public:
     virtual void stop() = 0;
 
 Q_SIGNALS:
-    void frameReady(const QImage &frame);
+    // A new frame, not yet read: whoever uses it reads it.
+    void frameReady(const kestrio::SharedScanFrame &frame);
     // The source stopped for good (the camera failed or was taken away).
     void failed(const QString &message);
 };

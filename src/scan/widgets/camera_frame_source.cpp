@@ -1,12 +1,12 @@
 #include "scan/widgets/camera_frame_source.h"
 
 #include "platform/state/provider_ref.h"
+#include "scan/widgets/video_scan_frame.h"
 
 #include <QCamera>
 #include <QCameraDevice>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
-#include <QVideoFrame>
 #include <QVideoSink>
 
 namespace kestrio {
@@ -53,11 +53,10 @@ void CameraFrameSource::stop()
 
 void CameraFrameSource::onFrame(const QVideoFrame &frame)
 {
-    if (!frame.isValid())
-        return;
-    const QImage image = frame.toImage();
-    if (!image.isNull())
-        Q_EMIT frameReady(image);
+    // Handed on as it came: the preview and the scanner read the frames they
+    // use on their workers.
+    if (frame.isValid())
+        Q_EMIT frameReady(std::make_shared<VideoScanFrame>(frame));
 }
 
 const Provider<FrameSourceFactory> frameSourceFactoryProvider(QStringLiteral("frameSourceFactoryProvider"),

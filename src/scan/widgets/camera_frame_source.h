@@ -12,7 +12,7 @@ class QVideoSink;
 
 namespace kestrio {
 
-// The default camera through Qt Multimedia; every frame as a picture.
+// The default camera through Qt Multimedia; its frames as they come, unread.
 class CameraFrameSource : public FrameSource {
     Q_OBJECT
 public:

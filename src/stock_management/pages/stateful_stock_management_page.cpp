@@ -181,9 +181,12 @@ void StatefulStockManagementPage::render()
     if (!m_notifier)
         return;
     const StockManagementState &state = m_notifier->state();
-    if (state.materialGroups)
+    // Only the list in view follows each search: the other one catches up
+    // when it is shown (a change of rows keeps its place by the rows' keys).
+    const bool cards = state.viewType == StockManagementViewType::card;
+    if (cards && state.materialGroups)
         m_cardModel->setGroups(*state.materialGroups);
-    if (state.products)
+    if (!cards && state.products)
         m_listModel->setProducts(*state.products);
     QWidget *shown = m_loading;
     if (!state.isLoading())

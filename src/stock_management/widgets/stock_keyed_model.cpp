@@ -10,12 +10,13 @@ int StockKeyedModel::rowCount(const QModelIndex &parent) const
 }
 
 void StockKeyedModel::replaceRows(qsizetype newCount, const std::function<Key(qsizetype)> &newKey,
-                                  const std::function<void()> &swap)
+                                  const std::function<void()> &swap,
+                                  const std::function<bool(qsizetype)> &sameRecord)
 {
     const qsizetype before = count();
     bool sameRows = before == newCount;
     for (qsizetype row = 0; sameRows && row < newCount; ++row)
-        sameRows = keyAt(row) == newKey(row);
+        sameRows = (sameRecord && sameRecord(row)) || keyAt(row) == newKey(row);
     if (sameRows) {
         swap();
         if (newCount > 0)

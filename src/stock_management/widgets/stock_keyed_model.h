@@ -28,9 +28,12 @@ protected:
     [[nodiscard]] virtual qsizetype count() const = 0;
     [[nodiscard]] virtual Key keyAt(qsizetype row) const = 0;
     // Replaces the rows: newKey tells the keys of the new list, swap
-    // installs it.
+    // installs it. sameRecord, when given, tells that a new row holds the
+    // very record of the row now at its place: its key is then the same
+    // without reading it (each key read is a few cache misses).
     void replaceRows(qsizetype newCount, const std::function<Key(qsizetype)> &newKey,
-                     const std::function<void()> &swap);
+                     const std::function<void()> &swap,
+                     const std::function<bool(qsizetype)> &sameRecord = {});
 };
 
 } // namespace kestrio

@@ -34,6 +34,13 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     connect(delegate, &StockRowDelegate::partActivated, this, &StockListView::partActivated);
 }
 
+void StockListView::doItemsLayout()
+{
+    // Each layout of all the rows starts here (its later batches do not).
+    m_delegate->checkTheme();
+    QListView::doItemsLayout();
+}
+
 void StockListView::setPart(int part)
 {
     m_part = part;

@@ -28,6 +28,8 @@ public:
     void triggerPaintedRowAction(int row, int action) override;
     [[nodiscard]] int currentPaintedRow() const override;
 
+    void doItemsLayout() override;
+
 Q_SIGNALS:
     void partActivated(const QModelIndex &index, StockRowPart::Kind kind);
 

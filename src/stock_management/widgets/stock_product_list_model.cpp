@@ -14,7 +14,8 @@ void StockProductListModel::setProducts(QList<StockManagementProduct> products)
         [&products](qsizetype row) {
             return Key{true, products.at(row).uniqueOrderId()};
         },
-        [this, &products] { m_products = std::move(products); });
+        [this, &products] { m_products = std::move(products); },
+        [this, &products](qsizetype row) { return products.at(row).sameData(m_products.at(row)); });
 }
 
 QVariant StockProductListModel::data(const QModelIndex &index, int role) const

@@ -45,20 +45,22 @@ QSize StockRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     if (m_mode == Mode::list) {
         const auto *model = static_cast<const StockProductListModel *>(index.model());
         const int gap = endsList(index) ? StockRowPainter::kCardGap : 0;
-        return {width,
-                StockRowPainter::productRowHeight(model->productAt(index.row()), width, true, m_information)
-                    + gap};
+        return {width, m_heights.productRow(model->productAt(index.row()), width,
+                                            StockRowHeights::Form::listRow, m_information)
+                           + gap};
     }
     const auto *model = static_cast<const StockCardListModel *>(index.model());
     const StockCardListModel::Row row = model->rowAt(index.row());
     const StockManagementMaterialGroup &group = model->groupAt(index.row());
     int height = 0;
     if (row.item < 0)
-        height = StockRowPainter::headHeight(m_wide, group.expanded);
+        height = m_heights.head(m_wide, group.expanded);
     else if (m_wide)
-        height = StockRowPainter::wideItemHeight(group.products.at(row.item), width);
+        height =
+            m_heights.productRow(group.products.at(row.item), width, StockRowHeights::Form::wideItem, false);
     else
-        height = StockRowPainter::productRowHeight(group.products.at(row.item), width, false, m_information);
+        height = m_heights.productRow(group.products.at(row.item), width, StockRowHeights::Form::cardRow,
+                                      m_information);
     if (index.row() == 0)
         height += StockRowPainter::kFirstGap;
     if (model->endsCard(index.row()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock_management/widgets/stock_row_heights.h"
 #include "stock_management/widgets/stock_row_part.h"
 
 #include <QElapsedTimer>
@@ -31,6 +32,9 @@ public:
     void setInformation(bool information) { m_information = information; }
     // The part the keyboard is on in the current row, or -1 for none.
     void setFocusPart(int part) { m_focusPart = part; }
+    // Forgets the heights kept when the theme they were measured with is
+    // gone; the list calls it as it lays out all its rows again.
+    void checkTheme() const { m_heights.checkTheme(); }
 
     [[nodiscard]] QList<StockRowPart> parts(const QRect &rect, const QModelIndex &index) const;
 
@@ -61,6 +65,7 @@ private:
     };
     mutable QHash<QString, Selection> m_selection;
     mutable bool m_frameScheduled = false;
+    mutable StockRowHeights m_heights;
     QElapsedTimer m_clock;
 
     Mode m_mode;
