@@ -3,7 +3,6 @@
 #include "ostrel_api/serializers.h"
 #include "platform/json/json_reader.h"
 
-#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace kestrio;
@@ -43,6 +42,7 @@ class DeliveriesAnswerReaderTest : public QObject {
 private Q_SLOTS:
     void agreesWithTheRecordReader_data();
     void agreesWithTheRecordReader();
+    void agreesOnDamagedAnswers_data();
     void agreesOnDamagedAnswers();
     void sharesRepeatedTexts();
     void readsEveryKeyIntoItsField();
@@ -154,56 +154,55 @@ void DeliveriesAnswerReaderTest::agreesWithTheRecordReader()
     }
 }
 
-// Bytes dropped, doubled or replaced at random places of a valid answer: both
-// readers must still agree on every one.
-void DeliveriesAnswerReaderTest::agreesOnDamagedAnswers()
+// Damage that moves an answer across the line between read and refused: both
+// readers must agree on every one. Random damage of the same answer is the
+// deliveries fuzzing target's work (its seeds hold this answer).
+void DeliveriesAnswerReaderTest::agreesOnDamagedAnswers_data()
 {
+    QTest::addColumn<QByteArray>("body");
+
     const QByteArray base = answerOf(
         {item(1), item(2, R"(,"EXTRA":[1,2.5,null],"MAT":"9")"),
          R"({"SHIPTO":"1","ORDERNUMBER":"o","MAT":"m","DELNUMBER":"d","DELDATE":"x","CYLNUM":"c","DIRECTION":false})",
          item(3, R"(,"REMARK":"a\"b\u00e9")")});
-    const QByteArray alphabet = R"({}[]":,\ 0-1e.tfnul)"
-                                "\xC3\xA9\xFF";
-    QRandomGenerator random(20261214);
-    int refused = 0;
-    int accepted = 0;
-    for (int round = 0; round < 4000; ++round) {
+    const auto replaced = [&](const QByteArray &from, const QByteArray &to) {
         QByteArray body = base;
-        const int edits = 1 + int(random.bounded(3));
-        for (int e = 0; e < edits; ++e) {
-            const qsizetype at = random.bounded(body.size());
-            switch (random.bounded(4)) {
-            case 0:
-                body.remove(at, 1 + random.bounded(8));
-                break;
-            case 1:
-                body.insert(at, alphabet.at(random.bounded(alphabet.size())));
-                break;
-            case 2:
-                body[at] = alphabet.at(random.bounded(alphabet.size()));
-                break;
-            default: {
-                const qsizetype length = std::min<qsizetype>(1 + random.bounded(30), body.size() - at);
-                body.insert(at, body.mid(at, length));
-                break;
-            }
-            }
-        }
-        const DeliveriesAnswer expected = throughRecords(body);
-        const DeliveriesAnswer answer = DeliveriesAnswerReader::read(body);
-        const QByteArray context = "round " + QByteArray::number(round) + ": " + body;
-        QVERIFY2(answer.notJson == expected.notJson, context.constData());
-        QVERIFY2(answer.elements.has_value() == expected.elements.has_value(), context.constData());
-        if (expected.elements) {
-            QVERIFY2(*answer.elements == *expected.elements, context.constData());
-            ++accepted;
-        } else {
-            ++refused;
-        }
-    }
-    // The damage must reach both outcomes often enough to mean something.
-    QVERIFY(accepted > 200);
-    QVERIFY(refused > 200);
+        const qsizetype at = body.indexOf(from);
+        if (at < 0)
+            qFatal("no %s in the answer", from.constData());
+        return body.replace(at, from.size(), to);
+    };
+
+    QTest::newRow("undamaged") << base;
+    QTest::newRow("cut in an item") << base.left(base.size() / 2);
+    QTest::newRow("last brace dropped") << base.chopped(1);
+    QTest::newRow("comma between items dropped") << replaced("},{", "}{");
+    QTest::newRow("comma before the end") << replaced("]}", ",]}");
+    QTest::newRow("blanks between tokens") << replaced(R"(":")", R"(" : ")");
+    QTest::newRow("closing quote of a text dropped") << replaced(R"("Argon 4.6")", R"("Argon 4.6)");
+    QTest::newRow("true cut short") << replaced("true", "tru");
+    QTest::newRow("fraction without digits") << replaced("2.5", "2.e");
+    QTest::newRow("minus zero") << replaced("2.5", "-0");
+    QTest::newRow("required key misspelt") << replaced("SHIPTO", "SHIPTQ");
+    QTest::newRow("key given twice") << replaced(R"("MAT":"9")", R"("MAT":"9","MAT":"10")");
+    QTest::newRow("byte that is no UTF-8") << replaced("Argon", "Ar\xFFgon");
+    QTest::newRow("escape with a bad digit") << replaced("\\u00e9", "\\u00g9");
+    QTest::newRow("escaped quote unescaped") << replaced("a\\\"b", "a\"b");
+    QTest::newRow("text null") << replaced(R"("REMARK":"r")", R"("REMARK":null)");
+    QTest::newRow("text a number") << replaced(R"("VOLUME":"50")", R"("VOLUME":50)");
+    QTest::newRow("item doubled") << replaced("},{", "}," + item(1) + ",{");
+    QTest::newRow("list an object") << replaced(R"("EXTRA":[1,2.5,null])", R"("EXTRA":{"1":2.5})");
+}
+
+void DeliveriesAnswerReaderTest::agreesOnDamagedAnswers()
+{
+    QFETCH(QByteArray, body);
+    const DeliveriesAnswer expected = throughRecords(body);
+    const DeliveriesAnswer answer = DeliveriesAnswerReader::read(body);
+    QCOMPARE(answer.notJson, expected.notJson);
+    QCOMPARE(answer.elements.has_value(), expected.elements.has_value());
+    if (expected.elements)
+        QVERIFY(*answer.elements == *expected.elements);
 }
 
 void DeliveriesAnswerReaderTest::sharesRepeatedTexts()

@@ -18,7 +18,7 @@ namespace kestrio {
 
 namespace {
 
-constexpr double kRadius = 16;
+constexpr double kDialogRadius = 16;
 
 QLabel *textLabel(const QString &text, int pixelSize, int weight, const QColor &color)
 {
@@ -82,7 +82,7 @@ QCoro::Task<std::optional<QString>> CustomRequestDialog::show(const QWidget *con
         co_return std::nullopt;
     }
     auto *dialog = new CustomRequestDialog(std::move(title), std::move(subtitle));
-    auto *frame = new DialogFrame(dialog, kRadius);
+    auto *frame = new DialogFrame(dialog, kDialogRadius);
     frame->setMaximumWidth(kMaxWidth);
     const QVariant answer = co_await host->showDialog(frame);
     if (!answer.isValid() || answer.typeId() != QMetaType::QString)

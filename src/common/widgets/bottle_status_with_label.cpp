@@ -12,7 +12,7 @@
 namespace kestrio {
 
 namespace {
-constexpr int kGap = 4;
+constexpr int kStatusLabelGap = 4;
 } // namespace
 
 QString BottleStatusWithLabel::labelText(BottleStatus status)
@@ -79,7 +79,7 @@ BottleStatusWithLabel::BottleStatusWithLabel(BottleStatus status, bool small, bo
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(m_icon, 0, Qt::AlignHCenter);
-        column->addSpacing(kGap);
+        column->addSpacing(kStatusLabelGap);
         m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         column->addWidget(m_label, 0, Qt::AlignHCenter);
         if (!shrink) {
@@ -91,7 +91,7 @@ BottleStatusWithLabel::BottleStatusWithLabel(BottleStatus status, bool small, bo
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
         row->addWidget(m_icon, 0, Qt::AlignVCenter);
-        row->addSpacing(kGap);
+        row->addSpacing(kStatusLabelGap);
         row->addWidget(m_label, shrink ? 0 : 1, Qt::AlignVCenter);
         setSizePolicy(shrink ? QSizePolicy::Maximum : QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
@@ -110,10 +110,10 @@ void BottleStatusWithLabel::paint(QPainter &painter, const QRectF &rect, BottleS
                                    iconRect.center().y() - logical.height() / 2),
                            pm);
     }
-    ElidedLabel::paint(
-        painter,
-        QRectF(iconRect.right() + kGap, rect.top(), rect.right() - iconRect.right() - kGap, rect.height()),
-        labelText(status), labelFont(), color, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    ElidedLabel::paint(painter,
+                       QRectF(iconRect.right() + kStatusLabelGap, rect.top(),
+                              rect.right() - iconRect.right() - kStatusLabelGap, rect.height()),
+                       labelText(status), labelFont(), color, 2, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace kestrio

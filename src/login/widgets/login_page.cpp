@@ -29,7 +29,7 @@ constexpr int kLogoSide = 30;
 constexpr int kLogoVertical = 40;
 constexpr int kBottomTextSize = 21;
 
-QColor greyColor()
+QColor pageGreyColor()
 {
     const Theme &theme = currentTheme();
     return theme.extras ? theme.extras->greyColor : QColor::fromRgba(0xFF626262);
@@ -57,7 +57,7 @@ QLabel *bottomText()
     font.setPixelSize(kBottomTextSize);
     font.setWeight(QFont::Thin);
     label->setFont(font);
-    const QColor grey = greyColor();
+    const QColor grey = pageGreyColor();
     label->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4); font-weight: 100;")
                              .arg(grey.red())
                              .arg(grey.green())
@@ -214,7 +214,7 @@ void LoginPage::rebuildAction()
     button.fontSize = 21;
     button.fontWeight = 700;
     // Invalid colour: the theme's primary colour.
-    button.backgroundColor = m_params.valid ? QColor() : greyColor();
+    button.backgroundColor = m_params.valid ? QColor() : pageGreyColor();
     button.onPressed = [this] {
         if (m_params.onLogin)
             m_params.onLogin();

@@ -14,7 +14,7 @@ namespace kestrio {
 
 namespace {
 
-constexpr int kHeight = 52;
+constexpr int kSelectHeight = 52;
 constexpr int kArrowWidth = 40;
 constexpr BottleStatus kStatuses[] = {BottleStatus::full, BottleStatus::inUse, BottleStatus::empty};
 
@@ -77,12 +77,12 @@ void BottleStatusSelect::setStatus(BottleStatus status)
 
 QSize BottleStatusSelect::sizeHint() const
 {
-    return {200, kHeight};
+    return {200, kSelectHeight};
 }
 
 QSize BottleStatusSelect::minimumSizeHint() const
 {
-    return {140, kHeight};
+    return {140, kSelectHeight};
 }
 
 void BottleStatusSelect::keyPressEvent(QKeyEvent *event)

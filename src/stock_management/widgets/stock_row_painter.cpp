@@ -28,12 +28,12 @@ namespace {
 
 using P = DefaultActionRowPainter;
 
-constexpr int kLineGap = 2;
+constexpr int kStockLineGap = 2;
 constexpr int kStatusWidth = 72;
 constexpr int kCartButton = 40;
 constexpr int kButtonHeight = 36;
 constexpr int kBandPadding = 8;
-constexpr int kCardPadding = 16;
+constexpr int kStockCardPadding = 16;
 constexpr QRgb kBandTint = 0x4C013C88;
 constexpr QRgb kCountLine = 0x4D013C88;
 
@@ -145,7 +145,7 @@ int linesHeight(const QList<SimpleProductColumn::Line> &lines, int width)
     int height = 0;
     for (const SimpleProductColumn::Line &line : lines)
         height += lineHeight(line, width);
-    return height + kLineGap * static_cast<int>(std::max<qsizetype>(0, lines.size() - 1));
+    return height + kStockLineGap * static_cast<int>(std::max<qsizetype>(0, lines.size() - 1));
 }
 
 void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductColumn::Line> &lines)
@@ -168,7 +168,7 @@ void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductC
             painter.drawText(at, (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                              text);
         }
-        top += h + kLineGap;
+        top += h + kStockLineGap;
     }
 }
 
@@ -219,14 +219,14 @@ void paintIcon(QPainter &painter, const QRect &rect, const QString &path, QSize 
         pm);
 }
 
-QFont buttonFont()
+QFont stockButtonFont()
 {
     return textStyle(14, 700, Qt::white).font();
 }
 
 int buttonWidth(const QString &label, int iconSize)
 {
-    return 12 + iconSize + 8 + QFontMetrics(buttonFont()).horizontalAdvance(label) + 12;
+    return 12 + iconSize + 8 + QFontMetrics(stockButtonFont()).horizontalAdvance(label) + 12;
 }
 
 void paintButton(QPainter &painter, const QRect &rect, const QColor &background, const QString &iconPath,
@@ -243,7 +243,7 @@ void paintButton(QPainter &painter, const QRect &rect, const QColor &background,
     } else {
         paintIcon(painter, QRect(rect.left() + 12, rect.top(), iconSize, rect.height()), iconPath,
                   QSize(iconSize, iconSize), onPrimary);
-        painter.setFont(buttonFont());
+        painter.setFont(stockButtonFont());
         painter.setPen(onPrimary);
         painter.drawText(rect.adjusted(12 + iconSize + 8, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          label);
@@ -296,9 +296,11 @@ HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup 
     const int reorderWidth = buttonWidth(S::stock_management_order_card_reorder(), 20);
     if (wide) {
         const int head = std::max(titleHeight, numberHeight) + 2 * 8;
-        g.title = QRect(g.card.left() + kCardPadding, g.card.top(), g.card.width() - 2 * kCardPadding, head);
+        g.title = QRect(g.card.left() + kStockCardPadding, g.card.top(),
+                        g.card.width() - 2 * kStockCardPadding, head);
         g.band = QRect(g.card.left(), g.card.top() + head, g.card.width(), g.card.height() - head);
-        const QRect inner = g.band.adjusted(kCardPadding, kBandPadding, -kCardPadding, -kBandPadding);
+        const QRect inner =
+            g.band.adjusted(kStockCardPadding, kBandPadding, -kStockCardPadding, -kBandPadding);
         g.details = QRect(inner.left(), inner.center().y() - kButtonHeight / 2, detailsWidth, kButtonHeight);
         g.reorder = QRect(inner.right() - reorderWidth + 1, g.details.top(), reorderWidth, kButtonHeight);
         // The count box lines up in every card: the cart button keeps its
@@ -307,15 +309,15 @@ HeadGeometry headGeometry(const QRect &rect, const StockManagementMaterialGroup 
                          g.reorder.left() - 48 - (g.details.right() + 1 + 48), inner.height());
     } else {
         const int countsHeight = expandedInfoHeight();
-        g.title = QRect(g.card.left() + kCardPadding, g.card.top() + 8, g.card.width() - 2 * kCardPadding,
-                        titleHeight + numberHeight);
+        g.title = QRect(g.card.left() + kStockCardPadding, g.card.top() + 8,
+                        g.card.width() - 2 * kStockCardPadding, titleHeight + numberHeight);
         g.counts = QRect(g.card.left(), g.title.bottom() + 1, g.card.width(), countsHeight);
         g.band =
             QRect(g.card.left(), g.counts.bottom() + 1, g.card.width(), kButtonHeight + 2 * kBandPadding);
-        g.details =
-            QRect(g.band.left() + kCardPadding, g.band.top() + kBandPadding, detailsWidth, kButtonHeight);
-        g.reorder = QRect(g.band.right() - kCardPadding - reorderWidth + 1, g.details.top(), reorderWidth,
+        g.details = QRect(g.band.left() + kStockCardPadding, g.band.top() + kBandPadding, detailsWidth,
                           kButtonHeight);
+        g.reorder = QRect(g.band.right() - kStockCardPadding - reorderWidth + 1, g.details.top(),
+                          reorderWidth, kButtonHeight);
     }
     return g;
 }
@@ -579,7 +581,7 @@ int StockRowPainter::wideItemHeight(const StockManagementProduct &product, int r
 {
     const int contentWidth = rowWidth - 2 * kSidePadding - 2 * P::kPaddingX;
     const int column = linesHeight(wideItemLines(product, false), wideItemPartWidth(contentWidth));
-    const int details = 2 * ProductDetailRow::rowHeight() + kLineGap;
+    const int details = 2 * ProductDetailRow::rowHeight() + kStockLineGap;
     return std::max({column, details, statusVerticalHeight()}) + 2 * P::kPaddingY + 2;
 }
 
@@ -602,12 +604,12 @@ void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
                wideItemLines(product, selected));
     const int detailsLeft = content.left() + flexible + P::kGap;
     const int rowHeight = ProductDetailRow::rowHeight();
-    const int detailsTop = content.top() + (content.height() - 2 * rowHeight - kLineGap) / 2;
+    const int detailsTop = content.top() + (content.height() - 2 * rowHeight - kStockLineGap) / 2;
     ProductDetailRow::paint(painter, QRectF(detailsLeft, detailsTop, flexible, rowHeight),
                             S::product_barcodeNumber_label(), product.barcode().value_or(QString()),
                             selected);
     ProductDetailRow::paint(painter,
-                            QRectF(detailsLeft, detailsTop + rowHeight + kLineGap, flexible, rowHeight),
+                            QRectF(detailsLeft, detailsTop + rowHeight + kStockLineGap, flexible, rowHeight),
                             S::product_deliveryDate_label(), product.deliveryDate(), selected);
     paintStatusVertical(painter,
                         QRect(detailsLeft + flexible + P::kGap, content.top(), flexible, content.height()),

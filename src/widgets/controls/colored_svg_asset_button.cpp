@@ -12,7 +12,7 @@ namespace kestrio {
 
 namespace {
 constexpr int kMinSide = 32;
-constexpr double kGap = 4;
+constexpr double kLabelGap = 4;
 } // namespace
 
 ColoredSvgAssetButton::ColoredSvgAssetButton(const ColoredSvgAssetButtonParams &params, QWidget *parent)
@@ -77,7 +77,7 @@ QSize ColoredSvgAssetButton::sizeHint() const
     double height = m_pictureSize;
     if (!m_label.isEmpty()) {
         const QFontMetricsF fm(labelFont());
-        width += kGap + fm.horizontalAdvance(m_label);
+        width += kLabelGap + fm.horizontalAdvance(m_label);
         height = std::max(height, fm.height());
     }
     return QSize(static_cast<int>(std::ceil(width)) + pad.left() + pad.right(),
@@ -107,16 +107,17 @@ void ColoredSvgAssetButton::paintEvent(QPaintEvent *)
     double labelWidth = 0;
     if (!m_label.isEmpty()) {
         labelWidth =
-            std::min(std::max(0.0, inner.width() - m_pictureSize - kGap), fm.horizontalAdvance(m_label));
+            std::min(std::max(0.0, inner.width() - m_pictureSize - kLabelGap), fm.horizontalAdvance(m_label));
     }
-    const double rowWidth = m_pictureSize + (m_label.isEmpty() ? 0 : kGap + labelWidth);
+    const double rowWidth = m_pictureSize + (m_label.isEmpty() ? 0 : kLabelGap + labelWidth);
     const double x = inner.left() + std::max(0.0, (inner.width() - rowWidth) / 2);
     const QRectF pictureBox(x, inner.center().y() - m_pictureSize / 2, m_pictureSize, m_pictureSize);
     m_icon.paint(p, pictureBox, m_pictureSize, fg);
     if (!m_label.isEmpty()) {
         const QColor labelColor = m_labelStyle && isEnabled() ? m_labelStyle->color : fg;
-        ElidedLabel::paint(p, QRectF(pictureBox.right() + kGap, inner.top(), labelWidth + 1, inner.height()),
-                           m_label, font, labelColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        ElidedLabel::paint(
+            p, QRectF(pictureBox.right() + kLabelGap, inner.top(), labelWidth + 1, inner.height()), m_label,
+            font, labelColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

@@ -22,7 +22,7 @@ namespace kestrio {
 namespace {
 
 constexpr int kPadding = 24;
-constexpr int kGap = 8;
+constexpr int kTitleGap = 8;
 constexpr int kCloseSide = 32;
 // The dialog keeps 16 from the window's left and right edges and 32 from top and bottom.
 const QMargins kInsets(16, 32, 16, 32);
@@ -101,7 +101,7 @@ DefaultDialog::DefaultDialog(const QString &title, QWidget *content, QWidget *pa
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(0);
     column->addLayout(titleRow);
-    column->addSpacing(kGap);
+    column->addSpacing(kTitleGap);
     column->addWidget(m_scroll, 1);
 
     m_frame = new DialogFrame(body, kit::extras().radiusNormal);
@@ -182,7 +182,7 @@ int DefaultDialog::heightForWidth(int width) const
         contentHeight = m_content->hasHeightForWidth() ? m_content->heightForWidth(inner)
                                                        : m_content->sizeHint().height();
     }
-    return 2 * kPadding + titleHeight + kGap + std::max(0, contentHeight);
+    return 2 * kPadding + titleHeight + kTitleGap + std::max(0, contentHeight);
 }
 
 } // namespace kestrio

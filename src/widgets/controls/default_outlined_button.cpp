@@ -12,8 +12,8 @@
 namespace kestrio {
 
 namespace {
-constexpr int kMinWidth = 56;
-constexpr int kMinHeight = 28;
+constexpr int kOutlinedMinWidth = 56;
+constexpr int kOutlinedMinHeight = 28;
 } // namespace
 
 DefaultOutlinedButton::DefaultOutlinedButton(const DefaultOutlinedButtonParams &params, QWidget *parent)
@@ -53,7 +53,7 @@ QSize DefaultOutlinedButton::sizeHint() const
     const double height = std::max(m_params.iconSize, fm.height());
     return QSize(static_cast<int>(std::ceil(content)) + pad.left() + pad.right(),
                  static_cast<int>(std::ceil(height)) + pad.top() + pad.bottom())
-        .expandedTo({kMinWidth, kMinHeight});
+        .expandedTo({kOutlinedMinWidth, kOutlinedMinHeight});
 }
 
 QSize DefaultOutlinedButton::minimumSizeHint() const

@@ -18,7 +18,7 @@ constexpr double kIconSize = 16;
 constexpr double kTextSize = 13;
 constexpr int kPaddingX = 6;
 constexpr int kPaddingY = 4;
-constexpr double kRadius = 8;
+constexpr double kMenuButtonRadius = 8;
 } // namespace
 
 DefaultOutlinedPopupMenuButtonBase::DefaultOutlinedPopupMenuButtonBase(const QColor &boxColor,
@@ -111,7 +111,7 @@ void DefaultOutlinedPopupMenuButtonBase::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    shape.addRoundedRect(QRectF(rect()), kMenuButtonRadius, kMenuButtonRadius);
     const Theme &t = currentTheme();
     paintSurface(p, shape, m_boxColor, m_textColor, borderColor());
     const QRectF inner = QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);

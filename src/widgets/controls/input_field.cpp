@@ -15,7 +15,7 @@ namespace {
 constexpr double kLineHeight = 1.35;
 constexpr double kPrefixIconSize = 16;
 
-QString css(const QColor &c)
+QString colorCss(const QColor &c)
 {
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
@@ -38,11 +38,11 @@ InputField::InputField(const InputFieldParams &params, QWidget *parent)
                                  "background: transparent; color: %5; lineedit-password-character: 8226; }"
                                  "QLineEdit:focus { border: 2px solid %6; padding: %7px; }")
                       .arg(kit::px(border.width))
-                      .arg(css(border.color))
+                      .arg(colorCss(border.color))
                       .arg(kit::px(e.radiusSmall))
                       .arg(pad)
-                      .arg(css(style.color))
-                      .arg(css(t.colorScheme.primary))
+                      .arg(colorCss(style.color))
+                      .arg(colorCss(t.colorScheme.primary))
                       .arg(pad + kit::px(border.width) - 2));
     if (!params.prefixIcon.isNull()) {
         setTextMargins(prefixWidth(), 0, 0, 0);

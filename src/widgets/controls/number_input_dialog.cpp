@@ -14,7 +14,7 @@
 namespace kestrio {
 
 namespace {
-constexpr int kMinWidth = 280;
+constexpr int kDialogMinWidth = 280;
 } // namespace
 
 int NumberInputDialog::readNumber(const QString &text)
@@ -76,7 +76,7 @@ NumberInputDialog::NumberInputDialog(const QString &text, QWidget *parent)
     body->addWidget(m_field);
     column->addLayout(body);
     column->addLayout(actions);
-    setMinimumWidth(kMinWidth);
+    setMinimumWidth(kDialogMinWidth);
     m_field->setFocus(Qt::OtherFocusReason);
 }
 

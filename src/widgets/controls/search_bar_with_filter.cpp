@@ -11,7 +11,7 @@ namespace kestrio {
 
 namespace {
 constexpr int kFilterHeight = 40;
-constexpr int kGap = 16;
+constexpr int kFilterGap = 16;
 } // namespace
 
 SearchBarWithFilter::SearchBarWithFilter(std::function<void()> onFilter, QWidget *parent)
@@ -37,7 +37,7 @@ SearchBarWithFilter::SearchBarWithFilter(std::function<void()> onFilter, QWidget
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_field, 1, Qt::AlignVCenter);
-    row->addSpacing(kGap);
+    row->addSpacing(kFilterGap);
     row->addWidget(m_filter, 0, Qt::AlignVCenter);
 }
 

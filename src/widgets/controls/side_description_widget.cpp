@@ -11,7 +11,7 @@ namespace kestrio {
 
 namespace {
 
-constexpr int kGap = 16;
+constexpr int kDescriptionGap = 16;
 
 QLabel *centredLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
@@ -78,11 +78,11 @@ SideDescriptionWidget::SideDescriptionWidget(SideDescriptionType type, QWidget *
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addSpacing(kGap);
+    column->addSpacing(kDescriptionGap);
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
-    column->addSpacing(kGap);
+    column->addSpacing(kDescriptionGap);
     column->addWidget(m_title);
-    column->addSpacing(kGap);
+    column->addSpacing(kDescriptionGap);
     column->addWidget(m_text);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }

@@ -13,7 +13,7 @@ namespace kestrio {
 namespace {
 constexpr int kCompactPadding = 8;
 constexpr int kPartPaddingY = 8;
-constexpr int kGap = 8;
+constexpr int kToolGap = 8;
 constexpr int kSeparatorSpace = 2;
 } // namespace
 
@@ -48,7 +48,7 @@ SortToolBarFrame::SortToolBarFrame(bool compact, QWidget *dropDown, QWidget *vie
     leftRow->setContentsMargins(0, kPartPaddingY, 0, kPartPaddingY);
     leftRow->setSpacing(0);
     leftRow->addWidget(sortBy, 0, Qt::AlignVCenter);
-    leftRow->addSpacing(kGap);
+    leftRow->addSpacing(kToolGap);
     leftRow->addWidget(dropDown, 0, Qt::AlignVCenter);
     leftRow->addStretch(1);
 

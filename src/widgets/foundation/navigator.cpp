@@ -12,7 +12,7 @@ namespace kestrio {
 
 namespace {
 
-QCoro::Task<QVariant> awaitResult(AsyncResult<QVariant> result)
+QCoro::Task<QVariant> awaitPageResult(AsyncResult<QVariant> result)
 {
     co_return co_await result;
 }
@@ -44,7 +44,7 @@ Navigator::~Navigator()
 
 QCoro::Task<QVariant> Navigator::push(QWidget *page)
 {
-    return awaitResult(pushRoute(page));
+    return awaitPageResult(pushRoute(page));
 }
 
 AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
