@@ -59,7 +59,9 @@ private Q_SLOTS:
     void sorts_data();
     void sorts();
     void sortChosenWhileLoadingAppliesOnArrival();
+    void flagsSurviveANewEmissionButNotTyping_data();
     void flagsSurviveANewEmissionButNotTyping();
+    void aLargeEmissionIsTakenUnlessALaterOneCameFirst();
     void toggleExpandedFlipsEveryOrderWithThatNumber();
     void selectionWithSearchKeepsTheFoundItems();
     void orderNumberText_data();
@@ -207,13 +209,47 @@ void TestOrderHistoryNotifier::sortChosenWhileLoadingAppliesOnArrival()
              QStringList({u"PO-9"_qs, u"PO-2"_qs, u"po-10"_qs, QString()}));
 }
 
+// The fixture's groups and one more order of n items, so that an emission
+// reaches the size that is built on a worker thread.
+static FullProductGroups paddedGroups(qsizetype n)
+{
+    FullProductGroups groups = fixtureGroups();
+    if (n == 0)
+        return groups;
+    // Sharing their columns, as the items of a fetch do.
+    QList<DeliveryElement> padding;
+    for (qsizetype i = 0; i < n; ++i) {
+        DeliveryElement element;
+        element.materialNumber = u"102532101"_qs;
+        element.materialName = u"Xenon"_qs;
+        element.shipTo = u"A"_qs;
+        element.deliveryDate = u"20230101"_qs;
+        element.cylinderNumber = u"C-pad"_qs + QString::number(i);
+        element.orderNumber = u"ORD-PAD"_qs;
+        element.customerOrderNumber = u"PO-PAD"_qs;
+        element.direction = true;
+        padding.append(element);
+    }
+    groups.append(ProductLists::join(ProductLists::fromDeliveries(DeliveryElements(padding)), {}));
+    return groups;
+}
+
+void TestOrderHistoryNotifier::flagsSurviveANewEmissionButNotTyping_data()
+{
+    QTest::addColumn<qsizetype>("padding");
+    QTest::newRow("built at once") << qsizetype(0);
+    QTest::newRow("built on a worker thread") << OrderHistoryNotifier::kBuiltAtOnce;
+}
+
 void TestOrderHistoryNotifier::flagsSurviveANewEmissionButNotTyping()
 {
+    QFETCH(qsizetype, padding);
     HistoryFixture history;
     history.emit();
     history.notifier->toggleExpanded(QStringLiteral("ORD-B2"));
     history.notifier->setSelected(QStringLiteral("u3"));
-    history.emit();
+    history.emit(paddedGroups(padding));
+    QTRY_COMPARE(history.state().originalOrderHistoryProducts->size(), 6 + padding);
     const auto findOrder = [&](const QString &number) {
         for (const OrderHistoryOrder &order : *history.state().orderHistory) {
             if (order.orderNumber == number)
@@ -240,6 +276,21 @@ void TestOrderHistoryNotifier::flagsSurviveANewEmissionButNotTyping()
     QVERIFY(!findOrder(u"ORD-A1"_qs).items.at(0).selected);
     QVERIFY(findOrder(u"ORD-B2"_qs).expanded);
     QVERIFY(findOrder(u"ORD-B2"_qs).items.at(1).selected);
+}
+
+void TestOrderHistoryNotifier::aLargeEmissionIsTakenUnlessALaterOneCameFirst()
+{
+    HistoryFixture history;
+    history.emit(paddedGroups(OrderHistoryNotifier::kBuiltAtOnce));
+    QVERIFY(!history.state().originalOrderHistoryProducts); // still being built
+    QTRY_VERIFY(history.state().originalOrderHistoryProducts);
+
+    // A small emission right after a large one: the large one, older, is dropped.
+    history.emit(paddedGroups(OrderHistoryNotifier::kBuiltAtOnce + 1));
+    history.emit();
+    QCOMPARE(history.state().originalOrderHistoryProducts->size(), 6);
+    QTest::qWait(300);
+    QCOMPARE(history.state().originalOrderHistoryProducts->size(), 6);
 }
 
 void TestOrderHistoryNotifier::toggleExpandedFlipsEveryOrderWithThatNumber()

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void searchRules_data();
     void searchRules();
+    void aLargeDeliveryIsBuiltAsOnTheUiThread();
     void narrowingSearchMatchesFullSearch();
     void beforeFirstDeliveryNothingHappens();
     void sortIsCaseSensitiveAndStable_data();
@@ -138,6 +139,62 @@ void TestStockManagementNotifier::narrowingSearchMatchesFullSearch()
         fresh.setSearchText(text);
         QCOMPARE(typed.state(), fresh.state());
     }
+}
+
+// kStock and enough cylinders of one more material to be built on a worker
+// thread; those share their columns, as the items of a fetch do.
+static FullProductGroups largeStock()
+{
+    FullProductList products;
+    for (const Item &item : kStock)
+        products.append(product(item));
+    QList<DeliveryElement> padding;
+    for (qsizetype i = 0; products.size() + padding.size() < StockManagementNotifier::kBuiltAtOnce; ++i) {
+        DeliveryElement element;
+        element.materialNumber = u"M900"_s;
+        element.materialName = u"Xenon"_s;
+        element.cylinderNumber = u"P-"_s + QString::number(i);
+        element.shipTo = u"S1"_s;
+        element.direction = true;
+        element.deliveryDate = u"20240102"_s;
+        element.orderNumber = u"O-P"_s;
+        padding.append(element);
+    }
+    products.append(ProductLists::join(ProductLists::fromDeliveries(DeliveryElements(padding)), {}));
+    return ProductLists::groupByMaterialNumber(products, [](const FullProduct &) { return true; });
+}
+
+void TestStockManagementNotifier::aLargeDeliveryIsBuiltAsOnTheUiThread()
+{
+    const FullProductGroups items = largeStock();
+    qsizetype count = 0;
+    for (const FullProductList &group : items)
+        count += group.size();
+    StockManagementNotifier atOnce(userWith(std::nullopt));
+    atOnce.receive(groups(kStock));
+    atOnce.toggleExpanded(u"M100"_s);
+    atOnce.setSelected(u"U-C-18"_s);
+    atOnce.receive(items);
+
+    StockManagementNotifier later(userWith(std::nullopt));
+    later.receive(groups(kStock));
+    later.toggleExpanded(u"M100"_s);
+    later.setSelected(u"U-C-18"_s);
+    later.receiveLarge(items);
+    QCOMPARE(later.state().originalProducts->size(), kStock.size()); // still being built
+    QTRY_COMPARE(later.state().originalProducts->size(), count);
+    QCOMPARE(later.state(), atOnce.state());
+
+    // The same delivery again changes nothing: not even the lists are replaced.
+    StockManagementNotifier plain(userWith(std::nullopt));
+    plain.receiveLarge(items);
+    QTRY_VERIFY(!plain.state().isLoading());
+    const StockManagementState before = plain.state();
+    QSignalSpy changed(&plain, &NotifierBase::changed);
+    plain.receiveLarge(items);
+    QTest::qWait(300);
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(plain.state().originalProducts->constData() == before.originalProducts->constData());
 }
 
 void TestStockManagementNotifier::beforeFirstDeliveryNothingHappens()

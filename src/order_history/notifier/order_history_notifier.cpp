@@ -1,11 +1,15 @@
 #include "order_history/notifier/order_history_notifier.h"
 
 #include "common/user_data_notifier.h"
+#include "platform/async/on_worker_thread.h"
+#include "platform/async/start_detached.h"
+#include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_ref.h"
 #include "platform/text/code_unit_order.h"
 #include "repo/provider/provider.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -92,16 +96,56 @@ void OrderHistoryNotifier::onGroups(const Groups &groups)
 {
     if (isDisposed())
         return;
-
-    // Flags carry over from the first shown order with the same order number.
-    QHash<QString, qsizetype> shownByNumber;
-    const std::optional<OrderHistoryOrderList> shown = state().orderHistory;
-    if (shown) {
-        shownByNumber.reserve(shown->size());
-        for (qsizetype i = shown->size() - 1; i >= 0; --i)
-            shownByNumber.insert(shown->at(i).orderNumber, i); // the first one written last
+    const Carried carried = carriedFlags();
+    const quint64 emission = ++m_emissions;
+    qsizetype items = 0;
+    for (const FullProductList &group : groups)
+        items += group.size();
+    if (items < kBuiltAtOnce) {
+        adopt(build(groups, carried));
+        return;
     }
+    // Built on a worker thread, so that the window keeps answering; only the
+    // latest emission is taken.
+    startDetached(
+        [](QPointer<OrderHistoryNotifier> self, Groups delivered, Carried flags,
+           quint64 number) -> QCoro::Task<void> {
+            QCoro::Task<Built> building =
+                onWorkerThread([delivered = std::move(delivered), flags = std::move(flags)] {
+                    return build(delivered, flags);
+                });
+            Built built = co_await std::move(building);
+            if (!self || self->isDisposed() || self->m_emissions != number)
+                co_return;
+            self->adopt(std::move(built));
+            // The previous emission's records were freed on this thread.
+            releaseFreeMemoryLater();
+        }(this, groups, carried, emission),
+        QStringLiteral("Order history emission"));
+}
 
+OrderHistoryNotifier::Carried OrderHistoryNotifier::carriedFlags() const
+{
+    // Flags carry over from the first shown order with the same order number.
+    Carried carried;
+    const std::optional<OrderHistoryOrderList> &shown = state().orderHistory;
+    const auto flagged = [](const OrderHistoryOrder &order) {
+        return order.expanded
+               || std::any_of(order.items.cbegin(), order.items.cend(),
+                              [](const OrderHistoryItem &item) { return item.selected; });
+    };
+    if (!shown || std::none_of(shown->cbegin(), shown->cend(), flagged))
+        return carried;
+    for (const OrderHistoryOrder &order : *shown) {
+        if (carried.contains(order.orderNumber))
+            continue;
+        carried.insert(order.orderNumber, Flags{order.expanded, selectedIdsOf(order)});
+    }
+    return carried;
+}
+
+OrderHistoryNotifier::Built OrderHistoryNotifier::build(const Groups &groups, const Carried &carried)
+{
     qsizetype total = 0;
     for (const FullProductList &group : groups)
         total += group.size();
@@ -121,20 +165,15 @@ void OrderHistoryNotifier::onGroups(const Groups &groups)
         const FullProduct &first = group.first();
         Made order{items.size(), &first, false};
         QSet<QString> selectedIds;
-        if (shown) {
-            const auto previous = shownByNumber.constFind(first.orderNumber());
-            if (previous != shownByNumber.cend()) {
-                const OrderHistoryOrder &was = shown->at(*previous);
-                order.expanded = was.expanded;
-                selectedIds = selectedIdsOf(was);
-            }
+        if (const auto previous = carried.constFind(first.orderNumber()); previous != carried.cend()) {
+            order.expanded = previous->expanded;
+            selectedIds = previous->selected;
         }
         for (const FullProduct &product : group)
             items.append(OrderHistoryItem::fromFullProduct(
                 product, !selectedIds.isEmpty() && selectedIds.contains(product.uniqueOrderID())));
         made.append(order);
     }
-
     Keys keys;
     QList<QString> rawNames;
     rawNames.reserve(items.size());
@@ -188,14 +227,18 @@ void OrderHistoryNotifier::onGroups(const Groups &groups)
         keys.orderRanks = std::move(ranks.ranks);
         keys.orderRankCount = ranks.distinctCount();
     }
-    m_keys = std::move(keys);
+    return Built{std::move(keys), OrderHistoryOrderList(std::move(orders)), allItems};
+}
 
+void OrderHistoryNotifier::adopt(Built built)
+{
+    m_keys = std::move(built.keys);
     // One publication of the built, filtered and sorted lists: the steps in
     // between are never shown, and each would make the page lay out the
     // whole list once more.
     OrderHistoryState next = state();
-    next.originalOrderHistory = OrderHistoryOrderList(std::move(orders));
-    next.originalOrderHistoryProducts = allItems;
+    next.originalOrderHistory = std::move(built.orders);
+    next.originalOrderHistoryProducts = std::move(built.items);
     applyFilter(next);
     setState(std::move(next));
 }

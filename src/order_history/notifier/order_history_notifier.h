@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -48,6 +49,11 @@ public:
     [[nodiscard]] TextFieldValue &searchController() { return m_searchController; }
     [[nodiscard]] TextFieldValue &productRequestController() { return m_productRequestController; }
 
+    // An emission of at least this many items is built on a worker thread
+    // and taken when it is ready (unless a later one came first); a smaller
+    // one at once.
+    static constexpr qsizetype kBuiltAtOnce = 4096;
+
 protected:
     void onDispose() override;
 
@@ -69,7 +75,23 @@ private:
         QHash<QString, int> shipToIds;
     };
 
+    // What a shown order hands over to the order with its number in the next emission.
+    struct Flags {
+        bool expanded = false;
+        QSet<QString> selected;
+    };
+    using Carried = QHash<QString, Flags>;
+    // An emission's full lists and keys, made from the groups and the flags alone.
+    struct Built {
+        Keys keys;
+        OrderHistoryOrderList orders;
+        OrderHistoryItemList items;
+    };
+
     void onGroups(const Groups &groups);
+    [[nodiscard]] Carried carriedFlags() const;
+    [[nodiscard]] static Built build(const Groups &groups, const Carried &carried);
+    void adopt(Built built);
     // The shown lists from the full ones in state: searched, limited to the
     // selected ship-to parties, sorted.
     void applyFilter(OrderHistoryState &state) const;
@@ -80,6 +102,8 @@ private:
     TextFieldValue m_searchController;
     TextFieldValue m_productRequestController;
     Keys m_keys;
+    // Counts the emissions, so that one built late is dropped.
+    quint64 m_emissions = 0;
 };
 
 // Made anew with the product repository, so at every log-in and log-out.

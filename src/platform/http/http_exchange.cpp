@@ -5,6 +5,8 @@
 #include <QMetaEnum>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace kestrio {
 
 HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
@@ -13,6 +15,10 @@ HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOpt
     , m_base(base)
     , m_filePath(std::move(filePath))
 {
+    // The network thread hands the answer over in pieces of at most this
+    // size, so that taking one in never holds this thread up for long.
+    constexpr qint64 handOverBytes = 256 * 1024;
+    reply->setReadBufferSize(handOverBytes);
     // A peer can measure a time-out: coarse timers fire up to 5 % early.
     m_connectTimer.setSingleShot(true);
     m_connectTimer.setTimerType(Qt::PreciseTimer);
@@ -84,12 +90,12 @@ void HttpExchange::onData()
     onConnected();
     if (m_receiveTimer.interval() > 0)
         m_receiveTimer.start();
-    const QByteArray chunk = m_reply->readAll();
-    m_bodySize += chunk.size();
     if (m_filePath.isEmpty() || !m_base.accepts(statusCode())) {
-        m_data.append(chunk);
+        readIntoBody();
         return;
     }
+    const QByteArray chunk = m_reply->readAll();
+    m_bodySize += chunk.size();
     if (!m_file) {
         m_file = std::make_unique<QSaveFile>(m_filePath);
         if (!m_file->open(QIODevice::WriteOnly)) {
@@ -99,6 +105,28 @@ void HttpExchange::onData()
     }
     if (m_file->write(chunk) != chunk.size())
         abortWith(Abort::writeFailed);
+}
+
+void HttpExchange::readIntoBody()
+{
+    // Straight into the body, reserved at the announced length: a large
+    // answer arrives in many pieces, and a temporary per piece or a body
+    // grown piece by piece would copy it again (into fresh pages) on this
+    // thread.
+    constexpr qint64 largestReserve = qint64(256) * 1024 * 1024;
+    const qint64 available = m_reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    if (m_data.isEmpty()) {
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > available && announced <= largestReserve)
+            m_data.reserve(announced);
+    }
+    const qsizetype at = m_data.size();
+    m_data.resize(at + available);
+    const qint64 read = std::max<qint64>(0, m_reply->read(m_data.data() + at, available));
+    m_data.resize(at + read);
+    m_bodySize += read;
 }
 
 void HttpExchange::abortWith(Abort reason)

@@ -41,6 +41,7 @@ private:
 
     void onConnected();
     void onData();
+    void readIntoBody();
     void onFinished();
     void abortWith(Abort reason);
     void finish(HttpResult result);

@@ -3,6 +3,7 @@
 #include "api/model/error_description.h"
 #include "platform/async/on_worker_thread.h"
 #include "platform/async/start_detached.h"
+#include "platform/memory/release_free_memory.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -62,40 +63,157 @@ QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
         co_return false;
     if (!result.data)
         co_return true;
-    // Mapped on a worker thread; only the finished lists come back.
+    // Mapped, joined and grouped on a worker thread; only the finished lists
+    // come back, and the UI thread swaps them in.
     struct Mapped {
-        RepoProductList products;
+        Prepared prepared;
         QList<DocumentationRequest> requests;
     };
-    QCoro::Task<Mapped> mapping = onWorkerThread([elements = std::move(result.data->elements)]() mutable {
-        Mapped out;
-        out.products = ProductLists::fromDeliveries(std::move(elements));
-        out.requests = ProductLists::documentationRequests(out.products);
-        return out;
-    });
+    const GroupingSpecs specs = groupingSpecs();
+    QList<QPointer<RepoStreamBase>> targets;
+    for (const Grouping &grouping : std::as_const(m_groupings))
+        targets.append(grouping.target);
+    QCoro::Task<Mapped> mapping =
+        onWorkerThread([elements = std::move(result.data->elements),
+                        documentation = m_documents->documentation(), specs]() mutable {
+            Mapped out;
+            RepoProductList products = ProductLists::fromDeliveries(std::move(elements));
+            out.requests = ProductLists::documentationRequests(products);
+            out.prepared = prepare(std::move(products), std::move(documentation), specs);
+            releaseFreeMemory();
+            return out;
+        });
     Mapped mapped = co_await std::move(mapping);
     if (!self || m_disposed || m_update->generation() != generation)
         co_return false;
-    publishRepoProducts(std::move(mapped.products));
+    adopt(std::move(mapped.prepared), targets);
     m_lastUpdate = now();
     m_documents->setRequests(std::move(mapped.requests));
     co_return true;
+}
+
+ProductRepository::Prepared ProductRepository::prepare(RepoProductList products,
+                                                       ProductDocumentationList documentation,
+                                                       const GroupingSpecs &specs)
+{
+    Prepared prepared;
+    prepared.fullProducts = ProductLists::join(products, documentation);
+    prepared.repoProducts = std::move(products);
+    prepared.joinedWith = std::move(documentation);
+    prepared.groups.reserve(specs.size());
+    for (const auto &[key, filter] : specs)
+        prepared.groups.append(ProductLists::groupBy(prepared.fullProducts, key, filter));
+    return prepared;
+}
+
+ProductRepository::GroupingSpecs ProductRepository::groupingSpecs()
+{
+    m_groupings.removeIf([](const Grouping &grouping) { return grouping.target.isNull(); });
+    GroupingSpecs specs;
+    specs.reserve(m_groupings.size());
+    for (const Grouping &grouping : std::as_const(m_groupings))
+        specs.append({grouping.key, grouping.filter});
+    return specs;
+}
+
+void ProductRepository::adopt(Prepared prepared, const QList<QPointer<RepoStreamBase>> &targets)
+{
+    if (m_disposed)
+        return;
+    ++m_version;
+    dropReady();
+    m_repoProducts = std::move(prepared.repoProducts);
+    m_fullProducts = std::move(prepared.fullProducts);
+    m_joinedWith = std::move(prepared.joinedWith);
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        for (Grouping &grouping : m_groupings) {
+            if (grouping.target && grouping.target == targets.at(i)) {
+                grouping.ready = std::move(prepared.groups[i]);
+                grouping.readyFor = m_version;
+            }
+        }
+    }
+    Q_EMIT fullProductsChanged();
+    // A stream still waiting for the fetch to end takes its groups when it resumes.
+    // The previous lists were freed on this thread.
+    releaseFreeMemoryLater();
+    // The documentation changed while the lists were made.
+    if (m_documents->documentation() != m_joinedWith)
+        rejoin();
+}
+
+std::optional<FullProductGroups> ProductRepository::takeReady(const RepoStreamBase *target)
+{
+    for (Grouping &grouping : m_groupings) {
+        if (grouping.target == target && grouping.ready && grouping.readyFor == m_version) {
+            std::optional<FullProductGroups> ready = std::move(grouping.ready);
+            grouping.ready.reset();
+            return ready;
+        }
+    }
+    return std::nullopt;
+}
+
+void ProductRepository::dropReady()
+{
+    for (Grouping &grouping : m_groupings)
+        grouping.ready.reset();
 }
 
 void ProductRepository::publishRepoProducts(RepoProductList products)
 {
     if (m_disposed)
         return;
+    ++m_version;
+    dropReady();
     m_repoProducts = std::move(products);
-    rejoin();
+    m_joinedWith = m_documents->documentation();
+    m_fullProducts = ProductLists::join(m_repoProducts, m_joinedWith);
+    Q_EMIT fullProductsChanged();
 }
 
 void ProductRepository::rejoin()
 {
-    if (m_disposed)
+    if (m_disposed || m_documents->documentation() == m_joinedWith)
         return;
-    m_fullProducts = ProductLists::join(m_repoProducts, m_documents->documentation());
-    Q_EMIT fullProductsChanged();
+    if (m_rejoining) {
+        m_rejoinAgain = true;
+        return;
+    }
+    startDetached(rejoinOnWorker(), QStringLiteral("Product join"));
+}
+
+QCoro::Task<void> ProductRepository::rejoinOnWorker()
+{
+    // Joined and grouped on a worker thread; a list changed meanwhile (a
+    // fetch, a status change) is joined again before anything is published.
+    QPointer<ProductRepository> self(this);
+    m_rejoining = true;
+    std::optional<Prepared> prepared;
+    QList<QPointer<RepoStreamBase>> targets;
+    do {
+        m_rejoinAgain = false;
+        const quint64 version = m_version;
+        const GroupingSpecs specs = groupingSpecs();
+        targets.clear();
+        for (const Grouping &grouping : std::as_const(m_groupings))
+            targets.append(grouping.target);
+        QCoro::Task<Prepared> joining =
+            onWorkerThread([products = m_repoProducts, documentation = m_documents->documentation(), specs] {
+                return prepare(products, documentation, specs);
+            });
+        prepared = co_await std::move(joining);
+        if (!self)
+            co_return;
+        if (m_disposed) {
+            m_rejoining = false;
+            co_return;
+        }
+        if (m_version != version)
+            m_rejoinAgain = true;
+    } while (m_rejoinAgain);
+    m_rejoining = false;
+    adopt(std::move(*prepared), targets);
 }
 
 void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
@@ -103,7 +221,7 @@ void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
     // Only this item changed: join it alone instead of the whole list.
     std::shared_ptr<const ProductDocumentation> documentation;
     const QString sgUnique = item.sgUniqueOrEmpty();
-    for (const auto &entry : m_documents->documentation()) {
+    for (const auto &entry : std::as_const(m_joinedWith)) {
         if (entry->materialNumber == item.materialNumber() && entry->SG_UNIQUE == sgUnique) {
             documentation = entry;
             break;
@@ -112,6 +230,8 @@ void ProductRepository::replaceItem(qsizetype index, const RepoProduct &item)
     const FullProduct before = m_fullProducts.at(index);
     const FullProduct after =
         FullProduct::fromRepoProductAndProductDocumentation(item, std::move(documentation));
+    ++m_version;
+    dropReady();
     m_repoProducts[index] = item;
     m_fullProducts[index] = after;
     m_replacement = Replacement{before, after};
@@ -143,6 +263,8 @@ std::shared_ptr<RepoStream<FullProductGroups>>
 ProductRepository::groupedStream(ProductLists::GroupKey groupKey, Filter groupFilter)
 {
     auto created = std::make_shared<RepoStream<FullProductGroups>>();
+    // Known before the fetch starts, so that the fetch groups for it too.
+    m_groupings.append(Grouping{QPointer<RepoStreamBase>(created.get()), groupKey, groupFilter, {}, 0});
     startDetached(
         [](QPointer<ProductRepository> self, std::weak_ptr<RepoStream<FullProductGroups>> weak,
            ProductLists::GroupKey key, Filter filter) -> QCoro::Task<void> {
@@ -156,9 +278,15 @@ ProductRepository::groupedStream(ProductLists::GroupKey groupKey, Filter groupFi
                 self->showRepoNetworkError();
             RepoStream<FullProductGroups> *target = stream.get();
             ProductRepository *repository = self.data();
-            target->publish(ProductLists::groupBy(repository->m_fullProducts, key, filter));
+            std::optional<FullProductGroups> ready = repository->takeReady(target);
+            target->publish(ready ? std::move(*ready)
+                                  : ProductLists::groupBy(repository->m_fullProducts, key, filter));
             connect(repository, &ProductRepository::fullProductsChanged, target,
                     [repository, target, key, filter] {
+                        if (std::optional<FullProductGroups> prepared = repository->takeReady(target)) {
+                            target->publish(std::move(*prepared));
+                            return;
+                        }
                         if (repository->m_replacement && target->value()) {
                             FullProductGroups groups = *target->value();
                             if (ProductLists::replaceInGroups(groups, repository->m_replacement->before,

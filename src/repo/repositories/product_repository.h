@@ -14,6 +14,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <functional>
@@ -33,6 +34,7 @@ public:
     // How the repository tells the user of a failure (the user notifications
     // handler's addErrorWithTaskTypeAndErrorType).
     using Notify = std::function<void(const QString &message, UserTaskType task, UserApiErrorType error)>;
+    // Runs on a worker thread: it must only read the item it is given.
     using Filter = std::function<bool(const FullProduct &)>;
 
     ProductRepository(std::shared_ptr<RepositoryApi> api, std::shared_ptr<DocumentsRepository> documents,
@@ -101,10 +103,41 @@ private:
     template <typename T>
     using Update = std::function<std::optional<T>(const T &current, const Replacement &replacement)>;
 
+    // What a grouped stream groups by. A fetch or a new join groups for every
+    // live one on the worker thread; ready holds those groups until the
+    // stream takes them, valid while the lists are still those of version.
+    struct Grouping {
+        QPointer<RepoStreamBase> target;
+        ProductLists::GroupKey key = nullptr;
+        Filter filter;
+        std::optional<FullProductGroups> ready;
+        quint64 readyFor = 0;
+    };
+    // The lists of a fetch or a new join, made on a worker thread.
+    struct Prepared {
+        RepoProductList repoProducts;
+        FullProductList fullProducts;
+        ProductDocumentationList joinedWith;
+        QList<FullProductGroups> groups;
+    };
+    using GroupingSpecs = QList<std::pair<ProductLists::GroupKey, Filter>>;
+
     QCoro::Task<bool> updateDeliveries(quint64 generation);
+    QCoro::Task<void> rejoinOnWorker();
     QCoro::Task<std::optional<FullProduct>> fullProdFromRepoProd(std::optional<RepoProduct> product);
+    [[nodiscard]] static Prepared prepare(RepoProductList products, ProductDocumentationList documentation,
+                                          const GroupingSpecs &specs);
+    // The live groupings (dropping those whose stream is gone) as the worker needs them.
+    [[nodiscard]] GroupingSpecs groupingSpecs();
+    // Swaps in finished lists; targets are the streams the groups were made for.
+    void adopt(Prepared prepared, const QList<QPointer<RepoStreamBase>> &targets);
     void publishRepoProducts(RepoProductList products);
     void rejoin();
+    // The groups prepared for target's grouping of the current lists (taken
+    // once), or none.
+    [[nodiscard]] std::optional<FullProductGroups> takeReady(const RepoStreamBase *target);
+    // The lists change on this thread: the prepared groups are of no use any more.
+    void dropReady();
     void replaceItem(qsizetype index, const RepoProduct &item);
     [[nodiscard]] bool isStale() const;
     std::shared_ptr<RepoStream<FullProductGroups>> groupedStream(ProductLists::GroupKey key, Filter filter);
@@ -126,6 +159,13 @@ private:
     // asks before anyone has logged in): that is no connection problem to tell the user.
     bool m_noSession = false;
     std::optional<Replacement> m_replacement;
+    // The documentation m_fullProducts were joined with.
+    ProductDocumentationList m_joinedWith;
+    // Counts the changes of the lists, so that a join made meanwhile is not published.
+    quint64 m_version = 0;
+    QList<Grouping> m_groupings;
+    bool m_rejoining = false;
+    bool m_rejoinAgain = false;
     bool m_disposed = false;
     SingleFlightUpdate *m_update = nullptr;
     QMetaObject::Connection m_documentsConnection;

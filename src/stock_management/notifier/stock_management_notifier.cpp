@@ -1,12 +1,16 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 
 #include "common/user_data_notifier.h"
+#include "platform/async/on_worker_thread.h"
+#include "platform/async/start_detached.h"
+#include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_ref.h"
 #include "platform/text/code_unit_order.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -81,7 +85,7 @@ void StockManagementNotifier::listen()
         return;
     m_stream = m_repository->getAllProductsGroupedByMaterialNumberStream(
         [](const FullProduct &product) { return product.direction().value_or(false); });
-    m_stream->subscribe(this, [this](const FullProductGroups &groups) { receive(groups); });
+    m_stream->subscribe(this, [this](const FullProductGroups &groups) { receiveLarge(groups); });
 }
 
 void StockManagementNotifier::setSearchText(const QString &text)
@@ -93,102 +97,111 @@ void StockManagementNotifier::setSearchText(const QString &text)
     filter();
 }
 
+void StockManagementNotifier::receiveLarge(const FullProductGroups &groups)
+{
+    qsizetype items = 0;
+    for (const FullProductList &group : groups)
+        items += group.size();
+    if (items < kBuiltAtOnce) {
+        receive(groups);
+        return;
+    }
+    // Built on a worker thread, so that the window keeps answering; only the
+    // latest delivery is taken.
+    const quint64 delivery = ++m_deliveries;
+    // Compared with the delivery in use there too: an equal one (a refetch
+    // of the same stock, or documents joined in, which the stock page does
+    // not show) changes nothing, and comparing tens of thousands of items
+    // here would hold the window up.
+    struct Built {
+        StockDelivery delivery;
+        bool same = false;
+    };
+    startDetached(
+        [](QPointer<StockManagementNotifier> self, FullProductGroups delivered,
+           std::optional<Groups> inUseGroups, std::optional<Products> inUseProducts,
+           quint64 number) -> QCoro::Task<void> {
+            QCoro::Task<Built> building =
+                onWorkerThread([delivered = std::move(delivered), inUseGroups, inUseProducts] {
+                    Built built{StockDelivery::of(delivered), false};
+                    built.same = inUseGroups && inUseProducts && built.delivery.groups == *inUseGroups
+                                 && built.delivery.products == *inUseProducts;
+                    // Not taken: freed here rather than on the UI thread.
+                    if (built.same)
+                        built.delivery = StockDelivery{};
+                    return built;
+                });
+            Built built = co_await std::move(building);
+            if (!self || self->m_deliveries != number)
+                co_return;
+            const StockManagementState &now = self->state();
+            if (built.same && now.originalMaterialGroups && now.originalProducts && inUseGroups
+                && inUseProducts && now.originalMaterialGroups->constData() == inUseGroups->constData()
+                && now.originalProducts->constData() == inUseProducts->constData())
+                co_return;
+            self->adopt(std::move(built.delivery));
+            // The previous delivery's records were freed on this thread.
+            releaseFreeMemoryLater();
+        }(this, groups, state().originalMaterialGroups, state().originalProducts, delivery),
+        QStringLiteral("Stock delivery"));
+}
+
 void StockManagementNotifier::receive(const FullProductGroups &groups)
+{
+    ++m_deliveries;
+    adopt(StockDelivery::of(groups));
+}
+
+void StockManagementNotifier::adopt(StockDelivery delivery)
 {
     if (isDisposed())
         return;
-    // Distinct names, ordered by code unit once per delivery: sorting then
-    // compares small integers.
-    QList<QString> allNames;
-    for (const FullProductList &group : groups) {
-        for (const FullProduct &item : group)
-            allNames.append(item.materialName().value_or(QString()));
-    }
-    const CodeUnitRanks names = CodeUnitRanks::of(allNames);
-    const QList<int> &itemNames = names.ranks;
-    QList<QString> lowered(names.distinctCount());
-    for (qsizetype i = 0; i < lowered.size(); ++i)
-        lowered[i] = names.ranked[i].toLower();
-
     // What the shown groups carry over: their expanded flag and selection.
-    QHash<QString, const StockManagementMaterialGroup *> shownGroups;
-    if (state().materialGroups) {
-        for (const StockManagementMaterialGroup &group : *state().materialGroups)
-            shownGroups.insert(group.materialNumber, &group);
-    }
-
-    Groups delivered;
-    delivered.reserve(groups.size());
-    Products all;
-    all.reserve(itemNames.size());
-    QList<qsizetype> groupStart;
-    groupStart.reserve(groups.size());
-    QHash<QString, int> groupNameRanks;
-    groupNameRanks.reserve(groups.size());
-    qsizetype position = 0;
-    for (const FullProductList &group : groups) {
-        if (group.isEmpty())
-            continue;
-        const QString materialNumber = group.first().materialNumber();
-        const StockManagementMaterialGroup *shown = shownGroups.value(materialNumber);
+    struct Carried {
+        bool expanded = false;
         QSet<QString> selected;
-        if (shown) {
-            for (const StockManagementProduct &item : shown->products) {
+    };
+    QHash<QString, Carried> carried;
+    if (state().materialGroups) {
+        for (const StockManagementMaterialGroup &group : *state().materialGroups) {
+            Carried flags{group.expanded, {}};
+            for (const StockManagementProduct &item : group.products) {
                 if (item.selected())
-                    selected.insert(item.uniqueOrderId());
+                    flags.selected.insert(item.uniqueOrderId());
+            }
+            if (flags.expanded || !flags.selected.isEmpty())
+                carried.insert(group.materialNumber, std::move(flags));
+        }
+    }
+    for (qsizetype g = 0; g < delivery.groups.size() && !carried.isEmpty(); ++g) {
+        StockManagementMaterialGroup &group = delivery.groups[g];
+        const auto flags = carried.constFind(group.materialNumber);
+        if (flags == carried.cend())
+            continue;
+        group.expanded = flags->expanded;
+        for (qsizetype i = 0; i < group.products.size() && !flags->selected.isEmpty(); ++i) {
+            if (flags->selected.contains(group.products.at(i).uniqueOrderId())) {
+                group.products[i] = group.products.at(i).withSelected(true);
+                delivery.products[delivery.groupStart.at(g) + i] = group.products.at(i);
             }
         }
-        StockManagementMaterialGroup made;
-        made.materialNumber = materialNumber;
-        made.expanded = shown && shown->expanded;
-        made.products.reserve(group.size());
-        const QString materialLower = materialNumber.toLower();
-        for (const FullProduct &item : group) {
-            const int nameAt = itemNames[position++];
-            StockManagementProduct::Keys keys{lowered[nameAt], materialLower, item.cylinderNumber().toLower(),
-                                              nameAt};
-            const bool isSelected = !selected.isEmpty() && selected.contains(item.uniqueOrderID());
-            made.products.append(StockManagementProduct(item, isSelected, std::move(keys)));
-        }
-        made.name = made.products.first().name();
-        groupNameRanks.insert(materialNumber, made.products.first().keys().nameRank);
-        groupStart.append(all.size());
-        all.append(made.products);
-        delivered.append(std::move(made));
     }
 
-    m_nameCount = names.distinctCount();
+    m_nameCount = delivery.nameCount;
     m_matches = Matches{};
-    m_groupStart = std::move(groupStart);
-    m_groupNameRanks = std::move(groupNameRanks);
-    m_shipToIds.clear();
-    m_itemShipTo.clear();
-    m_itemShipTo.reserve(all.size());
-    for (const StockManagementProduct &product : std::as_const(all)) {
-        const auto id = m_shipToIds.constFind(product.shipTo());
-        if (id != m_shipToIds.cend()) {
-            m_itemShipTo.append(*id);
-        } else {
-            const int made = static_cast<int>(m_shipToIds.size());
-            m_shipToIds.insert(product.shipTo(), made);
-            m_itemShipTo.append(made);
-        }
-    }
+    m_groupStart = std::move(delivery.groupStart);
+    m_groupNameRanks = std::move(delivery.groupNameRanks);
+    m_shipToIds = std::move(delivery.shipToIds);
+    m_itemShipTo = std::move(delivery.itemShipTo);
     for (int direction = 0; direction < 2; ++direction) {
-        QList<int> keys;
-        keys.reserve(all.size());
-        for (const StockManagementProduct &product : std::as_const(all)) {
-            const int nameRank = product.keys().nameRank;
-            keys.append(direction == 0 ? nameRank : m_nameCount - 1 - nameRank);
-        }
-        m_byName[direction] = stableOrderByKey(keys, m_nameCount);
+        m_byName[direction] = std::move(delivery.byName[direction]);
         m_allByName[direction].reset();
     }
     StockManagementState next = state();
-    next.originalMaterialGroups = delivered;
-    next.materialGroups = delivered;
-    next.originalProducts = all;
-    next.products = all;
+    next.originalMaterialGroups = delivery.groups;
+    next.materialGroups = std::move(delivery.groups);
+    next.originalProducts = delivery.products;
+    next.products = std::move(delivery.products);
     // Published once, filtered and sorted.
     setState(filtered(std::move(next)));
 }

@@ -7,6 +7,7 @@
 #include "repo/repositories/repo_stream.h"
 #include "stock_management/model/simple_product_info.h"
 #include "stock_management/model/stock_management_state.h"
+#include "stock_management/notifier/stock_delivery.h"
 
 #include <QHash>
 #include <QList>
@@ -55,14 +56,23 @@ public:
     // Every change filters at once.
     void setSearchText(const QString &text);
 
-    // One delivery of the stock: the stocked items grouped by material number.
+    // One delivery of the stock: the stocked items grouped by material
+    // number, taken at once.
     void receive(const FullProductGroups &groups);
+    // The same for a delivery from the repository: one of kBuiltAtOnce
+    // items or more is built on a worker thread and taken when it is ready
+    // (unless a later delivery came first).
+    void receiveLarge(const FullProductGroups &groups);
+    static constexpr qsizetype kBuiltAtOnce = 4096;
 
 Q_SIGNALS:
     void searchTextChanged(const QString &text);
 
 private:
     void listen();
+    // Carries the shown groups' expanded flags and selection over to the
+    // delivery and publishes it filtered and sorted.
+    void adopt(StockDelivery delivery);
     // The state with the search text, the ship-to selection and the sort
     // applied to its delivered lists (which it must have).
     [[nodiscard]] StockManagementState filtered(StockManagementState next);
@@ -72,6 +82,8 @@ private:
     std::shared_ptr<UserDataNotifier> m_userData;
     std::shared_ptr<RepoStream<FullProductGroups>> m_stream;
     QString m_searchText;
+    // Counts the deliveries, so that one built late is dropped.
+    quint64 m_deliveries = 0;
 
     // The last search's matches (before the ship-to selection), as positions
     // in the delivered lists: a longer text that contains the last one only

@@ -1,0 +1,72 @@
+#include "stock_management/notifier/stock_delivery.h"
+
+#include "platform/text/code_unit_order.h"
+
+namespace kestrio {
+
+StockDelivery StockDelivery::of(const FullProductGroups &delivered)
+{
+    StockDelivery out;
+    // Distinct names, ordered by code unit once per delivery: sorting then
+    // compares small integers.
+    QList<QString> allNames;
+    for (const FullProductList &group : delivered) {
+        for (const FullProduct &item : group)
+            allNames.append(item.materialName().value_or(QString()));
+    }
+    const CodeUnitRanks names = CodeUnitRanks::of(allNames);
+    const QList<int> &itemNames = names.ranks;
+    QList<QString> lowered(names.distinctCount());
+    for (qsizetype i = 0; i < lowered.size(); ++i)
+        lowered[i] = names.ranked[i].toLower();
+
+    out.groups.reserve(delivered.size());
+    out.products.reserve(itemNames.size());
+    out.groupStart.reserve(delivered.size());
+    out.groupNameRanks.reserve(delivered.size());
+    qsizetype position = 0;
+    for (const FullProductList &group : delivered) {
+        if (group.isEmpty())
+            continue;
+        StockManagementMaterialGroup made;
+        made.materialNumber = group.first().materialNumber();
+        made.products.reserve(group.size());
+        const QString materialLower = made.materialNumber.toLower();
+        for (const FullProduct &item : group) {
+            const int nameAt = itemNames[position++];
+            StockManagementProduct::Keys keys{lowered[nameAt], materialLower, item.cylinderNumber().toLower(),
+                                              nameAt};
+            made.products.append(StockManagementProduct(item, false, std::move(keys)));
+        }
+        made.name = made.products.first().name();
+        out.groupNameRanks.insert(made.materialNumber, made.products.first().keys().nameRank);
+        out.groupStart.append(out.products.size());
+        out.products.append(made.products);
+        out.groups.append(std::move(made));
+    }
+
+    out.nameCount = names.distinctCount();
+    out.itemShipTo.reserve(out.products.size());
+    for (const StockManagementProduct &product : std::as_const(out.products)) {
+        const auto id = out.shipToIds.constFind(product.shipTo());
+        if (id != out.shipToIds.cend()) {
+            out.itemShipTo.append(*id);
+        } else {
+            const int made = static_cast<int>(out.shipToIds.size());
+            out.shipToIds.insert(product.shipTo(), made);
+            out.itemShipTo.append(made);
+        }
+    }
+    for (int direction = 0; direction < 2; ++direction) {
+        QList<int> keys;
+        keys.reserve(out.products.size());
+        for (const StockManagementProduct &product : std::as_const(out.products)) {
+            const int nameRank = product.keys().nameRank;
+            keys.append(direction == 0 ? nameRank : out.nameCount - 1 - nameRank);
+        }
+        out.byName[direction] = stableOrderByKey(keys, out.nameCount);
+    }
+    return out;
+}
+
+} // namespace kestrio
