@@ -70,6 +70,11 @@ function(kestrio_library name)
   target_include_directories(${name} PUBLIC ${layer_folder})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   kestrio_warnings(${name})
+  if(KESTRIO_UNITY_BUILD)
+    # A batch includes its sources as if they were headers, and g++ then takes a coroutine
+    # frame holding a file-local type for a header's type with a hidden member.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
 function(kestrio_warnings target)
