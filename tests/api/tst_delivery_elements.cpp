@@ -39,6 +39,8 @@ private Q_SLOTS:
     void sharesEachRepeatedValueOnce();
     void aCopyStaysAsItWasWhenTheOtherGrows();
     void aReusedAddressIsNotTakenForTheTextThatHadIt();
+    void roomGrowsWithTheItems_data();
+    void roomGrowsWithTheItems();
 };
 
 void TestDeliveryElements::keepsEveryFieldAcrossChunks()
@@ -105,6 +107,28 @@ void TestDeliveryElements::aReusedAddressIsNotTakenForTheTextThatHadIt()
         QCOMPARE(elements.value<Field::materialNumber>(n), QString::number(n % 10) + u"ABCDEF"_s);
         QCOMPARE(elements.value<Field::carrierGas>(n), std::optional<QString>(QString::number(n) + u"XYZ"_s));
     }
+}
+
+void TestDeliveryElements::roomGrowsWithTheItems_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one item, as after a status change") << 1;
+    QTest::newRow("a few") << 40;
+    QTest::newRow("more than a chunk of 4,096") << 4099;
+}
+
+// Room is taken as items come: a list of one item held for a changed product does not
+// keep a whole chunk of empty rows.
+void TestDeliveryElements::roomGrowsWithTheItems()
+{
+    QFETCH(int, count);
+    DeliveryElements elements;
+    for (int i = 0; i < count; ++i)
+        elements.append(element(i % 7));
+    QCOMPARE(elements.size(), count);
+    QVERIFY2(elements.reservedRows() <= std::max(16, 2 * count),
+             qPrintable(QString::number(elements.reservedRows())));
+    QCOMPARE(elements.at(count - 1), element((count - 1) % 7));
 }
 
 QTEST_GUILESS_MAIN(TestDeliveryElements)

@@ -1,5 +1,7 @@
 #include "api/model/delivery_elements.h"
 
+#include <algorithm>
+
 #include "platform/records/text_positions.h"
 
 #include <QHash>
@@ -148,11 +150,14 @@ void DeliveryElements::append(const DeliveryElement &element)
 #define KESTRIO_DELIVERY_PUT(name, key, kind, place, values) put(std::size_t(Field::name), element.name);
     OSTREL_DELIVERY_FIELDS(KESTRIO_DELIVERY_PUT)
 #undef KESTRIO_DELIVERY_PUT
-    if (store.chunks.isEmpty() || store.chunks.last().size() == kChunkRows) {
+    if (store.chunks.isEmpty() || store.chunks.last().size() == kChunkRows)
         store.chunks.append(QList<Row>());
-        store.chunks.last().reserve(kChunkRows);
-    }
-    store.chunks.last().append(std::move(row));
+    // A chunk grows by doubling up to its full size: a list of one item (a product
+    // made anew after a status change) does not hold room for thousands.
+    QList<Row> &chunk = store.chunks.last();
+    if (chunk.size() == chunk.capacity())
+        chunk.reserve(std::min(kChunkRows, std::max<qsizetype>(16, 2 * chunk.size())));
+    chunk.append(std::move(row));
     ++store.size;
 }
 
@@ -167,6 +172,16 @@ void DeliveryElements::squeeze()
     m_store->interning.reset();
     if (!m_store->chunks.isEmpty())
         m_store->chunks.last().squeeze();
+}
+
+qsizetype DeliveryElements::reservedRows() const
+{
+    qsizetype rows = 0;
+    if (m_store) {
+        for (const QList<Row> &chunk : m_store->chunks)
+            rows += chunk.capacity();
+    }
+    return rows;
 }
 
 DeliveryElement DeliveryElements::at(qsizetype i) const

@@ -132,6 +132,8 @@ public:
     // Ends the building: drops the look-up tables of the distinct values (a
     // later append makes them again).
     void squeeze();
+    // The rows the chunks have room for, filled or not.
+    [[nodiscard]] qsizetype reservedRows() const;
 
     template <Field F> [[nodiscard]] const Value<F> &value(qsizetype i) const
     {
