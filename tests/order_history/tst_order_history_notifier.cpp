@@ -3,8 +3,10 @@
 #include "common/user_data_notifier.h"
 #include "login/repository/login_repository.h"
 #include "order_history/controller/order_history_actions.h"
+#include "support/run_queued.h"
 
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTest>
 
 using namespace kestrio;
@@ -289,7 +291,9 @@ void TestOrderHistoryNotifier::aLargeEmissionIsTakenUnlessALaterOneCameFirst()
     history.emit(paddedGroups(OrderHistoryNotifier::kBuiltAtOnce + 1));
     history.emit();
     QCOMPARE(history.state().originalOrderHistoryProducts->size(), 6);
-    QTest::qWait(300);
+    // Whatever the worker still builds has been built and handed over.
+    QThreadPool::globalInstance()->waitForDone();
+    test::runQueued();
     QCOMPARE(history.state().originalOrderHistoryProducts->size(), 6);
 }
 

@@ -4,10 +4,12 @@
 #include "common/user_data_notifier.h"
 #include "stock_management/model/stock_item_counts.h"
 #include "stock_management/notifier/stock_management_notifier.h"
+#include "support/run_queued.h"
 
 #include <QCoroTask>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace kestrio;
@@ -192,7 +194,9 @@ void TestStockManagementNotifier::aLargeDeliveryIsBuiltAsOnTheUiThread()
     const StockManagementState before = plain.state();
     QSignalSpy changed(&plain, &NotifierBase::changed);
     plain.receiveLarge(items);
-    QTest::qWait(300);
+    // Whatever the worker still builds has been built and handed over.
+    QThreadPool::globalInstance()->waitForDone();
+    test::runQueued();
     QCOMPARE(changed.size(), 0);
     QVERIFY(plain.state().originalProducts->constData() == before.originalProducts->constData());
 }
