@@ -180,6 +180,14 @@ void TestTabsNavigation::focusStaysWithItsTab()
     QVERIFY(QTest::qWaitForWindowActive(&frame.window));
     auto *first = tabs->findChild<QLineEdit *>(u"Tab 0"_s);
     QVERIFY(first);
+    FocusCounter profile(action);
+    // Nothing chosen yet: the window, activated again, gives the focus to no control.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&frame.window);
+    QTRY_VERIFY(frame.window.isActiveWindow());
+    QCoreApplication::processEvents();
+    QCOMPARE(profile.count, 0);
+    QVERIFY(!first->hasFocus());
 
     // As the side column of a highlighted row, a focused control goes when the tab is left.
     auto *side = tabs->navigatorAt(0)->findChild<QLineEdit *>(u"side"_s);
@@ -188,14 +196,13 @@ void TestTabsNavigation::focusStaysWithItsTab()
     side->setFocus();
     QTRY_VERIFY(side->hasFocus());
 
-    FocusCounter profile(action);
     QTest::mouseClick(tabs->bottomBar()->item(1), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(profile.count, 0);
     QVERIFY(!first->hasFocus());
     const QWidget *now = QApplication::focusWidget();
-    QVERIFY2(now == nullptr || now == &frame.window || tabs->navigatorAt(1)->isAncestorOf(now),
+    QVERIFY2(now == nullptr || now == tabs || tabs->navigatorAt(1)->isAncestorOf(now),
              now ? now->metaObject()->className() : "none");
 
     // The control that had the focus is gone: nothing has it.

@@ -17,6 +17,7 @@
 #include "theme/app_gradient.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/scaffold_messenger.h"
@@ -68,6 +69,13 @@ QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &
 void MainTabNavigation::build(QWidget *action)
 {
     setObjectName(QStringLiteral("mainTabNavigation"));
+    // While no control has the focus the frame holds it, drawing no mark: a window
+    // activated with nothing focused would give it to the first control of the chain, the
+    // app bar's profile entry, and frame it. It takes the focus only from the code, never
+    // from a click or the Tab key.
+    // Read out, when it has the focus, as the tab it shows.
+    setAccessibleRole(this, QAccessible::Pane);
+    setAccessibleName(m_items.value(m_currentIndex).title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -145,8 +153,9 @@ void MainTabNavigation::onItemTapped(int position)
     m_currentIndex = position;
     m_stack->setCurrentIndex(position);
     m_bottomBar->setCurrentIndex(position);
+    setAccessibleName(m_items.value(position).title);
     const QWidget *focusNow = QApplication::focusWidget();
-    if (changed && (focusNow == nullptr || focusNow == window())) {
+    if (changed && (focusNow == nullptr || focusNow == this || focusNow == window())) {
         // Back on a tab, its focus returns (not while the keyboard is on the tab bar); on a
         // tab not focused before, nothing has it.
         const QPointer<QWidget> back = m_focusLeftBehind.value(position);
@@ -169,7 +178,14 @@ void MainTabNavigation::leaveFocusBehind(int position)
         return;
     m_focusLeftBehind.resize(m_navigators.size());
     m_focusLeftBehind[m_currentIndex] = focus;
-    focus->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainTabNavigation::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (window()->focusWidget() == nullptr)
+        setFocus(Qt::OtherFocusReason);
 }
 
 bool MainTabNavigation::onBackRequest()

@@ -69,6 +69,9 @@ Q_SIGNALS:
     // A back request found nothing to do; the desktop keeps the window open.
     void backRequestLetThrough();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void build(QWidget *action);
     void updateForSubNavigation();

@@ -1,5 +1,7 @@
 #include "app/widgets/state_switch_widget.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 namespace kestrio {
@@ -23,6 +25,14 @@ void StateSwitchWidget::setIndex(int index)
     if (clamped == m_index && content())
         return;
     m_index = clamped;
+    // The page that goes takes the focus with it. Hidden with the focus inside, it would
+    // pass the focus along the chain into the new page, to a control nobody chose.
+    // The window's own record counts too: an inactive window hands the focus back to it
+    // when activated.
+    for (QWidget *focus : {QApplication::focusWidget(), window()->focusWidget()}) {
+        if (focus && isAncestorOf(focus))
+            focus->clearFocus();
+    }
     if (clamped < 0) {
         setContent(nullptr);
         return;
