@@ -21,6 +21,7 @@
 #include "repo/repositories/product_repository.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/notifier/stock_management_notifier.h"
+#include "support/focus_counter.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/elided_label.h"
@@ -129,21 +130,6 @@ private Q_SLOTS:
 
 namespace {
 
-// Counts the times a widget gets the focus.
-class FocusCounter : public QObject {
-public:
-    explicit FocusCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            ++count;
-        return false;
-    }
-};
-
 QList<MainTabNavigationItem> itemsWithFields()
 {
     QList<MainTabNavigationItem> items;
@@ -180,7 +166,7 @@ void TestTabsNavigation::focusStaysWithItsTab()
     QVERIFY(QTest::qWaitForWindowActive(&frame.window));
     auto *first = tabs->findChild<QLineEdit *>(u"Tab 0"_s);
     QVERIFY(first);
-    FocusCounter profile(action);
+    test::FocusCounter profile(action);
     // Nothing chosen yet: the window, activated again, gives the focus to no control.
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&frame.window);

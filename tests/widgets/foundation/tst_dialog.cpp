@@ -1,4 +1,5 @@
 #include "result_probe.h"
+#include "support/focus_counter.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
@@ -212,25 +213,6 @@ void TstDialog::inputBelowIsBlocked()
     QCOMPARE(clicked.count(), 1);
 }
 
-namespace {
-
-// Counts the times a widget gets the focus.
-class FocusCounter : public QObject {
-public:
-    explicit FocusCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            ++count;
-        return false;
-    }
-};
-
-} // namespace
-
 // The focus goes from the closing dialog to where it was, not for a moment to the first
 // widget of the window: a list there would pick a row, a page would scroll.
 void TstDialog::focusGoesStraightBack()
@@ -242,7 +224,7 @@ void TstDialog::focusGoesStraightBack()
     dialog->edit->setFocus();
     QTRY_VERIFY(dialog->edit->hasFocus());
 
-    FocusCounter first(belowEdit);
+    test::FocusCounter first(belowEdit);
     QTest::keyClick(dialog->edit, Qt::Key_Escape);
     QTRY_COMPARE(host->dialogCount(), 0);
     QVERIFY(below->hasFocus());
