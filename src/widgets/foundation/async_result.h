@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QMetaObject>
+#include "platform/async/resume_later.h"
+
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -11,34 +11,12 @@ namespace kestrio {
 
 // A value that arrives later (a page's or a dialog's result) and can be co_awaited once.
 // The first completion wins; the waiting coroutine resumes in a later event-loop step,
-// never inside the call that completes it.
+// never inside the call that completes it, and still ends when the application goes
+// away first.
 template <typename T> class AsyncResult {
     struct State {
         std::optional<T> value;
         std::coroutine_handle<> waiter;
-    };
-
-    // Resumes the waiter once. When the application goes away with the resumption still
-    // queued, the queued call is dropped unrun: the waiter resumes then, so that its
-    // frame (and whoever awaits it) ends instead of staying suspended for good.
-    class Resumer {
-    public:
-        explicit Resumer(std::coroutine_handle<> waiter)
-            : m_waiter(waiter)
-        {
-        }
-        Resumer(const Resumer &) = delete;
-        Resumer &operator=(const Resumer &) = delete;
-        ~Resumer() { resume(); }
-
-        void resume()
-        {
-            if (auto h = std::exchange(m_waiter, {}))
-                h.resume();
-        }
-
-    private:
-        std::coroutine_handle<> m_waiter;
     };
 
 public:
@@ -55,15 +33,7 @@ public:
             return;
         }
         m_state->value = std::move(value);
-        if (auto h = std::exchange(m_state->waiter, {})) {
-            if (QCoreApplication::instance() != nullptr) {
-                auto resumer = std::make_shared<Resumer>(h);
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(), [resumer] { resumer->resume(); }, Qt::QueuedConnection);
-            } else {
-                h.resume();
-            }
-        }
+        resumeLater(std::exchange(m_state->waiter, {}));
     }
 
     auto operator co_await() const noexcept
