@@ -7,7 +7,6 @@
 #include "repo/fake_repository_api.h"
 #include "repo/repositories/product_repository.h"
 
-#include <QCoroSignal>
 #include <QTest>
 
 #include <memory>
@@ -105,7 +104,7 @@ public:
     {
         orders.append(order);
         if (const auto held = gate)
-            co_await qCoro(held.get(), &PendingUpdate::finished);
+            co_await held->untilFinished();
         co_return EOrderResult(orderResult);
     }
     QCoro::Task<RequestResult> request(QString email, RequestRequest request) override
@@ -113,7 +112,7 @@ public:
         emails.append(email);
         requests.append(request);
         if (const auto held = gate)
-            co_await qCoro(held.get(), &PendingUpdate::finished);
+            co_await held->untilFinished();
         co_return RequestResult(requestResult);
     }
 };

@@ -3,7 +3,7 @@
 #include "repo/repositories/pending_update.h"
 #include "repo/repositories/repository_api.h"
 
-#include <QCoroSignal>
+#include <QCoroTask>
 
 #include <memory>
 #include <optional>
@@ -21,11 +21,17 @@ template <typename Result> struct HeldCall {
         gate.finish(true);
     }
     [[nodiscard]] bool released() const { return answer.has_value(); }
+    // The backend is gone: the call fails as it would on a lost connection.
+    void failIfHeld()
+    {
+        if (!released())
+            release(Result::failure(ApiErrorType::network));
+    }
 };
 
 template <typename Result> QCoro::Task<Result> hold(std::shared_ptr<HeldCall<Result>> call)
 {
-    co_await qCoro(&call->gate, &PendingUpdate::finished);
+    co_await call->gate.untilFinished();
     co_return Result(*call->answer);
 }
 
@@ -55,6 +61,22 @@ public:
     QList<StatusCall> statusCalls;
     QList<DocsCall> docsCalls;
     QList<BatchCall> batchCalls;
+
+    FakeRepositoryApi() = default;
+    FakeRepositoryApi(const FakeRepositoryApi &) = delete;
+    FakeRepositoryApi &operator=(const FakeRepositoryApi &) = delete;
+    // Whatever the test left unanswered fails, so that no caller waits for good.
+    ~FakeRepositoryApi() override
+    {
+        for (const auto &call : std::as_const(deliveryCalls))
+            call->failIfHeld();
+        for (const StatusCall &call : std::as_const(statusCalls))
+            call.held->failIfHeld();
+        for (const DocsCall &call : std::as_const(docsCalls))
+            call.held->failIfHeld();
+        for (const BatchCall &call : std::as_const(batchCalls))
+            call.held->failIfHeld();
+    }
 
     QCoro::Task<DeliveryResult> deliveries() override
     {

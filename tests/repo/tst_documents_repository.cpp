@@ -71,6 +71,7 @@ private Q_SLOTS:
     void singleLookUpReplacesATooOldEntry();
     void singleLookUpFallsBackToTheCacheOnFailure();
     void disposeDropsTheRunningBatch();
+    void lookUpEndsWhenTheRepositoryGoes();
 };
 
 void TestDocumentsRepository::firstBatchFillsAnswersThenPlaceholders()
@@ -272,6 +273,27 @@ void TestDocumentsRepository::disposeDropsTheRunningBatch()
     test::runQueued(); // the dropped answer arrives
     QVERIFY(f.repo->cache().isEmpty());
     QCOMPARE(published.size(), 0);
+}
+
+void TestDocumentsRepository::lookUpEndsWhenTheRepositoryGoes()
+{
+    Fixture f;
+    f.repo->setRequests(requests(2));
+    QTRY_COMPARE(f.api->batchCalls.size(), 1);
+    // The single fetch fails: the look-up waits for the batch under way.
+    const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
+    f.api->docsCalls.first().held->release(QelvoDocsResult::failure(ApiErrorType::network));
+    test::runQueued();
+    QVERIFY(!result->has_value());
+
+    f.repo.reset();
+    QTRY_VERIFY(result->has_value());
+    QVERIFY(!**result);
+    QVERIFY(!f.api->batchCalls.first().held->released());
+    // The batch still waiting for its answer does not keep the backend alive.
+    const std::weak_ptr<FakeRepositoryApi> backend = f.api;
+    f.api.reset();
+    QVERIFY(backend.expired());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentsRepository)

@@ -9,7 +9,6 @@
 #include "scan/provider/scan_provider.h"
 #include "support/run_queued.h"
 
-#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -83,7 +82,7 @@ public:
 
     QCoro::Task<ReadResult> getScannedItems() override
     {
-        co_await qCoro(&gate, &PendingUpdate::finished);
+        co_await gate.untilFinished();
         co_return co_await ScannedItemRepository::getScannedItems();
     }
 };

@@ -1,7 +1,6 @@
 #include "repo/repositories/single_flight_update.h"
 
 #include "platform/async/start_detached.h"
-#include <QCoroSignal>
 #include <QDebug>
 #include <QPointer>
 
@@ -17,6 +16,16 @@ SingleFlightUpdate::SingleFlightUpdate(std::chrono::milliseconds retryDelay, std
     m_retryTimer.setTimerType(Qt::PreciseTimer);
     m_retryTimer.setInterval(retryDelay);
     connect(&m_retryTimer, &QTimer::timeout, this, &SingleFlightUpdate::startIfNeeded);
+}
+
+SingleFlightUpdate::~SingleFlightUpdate()
+{
+    // An update may wait much longer for the backend than anyone waits for
+    // this object: its readers end now.
+    for (const std::weak_ptr<PendingUpdate> &started : std::as_const(m_started)) {
+        if (const auto update = started.lock())
+            update->abandon();
+    }
 }
 
 void SingleFlightUpdate::startIfNeeded()
@@ -46,13 +55,16 @@ QCoro::Task<void> SingleFlightUpdate::runIfNeeded()
     if (!pending || pending->isDone()) {
         pending = std::make_shared<PendingUpdate>(m_generation);
         m_pending = pending;
+        m_started.removeIf([](const std::weak_ptr<PendingUpdate> &started) {
+            const auto update = started.lock();
+            return !update || update->isDone();
+        });
+        m_started.append(pending);
         // Runs to its first await; the frame lives until the update ends.
         run(pending);
     }
     QPointer<SingleFlightUpdate> self(this);
-    bool ok = pending->result();
-    if (!pending->isDone())
-        ok = co_await qCoro(pending.get(), &PendingUpdate::finished);
+    const bool ok = co_await pending->untilFinished();
     if (!self)
         co_return;
     if (m_pending == pending)

@@ -3,6 +3,7 @@
 #include "repo/repositories/pending_update.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -25,6 +26,8 @@ public:
 
     SingleFlightUpdate(std::chrono::milliseconds retryDelay, std::function<bool()> isDue, Update update,
                        QObject *parent = nullptr);
+    // Whoever still waits for an update resumes with a failure.
+    ~SingleFlightUpdate() override;
 
     // Awaits the update under way or a new one when one is due; returns at
     // once otherwise. Never throws.
@@ -48,6 +51,8 @@ private:
     Update m_update;
     QTimer m_retryTimer;
     std::shared_ptr<PendingUpdate> m_pending;
+    // The updates under way, also those a reset has forgotten.
+    QList<std::weak_ptr<PendingUpdate>> m_started;
     quint64 m_generation = 0;
     bool m_stopped = false;
 };
