@@ -131,6 +131,8 @@ private Q_SLOTS:
     void statusChangeAfterRefetchUpdatesTheCurrentItem();
     void clearEmptiesAndDropsTheRunningFetch();
     void disposeStopsFetching();
+    void readersEndWhenTheRepositoryGoes_data();
+    void readersEndWhenTheRepositoryGoes();
     void documentsJoinIntoTheLists();
 };
 
@@ -553,6 +555,62 @@ void TestProductRepository::disposeStopsFetching()
     QTRY_VERIFY(lookUp->has_value());
     QCOMPARE(f.api->deliveryCalls.size(), 1);
     QVERIFY(!later->value().has_value());
+}
+
+void TestProductRepository::readersEndWhenTheRepositoryGoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("waitsForDocuments"); // else for the fetch
+
+    QTest::newRow("barcode, fetch") << "barcode" << false;
+    QTest::newRow("material number, fetch") << "material" << false;
+    QTest::newRow("unique order id, fetch") << "id" << false;
+    QTest::newRow("barcode, documents") << "barcode" << true;
+    QTest::newRow("unique order id, documents") << "id" << true;
+}
+
+void TestProductRepository::readersEndWhenTheRepositoryGoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, waitsForDocuments);
+    Fixture f;
+    if (waitsForDocuments) {
+        auto special = delivery(u"C300"_s, u"20230101"_s, u"O3"_s, QStringLiteral("B300"));
+        special.materialNumber = QStringLiteral("8950");
+        special.SG_UNIQUE = QStringLiteral("SG7");
+        f.load({special});
+    }
+    std::shared_ptr<std::optional<ProductLookupResult>> result;
+    if (kind == u"barcode")
+        result = launch(f.repo->getStockedByBarcode(QStringLiteral("B300"), false));
+    else if (kind == u"material")
+        result = launch(f.repo->getByMaterialNumberAndSgUnique(QStringLiteral("8950"), u"SG7"_s));
+    else
+        result = launch(f.repo->getProductByUniqueOrderID(QStringLiteral("B300_C300_20230101")));
+    if (waitsForDocuments)
+        QTRY_COMPARE(f.api->docsCalls.size(), 1);
+    else
+        QCOMPARE(f.api->deliveryCalls.size(), 1);
+    test::runQueued();
+    QVERIFY(!result->has_value());
+
+    f.repo.reset();
+    if (!waitsForDocuments) {
+        // The reader ends with the repository, not when the backend answers at last.
+        QTRY_VERIFY(result->has_value());
+        QVERIFY(!(*result)->isError());
+        QVERIFY(!(*result)->value);
+        QVERIFY(!f.api->deliveryCalls.first()->released());
+    }
+    // Nothing that still waits for an answer keeps the backend alive; when it
+    // goes, its calls fail and the waiting ends.
+    const std::weak_ptr<FakeRepositoryApi> backend = f.api;
+    f.documents.reset();
+    f.api.reset();
+    QVERIFY(backend.expired());
+    QTRY_VERIFY(result->has_value());
+    if (waitsForDocuments)
+        QCOMPARE((*result)->value->cylinderNumber(), QStringLiteral("C300"));
 }
 
 void TestProductRepository::documentsJoinIntoTheLists()

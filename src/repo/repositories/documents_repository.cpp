@@ -70,7 +70,6 @@ QCoro::Task<bool> DocumentsRepository::updateDocuments(quint64 generation)
             missing.append(request);
     }
 
-    const std::shared_ptr<RepositoryApi> api = m_api;
     QPointer<DocumentsRepository> self(this);
     const auto stillCurrent = [&] { return self && m_update->generation() == generation; };
 
@@ -79,7 +78,7 @@ QCoro::Task<bool> DocumentsRepository::updateDocuments(quint64 generation)
         identifiers.reserve(missing.size());
         for (const DocumentationRequest &request : std::as_const(missing))
             identifiers.append(QelvoDocsIdentifier{request.materialNumber, request.sgUnique});
-        const QelvoDocsBatchResult result = co_await api->qelvoDocsBatch(std::move(identifiers));
+        const QelvoDocsBatchResult result = co_await m_api->qelvoDocsBatch(std::move(identifiers));
         if (!stillCurrent())
             co_return false;
         if (!result.success)
@@ -118,7 +117,7 @@ QCoro::Task<bool> DocumentsRepository::updateDocuments(quint64 generation)
     identifiers.reserve(stale.size());
     for (const auto &entry : std::as_const(stale))
         identifiers.append(QelvoDocsIdentifier{entry->materialNumber, entry->SG_UNIQUE});
-    const QelvoDocsBatchResult result = co_await api->qelvoDocsBatch(std::move(identifiers));
+    const QelvoDocsBatchResult result = co_await m_api->qelvoDocsBatch(std::move(identifiers));
     if (!stillCurrent())
         co_return false;
     if (!result.success)
@@ -156,10 +155,9 @@ DocumentsRepository::getByMaterialNumberAndSG_UNIQUE(QString materialNumber, QSt
     if (cached && !dataTooOld(cached->date))
         co_return cached;
 
-    const std::shared_ptr<RepositoryApi> api = m_api;
     QPointer<DocumentsRepository> self(this);
     const quint64 generation = m_update->generation();
-    const QelvoDocsResult result = co_await api->qelvoDocs(materialNumber, sgUnique);
+    const QelvoDocsResult result = co_await m_api->qelvoDocs(materialNumber, sgUnique);
     if (!self || m_update->generation() != generation)
         co_return std::shared_ptr<const ProductDocumentation>();
     if (result.success && result.data) {

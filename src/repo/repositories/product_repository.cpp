@@ -52,9 +52,8 @@ void ProductRepository::showRepoNetworkError()
 
 QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
 {
-    const std::shared_ptr<RepositoryApi> api = m_api;
     QPointer<ProductRepository> self(this);
-    DeliveryResult result = co_await api->deliveries();
+    DeliveryResult result = co_await m_api->deliveries();
     // Cleared or disposed meanwhile: the answer belongs to a session that is over.
     if (!self || m_disposed || m_update->generation() != generation)
         co_return false;
@@ -372,8 +371,7 @@ ProductRepository::fullProdFromRepoProd(std::optional<RepoProduct> product)
     if (!product)
         co_return std::nullopt;
     if (product->SG_UNIQUE() && !product->SG_UNIQUE()->isEmpty()) {
-        const std::shared_ptr<DocumentsRepository> documents = m_documents;
-        const auto documentation = co_await documents->getByMaterialNumberAndSG_UNIQUE(
+        const auto documentation = co_await m_documents->getByMaterialNumberAndSG_UNIQUE(
             product->materialNumber(), *product->SG_UNIQUE());
         co_return FullProduct::fromRepoProductAndProductDocumentation(*product, documentation);
     }
@@ -473,10 +471,9 @@ QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStat
     if (status == current || !old.barCode())
         co_return co_await fullProdFromRepoProd(old);
 
-    const std::shared_ptr<RepositoryApi> api = m_api;
     QPointer<ProductRepository> self(this);
     const quint64 generation = m_update->generation();
-    const BarcodeStatusResult result = co_await api->updateBarcodeStatus(
+    const BarcodeStatusResult result = co_await m_api->updateBarcodeStatus(
         *old.barCode(), fillingFlagOf(status), inUseFlagOf(status), old.shipTo());
     if (!self)
         co_return std::nullopt;

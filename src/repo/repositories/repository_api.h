@@ -15,6 +15,10 @@ namespace kestrio {
 // The four backend operations the repositories use, as the API facade offers
 // them (access identifier and sales organisation added by the facade). Tests
 // put a fake here whose answers they release.
+//
+// A call keeps alive whatever it needs until its answer is in, so its caller
+// does not hold this object meanwhile: a repository that goes must not keep
+// its backend, and the calls waiting on it, alive.
 class RepositoryApi {
 public:
     virtual ~RepositoryApi() = default;
