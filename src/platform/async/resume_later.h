@@ -1,5 +1,9 @@
 #pragma once
 
+// moc reads this through the views' headers and fails on <coroutine> unless a Qt
+// header came first.
+#include <QtGlobal>
+
 #include <coroutine>
 
 namespace kestrio {
