@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <optional>
 
@@ -14,6 +15,20 @@ std::optional<QStringList> &registeredFamilies()
 {
     static std::optional<QStringList> families;
     return families;
+}
+
+// The file's bytes where the resource keeps them. The database holds on to what it is
+// given for the whole run, and a file it opens itself it reads into memory, once at
+// registration and again for each face drawn; an uncompressed resource is handed over
+// in place instead.
+QByteArray fontFileData(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return resource.uncompressedData();
 }
 
 } // namespace
@@ -32,7 +47,8 @@ QStringList registerApplicationFonts()
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const int id = QFontDatabase::addApplicationFont(path);
+        const QByteArray data = fontFileData(path);
+        const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         if (id < 0) {
             qWarning() << "Could not load font" << path;
             continue;

@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void demoModeDisablesConfirm();
     void keptLineKeepsItsCardAndTypedComment();
     void manyLinesMakeCardsOnlyInView();
+    void pageOnAHiddenTabIsBuiltWhenShown();
     void columnsFitBesideTheirScrollBars_data();
     void columnsFitBesideTheirScrollBars();
 
@@ -453,6 +455,28 @@ void TestCartPages::keptLineKeepsItsCardAndTypedComment()
     QTRY_VERIFY(!lines->rowWidget(other.id));
     QCOMPARE(lines->rowWidget(line.id), card.data());
     QVERIFY(comment->hasFocus());
+}
+
+void TestCartPages::pageOnAHiddenTabIsBuiltWhenShown()
+{
+    // A page on a tab not opened yet makes no widgets while the cart changes; shown, it
+    // has them at once, with the cart as it is then, before its first paint.
+    QStackedWidget tabs;
+    tabs.addWidget(new QWidget);
+    auto *page = new CartPage(*container);
+    tabs.addWidget(new PageLayout(page));
+    tabs.resize(1300, 900);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    const CartEntry line = standardLine();
+    f->cart->addEntry(line);
+    QCoreApplication::processEvents();
+    QVERIFY(page->body() == nullptr);
+
+    tabs.setCurrentIndex(1);
+    QVERIFY(page->body() != nullptr);
+    QVERIFY(page->body()->isVisible());
+    QTRY_VERIFY(page->body()->entryList() && page->body()->entryList()->rowWidget(line.id));
 }
 
 void TestCartPages::manyLinesMakeCardsOnlyInView()

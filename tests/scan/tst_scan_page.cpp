@@ -17,6 +17,7 @@
 #include "scan/service/frame_source.h"
 #include "scan/service/image_scan_frame.h"
 #include "scan/widgets/camera_frame_source.h"
+#include "scan/widgets/camera_module.h"
 #include "scan/widgets/scan_button.h"
 #include "scan/widgets/scanned_product_list_model.h"
 #include "scan/widgets/scanned_product_list_view.h"
@@ -165,6 +166,7 @@ private Q_SLOTS:
     void clearEmptiesTheListForGood();
     void scannerReadsThePicturesOfItsSource();
     void scannerWithoutCameraSaysSoAndCancelReturnsNothing();
+    void cameraComesFromTheModuleLoadedOnFirstUse();
     void previewConvertsOffTheUiThreadAndSkipsStaleFrames();
     void keyboardReachesEveryControl();
 };
@@ -389,6 +391,20 @@ void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
         QCOMPARE(s.rowCodes(), QStringList());
         QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
     }
+}
+
+void TestScanPage::cameraComesFromTheModuleLoadedOnFirstUse()
+{
+    // Without the module found and its entry point exported, every machine would seem to
+    // have no camera.
+    const OpenCameraFeed open = cameraModuleEntry();
+    QVERIFY(open != nullptr);
+    QVERIFY(cameraModuleEntry() == open);
+    // With a camera or without one, the source opens and closes the feed cleanly.
+    CameraFrameSource source;
+    QSignalSpy failed(&source, &FrameSource::failed);
+    source.stop();
+    QCOMPARE(failed.size(), 0);
 }
 
 void TestScanPage::previewConvertsOffTheUiThreadAndSkipsStaleFrames()

@@ -151,6 +151,8 @@ void CartPage::rebuild()
     m_body = new StatelessCartPage(values, this);
     connectBody();
     layout()->addWidget(m_body);
+    // On a page already shown, in the same paint rather than after it.
+    m_body->show();
 }
 
 void CartPage::connectBody()

@@ -17,6 +17,11 @@ void CartPageRebuilder::handle(const QEvent *e)
 {
     if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
         watchLayoutData();
+    // Built now, before the page is first painted.
+    if (e->type() == QEvent::Show && m_waitingForShow) {
+        m_waitingForShow = false;
+        m_rebuild();
+    }
 }
 
 bool CartPageRebuilder::sideColumnShown() const
@@ -59,6 +64,12 @@ void CartPageRebuilder::schedule()
         m_page,
         [this] {
             m_pending = false;
+            // A page nobody sees (a tab not yet opened) is built when it is shown: its
+            // widgets would only take memory until then.
+            if (!m_page->isVisible()) {
+                m_waitingForShow = true;
+                return;
+            }
             m_rebuild();
         },
         Qt::QueuedConnection);

@@ -12,7 +12,8 @@ namespace kestrio {
 class LayoutData;
 
 // Rebuilds a cart page once after the current event, however many changes
-// arrive in it, and when the window starts or stops showing a side column.
+// arrive in it, and when the window starts or stops showing a side column; a hidden
+// page when it is next shown.
 class CartPageRebuilder {
 public:
     CartPageRebuilder(QWidget *page, std::function<void()> rebuild);
@@ -33,6 +34,7 @@ private:
     QPointer<LayoutData> m_layoutData;
     bool m_builtSide = false;
     bool m_pending = false;
+    bool m_waitingForShow = false;
 };
 
 } // namespace kestrio

@@ -98,6 +98,8 @@ void ConfirmPage::rebuild()
     }
     m_body = new StatelessConfirmPage(values, this);
     layout()->addWidget(m_body);
+    // On a page already shown, in the same paint rather than after it.
+    m_body->show();
 }
 
 void ConfirmPage::confirm()

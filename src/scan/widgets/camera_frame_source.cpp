@@ -1,62 +1,38 @@
 #include "scan/widgets/camera_frame_source.h"
 
 #include "platform/state/provider_ref.h"
-#include "scan/widgets/video_scan_frame.h"
-
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoSink>
+#include "scan/widgets/camera_module.h"
 
 namespace kestrio {
 
 CameraFrameSource::CameraFrameSource(QObject *parent)
     : FrameSource(parent)
 {
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull())
+    const OpenCameraFeed open = cameraModuleEntry();
+    if (!open)
         return;
-    m_camera = new QCamera(device, this);
-    m_session = new QMediaCaptureSession(this);
-    m_sink = new QVideoSink(this);
-    m_session->setCamera(m_camera);
-    m_session->setVideoSink(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &CameraFrameSource::onFrame);
-    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error error, const QString &text) {
-        if (error != QCamera::NoError)
-            Q_EMIT failed(text);
-    });
+    // The feed is destroyed with this source, and calls the listener on this thread.
+    m_feed.reset(open({[this](SharedScanFrame frame) { Q_EMIT frameReady(frame); },
+                       [this](const QString &message) { Q_EMIT failed(message); }}));
 }
 
-CameraFrameSource::~CameraFrameSource()
-{
-    stop();
-}
+CameraFrameSource::~CameraFrameSource() = default;
 
 bool CameraFrameSource::isAvailable() const
 {
-    return m_camera != nullptr;
+    return m_feed && m_feed->isAvailable();
 }
 
 void CameraFrameSource::start()
 {
-    if (m_camera)
-        m_camera->start();
+    if (m_feed)
+        m_feed->start();
 }
 
 void CameraFrameSource::stop()
 {
-    if (m_camera)
-        m_camera->stop();
-}
-
-void CameraFrameSource::onFrame(const QVideoFrame &frame)
-{
-    // Handed on as it came: the preview and the scanner read the frames they
-    // use on their workers.
-    if (frame.isValid())
-        Q_EMIT frameReady(std::make_shared<VideoScanFrame>(frame));
+    if (m_feed)
+        m_feed->stop();
 }
 
 const Provider<FrameSourceFactory> frameSourceFactoryProvider(QStringLiteral("frameSourceFactoryProvider"),

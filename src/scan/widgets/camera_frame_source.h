@@ -1,18 +1,16 @@
 #pragma once
 
 #include "platform/state/provider.h"
+#include "scan/service/camera_feed.h"
 #include "scan/service/frame_source.h"
 
 #include <functional>
-
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
+#include <memory>
 
 namespace kestrio {
 
-// The default camera through Qt Multimedia; its frames as they come, unread.
+// The default camera, through the camera module; its frames as they come, unread.
+// Without the module there is no camera, as on a machine without one.
 class CameraFrameSource : public FrameSource {
     Q_OBJECT
 public:
@@ -24,11 +22,7 @@ public:
     void stop() override;
 
 private:
-    void onFrame(const QVideoFrame &frame);
-
-    QCamera *m_camera = nullptr;
-    QMediaCaptureSession *m_session = nullptr;
-    QVideoSink *m_sink = nullptr;
+    std::unique_ptr<CameraFeed> m_feed;
 };
 
 // Makes the scanner screen's picture source; tests feed pictures instead.

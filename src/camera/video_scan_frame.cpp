@@ -1,4 +1,4 @@
-#include "scan/widgets/video_scan_frame.h"
+#include "camera/video_scan_frame.h"
 
 namespace kestrio {
 
