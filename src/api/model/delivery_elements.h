@@ -159,6 +159,26 @@ public:
         }
     }
 
+    // A repeated field's number of the value at row i among its distinct
+    // values(): equal numbers, equal values.
+    template <Field F> [[nodiscard]] quint32 valueNumber(qsizetype i) const
+    {
+        static_assert(delivery_columns::kPlaces[std::size_t(F)] == delivery_columns::Place::shared,
+                      "only a repeated field numbers its values");
+        return rowAt(i).shared[delivery_columns::kSlots[std::size_t(F)]];
+    }
+    template <Field F> [[nodiscard]] const QList<std::optional<QString>> &values() const
+    {
+        static_assert(delivery_columns::kPlaces[std::size_t(F)] == delivery_columns::Place::shared,
+                      "only a repeated field numbers its values");
+        return m_store->values[delivery_columns::kSlots[std::size_t(F)]];
+    }
+    // Both read the very same columns (copies of one list, unchanged since).
+    [[nodiscard]] bool sharesColumnsWith(const DeliveryElements &other) const
+    {
+        return m_store == other.m_store;
+    }
+
     friend bool operator==(const DeliveryElements &a, const DeliveryElements &b);
 
 private:
