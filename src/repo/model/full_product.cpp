@@ -46,19 +46,15 @@ std::shared_ptr<const DisplayDates> datesOf(const RepoProduct &product, FullProd
 
 const std::shared_ptr<const FullProduct::Data> &FullProduct::emptyData()
 {
-    static const auto data = std::make_shared<const Data>();
+    static const QString emptyText;
+    static const auto data = std::make_shared<const Data>(
+        Data{RepoProduct(), nullptr, nullptr, &emptyText, &none(), &none(), &none()});
     return data;
 }
 
 const std::optional<QString> &FullProduct::none()
 {
     static const std::optional<QString> value;
-    return value;
-}
-
-const QString &FullProduct::emptyText()
-{
-    static const QString value;
     return value;
 }
 
@@ -72,9 +68,16 @@ FullProduct::fromRepoProductAndProductDocumentation(const RepoProduct &product,
                                                     std::shared_ptr<const ProductDocumentation> documentation,
                                                     DateCache *dateCache)
 {
+    using Field = DisplayDates::Field;
+    std::shared_ptr<const DisplayDates> dates = datesOf(product, dateCache);
+    const qsizetype row = product.row();
+    const QString *deliveryDate = &*dates->text<Field::deliveryDate>(row);
+    const std::optional<QString> *expirationDate = &dates->text<Field::expirationDate>(row);
+    const std::optional<QString> *productionDate = &dates->text<Field::productionDate>(row);
+    const std::optional<QString> *orderDate = &dates->text<Field::orderDate>(row);
     FullProduct full;
-    full.d = std::make_shared<const Data>(
-        Data{product, datesOf(product, dateCache), kept(std::move(documentation))});
+    full.d = std::make_shared<const Data>(Data{product, std::move(dates), kept(std::move(documentation)),
+                                               deliveryDate, expirationDate, productionDate, orderDate});
     return full;
 }
 

@@ -63,10 +63,7 @@ public:
     [[nodiscard]] const std::optional<QString> &orderItemNumber() const { return d->item.orderItemNumber(); }
     [[nodiscard]] const QString &shipTo() const { return d->item.shipTo(); }
     // Display text.
-    [[nodiscard]] const QString &deliveryDate() const
-    {
-        return d->dates ? *date<DisplayDates::Field::deliveryDate>() : emptyText();
-    }
+    [[nodiscard]] const QString &deliveryDate() const { return *d->deliveryDate; }
     [[nodiscard]] const QString &cylinderNumber() const { return d->item.cylinderNumber(); }
     [[nodiscard]] const std::optional<QString> &carrierGas() const { return d->item.carrierGas(); }
     [[nodiscard]] const std::optional<QString> &SG_UNIQUE() const { return d->item.SG_UNIQUE(); }
@@ -84,19 +81,10 @@ public:
     [[nodiscard]] const std::optional<QString> &testDate() const { return d->item.testDate(); }
     [[nodiscard]] const std::optional<QString> &VALDATE() const { return d->item.VALDATE(); }
     // Display texts.
-    [[nodiscard]] const std::optional<QString> &expirationDate() const
-    {
-        return date<DisplayDates::Field::expirationDate>();
-    }
-    [[nodiscard]] const std::optional<QString> &productionDate() const
-    {
-        return date<DisplayDates::Field::productionDate>();
-    }
+    [[nodiscard]] const std::optional<QString> &expirationDate() const { return *d->expirationDate; }
+    [[nodiscard]] const std::optional<QString> &productionDate() const { return *d->productionDate; }
     [[nodiscard]] const std::optional<QString> &CUSTBARCODE() const { return d->item.CUSTBARCODE(); }
-    [[nodiscard]] const std::optional<QString> &orderDate() const
-    {
-        return date<DisplayDates::Field::orderDate>();
-    }
+    [[nodiscard]] const std::optional<QString> &orderDate() const { return *d->orderDate; }
 
     [[nodiscard]] const std::optional<QString> &certificateOfAnalysisName() const
     {
@@ -156,16 +144,17 @@ public:
 private:
     struct Data {
         RepoProduct item;
+        // Keeps the display texts that the dates point at: the views read
+        // them for every row, so they are one step away.
         std::shared_ptr<const DisplayDates> dates;
         std::shared_ptr<const ProductDocumentation> documentation;
+        const QString *deliveryDate = nullptr;
+        const std::optional<QString> *expirationDate = nullptr;
+        const std::optional<QString> *productionDate = nullptr;
+        const std::optional<QString> *orderDate = nullptr;
     };
     static const std::shared_ptr<const Data> &emptyData();
     static const std::optional<QString> &none();
-    static const QString &emptyText();
-    template <DisplayDates::Field F> const std::optional<QString> &date() const
-    {
-        return d->dates ? d->dates->text<F>(d->item.row()) : none();
-    }
     const std::optional<QString> &doc(std::optional<QString> ProductDocumentation::*field) const
     {
         return d->documentation ? (*d->documentation).*field : none();
