@@ -9,6 +9,7 @@
 #include "links/provider/link_service_provider.h"
 #include "login/notifier/login_notifier.h"
 #include "platform/async/start_detached.h"
+#include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"
 #include "theme/apply_theme.h"
@@ -83,6 +84,7 @@ void printLargestMappings()
 
 int main(int argc, char *argv[])
 {
+    returnFreeMemoryEarly();
     QApplication app(argc, argv);
     const int settleMs = 4000;
     // As the program's main() starts it.

@@ -13,6 +13,7 @@
 #include "order_history/notifier/order_history_notifier.h"
 #include "order_history/widgets/order_history_list_view.h"
 #include "order_history/widgets/stateful_order_history_page.h"
+#include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
@@ -415,6 +416,8 @@ BENCHMARK(BM_FetchToPage)
 
 int main(int argc, char **argv)
 {
+    // As the program starts.
+    returnFreeMemoryEarly();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include "delivery_data_generator.h"
 
 #include "api/strategies/live/deliveries_answer_reader.h"
+#include "platform/memory/release_free_memory.h"
 #include "repo/model/product_documentation.h"
 #include "repo/repositories/product_lists.h"
 
@@ -183,6 +184,8 @@ BENCHMARK(BM_MemoryOfProducts)->Arg(50000)->Iterations(1)->Unit(benchmark::kMill
 
 int main(int argc, char **argv)
 {
+    // As the program starts.
+    returnFreeMemoryEarly();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

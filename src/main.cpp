@@ -7,6 +7,7 @@
 #include "login/repository/login_repository.h"
 #include "platform/files/app_folders.h"
 #include "platform/files/save_leftovers.h"
+#include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"
 #include "scan/repository/scanned_item_repository.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char *argv[])
 {
+    kestrio::returnFreeMemoryEarly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));

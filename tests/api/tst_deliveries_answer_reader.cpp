@@ -110,6 +110,15 @@ void DeliveriesAnswerReaderTest::agreesWithTheRecordReader_data()
         << QByteArray(R"({"container":[{"MAT":1}],"container":[]})") << 0;
     QTest::newRow("repeated list: spoilt last")
         << QByteArray(R"({"container":[],"container":[{"MAT":1}]})") << -1;
+    // The second list's values are numbered anew, also those the first had.
+    QTest::newRow("repeated list: both read, the last counts")
+        << QByteArray(R"({"container":[)" + item(1) + "," + item(2) + R"(],"container":[)" + item(3) + ","
+                      + item(1, R"(,"MATNAME":"Argon 5.0")") + "]}")
+        << 2;
+    QTest::newRow("one value plain and escaped")
+        << answerOf({item(1), item(2, R"(,"MATNAME":"Argon 4.6","SHIPTO":"0040001")"), item(3)}) << 3;
+    QTest::newRow("items with and without the other keys")
+        << answerOf({"{" + required + "}", item(1), "{" + required + "}", item(2, R"(,"REMARK":null)")}) << 4;
     QTest::newRow("repeated list: null last")
         << QByteArray(R"({"container":[{"MAT":1}],"container":null})") << 0;
     QTest::newRow("text where a flag belongs") << one(required + R"(,"DIRECTION":"true")") << -1;

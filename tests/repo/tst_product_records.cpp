@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrio;
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,9 @@ private Q_SLOTS:
     void specialGas_data();
     void specialGas();
     void joinWithoutDocumentationLeavesDocumentsNone();
+    void displayDatesOfEveryItem_data();
+    void displayDatesOfEveryItem();
+    void aNewJoinKeepsTheRecordsItWouldMakeAgain();
     void copyWithReplacesOnlyTheStatuses();
     void documentationRequestsCollapseInASet();
     void mappingKeepsEveryTextOfSharedCharacters();
@@ -205,6 +210,107 @@ void TestProductRecords::joinWithoutDocumentationLeavesDocumentsNone()
     QCOMPARE(full.safetyDataSheetUrl(), std::optional<QString>(u"sds-ref"_s));
     QCOMPARE(full.calibrationCertificateUrl(), std::nullopt);
     QCOMPARE(full.productDataSheetUrl(), std::optional<QString>(u"tds-ref"_s));
+}
+
+void TestProductRecords::displayDatesOfEveryItem_data()
+{
+    // Items of one answer read their display dates from a table made for
+    // the answer; a short answer, or an item changed on its own, from its own.
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("changedEvery"); // 0: none changed
+    QTest::addColumn<bool>("twoAnswers");  // items of two answers in turn
+    QTest::newRow("a few items") << 3 << 0 << false;
+    QTest::newRow("a large answer") << 60 << 0 << false;
+    QTest::newRow("a large answer with changed items") << 60 << 7 << false;
+    QTest::newRow("two large answers") << 60 << 0 << true;
+}
+
+void TestProductRecords::displayDatesOfEveryItem()
+{
+    QFETCH(int, items);
+    QFETCH(int, changedEvery);
+    QFETCH(bool, twoAnswers);
+    const QStringList forms{u"20230105"_s, u"2023-01-05"_s, u""_s, u"20221231"_s, u"abcdefgh"_s};
+    const auto optionalForm = [&](int i) -> std::optional<QString> {
+        return i % 6 == 5 ? std::nullopt : std::optional<QString>(forms.at(i % 5));
+    };
+    QList<DeliveryElement> elements;
+    for (int i = 0; i < items; ++i) {
+        DeliveryElement e = element(QString::number(i), forms.at(i % 5));
+        e.expirationDate = optionalForm(i + 1);
+        e.productionDate = optionalForm(i + 2);
+        e.orderDate = optionalForm(i + 3);
+        elements.append(std::move(e));
+    }
+    RepoProductList products = ProductLists::fromDeliveries(elements);
+    if (twoAnswers) {
+        // The other answer meets its dates in another order, so numbers them otherwise.
+        std::reverse(elements.begin(), elements.end());
+        const RepoProductList other = ProductLists::fromDeliveries(elements);
+        for (qsizetype i = 1; i < products.size(); i += 2)
+            products[i] = other.at(i);
+    }
+    for (int i = changedEvery; changedEvery && i < products.size(); i += changedEvery)
+        products[i] = products.at(i).copyWith(u"1"_s, std::nullopt);
+    const FullProductList joined = ProductLists::join(products, {});
+    QCOMPARE(joined.size(), qsizetype(items));
+    for (const FullProduct &full : joined) {
+        const RepoProduct &raw = full.repoProduct();
+        const FullProduct alone = FullProduct::fromRepoProductAndProductDocumentation(raw, std::nullopt);
+        for (const FullProduct &made : {full, alone}) {
+            QCOMPARE(made.deliveryDate(), FullProduct::fixDateString(raw.deliveryDate()));
+            QCOMPARE(made.expirationDate(), FullProduct::fixOptionalDateString(raw.expirationDate()));
+            QCOMPARE(made.productionDate(), FullProduct::fixOptionalDateString(raw.productionDate()));
+            QCOMPARE(made.orderDate(), FullProduct::fixOptionalDateString(raw.orderDate()));
+        }
+    }
+}
+
+// Documents arriving for a list join it again: an item whose documentation
+// is unchanged, or still without any document (the cache's placeholder),
+// keeps its record, so both joins share it.
+void TestProductRecords::aNewJoinKeepsTheRecordsItWouldMakeAgain()
+{
+    QList<DeliveryElement> elements;
+    for (int i = 0; i < 6; ++i) {
+        DeliveryElement e = element(QString::number(i), QStringLiteral("20230101"));
+        e.materialNumber = i % 2 ? u"8950"_s : u"102532101"_s;
+        elements.append(std::move(e));
+    }
+    const RepoProductList products = ProductLists::fromDeliveries(elements);
+    const FullProductList first = ProductLists::join(products, {});
+    const auto kept = [](const FullProductList &a, const FullProductList &b) {
+        QList<bool> out;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            out << a.at(i).sameItem(b.at(i));
+        return out;
+    };
+    const auto entry = [](ProductDocumentation documentation) {
+        return std::make_shared<const ProductDocumentation>(std::move(documentation));
+    };
+
+    const ProductDocumentationList placeholders{
+        entry(ProductDocumentation::placeholder(u"8950"_s, u""_s, 1)),
+        entry(ProductDocumentation::placeholder(u"102532101"_s, u""_s, 1))};
+    const FullProductList again = ProductLists::join(products, placeholders, first);
+    QCOMPARE(kept(first, again), QList<bool>(6, true));
+    QCOMPARE(again.at(1).safetyDataSheetUrl(), std::nullopt);
+
+    QelvoDocsData data;
+    data.sds = u"sds-ref"_s;
+    const ProductDocumentationList documented{
+        entry(ProductDocumentation::fromDocsData(data, u"8950"_s, u""_s, 2)), placeholders.at(1)};
+    const FullProductList withDocuments = ProductLists::join(products, documented, again);
+    QCOMPARE(kept(again, withDocuments), (QList<bool>{true, false, true, false, true, false}));
+    QCOMPARE(withDocuments.at(1).safetyDataSheetUrl(), std::optional<QString>(u"sds-ref"_s));
+    QCOMPARE(withDocuments.at(0).safetyDataSheetUrl(), std::nullopt);
+    // The same documentation once more: every record is kept.
+    QCOMPARE(kept(withDocuments, ProductLists::join(products, documented, withDocuments)),
+             QList<bool>(6, true));
+
+    // Another list of the same size shares nothing with it.
+    const RepoProductList refetched = ProductLists::fromDeliveries(elements);
+    QCOMPARE(kept(first, ProductLists::join(refetched, {}, first)), QList<bool>(6, false));
 }
 
 void TestProductRecords::copyWithReplacesOnlyTheStatuses()

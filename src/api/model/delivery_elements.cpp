@@ -131,11 +131,10 @@ DeliveryElements::Store &DeliveryElements::writable()
 
 void DeliveryElements::append(const DeliveryElement &element)
 {
-    Store &store = writable();
     Row row;
     // An address seen in a field belongs to a text that its column keeps
     // alive: the element's texts are not kept, only copies of them.
-    const auto put = [&store, &row](std::size_t f, const auto &value) {
+    const auto put = [this, &row](std::size_t f, const auto &value) {
         using V = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<V, std::optional<bool>>) {
             row.flag = value;
@@ -144,12 +143,26 @@ void DeliveryElements::append(const DeliveryElement &element)
             if (kPlaces[f] == Place::own)
                 row.own[kSlots[f]] = std::move(text);
             else
-                row.shared[kSlots[f]] = store.interning->number(store.values[kSlots[f]], kSlots[f], text);
+                row.shared[kSlots[f]] = number(f, text);
         }
     };
 #define KESTRIO_DELIVERY_PUT(name, key, kind, place, values) put(std::size_t(Field::name), element.name);
     OSTREL_DELIVERY_FIELDS(KESTRIO_DELIVERY_PUT)
 #undef KESTRIO_DELIVERY_PUT
+    append(std::move(row));
+}
+
+quint32 DeliveryElements::number(std::size_t field, const std::optional<QString> &value)
+{
+    Q_ASSERT(kPlaces[field] == Place::shared);
+    Store &store = writable();
+    const std::size_t slot = kSlots[field];
+    return store.interning->number(store.values[slot], slot, value);
+}
+
+void DeliveryElements::append(Row row)
+{
+    Store &store = writable();
     if (store.chunks.isEmpty() || store.chunks.last().size() == kChunkRows)
         store.chunks.append(QList<Row>());
     // A chunk grows by doubling up to its full size: a list of one item (a product

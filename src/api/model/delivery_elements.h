@@ -80,6 +80,15 @@ public:
     using Field = delivery_columns::Field;
     template <Field F> using Value = DeliveryElementValue<delivery_columns::kKinds[std::size_t(F)]>;
 
+    // One item as the columns keep it, each field at its slot among those of
+    // its place (delivery_columns::kSlots): the numbers of its repeated
+    // values (see number()), its own texts and its flag.
+    struct Row {
+        std::array<quint32, delivery_columns::countOf(delivery_columns::Place::shared)> shared{};
+        std::array<std::optional<QString>, delivery_columns::countOf(delivery_columns::Place::own)> own;
+        std::optional<bool> flag;
+    };
+
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -127,6 +136,12 @@ public:
     [[nodiscard]] const_iterator end() const { return const_iterator(this, size()); }
 
     void append(const DeliveryElement &element);
+    // For a reader that numbers the values itself: each repeated value's
+    // number must come from number() of this list, unchanged since.
+    void append(Row row);
+    // The number of a value among the distinct values of repeated field
+    // number `field` (its row in the delivery field table), added on first sight.
+    [[nodiscard]] quint32 number(std::size_t field, const std::optional<QString> &value);
     // The columns are grown as items come; kept for callers that know the count.
     void reserve(qsizetype) {}
     // Ends the building: drops the look-up tables of the distinct values (a
@@ -159,14 +174,29 @@ public:
         }
     }
 
+    // A repeated field's number of the value at row i among its distinct
+    // values(): equal numbers, equal values.
+    template <Field F> [[nodiscard]] quint32 valueNumber(qsizetype i) const
+    {
+        static_assert(delivery_columns::kPlaces[std::size_t(F)] == delivery_columns::Place::shared,
+                      "only a repeated field numbers its values");
+        return rowAt(i).shared[delivery_columns::kSlots[std::size_t(F)]];
+    }
+    template <Field F> [[nodiscard]] const QList<std::optional<QString>> &values() const
+    {
+        static_assert(delivery_columns::kPlaces[std::size_t(F)] == delivery_columns::Place::shared,
+                      "only a repeated field numbers its values");
+        return m_store->values[delivery_columns::kSlots[std::size_t(F)]];
+    }
+    // Both read the very same columns (copies of one list, unchanged since).
+    [[nodiscard]] bool sharesColumnsWith(const DeliveryElements &other) const
+    {
+        return m_store == other.m_store;
+    }
+
     friend bool operator==(const DeliveryElements &a, const DeliveryElements &b);
 
 private:
-    struct Row {
-        std::array<quint32, delivery_columns::countOf(delivery_columns::Place::shared)> shared{};
-        std::array<std::optional<QString>, delivery_columns::countOf(delivery_columns::Place::own)> own;
-        std::optional<bool> flag;
-    };
     // About 1 MiB of rows a chunk.
     static constexpr int kChunkShift = 12;
     static constexpr qsizetype kChunkRows = qsizetype(1) << kChunkShift;

@@ -30,33 +30,33 @@ quint64 SharedTextPool::hashOf(QByteArrayView bytes)
     return hash ^ (hash >> 29);
 }
 
-const QString &SharedTextPool::text(QByteArrayView utf8)
+SharedTextPool::Shared &SharedTextPool::entry(QByteArrayView utf8)
 {
     if (m_last && sameBytes(m_last->raw, utf8))
-        return m_last->text;
+        return m_last->shared;
     const quint64 hash = hashOf(utf8);
     const size_t mask = m_entries.size() - 1;
     for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
-        Entry &entry = m_entries[i];
-        if (entry.raw.isNull()) {
+        Entry &slot = m_entries[i];
+        if (slot.raw.isNull()) {
             bool ascii = true;
             for (const char c : utf8)
                 ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-            entry.hash = hash;
+            slot.hash = hash;
             // A view that is not null marks the slot taken, also for "".
-            entry.raw = utf8.isNull() ? QByteArrayView("", 0) : utf8;
+            slot.raw = utf8.isNull() ? QByteArrayView("", 0) : utf8;
             if (!utf8.isEmpty())
-                entry.text = ascii ? QString::fromLatin1(utf8) : exactUtf8(utf8);
+                slot.shared.text = ascii ? QString::fromLatin1(utf8) : exactUtf8(utf8);
             if (++m_used * 2 > qsizetype(m_entries.size())) {
                 grow();
-                return text(utf8);
+                return entry(utf8);
             }
-            m_last = &entry;
-            return entry.text;
+            m_last = &slot;
+            return slot.shared;
         }
-        if (entry.hash == hash && sameBytes(entry.raw, utf8)) {
-            m_last = &entry;
-            return entry.text;
+        if (slot.hash == hash && sameBytes(slot.raw, utf8)) {
+            m_last = &slot;
+            return slot.shared;
         }
     }
 }

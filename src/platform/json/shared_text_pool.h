@@ -14,14 +14,25 @@ class SharedTextPool {
 public:
     SharedTextPool();
 
+    static constexpr quint32 noNumber = ~quint32(0);
+
+    // What the pool keeps per distinct text: the text, and a number that its
+    // user may note with it (noNumber until then).
+    struct Shared {
+        QString text;
+        quint32 number = noNumber;
+    };
+
+    // The entry of these bytes, made on first sight; valid until the next call.
+    Shared &entry(QByteArrayView utf8);
     // The shared text of these bytes, made on first sight.
-    const QString &text(QByteArrayView utf8);
+    const QString &text(QByteArrayView utf8) { return entry(utf8).text; }
 
 private:
     struct Entry {
         quint64 hash = 0;
         QByteArrayView raw;
-        QString text;
+        Shared shared;
     };
 
     static quint64 hashOf(QByteArrayView bytes);
@@ -32,7 +43,7 @@ private:
     qsizetype m_used = 0;
     // The last text given, tried first: values often repeat from one object
     // to the next.
-    const Entry *m_last = nullptr;
+    Entry *m_last = nullptr;
 };
 
 } // namespace kestrio

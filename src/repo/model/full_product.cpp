@@ -8,32 +8,47 @@ namespace kestrio {
 
 namespace {
 
-QString displayDate(const QString &raw, FullProduct::DateCache *cache)
+// An answer of a few items (an item made anew after a status change) gets
+// the dates of its one row.
+constexpr qsizetype kSharedDatesFrom = 16;
+
+bool hasDocument(const ProductDocumentation &documentation)
 {
-    if (raw.size() != 8)
-        return raw;
-    if (!cache)
-        return FullProduct::fixDateString(raw);
-    // Equal dates of one answer share their text, so the text's address finds
-    // them without hashing; another copy of a date only adds an entry.
-    auto it = cache->constFind(raw.constData());
-    if (it == cache->constEnd())
-        it = cache->insert(raw.constData(), FullProduct::fixDateString(raw));
-    return it.value();
+    return documentation.certificateOfAnalysisName || documentation.certificateOfAnalysisUrl
+           || documentation.safetyDataSheetName || documentation.safetyDataSheetUrl
+           || documentation.calibrationCertificateName || documentation.calibrationCertificateUrl
+           || documentation.productDataSheetName || documentation.productDataSheetUrl;
 }
 
-std::optional<QString> displayDate(const std::optional<QString> &raw, FullProduct::DateCache *cache)
+// The documentation as an item keeps it: one without any document is none,
+// so that a placeholder of the cache joins like no entry at all.
+std::shared_ptr<const ProductDocumentation> kept(std::shared_ptr<const ProductDocumentation> documentation)
 {
-    if (!raw)
-        return std::nullopt;
-    return displayDate(*raw, cache);
+    if (documentation && !hasDocument(*documentation))
+        documentation.reset();
+    return documentation;
+}
+
+std::shared_ptr<const DisplayDates> datesOf(const RepoProduct &product, FullProduct::DateCache *cache)
+{
+    const DeliveryElements &columns = product.elements();
+    if (!cache || columns.size() < kSharedDatesFrom)
+        return std::make_shared<const DisplayDates>(columns, product.row());
+    for (const std::shared_ptr<const DisplayDates> &dates : std::as_const(*cache)) {
+        if (dates->coversAll(columns))
+            return dates;
+    }
+    cache->prepend(std::make_shared<const DisplayDates>(columns));
+    return cache->first();
 }
 
 } // namespace
 
 const std::shared_ptr<const FullProduct::Data> &FullProduct::emptyData()
 {
-    static const auto data = std::make_shared<const Data>();
+    static const QString emptyText;
+    static const auto data = std::make_shared<const Data>(
+        Data{RepoProduct(), nullptr, nullptr, &emptyText, &none(), &none(), &none()});
     return data;
 }
 
@@ -53,11 +68,16 @@ FullProduct::fromRepoProductAndProductDocumentation(const RepoProduct &product,
                                                     std::shared_ptr<const ProductDocumentation> documentation,
                                                     DateCache *dateCache)
 {
+    using Field = DisplayDates::Field;
+    std::shared_ptr<const DisplayDates> dates = datesOf(product, dateCache);
+    const qsizetype row = product.row();
+    const QString *deliveryDate = &*dates->text<Field::deliveryDate>(row);
+    const std::optional<QString> *expirationDate = &dates->text<Field::expirationDate>(row);
+    const std::optional<QString> *productionDate = &dates->text<Field::productionDate>(row);
+    const std::optional<QString> *orderDate = &dates->text<Field::orderDate>(row);
     FullProduct full;
-    full.d = std::make_shared<const Data>(Data{
-        product, displayDate(product.deliveryDate(), dateCache),
-        displayDate(product.expirationDate(), dateCache), displayDate(product.productionDate(), dateCache),
-        displayDate(product.orderDate(), dateCache), std::move(documentation)});
+    full.d = std::make_shared<const Data>(Data{product, std::move(dates), kept(std::move(documentation)),
+                                               deliveryDate, expirationDate, productionDate, orderDate});
     return full;
 }
 
@@ -82,6 +102,11 @@ std::optional<QString> FullProduct::fixOptionalDateString(const std::optional<QS
     if (!date)
         return std::nullopt;
     return fixDateString(*date);
+}
+
+bool FullProduct::joinedWith(const std::shared_ptr<const ProductDocumentation> &documentation) const
+{
+    return d->documentation == kept(documentation);
 }
 
 FillingStatus FullProduct::getFillingStatus() const

@@ -3,10 +3,11 @@
 #include "common/bottle_status.h"
 #include "common/filling_status.h"
 #include "common/in_use_status.h"
+#include "repo/model/display_dates.h"
 #include "repo/model/product_documentation.h"
 #include "repo/model/repo_product.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -25,14 +26,14 @@ namespace kestrio {
 // very same record.
 class FullProduct {
 public:
-    // Raw date text (by the address of its characters, valid while the
-    // list it was made from lives) to display text, so that a list shares
-    // one display string per distinct date.
-    using DateCache = QHash<const QChar *, QString>;
+    // The display dates made for the answers a list's items come from, so
+    // that the items of one answer share them.
+    using DateCache = QList<std::shared_ptr<const DisplayDates>>;
 
     FullProduct();
 
-    // The joining constructor. Without documentation the eight document fields are none.
+    // The joining constructor. Without documentation (or with one that has
+    // no document) the eight document fields are none.
     [[nodiscard]] static FullProduct
     fromRepoProductAndProductDocumentation(const RepoProduct &product,
                                            std::shared_ptr<const ProductDocumentation> documentation,
@@ -62,7 +63,7 @@ public:
     [[nodiscard]] const std::optional<QString> &orderItemNumber() const { return d->item.orderItemNumber(); }
     [[nodiscard]] const QString &shipTo() const { return d->item.shipTo(); }
     // Display text.
-    [[nodiscard]] const QString &deliveryDate() const { return d->deliveryDate; }
+    [[nodiscard]] const QString &deliveryDate() const { return *d->deliveryDate; }
     [[nodiscard]] const QString &cylinderNumber() const { return d->item.cylinderNumber(); }
     [[nodiscard]] const std::optional<QString> &carrierGas() const { return d->item.carrierGas(); }
     [[nodiscard]] const std::optional<QString> &SG_UNIQUE() const { return d->item.SG_UNIQUE(); }
@@ -80,10 +81,10 @@ public:
     [[nodiscard]] const std::optional<QString> &testDate() const { return d->item.testDate(); }
     [[nodiscard]] const std::optional<QString> &VALDATE() const { return d->item.VALDATE(); }
     // Display texts.
-    [[nodiscard]] const std::optional<QString> &expirationDate() const { return d->expirationDate; }
-    [[nodiscard]] const std::optional<QString> &productionDate() const { return d->productionDate; }
+    [[nodiscard]] const std::optional<QString> &expirationDate() const { return *d->expirationDate; }
+    [[nodiscard]] const std::optional<QString> &productionDate() const { return *d->productionDate; }
     [[nodiscard]] const std::optional<QString> &CUSTBARCODE() const { return d->item.CUSTBARCODE(); }
-    [[nodiscard]] const std::optional<QString> &orderDate() const { return d->orderDate; }
+    [[nodiscard]] const std::optional<QString> &orderDate() const { return *d->orderDate; }
 
     [[nodiscard]] const std::optional<QString> &certificateOfAnalysisName() const
     {
@@ -133,6 +134,9 @@ public:
     [[nodiscard]] BottleStatus getBottleStatus() const;
 
     [[nodiscard]] bool sameItem(const FullProduct &other) const { return d == other.d; }
+    // Joined with that documentation, or with none where it has no document:
+    // joining the item with it again would make an equal one.
+    [[nodiscard]] bool joinedWith(const std::shared_ptr<const ProductDocumentation> &documentation) const;
 
     // "FullProduct{materialNumber: ..., ..., remark: ...}"; none shows as null.
     [[nodiscard]] QString toString() const;
@@ -140,11 +144,14 @@ public:
 private:
     struct Data {
         RepoProduct item;
-        QString deliveryDate;
-        std::optional<QString> expirationDate;
-        std::optional<QString> productionDate;
-        std::optional<QString> orderDate;
+        // Keeps the display texts that the dates point at: the views read
+        // them for every row, so they are one step away.
+        std::shared_ptr<const DisplayDates> dates;
         std::shared_ptr<const ProductDocumentation> documentation;
+        const QString *deliveryDate = nullptr;
+        const std::optional<QString> *expirationDate = nullptr;
+        const std::optional<QString> *productionDate = nullptr;
+        const std::optional<QString> *orderDate = nullptr;
     };
     static const std::shared_ptr<const Data> &emptyData();
     static const std::optional<QString> &none();

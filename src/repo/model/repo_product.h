@@ -57,6 +57,16 @@ public:
     [[nodiscard]] static QString generateOrderID(const DeliveryElement &element);
     [[nodiscard]] static QString generateOrderID(const DeliveryElements &elements, qsizetype row);
 
+    // The answer's columns it reads and its row there.
+    [[nodiscard]] const DeliveryElements &elements() const
+    {
+        return d->elements;
+    }
+    [[nodiscard]] qsizetype row() const
+    {
+        return d->row;
+    }
+
     // The delivery element it was made from.
     [[nodiscard]] DeliveryElement element() const
     {

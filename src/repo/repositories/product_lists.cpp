@@ -104,7 +104,8 @@ void ProductLists::sortNewestFirst(RepoProductList &products)
 }
 
 FullProductList ProductLists::join(const RepoProductList &products,
-                                   const ProductDocumentationList &documentation)
+                                   const ProductDocumentationList &documentation,
+                                   const FullProductList &previous)
 {
     // Material number to its cached entries, first one first; looked up by
     // reference so that no key is built per item.
@@ -117,7 +118,9 @@ FullProductList ProductLists::join(const RepoProductList &products,
     full.reserve(products.size());
     FullProduct::DateCache dates;
     static const QString none;
-    for (const RepoProduct &product : products) {
+    const bool alongPrevious = previous.size() == products.size();
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const RepoProduct &product = products.at(i);
         std::shared_ptr<const ProductDocumentation> entry;
         if (const auto it = byMaterial.constFind(product.materialNumber()); it != byMaterial.constEnd()) {
             const QString &sgUnique = product.SG_UNIQUE() ? *product.SG_UNIQUE() : none;
@@ -128,7 +131,12 @@ FullProductList ProductLists::join(const RepoProductList &products,
                 }
             }
         }
-        full.append(FullProduct::fromRepoProductAndProductDocumentation(product, std::move(entry), &dates));
+        if (alongPrevious && previous.at(i).repoProduct().sameItem(product)
+            && previous.at(i).joinedWith(entry))
+            full.append(previous.at(i));
+        else
+            full.append(
+                FullProduct::fromRepoProductAndProductDocumentation(product, std::move(entry), &dates));
     }
     return full;
 }

@@ -32,9 +32,12 @@ public:
     static void sortNewestFirst(RepoProductList &products);
 
     // Each item with the first cached documentation of equal material number
-    // and special-gas identifier ("" for none), in the items' order.
+    // and special-gas identifier ("" for none), in the items' order. Where
+    // previous (an earlier join of the same list) holds the very item joined
+    // alike, its record is kept, so that both lists share it.
     [[nodiscard]] static FullProductList join(const RepoProductList &products,
-                                              const ProductDocumentationList &documentation);
+                                              const ProductDocumentationList &documentation,
+                                              const FullProductList &previous = {});
 
     // What items are grouped by: a text the item holds (so that no text is
     // made per item).

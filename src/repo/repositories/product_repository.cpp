@@ -93,10 +93,11 @@ QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
 
 ProductRepository::Prepared ProductRepository::prepare(RepoProductList products,
                                                        ProductDocumentationList documentation,
-                                                       const GroupingSpecs &specs)
+                                                       const GroupingSpecs &specs,
+                                                       const FullProductList &previous)
 {
     Prepared prepared;
-    prepared.fullProducts = ProductLists::join(products, documentation);
+    prepared.fullProducts = ProductLists::join(products, documentation, previous);
     prepared.repoProducts = std::move(products);
     prepared.joinedWith = std::move(documentation);
     prepared.groups.reserve(specs.size());
@@ -197,10 +198,9 @@ QCoro::Task<void> ProductRepository::rejoinOnWorker()
         targets.clear();
         for (const Grouping &grouping : std::as_const(m_groupings))
             targets.append(grouping.target);
-        QCoro::Task<Prepared> joining =
-            onWorkerThread([products = m_repoProducts, documentation = m_documents->documentation(), specs] {
-                return prepare(products, documentation, specs);
-            });
+        QCoro::Task<Prepared> joining = onWorkerThread(
+            [products = m_repoProducts, documentation = m_documents->documentation(), specs,
+             previous = m_fullProducts] { return prepare(products, documentation, specs, previous); });
         prepared = co_await std::move(joining);
         if (!self)
             co_return;

@@ -125,8 +125,9 @@ private:
     QCoro::Task<bool> updateDeliveries(quint64 generation);
     QCoro::Task<void> rejoinOnWorker();
     QCoro::Task<std::optional<FullProduct>> fullProdFromRepoProd(std::optional<RepoProduct> product);
+    // previous: the items' current join, whose unchanged records are kept.
     [[nodiscard]] static Prepared prepare(RepoProductList products, ProductDocumentationList documentation,
-                                          const GroupingSpecs &specs);
+                                          const GroupingSpecs &specs, const FullProductList &previous = {});
     // The live groupings (dropping those whose stream is gone) as the worker needs them.
     [[nodiscard]] GroupingSpecs groupingSpecs();
     // Swaps in finished lists; targets are the streams the groups were made for.

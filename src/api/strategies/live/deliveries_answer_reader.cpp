@@ -5,7 +5,6 @@
 #include "platform/json/shared_text_pool.h"
 #include "platform/json/short_bytes.h"
 
-#include <QSet>
 #include <QStringBuilder>
 
 #include <array>
@@ -18,6 +17,7 @@ namespace {
 using Kind = JsonCursor::Kind;
 
 using ostrel_api::delivery_table::kFieldCount;
+using ostrel_api::delivery_table::kRowAtPlace;
 
 // One key of a delivery object and where its value goes.
 struct DeliveryField {
@@ -25,32 +25,26 @@ struct DeliveryField {
     std::optional<QString> DeliveryElement::*optionalText = nullptr;
     QString DeliveryElement::*requiredText = nullptr;
     std::optional<bool> DeliveryElement::*flag = nullptr;
-    // Unique per item: sharing would only cost a look-up.
-    bool unique = false;
 };
 
-constexpr DeliveryField deliveryField(const char *key, std::optional<QString> DeliveryElement::*member,
-                                      bool unique)
+constexpr DeliveryField deliveryField(const char *key, std::optional<QString> DeliveryElement::*member)
 {
-    return {key, member, nullptr, nullptr, unique};
+    return {key, member, nullptr, nullptr};
 }
-constexpr DeliveryField deliveryField(const char *key, QString DeliveryElement::*member, bool unique)
+constexpr DeliveryField deliveryField(const char *key, QString DeliveryElement::*member)
 {
-    return {key, nullptr, member, nullptr, unique};
+    return {key, nullptr, member, nullptr};
 }
-constexpr DeliveryField deliveryField(const char *key, std::optional<bool> DeliveryElement::*member,
-                                      bool unique)
+constexpr DeliveryField deliveryField(const char *key, std::optional<bool> DeliveryElement::*member)
 {
-    return {key, nullptr, nullptr, member, unique};
+    return {key, nullptr, nullptr, member};
 }
 
 // In the order in which the backend writes them.
 constexpr std::array<DeliveryField, kFieldCount> kDeliveryFields = [] {
     std::array<DeliveryField, kFieldCount> fields{};
 #define KESTRIO_READER_FIELD(name, key, kind, place, values)                                                 \
-    fields[place] =                                                                                          \
-        deliveryField(#key, &DeliveryElement::name,                                                          \
-                      ostrel_api::DeliveryFieldValues::values == ostrel_api::DeliveryFieldValues::Unique);
+    fields[place] = deliveryField(#key, &DeliveryElement::name);
     OSTREL_DELIVERY_FIELDS(KESTRIO_READER_FIELD)
 #undef KESTRIO_READER_FIELD
     return fields;
@@ -127,6 +121,8 @@ private:
             }
             // Of repeated keys the last one counts, with whatever it spoils.
             m_elements = DeliveryElements();
+            m_pools = {};
+            m_noneNumbers.fill(SharedTextPool::noNumber);
             m_error.clear();
             switch (m_cursor.peekKind()) {
             case Kind::Null:
@@ -162,10 +158,17 @@ private:
 
     void readDelivery()
     {
+        using delivery_columns::kPlaces;
+        using delivery_columns::kSlots;
+        using delivery_columns::Place;
         const auto &fields = deliveryFields();
-        DeliveryElement element;
-        quint32 present = 0; // a value was set, by field
-        quint32 wrong = 0;   // the value counting is of the wrong type, by field
+        // Straight into a row of the columns: each repeated value's number
+        // is noted with its bytes in the pool, so a value seen before costs
+        // one look-up.
+        DeliveryElements::Row row;
+        quint32 present = 0;  // a value was set, by field
+        quint32 wrong = 0;    // the value counting is of the wrong type, by field
+        quint32 numbered = 0; // a repeated field's number is in the row, by field
         int index = 0;
         int previous = kNoField;
         JsonCursor::Key key;
@@ -178,22 +181,30 @@ private:
             }
             previous = f;
             const DeliveryField &field = fields[size_t(f)];
+            // The field's row in the table, by which the columns know it.
+            const std::size_t column = kRowAtPlace[size_t(f)];
+            const Place place = kPlaces[column];
+            const std::size_t slot = kSlots[column];
             const quint32 bit = 1u << f;
             const Kind kind = m_cursor.peekKind();
             wrong &= ~bit;
             if (kind == Kind::Null) {
                 // Null is as good as absent, also after an earlier value.
                 present &= ~bit;
-                if (field.optionalText)
-                    element.*field.optionalText = std::nullopt;
-                else if (field.flag)
-                    element.*field.flag = std::nullopt;
+                if (field.optionalText && place == Place::own) {
+                    row.own[slot] = std::nullopt;
+                } else if (field.optionalText) {
+                    row.shared[slot] = noneNumber(column);
+                    numbered |= bit;
+                } else if (field.flag) {
+                    row.flag = std::nullopt;
+                }
                 m_cursor.skipValue();
                 continue;
             }
             if (field.flag) {
                 if (kind == Kind::True || kind == Kind::False) {
-                    element.*field.flag = kind == Kind::True;
+                    row.flag = kind == Kind::True;
                     present |= bit;
                 } else {
                     wrong |= bit;
@@ -206,14 +217,19 @@ private:
                 m_cursor.skipValue();
                 continue;
             }
-            std::optional<QString> text = readText(f);
-            if (!text)
-                return;
+            if (place == Place::own) {
+                std::optional<QString> text = readOwnText();
+                if (!text)
+                    return;
+                row.own[slot] = std::move(*text);
+            } else {
+                const std::optional<quint32> number = readNumber(f, column);
+                if (!number)
+                    return;
+                row.shared[slot] = *number;
+                numbered |= bit;
+            }
             present |= bit;
-            if (field.optionalText)
-                element.*field.optionalText = std::move(*text);
-            else
-                element.*field.requiredText = std::move(*text);
         }
         if (m_cursor.failed())
             return;
@@ -224,8 +240,22 @@ private:
                       % (fields[size_t(f)].flag ? u"boolean" : u"string");
             return;
         }
-        if ((present & kRequired) == kRequired)
-            m_elements.append(element);
+        if ((present & kRequired) != kRequired)
+            return;
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            const std::size_t column = kRowAtPlace[f];
+            if (kPlaces[column] == Place::shared && !(numbered & (1u << f)))
+                row.shared[kSlots[column]] = noneNumber(column);
+        }
+        m_elements.append(std::move(row));
+    }
+
+    quint32 noneNumber(std::size_t column)
+    {
+        quint32 &number = m_noneNumbers[column];
+        if (number == SharedTextPool::noNumber)
+            number = m_elements.number(column, std::nullopt);
+        return number;
     }
 
     // Keys mostly come in the same order in every delivery: the key read at
@@ -260,12 +290,10 @@ private:
         return found;
     }
 
-    std::optional<QString> readText(int f)
+    // A text unique to its item: not pooled, a look-up would only cost.
+    std::optional<QString> readOwnText()
     {
-        const bool unique = deliveryFields()[size_t(f)].unique;
         if (const std::optional<QByteArrayView> raw = m_cursor.readPlainString()) {
-            if (!unique)
-                return m_pools[size_t(f)].text(*raw);
             if (raw->isEmpty())
                 return QString();
             bool ascii = true;
@@ -273,11 +301,24 @@ private:
                 ascii = ascii && static_cast<unsigned char>(c) < 0x80;
             return ascii ? QString::fromLatin1(*raw) : exactUtf8(*raw);
         }
-        // Escaped texts: rare, pooled by their contents.
-        std::optional<QString> text = m_cursor.readString(false);
-        if (!text || unique)
-            return text;
-        return *m_escapedTexts.insert(*text);
+        return m_cursor.readString(false);
+    }
+
+    // The number of the value of a repeated field (f by its place in the
+    // answer, column by its row in the table); none when the text is not JSON.
+    std::optional<quint32> readNumber(int f, std::size_t column)
+    {
+        if (const std::optional<QByteArrayView> raw = m_cursor.readPlainString()) {
+            SharedTextPool::Shared &shared = m_pools[size_t(f)].entry(*raw);
+            if (shared.number == SharedTextPool::noNumber)
+                shared.number = m_elements.number(column, shared.text);
+            return shared.number;
+        }
+        // Escaped texts (rare) are found among the column's values by their contents.
+        const std::optional<QString> text = m_cursor.readString(false);
+        if (!text)
+            return std::nullopt;
+        return m_elements.number(column, text);
     }
 
     struct KeySlot {
@@ -289,7 +330,12 @@ private:
     std::array<KeySlot, 32> m_slots;
     // Per field: the values of one field repeat among themselves.
     std::array<SharedTextPool, kFieldCount> m_pools;
-    QSet<QString> m_escapedTexts;
+    // Per column: the number of none among its values, once it has one.
+    std::array<quint32, kFieldCount> m_noneNumbers = [] {
+        std::array<quint32, kFieldCount> numbers{};
+        numbers.fill(SharedTextPool::noNumber);
+        return numbers;
+    }();
     DeliveryElements m_elements;
     QString m_error;
 };
