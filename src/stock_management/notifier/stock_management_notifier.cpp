@@ -359,7 +359,15 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                     matched[at] = true;
             }
             products.reserve(m_matches.products.size());
-            for (qsizetype at : std::as_const(m_byName[direction])) {
+            // Name order jumps about the items: each copy counts a reference
+            // in a record far from the last one, so the records a few places
+            // ahead are fetched while this one is copied.
+            const QList<qsizetype> &byName = m_byName[direction];
+            constexpr qsizetype kAhead = 8;
+            for (qsizetype k = 0; k < byName.size(); ++k) {
+                if (k + kAhead < byName.size())
+                    deliveredProducts[byName[k + kAhead]].prefetch();
+                const qsizetype at = byName[k];
                 if ((allMatched || matched[at]) && passes(at))
                     products.append(deliveredProducts[at]);
             }
