@@ -15,6 +15,7 @@
 #include "stock_management/widgets/stock_list_view.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "stock_management/widgets/stock_row_heights.h"
 #include "stock_management/widgets/stock_row_painter.h"
 #include "theme/application_fonts.h"
 #include "widgets/controls/input_field.h"
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void keyboardWorksCardButtons();
     void onlyTheLastTapOpensAPage();
     void rowsWrapLongTextsAndGrow();
+    void keptHeightsFollowWidthFormAndInformation();
     void tabletCountLabelsAreNotCut_data();
     void tabletCountLabelsAreNotCut();
     void listEndsWithAHugeGap();
@@ -401,6 +403,40 @@ void TestStockViews::rowsWrapLongTextsAndGrow()
         QVERIFY2(!drawn.contains(QChar(0x2026)), qPrintable(drawn));
         for (const QString &word : longName.split(u' '))
             QVERIFY2(drawn.contains(word), qPrintable(word + u" in "_s + drawn));
+    }
+}
+
+// A height is kept by its record; asked again at another width, in another
+// form or with the other trailing icon, the record is measured anew.
+void TestStockViews::keptHeightsFollowWidthFormAndInformation()
+{
+    using Form = StockRowHeights::Form;
+    const StockManagementProduct longOne(product(
+        {u"Accredited calibration gas mixture of carbon monoxide, propane and methane in synthetic air"_s,
+         u"M1"_s, u"2"_s}));
+    const auto measured = [&longOne](int width, Form form, bool information) {
+        return form == Form::wideItem
+                   ? StockRowPainter::wideItemHeight(longOne, width)
+                   : StockRowPainter::productRowHeight(longOne, width, form == Form::listRow, information);
+    };
+    struct Ask {
+        int width;
+        Form form;
+        bool information;
+    };
+    const QList<Ask> asks{
+        {480, Form::listRow, false},  {900, Form::listRow, false}, {480, Form::listRow, false},
+        {480, Form::listRow, true},   {480, Form::cardRow, true},  {900, Form::wideItem, false},
+        {300, Form::wideItem, false}, {300, Form::listRow, false}, {480, Form::listRow, false}};
+    StockRowHeights heights;
+    heights.startLayout(1);
+    QVERIFY(measured(300, Form::listRow, false) > measured(900, Form::listRow, false));
+    for (const Ask &ask : asks) {
+        QCOMPARE(heights.productRow(longOne, ask.width, ask.form, ask.information),
+                 measured(ask.width, ask.form, ask.information));
+        // Asked twice, from what was kept.
+        QCOMPARE(heights.productRow(longOne, ask.width, ask.form, ask.information),
+                 measured(ask.width, ask.form, ask.information));
     }
 }
 

@@ -177,7 +177,7 @@ OrderHistoryNotifier::Built OrderHistoryNotifier::build(const Groups &groups, co
     Keys keys;
     QList<QString> rawNames;
     rawNames.reserve(items.size());
-    keys.cylinderNumbers.reserve(items.size());
+    keys.cylinderNumbers.reserve(items.size(), items.size() * 12);
     keys.shipTos.reserve(items.size());
     for (const OrderHistoryItem &item : std::as_const(items)) {
         rawNames.append(item.name);
@@ -206,7 +206,7 @@ OrderHistoryNotifier::Built OrderHistoryNotifier::build(const Groups &groups, co
     orders.reserve(made.size());
     QList<QString> customerNumbers;
     customerNumbers.reserve(made.size());
-    keys.orderNumbers.reserve(made.size());
+    keys.orderNumbers.reserve(made.size(), made.size() * 12);
     for (qsizetype o = 0; o < made.size(); ++o) {
         const Made &m = made.at(o);
         const qsizetype to = o + 1 < made.size() ? made.at(o + 1).from : allItems.size();
@@ -271,11 +271,17 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
         }
     }
 
+    // The texts are searched in their flat columns, by slot.
+    QList<bool> orderFound;
+    if (searching) {
+        orderFound.resize(m_keys.orderNumbers.size(), false);
+        m_keys.orderNumbers.markContaining(search, orderFound);
+    }
     QList<qsizetype> orderIndexes;
     QList<std::pair<qsizetype, OrderHistoryOrder>> limitedOrders;
     for (qsizetype o = 0; o < allOrders.size(); ++o) {
         const qsizetype slot = allOrders.slotAt(o);
-        if (searching && !m_keys.orderNumbers.at(slot).contains(search))
+        if (searching && !orderFound.at(slot))
             continue;
         const OrderHistoryOrder &order = allOrders.at(o);
         if (!byShipTo) {
@@ -302,15 +308,17 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
     if (searching || byShipTo) {
         // Few distinct names: each is searched once.
         QList<bool> nameFound(m_keys.rankedNames.size(), !searching);
+        QList<bool> cylinderFound;
         if (searching) {
             for (qsizetype r = 0; r < m_keys.rankedNames.size(); ++r)
                 nameFound[r] = m_keys.rankedNames.at(r).contains(search);
+            cylinderFound.resize(m_keys.cylinderNumbers.size(), false);
+            m_keys.cylinderNumbers.markContaining(search, cylinderFound);
         }
         itemIndexes.reserve(allItems.size());
         for (qsizetype i = 0; i < allItems.size(); ++i) {
             const qsizetype slot = allItems.slotAt(i);
-            if (searching && !nameFound.at(m_keys.nameRanks.at(slot))
-                && !m_keys.cylinderNumbers.at(slot).contains(search))
+            if (searching && !nameFound.at(m_keys.nameRanks.at(slot)) && !cylinderFound.at(slot))
                 continue;
             if (byShipTo && !shipToKept.at(m_keys.shipTos.at(slot)))
                 continue;

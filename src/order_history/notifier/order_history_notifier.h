@@ -4,6 +4,7 @@
 #include "platform/state/notifier.h"
 #include "platform/state/provider.h"
 #include "platform/state/text_field_value.h"
+#include "platform/text/search_texts.h"
 #include "repo/repositories/product_lists.h"
 #include "repo/repositories/repo_stream.h"
 
@@ -62,14 +63,14 @@ private:
     // looked up by a record's slot in the full lists.
     struct Keys {
         // Lowered order numbers (an order's name is its order number).
-        QList<QString> orderNumbers;
+        SearchTexts orderNumbers;
         // Ranks of the lowered customer order numbers.
         QList<int> orderRanks;
         int orderRankCount = 0;
         // Ranks of the lowered item names, and those names by rank.
         QList<int> nameRanks;
         QList<QString> rankedNames;
-        QList<QString> cylinderNumbers;
+        SearchTexts cylinderNumbers;
         // Ship-to parties as small numbers, so the selection is a table.
         QList<int> shipTos;
         QHash<QString, int> shipToIds;

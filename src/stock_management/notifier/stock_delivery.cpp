@@ -17,13 +17,22 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
     const CodeUnitRanks names = CodeUnitRanks::of(allNames);
     const QList<int> &itemNames = names.ranks;
     QList<QString> lowered(names.distinctCount());
-    for (qsizetype i = 0; i < lowered.size(); ++i)
+    qsizetype nameCharacters = 0;
+    for (qsizetype i = 0; i < lowered.size(); ++i) {
         lowered[i] = names.ranked[i].toLower();
+        nameCharacters += lowered[i].size();
+    }
+    out.names.reserve(lowered.size(), nameCharacters);
+    for (const QString &name : std::as_const(lowered))
+        out.names.append(name);
 
     out.groups.reserve(delivered.size());
     out.products.reserve(itemNames.size());
     out.groupStart.reserve(delivered.size());
     out.groupNameRanks.reserve(delivered.size());
+    out.groupNameRank.reserve(delivered.size());
+    out.itemNameRank.reserve(itemNames.size());
+    out.cylinderNumbers.reserve(itemNames.size(), itemNames.size() * 12);
     qsizetype position = 0;
     for (const FullProductList &group : delivered) {
         if (group.isEmpty())
@@ -36,10 +45,14 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
             const int nameAt = itemNames[position++];
             StockManagementProduct::Keys keys{lowered[nameAt], materialLower, item.cylinderNumber().toLower(),
                                               nameAt};
+            out.cylinderNumbers.append(keys.cylinderNumberLower);
+            out.itemNameRank.append(nameAt);
             made.products.append(StockManagementProduct(item, false, std::move(keys)));
         }
         made.name = made.products.first().name();
         out.groupNameRanks.insert(made.materialNumber, made.products.first().keys().nameRank);
+        out.groupNameRank.append(made.products.first().keys().nameRank);
+        out.materialNumbers.append(materialLower);
         out.groupStart.append(out.products.size());
         out.products.append(made.products);
         out.groups.append(std::move(made));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/search_texts.h"
 #include "repo/repositories/product_lists.h"
 #include "stock_management/model/stock_management_material_group.h"
 #include "stock_management/model/stock_management_product.h"
@@ -29,6 +30,14 @@ struct StockDelivery {
     QHash<QString, int> shipToIds;
     QList<int> itemShipTo;
     QList<qsizetype> byName[2];
+    // What a search compares, lowered and side by side: the distinct names
+    // by rank, each group's material number and each item's cylinder
+    // number; with the name rank of each group and item.
+    SearchTexts names;
+    SearchTexts materialNumbers;
+    SearchTexts cylinderNumbers;
+    QList<int> groupNameRank;
+    QList<int> itemNameRank;
 
     [[nodiscard]] static StockDelivery of(const FullProductGroups &delivered);
 };

@@ -4,6 +4,7 @@
 #include "platform/async/on_worker_thread.h"
 #include "platform/async/start_detached.h"
 #include "platform/memory/release_free_memory.h"
+#include "platform/memory/release_on_worker.h"
 #include "platform/state/provider_ref.h"
 #include "platform/text/code_unit_order.h"
 #include "repo/provider/provider.h"
@@ -193,6 +194,11 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
     m_groupNameRanks = std::move(delivery.groupNameRanks);
     m_shipToIds = std::move(delivery.shipToIds);
     m_itemShipTo = std::move(delivery.itemShipTo);
+    m_names = std::move(delivery.names);
+    m_materialNumbers = std::move(delivery.materialNumbers);
+    m_cylinderNumbers = std::move(delivery.cylinderNumbers);
+    m_groupNameRank = std::move(delivery.groupNameRank);
+    m_itemNameRank = std::move(delivery.itemNameRank);
     for (int direction = 0; direction < 2; ++direction) {
         m_byName[direction] = std::move(delivery.byName[direction]);
         m_allByName[direction].reset();
@@ -220,7 +226,11 @@ void StockManagementNotifier::filter()
 {
     if (isDisposed() || state().isLoading() || !state().originalMaterialGroups || !state().originalProducts)
         return;
+    // The lists a keystroke replaces hold tens of thousands of items: they
+    // are let go on a worker, after the new ones are out.
+    StockManagementState previous = state();
     setState(filtered(state()));
+    releaseOnWorker(std::move(previous));
 }
 
 StockManagementState StockManagementNotifier::filtered(StockManagementState next)
@@ -241,38 +251,39 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             fresh.products.resize(deliveredProducts.size());
             std::iota(fresh.products.begin(), fresh.products.end(), 0);
         } else {
-            // The names repeat: each distinct one is tested once.
-            QList<signed char> nameMatches(m_nameCount, -1);
-            const auto nameMatch = [&nameMatches, &text](const StockManagementProduct::Keys &keys) {
-                signed char &known = nameMatches[keys.nameRank];
-                if (known < 0)
-                    known = keys.nameLower.contains(text) ? 1 : 0;
-                return known == 1;
-            };
+            // The names repeat: each distinct one is tested once. The texts
+            // are read from the delivery's flat columns, not from the records.
+            QList<bool> nameFound(m_nameCount, false);
+            m_names.markContaining(text, nameFound);
+            QList<bool> groupFound(deliveredGroups.size(), false);
+            QList<bool> productFound(deliveredProducts.size(), false);
             const auto groupMatch = [&](qsizetype at) {
-                const StockManagementMaterialGroup &group = deliveredGroups[at];
-                return (!group.products.isEmpty() && nameMatch(group.products.first().keys()))
-                       || (!group.products.isEmpty()
-                           && group.products.first().keys().materialNumberLower.contains(text));
+                return !deliveredGroups[at].products.isEmpty()
+                       && (groupFound[at] || nameFound[m_groupNameRank[at]]);
             };
             const auto productMatch = [&](qsizetype at) {
-                const StockManagementProduct::Keys &keys = deliveredProducts[at].keys();
-                return nameMatch(keys) || keys.cylinderNumberLower.contains(text);
+                return productFound[at] || nameFound[m_itemNameRank[at]];
             };
             if (narrow) {
+                m_materialNumbers.markContaining(text, m_matches.groups, groupFound);
+                m_cylinderNumbers.markContaining(text, m_matches.products, productFound);
                 for (qsizetype at : std::as_const(m_matches.groups)) {
                     if (groupMatch(at))
                         fresh.groups.append(at);
                 }
+                fresh.products.reserve(m_matches.products.size());
                 for (qsizetype at : std::as_const(m_matches.products)) {
                     if (productMatch(at))
                         fresh.products.append(at);
                 }
             } else {
+                m_materialNumbers.markContaining(text, groupFound);
+                m_cylinderNumbers.markContaining(text, productFound);
                 for (qsizetype at = 0; at < deliveredGroups.size(); ++at) {
                     if (groupMatch(at))
                         fresh.groups.append(at);
                 }
+                fresh.products.reserve(deliveredProducts.size());
                 for (qsizetype at = 0; at < deliveredProducts.size(); ++at) {
                     if (productMatch(at))
                         fresh.products.append(at);
@@ -348,7 +359,15 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                     matched[at] = true;
             }
             products.reserve(m_matches.products.size());
-            for (qsizetype at : std::as_const(m_byName[direction])) {
+            // Name order jumps about the items: each copy counts a reference
+            // in a record far from the last one, so the records a few places
+            // ahead are fetched while this one is copied.
+            const QList<qsizetype> &byName = m_byName[direction];
+            constexpr qsizetype kAhead = 8;
+            for (qsizetype k = 0; k < byName.size(); ++k) {
+                if (k + kAhead < byName.size())
+                    deliveredProducts[byName[k + kAhead]].prefetch();
+                const qsizetype at = byName[k];
                 if ((allMatched || matched[at]) && passes(at))
                     products.append(deliveredProducts[at]);
             }

@@ -108,6 +108,12 @@ private:
     // The rank of each delivered group's name, by material number.
     QHash<QString, int> m_groupNameRanks;
     QList<qsizetype> m_byName[2];
+    // The delivery's search texts and name ranks (see StockDelivery).
+    SearchTexts m_names;
+    SearchTexts m_materialNumbers;
+    SearchTexts m_cylinderNumbers;
+    QList<int> m_groupNameRank;
+    QList<int> m_itemNameRank;
     // Every delivered item in name order, made on first use per direction.
     std::optional<QList<StockManagementProduct>> m_allByName[2];
 };

@@ -38,6 +38,7 @@ void StockListView::doItemsLayout()
 {
     // Each layout of all the rows starts here (its later batches do not).
     m_delegate->checkTheme();
+    m_delegate->startLayout(model() ? model()->rowCount() : 0);
     QListView::doItemsLayout();
 }
 

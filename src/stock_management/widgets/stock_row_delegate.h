@@ -35,6 +35,8 @@ public:
     // Forgets the heights kept when the theme they were measured with is
     // gone; the list calls it as it lays out all its rows again.
     void checkTheme() const { m_heights.checkTheme(); }
+    // A layout of all the rows of a list this long begins.
+    void startLayout(qsizetype rows) const { m_heights.startLayout(rows); }
 
     [[nodiscard]] QList<StockRowPart> parts(const QRect &rect, const QModelIndex &index) const;
 

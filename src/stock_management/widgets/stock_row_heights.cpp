@@ -23,6 +23,7 @@ void StockRowHeights::checkTheme()
     if (m_measuredWith && *m_measuredWith == currentTheme())
         return;
     m_rows.clear();
+    m_byRecord.clear();
     m_heads.fill(-1);
     m_measuredWith = currentTheme();
 }
@@ -32,6 +33,35 @@ int StockRowHeights::productRow(const StockManagementProduct &product, int rowWi
 {
     if (!m_measuredWith)
         checkTheme();
+    const auto known = m_byRecord.constFind(product.identity());
+    if (known != m_byRecord.cend() && known->width == rowWidth && known->form == form
+        && known->information == information)
+        return known->height;
+    // Records of an earlier delivery are let go once there are far more
+    // than the list holds.
+    if (m_byRecord.size() > keptRecords())
+        m_byRecord.clear();
+    const int height = measuredRow(product, rowWidth, form, information);
+    m_byRecord.insert(product.identity(), Known{product, height, rowWidth, form, information});
+    return height;
+}
+
+void StockRowHeights::startLayout(qsizetype rows)
+{
+    m_rowsLaidOut = rows;
+    if (m_byRecord.size() > keptRecords())
+        m_byRecord.clear();
+}
+
+qsizetype StockRowHeights::keptRecords() const
+{
+    // Room for a search that narrows the list and the one that widens it again.
+    return m_rowsLaidOut + m_rowsLaidOut / 2 + 4096;
+}
+
+int StockRowHeights::measuredRow(const StockManagementProduct &product, int rowWidth, Form form,
+                                 bool information)
+{
     Key key{product.name(),
             product.materialNumber(),
             product.composition().value_or(QString()),

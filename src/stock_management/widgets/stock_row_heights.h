@@ -25,8 +25,15 @@ public:
     [[nodiscard]] int productRow(const StockManagementProduct &product, int rowWidth, Form form,
                                  bool information);
     [[nodiscard]] int head(bool wide, bool expanded);
+    // A layout of all the rows of a list this long begins: heights kept by
+    // record (see m_byRecord) are let go when there are far more of them.
+    void startLayout(qsizetype rows);
 
 private:
+    [[nodiscard]] qsizetype keptRecords() const;
+    [[nodiscard]] int measuredRow(const StockManagementProduct &product, int rowWidth, Form form,
+                                  bool information);
+
     struct Key {
         QString name;
         QString materialNumber;
@@ -44,8 +51,21 @@ private:
     };
 
     QHash<Key, int> m_rows;
+    // Heights of the records laid out last, by the record itself: a
+    // relayout after a search reads nothing of the records (their texts lie
+    // in shared columns, a cache miss each). Each entry keeps its record, so
+    // no other record can take its address.
+    struct Known {
+        StockManagementProduct product;
+        int height = 0;
+        int width = 0;
+        Form form = Form::listRow;
+        bool information = false;
+    };
+    QHash<const void *, Known> m_byRecord;
     std::array<int, 4> m_heads{-1, -1, -1, -1};
     std::optional<Theme> m_measuredWith;
+    qsizetype m_rowsLaidOut = 0;
 };
 
 } // namespace kestrio

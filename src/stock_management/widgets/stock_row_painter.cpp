@@ -329,28 +329,46 @@ QRect StockRowPainter::cardRect(const QRect &rowRect, bool first, bool lastOfCar
     return rowRect.adjusted(kSidePadding, first ? kFirstGap : 0, -kSidePadding, lastOfCard ? -kCardGap : 0);
 }
 
-void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard,
-                                       bool head)
+namespace {
+
+// Shadow layers, innermost first: each a little wider and fainter.
+constexpr int kShadowLayers = 4;
+// How far the shadow and the edges' anti-aliasing reach beyond the card.
+constexpr int kShadowReach = 6;
+// Rows at each end of a card where a layer's outline may bend (radius plus
+// the widest layer); between them every outline runs straight down.
+constexpr int kBendRows = 12;
+// Qt's raster engine hands a fill of 96 spans or more to its thread pool and
+// waits for it, which on a busy machine costs more than the fill; bands this
+// high stay below that (a curved row has up to about six spans at each side).
+constexpr int kBentBandRows = 12;
+constexpr int kStraightBandRows = 20;
+// A plain rectangle has one span a row.
+constexpr int kPlainBandRows = 90;
+
+void fillInBands(QPainter &painter, const QRect &rect, const QColor &color)
 {
-    const QRect card = cardRect(rowRect, first, lastOfCard);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The card's shadow: a few soft edges beside and below it.
-    for (int i = 1; i <= 4; ++i) {
-        QColor shade(0, 0, 0, 14 - 3 * i);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(shade);
-        QRectF around = QRectF(card).adjusted(-i / 2.0, head ? -i / 4.0 : 0, i / 2.0, lastOfCard ? i : 0);
-        QPainterPath path;
-        path.addRoundedRect(around, kCardRadius + i / 2.0, kCardRadius + i / 2.0);
-        painter.setClipRect(QRectF(rowRect).adjusted(0, head ? -4 : 0, 0, 0));
-        painter.drawPath(path);
-    }
-    painter.setClipping(false);
+    for (int y = rect.top(); y <= rect.bottom(); y += kPlainBandRows)
+        painter.fillRect(QRect(rect.left(), y, rect.width(), std::min(kPlainBandRows, rect.bottom() + 1 - y)),
+                         color);
+}
+
+QRectF shadowLayer(const QRect &card, int layer, bool head, bool lastOfCard)
+{
+    return QRectF(card).adjusted(-layer / 2.0, head ? -layer / 4.0 : 0, layer / 2.0, lastOfCard ? layer : 0);
+}
+
+QColor shadowShade(int layer)
+{
+    return QColor(0, 0, 0, 14 - 3 * layer);
+}
+
+QPainterPath surfacePath(const QRect &card, bool head, bool lastOfCard)
+{
     QPainterPath surface;
     const QRectF r(card);
-    const double top = head ? kCardRadius : 0;
-    const double bottom = lastOfCard ? kCardRadius : 0;
+    const double top = head ? StockRowPainter::kCardRadius : 0;
+    const double bottom = lastOfCard ? StockRowPainter::kCardRadius : 0;
     surface.moveTo(r.left(), r.top() + top);
     surface.arcTo(QRectF(r.left(), r.top(), 2 * top, 2 * top), 180, -90);
     surface.lineTo(r.right() - top, r.top());
@@ -360,9 +378,101 @@ void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, 
     surface.lineTo(r.left() + bottom, r.bottom());
     surface.arcTo(QRectF(r.left(), r.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
     surface.closeSubpath();
+    return surface;
+}
+
+} // namespace
+
+void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard,
+                                       bool head)
+{
+    const QRect card = cardRect(rowRect, first, lastOfCard);
+    const QRect shadowClip = rowRect.adjusted(0, head ? -4 : 0, 0, 0);
+    const QPainterPath surface = surfacePath(card, head, lastOfCard);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(currentTheme().canvasColor.isValid() ? QColor(Qt::white) : QColor(Qt::white));
-    painter.drawPath(surface);
+    QPainterPath layers[kShadowLayers];
+    for (int i = 1; i <= kShadowLayers; ++i) {
+        const QRectF around = shadowLayer(card, i, head, lastOfCard);
+        layers[i - 1].addRoundedRect(around, kCardRadius + i / 2.0, kCardRadius + i / 2.0);
+    }
+    const QTransform toDevice = painter.deviceTransform();
+    const bool wholePixels = toDevice.type() <= QTransform::TxTranslate
+                             && toDevice.dx() == std::round(toDevice.dx())
+                             && toDevice.dy() == std::round(toDevice.dy());
+    if (!wholePixels || card.height() < 2 * kBendRows + 2 || card.width() < 2 * kBendRows) {
+        // Scaled, or too small to have straight sides: layer over layer.
+        painter.setClipRect(shadowClip);
+        for (int i = 1; i <= kShadowLayers; ++i) {
+            painter.setBrush(shadowShade(i));
+            painter.drawPath(layers[i - 1]);
+        }
+        painter.setClipping(false);
+        painter.setBrush(QColor(Qt::white));
+        painter.drawPath(surface);
+        painter.restore();
+        return;
+    }
+
+    // Inside these the surface covers every pixel whole, so it is plain white
+    // whatever lies below and is filled at once. The rest, the soft edges,
+    // goes through the same layers as ever, a band at a time: the pixels are
+    // the same, as clipping only leaves spans out.
+    const int top = head ? kCardRadius : 0;
+    const int bottom = lastOfCard ? kCardRadius : 0;
+    const QRect covered = card.adjusted(0, top, 0, -bottom);
+    const QRect coveredMiddle = card.adjusted(kCardRadius, 0, -kCardRadius, 0);
+    const QRect reach = card.adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+    const QRegion edges = QRegion(reach).subtracted(QRegion(covered)).subtracted(QRegion(coveredMiddle));
+    const int straightTop = card.top() + kBendRows;
+    const int straightBottom = card.bottom() - kBendRows;
+    // Between the bends a layer's outline is its two sides: the same edges
+    // give those rows the same coverage, with far less to rasterise.
+    QPainterPath sides[kShadowLayers];
+    for (int i = 1; i <= kShadowLayers; ++i) {
+        const QRectF around = shadowLayer(card, i, head, lastOfCard);
+        QPainterPath &side = sides[i - 1];
+        side.moveTo(around.left(), straightTop - 1);
+        side.lineTo(around.right(), straightTop - 1);
+        side.lineTo(around.right(), straightBottom + 2);
+        side.lineTo(around.left(), straightBottom + 2);
+        side.closeSubpath();
+    }
+    const auto inBands = [&](int from, int to, int rows, const auto &draw) {
+        for (int y = from; y <= to; y += rows) {
+            const QRegion piece =
+                edges.intersected(QRect(reach.left(), y, reach.width(), std::min(rows, to + 1 - y)));
+            if (!piece.isEmpty())
+                draw(piece);
+        }
+    };
+    const auto drawShadow = [&](const QRegion &piece, const QPainterPath *outlines) {
+        const QRegion shaded = piece.intersected(shadowClip);
+        if (shaded.isEmpty())
+            return;
+        painter.setClipRegion(shaded);
+        for (int i = 1; i <= kShadowLayers; ++i) {
+            painter.setBrush(shadowShade(i));
+            painter.drawPath(outlines[i - 1]);
+        }
+    };
+    const auto bent = [&](const QRegion &piece) {
+        drawShadow(piece, layers);
+        painter.setClipRegion(piece);
+        painter.setBrush(QColor(Qt::white));
+        painter.drawPath(surface);
+    };
+    // The surface's straight sides lie on pixel borders: beside the card it
+    // covers nothing.
+    const auto straight = [&](const QRegion &piece) { drawShadow(piece, sides); };
+    inBands(reach.top(), straightTop - 1, kBentBandRows, bent);
+    inBands(straightTop, straightBottom, kStraightBandRows, straight);
+    inBands(straightBottom + 1, reach.bottom(), kBentBandRows, bent);
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(covered, Qt::white);
+    painter.fillRect(coveredMiddle, Qt::white);
     painter.restore();
 }
 
@@ -638,7 +748,7 @@ void StockRowPainter::paintExpandedStockInfo(QPainter &painter, const QRect &rec
     painter.setPen(label.color);
     painter.drawText(QRect(tile.left(), top + lineHeight(count) + 4, tile.width(), lineHeight(label)),
                      Qt::AlignCenter, S::stock_management_order_card_total());
-    painter.fillRect(QRect(tile.right() + 1, rect.top(), 1, rect.height()), QColor::fromRgba(kCountLine));
+    fillInBands(painter, QRect(tile.right() + 1, rect.top(), 1, rect.height()), QColor::fromRgba(kCountLine));
     BottleStatusCount::paint(painter,
                              QRect(tile.right() + 2 + 8, rect.top(), rect.width() - half - 10, rect.height()),
                              counts.full, counts.inUse, counts.empty);
