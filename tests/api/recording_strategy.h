@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/notifier/api_notifier.h"
+#include "support/await_task.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -12,11 +13,6 @@
 // reaches it, and a notifier whose live and demonstration strategies are two
 // such recorders.
 namespace kestrio::test {
-
-template <class T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 // Records what reaches the strategy; answers success for everything.
 class RecordingStrategy : public ApiStrategy {

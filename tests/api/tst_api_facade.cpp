@@ -1,5 +1,6 @@
 #include "api/facade/api.h"
 #include "recording_strategy.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -158,5 +159,5 @@ void TestApiFacade::callsLeaveTheUserDataIntact()
     QCOMPARE(strategy.lastOrder->vkorg, QStringLiteral("0001"));
 }
 
-QTEST_GUILESS_MAIN(TestApiFacade)
+KESTRIO_TEST_GUILESS_MAIN(TestApiFacade)
 #include "tst_api_facade.moc"

@@ -8,6 +8,7 @@
 #include "platform/state/provider_ref.h"
 #include "platform/storage/memory_secure_store.h"
 #include "recording_strategy.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -100,5 +101,5 @@ void TestApiProviders::demoLoginThroughTheFacade()
     QCOMPARE(deliveries.data->elements.size(), 10);
 }
 
-QTEST_GUILESS_MAIN(TestApiProviders)
+KESTRIO_TEST_GUILESS_MAIN(TestApiProviders)
 #include "tst_api_providers.moc"

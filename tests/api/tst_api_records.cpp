@@ -6,6 +6,7 @@
 #include "api/model/request_request.h"
 #include "api/model/request_result_error.h"
 #include "platform/json/json_writer.h"
+#include "support/registered_test.h"
 
 #include <QTest>
 
@@ -172,5 +173,5 @@ void TestApiRecords::deliveryElementTextForm()
     QVERIFY(text.endsWith(QStringLiteral(", remark: null}")));
 }
 
-QTEST_GUILESS_MAIN(TestApiRecords)
+KESTRIO_TEST_GUILESS_MAIN(TestApiRecords)
 #include "tst_api_records.moc"

@@ -1,6 +1,7 @@
 #include "api/strategies/live/crm_request_sender.h"
 #include "platform/settings/app_settings.h"
 #include "support/fake_crm.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -289,5 +290,5 @@ void TestCrmRequestSender::takesItsConfigurationFromTheSettings()
     QCOMPARE(m_crm->requests().size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestCrmRequestSender)
+KESTRIO_TEST_GUILESS_MAIN(TestCrmRequestSender)
 #include "tst_crm_request_sender.moc"

@@ -2,6 +2,7 @@
 #include "fuzz/entries/deliveries_record_path.h"
 #include "ostrel_api/serializers.h"
 #include "platform/json/json_reader.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -253,5 +254,5 @@ void DeliveriesAnswerReaderTest::readsEveryKeyIntoItsField()
     }
 }
 
-QTEST_GUILESS_MAIN(DeliveriesAnswerReaderTest)
+KESTRIO_TEST_GUILESS_MAIN(DeliveriesAnswerReaderTest)
 #include "tst_deliveries_answer_reader.moc"

@@ -1,4 +1,5 @@
 #include "api/model/delivery_elements.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -131,5 +132,5 @@ void TestDeliveryElements::roomGrowsWithTheItems()
     QCOMPARE(elements.at(count - 1), element((count - 1) % 7));
 }
 
-QTEST_GUILESS_MAIN(TestDeliveryElements)
+KESTRIO_TEST_GUILESS_MAIN(TestDeliveryElements)
 #include "tst_delivery_elements.moc"

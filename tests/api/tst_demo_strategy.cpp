@@ -1,6 +1,8 @@
 #include "api/notifier/api_notifier.h"
 #include "api/strategies/demo/demo_strategy.h"
+#include "support/await_task.h"
 #include "support/fake_backend.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -17,10 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-template <class T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+using kestrio::test::await;
 
 const DemoStrategy::DemoLogin kFirst{QStringLiteral("qelvo@demo.example"), QStringLiteral("900001")};
 const DemoStrategy::DemoLogin kSecond{QStringLiteral("eorder@demo.example"), QStringLiteral("900002")};
@@ -390,5 +389,5 @@ void TestDemoStrategy::callCompletesAfterSwitch()
     QVERIFY(result->success);
 }
 
-QTEST_GUILESS_MAIN(TestDemoStrategy)
+KESTRIO_TEST_GUILESS_MAIN(TestDemoStrategy)
 #include "tst_demo_strategy.moc"

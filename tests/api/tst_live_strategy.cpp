@@ -3,8 +3,10 @@
 #include "api/strategies/live/live_strategy.h"
 #include "platform/json/json_reader.h"
 #include "platform/settings/app_settings.h"
+#include "support/await_task.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -23,10 +25,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-template <class T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+using kestrio::test::await;
 
 QString path(const char *p)
 {
@@ -803,5 +802,5 @@ void TestLiveStrategy::requestWithoutToken()
     QCOMPARE(crm.requests().size(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestLiveStrategy)
+KESTRIO_TEST_GUILESS_MAIN(TestLiveStrategy)
 #include "tst_live_strategy.moc"

@@ -23,6 +23,7 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
@@ -255,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccessibilityTree)
+KESTRIO_TEST_MAIN(TestAccessibilityTree)
 #include "tst_accessibility_tree.moc"

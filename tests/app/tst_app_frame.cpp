@@ -7,6 +7,7 @@
 #include "app/widgets/storage_error_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "theme/app_gradient.h"
 #include "theme/application_fonts.h"
@@ -194,5 +195,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AppFrameTest)
+KESTRIO_TEST_MAIN(AppFrameTest)
 #include "tst_app_frame.moc"

@@ -6,6 +6,7 @@
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "support/registered_test.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
 
@@ -85,5 +86,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestClickSequences)
+KESTRIO_TEST_MAIN(TestClickSequences)
 #include "tst_click_sequences.moc"

@@ -3,6 +3,7 @@
 #include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "product_information/widgets/bottle_status_select.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_drop_down.h"
@@ -35,7 +36,7 @@ struct Made {
     QComboBox *dropDown = nullptr;
     std::function<QString()> shown;
 };
-using Make = std::function<Made()>;
+using MakeDropDown = std::function<Made()>;
 
 CartAddress address(const QString &shipTo)
 {
@@ -61,7 +62,7 @@ void wheelDown(QWidget *target)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Make)
+Q_DECLARE_METATYPE(MakeDropDown)
 
 class TestDropDowns : public QObject {
     Q_OBJECT
@@ -77,28 +78,28 @@ private Q_SLOTS:
 
     void wheelScrollsThePage_data()
     {
-        QTest::addColumn<Make>("make");
-        QTest::newRow("plain") << Make([] {
+        QTest::addColumn<MakeDropDown>("make");
+        QTest::newRow("plain") << MakeDropDown([] {
             auto *d = new DropDown;
             d->addItems({u"a"_s, u"b"_s, u"c"_s});
             return Made{d, [d] { return d->currentText(); }};
         });
-        QTest::newRow("order amount") << Make([] {
+        QTest::newRow("order amount") << MakeDropDown([] {
             auto *d = new AmountDropDown(25);
             d->showAmount(2);
             return Made{d, [d] { return QString::number(d->shownAmount()); }};
         });
-        QTest::newRow("empties, none") << Make([] {
+        QTest::newRow("empties, none") << MakeDropDown([] {
             auto *d = new EmptiesAmountDropDown(std::nullopt, true, [](std::optional<int>) {});
             return Made{d, [d] { return EmptiesAmountDropDown::closedText(d->amount(), true); }};
         });
-        QTest::newRow("delivery address") << Make([] {
+        QTest::newRow("delivery address") << MakeDropDown([] {
             const QList<CartAddress> addresses{address(u"000010002"_s), address(u"000010003"_s),
                                                address(u"000010004"_s)};
             auto *d = new CartAddressDropDown(addresses, addresses.at(1), [](const CartAddress &) {});
             return Made{d, [d] { return d->currentText(); }};
         });
-        QTest::newRow("cylinder status") << Make([] {
+        QTest::newRow("cylinder status") << MakeDropDown([] {
             auto *d = new BottleStatusSelect(BottleStatus::inUse, [](BottleStatus) {});
             return Made{d, [d] { return d->currentText(); }};
         });
@@ -108,7 +109,7 @@ private Q_SLOTS:
     // scroll area around it scrolls instead.
     void wheelScrollsThePage()
     {
-        QFETCH(Make, make);
+        QFETCH(MakeDropDown, make);
         QWidget window;
         auto *outer = new QVBoxLayout(&window);
         auto *elsewhere = new QLineEdit;
@@ -222,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDropDowns)
+KESTRIO_TEST_MAIN(TestDropDowns)
 #include "tst_drop_downs.moc"

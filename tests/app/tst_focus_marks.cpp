@@ -4,6 +4,7 @@
 #include "links/widgets/link_widget.h"
 #include "platform/state/provider_container.h"
 #include "settings/widgets/settings_switch.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_drop_down.h"
@@ -195,5 +196,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFocusMarks)
+KESTRIO_TEST_MAIN(TestFocusMarks)
 #include "tst_focus_marks.moc"

@@ -4,6 +4,7 @@
 #include "settings/settings_fixture.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/stock_fixture.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestShipToLists)
+KESTRIO_TEST_MAIN(TestShipToLists)
 #include "tst_ship_to_lists.moc"

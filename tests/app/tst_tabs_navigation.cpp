@@ -22,6 +22,7 @@
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "support/focus_counter.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/elided_label.h"
@@ -669,5 +670,5 @@ void TestTabsNavigation::barsHaveTheirSizes()
     QVERIFY(BackRequestFilter::isBackRequest(&escape));
 }
 
-QTEST_MAIN(TestTabsNavigation)
+KESTRIO_TEST_MAIN(TestTabsNavigation)
 #include "tst_tabs_navigation.moc"

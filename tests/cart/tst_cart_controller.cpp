@@ -1,5 +1,6 @@
 #include "cart/model/comparable_index_object_equality_list.h"
 #include "cart_fixture.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -581,5 +582,5 @@ void TestCartController::outcome()
     QCOMPARE(after.selectedAddress, before.selectedAddress);
 }
 
-QTEST_GUILESS_MAIN(TestCartController)
+KESTRIO_TEST_GUILESS_MAIN(TestCartController)
 #include "tst_cart_controller.moc"

@@ -13,6 +13,7 @@
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
+#include "support/registered_test.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/input_field.h"
@@ -554,5 +555,5 @@ void TestCartPages::columnsFitBesideTheirScrollBars()
     QVERIFY(checked > 0);
 }
 
-QTEST_MAIN(TestCartPages)
+KESTRIO_TEST_MAIN(TestCartPages)
 #include "tst_cart_pages.moc"

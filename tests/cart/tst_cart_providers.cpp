@@ -3,6 +3,7 @@
 #include "cart_fixture.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/scaffold_messenger.h"
@@ -153,5 +154,5 @@ void TestCartProviders::noticeReplacesAnyBarAndFollowsANewCart()
              QStringLiteral("ONE PRODUCT ADDED TO CART"));
 }
 
-QTEST_MAIN(TestCartProviders)
+KESTRIO_TEST_MAIN(TestCartProviders)
 #include "tst_cart_providers.moc"

@@ -1,4 +1,5 @@
 #include "cart/model/cart_send_rules.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -128,5 +129,5 @@ void TestCartSendRules::texts()
     QCOMPARE(CartSendRules::emptiesText(12), QStringLiteral("12"));
 }
 
-QTEST_GUILESS_MAIN(TestCartSendRules)
+KESTRIO_TEST_GUILESS_MAIN(TestCartSendRules)
 #include "tst_cart_send_rules.moc"

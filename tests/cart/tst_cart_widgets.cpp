@@ -9,6 +9,7 @@
 #include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "l10n/s.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
@@ -423,5 +424,5 @@ void TestCartWidgets::wheelLeavesClosedDropDownsAlone()
     QVERIFY(amounts.isEmpty());
 }
 
-QTEST_MAIN(TestCartWidgets)
+KESTRIO_TEST_MAIN(TestCartWidgets)
 #include "tst_cart_widgets.moc"

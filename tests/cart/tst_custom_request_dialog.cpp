@@ -2,6 +2,7 @@
 #include "cart/widgets/ask_then_add_request.h"
 #include "cart/widgets/custom_request_dialog.h"
 #include "platform/state/provider_container.h"
+#include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCustomRequestDialog)
+KESTRIO_TEST_MAIN(TestCustomRequestDialog)
 #include "tst_custom_request_dialog.moc"

@@ -3,6 +3,7 @@
 #include "common/widgets/user_notifications_toaster.h"
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/scaffold_messenger.h"
@@ -172,5 +173,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUserNotifications)
+KESTRIO_TEST_MAIN(TestUserNotifications)
 #include "tst_user_notifications.moc"

@@ -12,6 +12,7 @@
 #include "crm_deals_api/crm_deals_api.h"
 #include "support/fake_crm.h"
 #include "support/hang_up_server.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -333,5 +334,5 @@ void TestCrmApi::malformedSchemesRejectTheRequest()
     QVERIFY(oauth.onRequest(numberValue));
 }
 
-QTEST_GUILESS_MAIN(TestCrmApi)
+KESTRIO_TEST_GUILESS_MAIN(TestCrmApi)
 #include "tst_crm_api.moc"

@@ -1,4 +1,5 @@
 #include "support/crm_model_round_trip.h"
+#include "support/registered_test.h"
 
 using namespace crm_model_round_trip;
 
@@ -21,5 +22,5 @@ void TestCrmContactsModels::gdprDeleteInput()
     QCOMPARE(*gdpr.written, QByteArray(R"({"objectId":"1"})"));
 }
 
-QTEST_GUILESS_MAIN(TestCrmContactsModels)
+KESTRIO_TEST_GUILESS_MAIN(TestCrmContactsModels)
 #include "tst_crm_contacts_models.moc"

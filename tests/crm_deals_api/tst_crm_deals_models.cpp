@@ -1,4 +1,5 @@
 #include "support/crm_model_round_trip.h"
+#include "support/registered_test.h"
 
 #include <concepts>
 
@@ -198,5 +199,5 @@ void TestCrmDealsModels::registries()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCrmDealsModels)
+KESTRIO_TEST_GUILESS_MAIN(TestCrmDealsModels)
 #include "tst_crm_deals_models.moc"

@@ -1,4 +1,5 @@
 #include "fuzz/entries/fuzz_entries.h"
+#include "support/registered_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,5 +64,5 @@ void TestFuzzSeeds::seedsHold()
     QCOMPARE(fuzz::entries().at(entry).run(data), 0);
 }
 
-QTEST_GUILESS_MAIN(TestFuzzSeeds)
+KESTRIO_TEST_GUILESS_MAIN(TestFuzzSeeds)
 #include "tst_fuzz_seeds.moc"

@@ -4,6 +4,7 @@
 #include "intl/intl.h"
 #include "intl/message_lookup.h"
 #include "l10n/s.h"
+#include "support/registered_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -535,5 +536,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIntlCatalogues)
+KESTRIO_TEST_GUILESS_MAIN(TestIntlCatalogues)
 #include "tst_intl_catalogues.moc"

@@ -4,6 +4,7 @@
 #include "intl/message_lookup_platform.h"
 #include "l10n/locale_notifier.h"
 #include "l10n/s.h"
+#include "support/registered_test.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -301,5 +302,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIntlLoader)
+KESTRIO_TEST_GUILESS_MAIN(TestIntlLoader)
 #include "tst_intl_loader.moc"

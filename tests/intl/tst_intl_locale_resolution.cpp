@@ -5,6 +5,7 @@
 #include "l10n/locale_change_watcher.h"
 #include "l10n/locale_notifier.h"
 #include "l10n/locale_resolver.h"
+#include "support/registered_test.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -196,5 +197,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIntlLocaleResolution)
+KESTRIO_TEST_GUILESS_MAIN(TestIntlLocaleResolution)
 #include "tst_intl_locale_resolution.moc"

@@ -2,6 +2,7 @@
 #include "intl/plural_cases.h"
 #include "intl/plural_rules.h"
 #include "l10n/s.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -176,5 +177,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIntlPlural)
+KESTRIO_TEST_GUILESS_MAIN(TestIntlPlural)
 #include "tst_intl_plural.moc"

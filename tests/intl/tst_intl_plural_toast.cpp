@@ -7,6 +7,7 @@
 // without group separators.
 
 #include "l10n/s.h"
+#include "support/registered_test.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -196,5 +197,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIntlPluralToast)
+KESTRIO_TEST_GUILESS_MAIN(TestIntlPluralToast)
 #include "tst_intl_plural_toast.moc"

@@ -1,5 +1,6 @@
 #include "links/model/link_collection.h"
 #include "links/repository/default_link_collection.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -133,5 +134,5 @@ void TestLinksModel::equalityAndHashFollowFields()
     QCOMPARE(a.toString(), u"ActionLink(vkorg: default, language: en, url: https://a)"_s);
 }
 
-QTEST_MAIN(TestLinksModel)
+KESTRIO_TEST_MAIN(TestLinksModel)
 #include "tst_links_model.moc"

@@ -4,6 +4,8 @@
 #include "links/repository/default_link_collection.h"
 #include "links/repository/link_repository.h"
 #include "links/repository/web_link_data_source.h"
+#include "support/await_task.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -30,10 +32,7 @@ QByteArray fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+using kestrio::test::await;
 
 } // namespace
 
@@ -360,5 +359,5 @@ void TestLinksRepository::webSourceRefusesNonHttpsLocation()
     QVERIFY(server.requests().isEmpty());
 }
 
-QTEST_MAIN(TestLinksRepository)
+KESTRIO_TEST_MAIN(TestLinksRepository)
 #include "tst_links_repository.moc"

@@ -3,6 +3,8 @@
 #include "links/repository/default_link_collection.h"
 #include "links/service/link_service.h"
 #include "platform/files/recording_url_opener.h"
+#include "support/await_task.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -24,10 +26,7 @@ LinkCollection collectionFrom(const QByteArray &json)
     return *collection;
 }
 
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+using kestrio::test::await;
 
 } // namespace
 
@@ -249,5 +248,5 @@ void TestLinksService::opensEveryTimeOnceAdopted()
     QCOMPARE(service.linkRepo()->current(), std::optional(links));
 }
 
-QTEST_MAIN(TestLinksService)
+KESTRIO_TEST_MAIN(TestLinksService)
 #include "tst_links_service.moc"

@@ -3,6 +3,7 @@
 #include "app/app_state_notifier.h"
 #include "common/user_data_notifier.h"
 #include "login/notifier/login_notifier.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -269,5 +270,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLoginNotifier)
+KESTRIO_TEST_MAIN(TestLoginNotifier)
 #include "tst_login_notifier.moc"

@@ -15,6 +15,7 @@
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -384,5 +385,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLoginPage)
+KESTRIO_TEST_MAIN(TestLoginPage)
 #include "tst_login_page.moc"

@@ -1,4 +1,5 @@
 #include "common/user/user_data.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -226,5 +227,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSessionRecords)
+KESTRIO_TEST_MAIN(TestSessionRecords)
 #include "tst_session_records.moc"

@@ -2,6 +2,7 @@
 
 #include "common/user_data_notifier.h"
 #include "platform/storage/keychain_secure_store.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -381,5 +382,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSessionStore)
+KESTRIO_TEST_MAIN(TestSessionStore)
 #include "tst_session_store.moc"

@@ -3,6 +3,7 @@
 #include "app/app_state_notifier.h"
 #include "common/user_data_notifier.h"
 #include "login/startup_decision.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -142,5 +143,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStartupDecision)
+KESTRIO_TEST_MAIN(TestStartupDecision)
 #include "tst_startup_decision.moc"

@@ -8,6 +8,7 @@
 #include "repo/provider/provider.h"
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_repository.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -96,5 +97,5 @@ void TestOrderHistoryActions::sideColumnShowsTheTappedItem()
     QCOMPARE(product->state()->cylinderNumber(), u"C2"_qs);
 }
 
-QTEST_GUILESS_MAIN(TestOrderHistoryActions)
+KESTRIO_TEST_GUILESS_MAIN(TestOrderHistoryActions)
 #include "tst_order_history_actions.moc"

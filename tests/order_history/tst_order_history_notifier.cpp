@@ -3,11 +3,12 @@
 #include "common/user_data_notifier.h"
 #include "login/repository/login_repository.h"
 #include "order_history/controller/order_history_actions.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace kestrio;
 using namespace kestrio::test;
@@ -367,5 +368,5 @@ void TestOrderHistoryNotifier::reorderAllTakesEveryShownItemOnce()
         QCOMPARE(cartOrder, (OrderHistoryCartOrder{u"102532101"_qs, std::nullopt}));
 }
 
-QTEST_GUILESS_MAIN(TestOrderHistoryNotifier)
+KESTRIO_TEST_GUILESS_MAIN(TestOrderHistoryNotifier)
 #include "tst_order_history_notifier.moc"

@@ -9,6 +9,7 @@
 #include "repo/provider/provider.h"
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_repository.h"
+#include "support/registered_test.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/foundation/animation_settings.h"
@@ -129,5 +130,5 @@ void TestOrderHistoryPage::aTapInTheNarrowLayoutOpensTheProductPage()
     QVERIFY(!f.history.state().orderHistoryProducts->at(0).selected);
 }
 
-QTEST_MAIN(TestOrderHistoryPage)
+KESTRIO_TEST_MAIN(TestOrderHistoryPage)
 #include "tst_order_history_page.moc"

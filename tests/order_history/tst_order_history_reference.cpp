@@ -6,6 +6,7 @@
 
 #include "common/user_data_notifier.h"
 #include "order_history/widgets/order_history_rows_model.h"
+#include "support/registered_test.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -314,5 +315,5 @@ void TestOrderHistoryReference::modelFollowsEveryStep()
     }
 }
 
-QTEST_GUILESS_MAIN(TestOrderHistoryReference)
+KESTRIO_TEST_GUILESS_MAIN(TestOrderHistoryReference)
 #include "tst_order_history_reference.moc"

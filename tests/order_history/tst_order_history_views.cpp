@@ -3,6 +3,7 @@
 #include "order_history/widgets/order_history_list_view.h"
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "order_history/widgets/order_history_rows_model.h"
+#include "support/registered_test.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/animation_settings.h"
 
@@ -238,5 +239,5 @@ void TestOrderHistoryViews::orderNumbersTakeTwoLinesAndListsEndWithAGap()
     QCOMPARE(height(12), height(1));
 }
 
-QTEST_MAIN(TestOrderHistoryViews)
+KESTRIO_TEST_MAIN(TestOrderHistoryViews)
 #include "tst_order_history_views.moc"

@@ -7,8 +7,10 @@
 #include "platform/http/http_client.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
+#include "support/await_task.h"
 #include "support/fake_backend.h"
 #include "support/hang_up_server.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -22,10 +24,7 @@ using kestrio::JsonWriter;
 namespace {
 
 // Runs a task to its end on this thread's event loop.
-template <class T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+using kestrio::test::await;
 
 template <class T> QByteArray serialized(const T &record)
 {
@@ -461,5 +460,5 @@ void TestOstrelApi::droppedConnectionRepeatsOnlyReadOnlyOperations()
     QCOMPARE(DefaultApi::operationOptions(path).isRepeatable(), !once);
 }
 
-QTEST_GUILESS_MAIN(TestOstrelApi)
+KESTRIO_TEST_GUILESS_MAIN(TestOstrelApi)
 #include "tst_ostrel_api.moc"

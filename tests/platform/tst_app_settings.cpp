@@ -1,4 +1,5 @@
 #include "platform/settings/app_settings.h"
+#include "support/registered_test.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -240,5 +241,5 @@ void AppSettingsTest::debugTextRedactsSecrets()
     }
 }
 
-QTEST_GUILESS_MAIN(AppSettingsTest)
+KESTRIO_TEST_GUILESS_MAIN(AppSettingsTest)
 #include "tst_app_settings.moc"

@@ -4,6 +4,7 @@
 #include "platform/files/safe_file_name.h"
 #include "platform/files/save_leftovers.h"
 #include "platform/files/whole_file.h"
+#include "support/registered_test.h"
 #include "support/temp_app_folder.h"
 
 #include <QDesktopServices>
@@ -265,5 +266,5 @@ void FilesTest::recordingOpenerRecords()
     QCOMPARE(opener.files, QStringList({pdf}));
 }
 
-QTEST_MAIN(FilesTest)
+KESTRIO_TEST_MAIN(FilesTest)
 #include "tst_files.moc"

@@ -2,6 +2,7 @@
 #include "platform/http/one_shot_body.h"
 #include "support/hang_up_server.h"
 #include "support/local_http_server.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QSslSocket>
@@ -665,5 +666,5 @@ void HttpClientTest::debugTextRedactsCredentials()
     QVERIFY(error.toString().contains(u"401"_s));
 }
 
-QTEST_GUILESS_MAIN(HttpClientTest)
+KESTRIO_TEST_GUILESS_MAIN(HttpClientTest)
 #include "tst_http_client.moc"

@@ -1,4 +1,5 @@
 #include "platform/records/iso_date_time.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -78,5 +79,5 @@ void IsoDateTimeTest::brokenTextsAreRefused()
     QVERIFY(!IsoDateTime::parse(text).ok());
 }
 
-QTEST_GUILESS_MAIN(IsoDateTimeTest)
+KESTRIO_TEST_GUILESS_MAIN(IsoDateTimeTest)
 #include "tst_iso_date_time.moc"

@@ -1,6 +1,7 @@
 #include "platform/json/json_object_reader.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -505,5 +506,5 @@ void JsonTest::buildsFromLiterals()
                         "\"flag\":false}"));
 }
 
-QTEST_GUILESS_MAIN(JsonTest)
+KESTRIO_TEST_GUILESS_MAIN(JsonTest)
 #include "tst_json.moc"

@@ -2,6 +2,7 @@
 #include "platform/json/json_reader.h"
 #include "platform/json/shared_text_pool.h"
 #include "platform/json/short_bytes.h"
+#include "support/registered_test.h"
 
 #include <QtTest>
 
@@ -208,5 +209,5 @@ void JsonCursorTest::shortBytesSeeEveryByte()
     }
 }
 
-QTEST_GUILESS_MAIN(JsonCursorTest)
+KESTRIO_TEST_GUILESS_MAIN(JsonCursorTest)
 #include "tst_json_cursor.moc"

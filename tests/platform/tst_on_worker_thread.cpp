@@ -1,4 +1,5 @@
 #include "platform/async/on_worker_thread.h"
+#include "support/registered_test.h"
 
 #include <QSemaphore>
 #include <QStandardPaths>
@@ -59,5 +60,5 @@ void TestOnWorkerThread::runsOffTheCallersThreadAndResumesOnIt()
     QCOMPARE(*run->result, 42);
 }
 
-QTEST_GUILESS_MAIN(TestOnWorkerThread)
+KESTRIO_TEST_GUILESS_MAIN(TestOnWorkerThread)
 #include "tst_on_worker_thread.moc"

@@ -1,5 +1,6 @@
 #include "platform/state/notifier.h"
 #include "platform/state/provider_ref.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QtTest>
@@ -310,5 +311,5 @@ void ProviderContainerTest::disposeCallbacksRunOnRebuildAndWithTheContainer()
     QCOMPARE(notifierDisposals, 1);
 }
 
-QTEST_GUILESS_MAIN(ProviderContainerTest)
+KESTRIO_TEST_GUILESS_MAIN(ProviderContainerTest)
 #include "tst_provider_container.moc"

@@ -1,6 +1,7 @@
 // A qHash of the core's own namespace, seen before the core: the core must
 // still reach Qt's overloads for its numbers, texts and dates (this file does
 // not compile when it calls qHash unqualified).
+#include "support/registered_test.h"
 #include <QtGlobal>
 
 namespace kestrio::records {
@@ -566,5 +567,5 @@ void TestRecordCore::registryRefusesUnregisteredTypes()
     QVERIFY(!registry.deserialize<LeafA>(JsonValue()).ok());
 }
 
-QTEST_GUILESS_MAIN(TestRecordCore)
+KESTRIO_TEST_GUILESS_MAIN(TestRecordCore)
 #include "tst_record_core.moc"

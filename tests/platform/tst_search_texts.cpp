@@ -1,4 +1,5 @@
 #include "platform/text/search_texts.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -88,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSearchTexts)
+KESTRIO_TEST_GUILESS_MAIN(TestSearchTexts)
 #include "tst_search_texts.moc"

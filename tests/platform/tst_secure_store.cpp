@@ -1,5 +1,6 @@
 #include "platform/storage/keychain_secure_store.h"
 #include "platform/storage/memory_secure_store.h"
+#include "support/registered_test.h"
 
 #include <QCoroTask>
 #include <QUuid>
@@ -108,5 +109,5 @@ void SecureStoreTest::keychainRoundTrip()
     QVERIFY(!QCoro::waitFor(store.read(key)).value);
 }
 
-QTEST_GUILESS_MAIN(SecureStoreTest)
+KESTRIO_TEST_GUILESS_MAIN(SecureStoreTest)
 #include "tst_secure_store.moc"

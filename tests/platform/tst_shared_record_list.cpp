@@ -1,4 +1,5 @@
 #include "platform/records/shared_record_list.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -110,5 +111,5 @@ void TestSharedRecordList::equalityComparesValues()
     QCOMPARE(a.toList() == b.toList(), equal);
 }
 
-QTEST_GUILESS_MAIN(TestSharedRecordList)
+KESTRIO_TEST_GUILESS_MAIN(TestSharedRecordList)
 #include "tst_shared_record_list.moc"

@@ -1,6 +1,7 @@
 #include "platform/streams/broadcast.h"
 #include "platform/streams/combine_latest.h"
 #include "platform/streams/replay_subject.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QtTest>
@@ -217,5 +218,5 @@ void StreamsTest::combineLatestCancelEndsBoth()
     QCOMPARE(calls, 1);
 }
 
-QTEST_GUILESS_MAIN(StreamsTest)
+KESTRIO_TEST_GUILESS_MAIN(StreamsTest)
 #include "tst_streams.moc"

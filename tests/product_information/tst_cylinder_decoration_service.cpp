@@ -1,5 +1,6 @@
 #include "product_information/service/color_tool.h"
 #include "product_information/service/cylinder_decoration_service.h"
+#include "support/registered_test.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -152,5 +153,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCylinderDecorationService)
+KESTRIO_TEST_GUILESS_MAIN(TestCylinderDecorationService)
 #include "tst_cylinder_decoration_service.moc"

@@ -1,5 +1,6 @@
 #include "product_information/model/cylinder_bubbles.h"
 #include "product_information/model/cylinder_painter.h"
+#include "support/registered_test.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -227,5 +228,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCylinderPainter)
+KESTRIO_TEST_GUILESS_MAIN(TestCylinderPainter)
 #include "tst_cylinder_painter.moc"

@@ -3,6 +3,7 @@
 #include "repo/model/repo_product.h"
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_repository.h"
+#include "support/registered_test.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -158,5 +159,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProductInfomationNotifier)
+KESTRIO_TEST_GUILESS_MAIN(TestProductInfomationNotifier)
 #include "tst_product_infomation_notifier.moc"

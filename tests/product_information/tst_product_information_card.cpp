@@ -9,6 +9,7 @@
 #include "product_information/widgets/product_information_card_header.h"
 #include "repo/model/full_product.h"
 #include "repo/model/repo_product.h"
+#include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -310,5 +311,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestProductInformationCard)
+KESTRIO_TEST_MAIN(TestProductInformationCard)
 #include "tst_product_information_card.moc"

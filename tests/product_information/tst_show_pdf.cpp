@@ -4,6 +4,7 @@
 #include "platform/files/recording_url_opener.h"
 #include "product_information/service/pdf_download_service.h"
 #include "product_information/service/show_pdf.h"
+#include "support/registered_test.h"
 
 #include <QCoroSignal>
 #include <QDir>
@@ -54,7 +55,7 @@ public:
     Gate *holdUntil = nullptr;
 };
 
-struct Fixture {
+struct PdfFixture {
     std::shared_ptr<FakePdfDownloadService> downloads = std::make_shared<FakePdfDownloadService>();
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
     std::shared_ptr<UserNotificationsHandler> notifications = std::make_shared<UserNotificationsHandler>();
@@ -63,7 +64,7 @@ struct Fixture {
     QList<bool> flags;
     StreamSubscription subscription;
 
-    Fixture()
+    PdfFixture()
     {
         subscription = notifications->userNotificationStream().subscribe(
             &view, [this](const UserNotification &n) { messages.append(n.message); });
@@ -142,7 +143,7 @@ private Q_SLOTS:
 
     void missingReferenceDoesNothing()
     {
-        Fixture f;
+        PdfFixture f;
         QCoro::waitFor(f.show(std::nullopt));
         QCoro::waitFor(f.show(QString()));
         QVERIFY(f.downloads->calls.isEmpty());
@@ -151,7 +152,7 @@ private Q_SLOTS:
 
     void downloadedDocumentOpens()
     {
-        Fixture f;
+        PdfFixture f;
         const QString reference = QStringLiteral("https://docs.example/sds/oxygen");
         QCoro::waitFor(f.show(reference));
         QCOMPARE(f.downloads->calls.size(), 1);
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         QFETCH(int, downloadCalls);
         QFETCH(QString, message);
-        Fixture f;
+        PdfFixture f;
         f.downloads->succeeds = downloads;
         f.opener->succeeds = opens;
         QCoro::waitFor(f.show(reference));
@@ -197,7 +198,7 @@ private Q_SLOTS:
 
     void goneViewHearsNothing()
     {
-        Fixture f;
+        PdfFixture f;
         f.downloads->succeeds = false;
         Gate release;
         f.downloads->holdUntil = &release;
@@ -213,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShowPdf)
+KESTRIO_TEST_GUILESS_MAIN(TestShowPdf)
 #include "tst_show_pdf.moc"

@@ -1,6 +1,8 @@
 #include "fake_repository_api.h"
 
 #include "repo/repositories/documents_repository.h"
+#include "support/launch_task.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QSignalSpy>
@@ -14,7 +16,7 @@ using namespace kestrio::test;
 
 namespace {
 
-constexpr qint64 second = 1000;
+constexpr qint64 secondInMs = 1000;
 
 QList<DocumentationRequest> requests(int count, int from = 0)
 {
@@ -31,14 +33,7 @@ QelvoDocsDataWithIdentifier answer(const DocumentationRequest &request, const QS
                                        sdsDocs(QStringLiteral("SDS"), sds)};
 }
 
-template <typename T> std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
-{
-    auto slot = std::make_shared<std::optional<T>>();
-    [](QCoro::Task<T> running, std::shared_ptr<std::optional<T>> answer) -> QCoro::Task<void> {
-        *answer = co_await std::move(running);
-    }(std::move(task), slot);
-    return slot;
-}
+using kestrio::test::launch;
 
 } // namespace
 
@@ -47,7 +42,7 @@ class TestDocumentsRepository : public QObject {
 
 private:
     struct Fixture {
-        qint64 now = 1'000'000 * second;
+        qint64 now = 1'000'000 * secondInMs;
         std::shared_ptr<FakeRepositoryApi> api = std::make_shared<FakeRepositoryApi>();
         std::unique_ptr<DocumentsRepository> repo;
 
@@ -111,17 +106,17 @@ void TestDocumentsRepository::newProductsWaitForTheRefreshAge()
     f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(0), u"a"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
-    f.now += 600 * second;
+    f.now += 600 * secondInMs;
     f.repo->setRequests(requests(3));
     test::runQueued();
     QCOMPARE(f.api->batchCalls.size(), 1);
 
-    f.now += 2100 * second; // 2700 s after the first batch: still not
+    f.now += 2100 * secondInMs; // 2700 s after the first batch: still not
     f.repo->setRequests(requests(3));
     test::runQueued();
     QCOMPARE(f.api->batchCalls.size(), 1);
 
-    f.now += 1 * second;
+    f.now += 1 * secondInMs;
     f.repo->setRequests(requests(3));
     QTRY_COMPARE(f.api->batchCalls.size(), 2);
     // Only the missing product; stale entries wait for the next update.
@@ -140,7 +135,7 @@ void TestDocumentsRepository::staleEntriesAreRefreshedInOneBatch()
     QTRY_COMPARE(f.repo->cache().size(), 3);
     const qint64 firstDate = f.now;
 
-    f.now += 2701 * second;
+    f.now += 2701 * secondInMs;
     QSignalSpy published(f.repo.get(), &DocumentsRepository::documentationChanged);
     f.repo->setRequests(wanted);
     QTRY_COMPARE(f.api->batchCalls.size(), 2);
@@ -226,7 +221,7 @@ void TestDocumentsRepository::singleLookUpReplacesATooOldEntry()
     f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), u"old"_s)}));
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
-    f.now += 5401 * second;
+    f.now += 5401 * secondInMs;
     const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
     QCOMPARE(f.api->docsCalls.size(), 1);
     f.api->docsCalls.first().held->release(QelvoDocsResult::ok(sdsDocs(u"SDS"_s, u"new"_s)));
@@ -252,7 +247,7 @@ void TestDocumentsRepository::singleLookUpFallsBackToTheCacheOnFailure()
     QTRY_COMPARE(f.repo->cache().size(), 2);
 
     // Too old: the failed single fetch must not fall back to it.
-    f.now += 5401 * second;
+    f.now += 5401 * secondInMs;
     const auto result = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
     f.api->docsCalls.first().held->release(QelvoDocsResult::failure(ApiErrorType::network));
     // The fallback runs the update check: stale entries are refreshed.
@@ -296,5 +291,5 @@ void TestDocumentsRepository::lookUpEndsWhenTheRepositoryGoes()
     QVERIFY(backend.expired());
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsRepository)
+KESTRIO_TEST_GUILESS_MAIN(TestDocumentsRepository)
 #include "tst_documents_repository.moc"

@@ -1,4 +1,5 @@
 #include "repo/repositories/pending_update.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QCoroTask>
@@ -88,5 +89,5 @@ void TestPendingUpdate::aWaiterAfterTheEndGetsTheResultAtOnce()
     QCOMPARE(*late, std::optional<bool>(true));
 }
 
-QTEST_GUILESS_MAIN(TestPendingUpdate)
+KESTRIO_TEST_GUILESS_MAIN(TestPendingUpdate)
 #include "tst_pending_update.moc"

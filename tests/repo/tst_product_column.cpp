@@ -1,4 +1,5 @@
 #include "common/product_display/widgets/simple_product_column.h"
+#include "support/registered_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,5 +125,5 @@ void TestProductColumn::outsideTextIsPlain()
     QCOMPARE(labels.first()->text(), QStringLiteral("<b>Argon</b>"));
 }
 
-QTEST_MAIN(TestProductColumn)
+KESTRIO_TEST_MAIN(TestProductColumn)
 #include "tst_product_column.moc"

@@ -3,6 +3,7 @@
 #include "repo/model/documentation_request.h"
 #include "repo/model/full_product.h"
 #include "repo/repositories/product_lists.h"
+#include "support/registered_test.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -516,5 +517,5 @@ void TestProductRecords::textForms()
         "SimpleProduct{type: SimpleProductType.normal, composition: null, materialName: Argon")));
 }
 
-QTEST_GUILESS_MAIN(TestProductRecords)
+KESTRIO_TEST_GUILESS_MAIN(TestProductRecords)
 #include "tst_product_records.moc"

@@ -2,6 +2,8 @@
 
 #include "repo/repositories/documents_repository.h"
 #include "repo/repositories/product_repository.h"
+#include "support/launch_task.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QCoroTask>
@@ -60,15 +62,7 @@ QList<QStringList> ids(const FullProductGroups &groups)
     return result;
 }
 
-// Starts a look-up without awaiting it; the returned slot holds its answer.
-template <typename T> std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
-{
-    auto slot = std::make_shared<std::optional<T>>();
-    [](QCoro::Task<T> running, std::shared_ptr<std::optional<T>> answer) -> QCoro::Task<void> {
-        *answer = co_await std::move(running);
-    }(std::move(task), slot);
-    return slot;
-}
+using kestrio::test::launch;
 
 constexpr qint64 second = 1000;
 
@@ -632,5 +626,5 @@ void TestProductRepository::documentsJoinIntoTheLists()
     QCOMPARE(all->value()->at(1).safetyDataSheetUrl(), std::optional<QString>(u"sds-ref"_s));
 }
 
-QTEST_GUILESS_MAIN(TestProductRepository)
+KESTRIO_TEST_GUILESS_MAIN(TestProductRepository)
 #include "tst_product_repository.moc"

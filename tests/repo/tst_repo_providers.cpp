@@ -5,6 +5,7 @@
 #include "platform/state/provider_ref.h"
 #include "platform/time/clock.h"
 #include "repo/provider/provider.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QSignalSpy>
@@ -79,10 +80,6 @@ public:
     [[nodiscard]] QDateTime wallNow() const override { return QDateTime::currentDateTime(); }
 };
 
-// A heap fault must end the run at once: the crash handler's stack trace
-// would wait forever for the allocator's lock.
-const bool crashHandlerOff = qputenv("QTEST_DISABLE_CRASH_HANDLER", "1");
-
 // Stands for the logged-in customer: each log-in or log-out changes it.
 const Provider<std::shared_ptr<Notifier<int>>> sessionProvider(QStringLiteral("sessionProvider"),
                                                                [](ProviderRef &) {
@@ -93,6 +90,11 @@ const Provider<std::shared_ptr<Notifier<int>>> sessionProvider(QStringLiteral("s
 
 class TestRepoProviders : public QObject {
     Q_OBJECT
+
+public:
+    // A heap fault must end the run at once: the crash handler's stack trace would wait
+    // forever for the allocator's lock.
+    static void initMain() { qputenv("QTEST_DISABLE_CRASH_HANDLER", "1"); }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -146,5 +148,5 @@ void TestRepoProviders::repositoriesStartAfreshWithEachSession()
     QCOMPARE(strategy->deliveryCalls, 2);
 }
 
-QTEST_GUILESS_MAIN(TestRepoProviders)
+KESTRIO_TEST_GUILESS_MAIN(TestRepoProviders)
 #include "tst_repo_providers.moc"

@@ -4,6 +4,7 @@
 
 #include "barcode_pictures.h"
 #include "counting_scan_frame.h"
+#include "support/registered_test.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -157,5 +158,5 @@ void TestBarcodeDecoder::droppedFramesAreNeverRead()
     QCOMPARE(dropped->reads(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestBarcodeDecoder)
+KESTRIO_TEST_GUILESS_MAIN(TestBarcodeDecoder)
 #include "tst_barcode_decoder.moc"

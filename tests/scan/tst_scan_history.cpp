@@ -7,6 +7,7 @@
 #include "repo/repositories/pending_update.h"
 #include "scan/notifier/scanned_items_notifier.h"
 #include "scan/provider/scan_provider.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QDir>
@@ -449,5 +450,5 @@ void TestScanHistory::historySurvivesLogOutAndLogIn()
     }
 }
 
-QTEST_GUILESS_MAIN(TestScanHistory)
+KESTRIO_TEST_GUILESS_MAIN(TestScanHistory)
 #include "tst_scan_history.moc"

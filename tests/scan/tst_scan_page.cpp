@@ -22,6 +22,7 @@
 #include "scan/widgets/scanned_product_list_model.h"
 #include "scan/widgets/scanned_product_list_view.h"
 #include "scan/widgets/scanner_preview.h"
+#include "support/registered_test.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/input_field.h"
@@ -481,5 +482,5 @@ void TestScanPage::keyboardReachesEveryControl()
     QTRY_VERIFY(!s.page->isBusy());
 }
 
-QTEST_MAIN(TestScanPage)
+KESTRIO_TEST_MAIN(TestScanPage)
 #include "tst_scan_page.moc"

@@ -3,6 +3,8 @@
 #include "l10n/s.h"
 #include "settings/model/settings_notifier_state.h"
 #include "settings/notifier/settings_notifier.h"
+#include "support/await_task.h"
+#include "support/registered_test.h"
 
 #include <QDir>
 #include <QtTest>
@@ -13,10 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+using kestrio::test::await;
 
 void await(QCoro::Task<> task)
 {
@@ -189,5 +188,5 @@ void TestSettingsLogout::stateRecord()
     QCOMPARE(qHash(state), qHash(SettingsNotifierState(state)));
 }
 
-QTEST_MAIN(TestSettingsLogout)
+KESTRIO_TEST_MAIN(TestSettingsLogout)
 #include "tst_settings_logout.moc"

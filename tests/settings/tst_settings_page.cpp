@@ -12,6 +12,7 @@
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "settings/widgets/switch_button.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/header_widget.h"
@@ -441,5 +442,5 @@ void TestSettingsPage::informationLinkOpensAddress()
     QCOMPARE(opener->urls.first(), QUrl(kMakerSiteUrl + u"/en/imprint"_s));
 }
 
-QTEST_MAIN(TestSettingsPage)
+KESTRIO_TEST_MAIN(TestSettingsPage)
 #include "tst_settings_page.moc"

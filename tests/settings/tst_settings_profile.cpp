@@ -6,6 +6,7 @@
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
+#include "support/registered_test.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/profile_information_widget.h"
@@ -22,12 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Window {
+struct ProfileWindow {
     QWidget window;
     DialogHost *dialogs = new DialogHost;
     LayoutState *layoutState = new LayoutState;
 
-    explicit Window(QWidget *content)
+    explicit ProfileWindow(QWidget *content)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +60,7 @@ void TestSettingsProfile::showsCurrentCustomer()
 {
     SettingsFixture f;
     auto *profile = new StatefulProfileInformationWidget(f.container);
-    Window window(profile);
+    ProfileWindow window(profile);
     // Nobody logged in: two empty lines.
     QCOMPARE(profile->entry()->name(), QString());
     QCOMPARE(profile->entry()->number(), QString());
@@ -83,7 +84,7 @@ void TestSettingsProfile::tapOpensSettingsWithSnapshot()
     user.prohibitOrder = true;
     f.logIn(user);
     auto *profile = new StatefulProfileInformationWidget(f.container);
-    Window window(profile);
+    ProfileWindow window(profile);
     QSignalSpy opened(profile, &StatefulProfileInformationWidget::settingsOpened);
 
     QTRY_VERIFY(profile->entry()->isVisible());
@@ -120,7 +121,7 @@ void TestSettingsProfile::entryLayout()
     int taps = 0;
     auto *entry = new ProfileInformationWidget(
         u"A very long customer name that cannot fit in the bar at all"_s, u"100200"_s, [&taps] { ++taps; });
-    Window window(entry);
+    ProfileWindow window(entry);
     QTRY_VERIFY(entry->width() > 0);
     QVERIFY(entry->width() <= ProfileInformationWidget::kMaxWidth);
     QCOMPARE(entry->nameLabel()->maxLines(), 1);
@@ -132,5 +133,5 @@ void TestSettingsProfile::entryLayout()
     QCOMPARE(taps, 1);
 }
 
-QTEST_MAIN(TestSettingsProfile)
+KESTRIO_TEST_MAIN(TestSettingsProfile)
 #include "tst_settings_profile.moc"

@@ -1,4 +1,5 @@
 #include "stock_management/widgets/stock_row_painter.h"
+#include "support/registered_test.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStockCardSurface)
+KESTRIO_TEST_MAIN(TestStockCardSurface)
 #include "tst_stock_card_surface.moc"

@@ -4,6 +4,7 @@
 #include "common/user_data_notifier.h"
 #include "stock_management/model/stock_item_counts.h"
 #include "stock_management/notifier/stock_management_notifier.h"
+#include "support/registered_test.h"
 #include "support/run_queued.h"
 
 #include <QCoroTask>
@@ -500,5 +501,5 @@ void TestStockManagementNotifier::countsPerStatus()
              (StockItemCounts{4, 2, 1, 1}));
 }
 
-QTEST_GUILESS_MAIN(TestStockManagementNotifier)
+KESTRIO_TEST_GUILESS_MAIN(TestStockManagementNotifier)
 #include "tst_stock_management_notifier.moc"

@@ -17,6 +17,7 @@
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "stock_management/widgets/stock_row_heights.h"
 #include "stock_management/widgets/stock_row_painter.h"
+#include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
@@ -481,5 +482,5 @@ void TestStockViews::listEndsWithAHugeGap()
     QCOMPARE(StockRowPainter::kCardGap, 48);
 }
 
-QTEST_MAIN(TestStockViews)
+KESTRIO_TEST_MAIN(TestStockViews)
 #include "tst_stock_views.moc"

@@ -1,4 +1,5 @@
 #include "app/licence_registry.h"
+#include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/font_families.h"
@@ -433,5 +434,5 @@ void TstTheme::titlesUseTheShippedRoboto()
     QVERIFY(licence.first().text.contains(QStringLiteral("SIL Open Font License, Version 1.1")));
 }
 
-QTEST_MAIN(TstTheme)
+KESTRIO_TEST_MAIN(TstTheme)
 #include "tst_theme.moc"

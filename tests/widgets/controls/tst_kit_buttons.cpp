@@ -1,6 +1,7 @@
 #include "common/displayable.h"
 #include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
+#include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -568,5 +569,5 @@ void TstKitButtons::tapButtonKeys()
     QCOMPARE(window.keys, taps ? QList<int>() : QList<int>{key});
 }
 
-QTEST_MAIN(TstKitButtons)
+KESTRIO_TEST_MAIN(TstKitButtons)
 #include "tst_kit_buttons.moc"

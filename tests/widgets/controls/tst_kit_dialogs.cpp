@@ -1,6 +1,7 @@
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "settings/pages/settings_page.h"
+#include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -579,5 +580,5 @@ void TstKitDialogs::backRequestReachesTopmostDialog()
     QCOMPARE(window.host.dialogCount(), 0);
 }
 
-QTEST_MAIN(TstKitDialogs)
+KESTRIO_TEST_MAIN(TstKitDialogs)
 #include "tst_kit_dialogs.moc"

@@ -1,6 +1,7 @@
 #include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "login/widgets/constrained_form.h"
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/default_action_row.h"
@@ -532,5 +533,5 @@ void TstKitSpacing::elidedLines()
     QCOMPARE(lines.last().endsWith(QChar(0x2026)), cut);
 }
 
-QTEST_MAIN(TstKitSpacing)
+KESTRIO_TEST_MAIN(TstKitSpacing)
 #include "tst_kit_spacing.moc"

@@ -1,3 +1,4 @@
+#include "support/registered_test.h"
 #include "widgets/foundation/animated_keyed_list.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/keyed_list_model.h"
@@ -307,5 +308,5 @@ void TstAnimatedKeyedList::enteringAndLeavingRowsGrowThenFade()
     QCOMPARE(list->sizeHint().height(), kRowHeight);
 }
 
-QTEST_MAIN(TstAnimatedKeyedList)
+KESTRIO_TEST_MAIN(TstAnimatedKeyedList)
 #include "tst_animated_keyed_list.moc"

@@ -1,5 +1,6 @@
 #include "result_probe.h"
 #include "support/focus_counter.h"
+#include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
@@ -363,5 +364,5 @@ void TstDialog::frameWrapsContent()
     QCOMPARE(frame.sizeHint(), content->sizeHint());
 }
 
-QTEST_MAIN(TstDialog)
+KESTRIO_TEST_MAIN(TstDialog)
 #include "tst_dialog.moc"

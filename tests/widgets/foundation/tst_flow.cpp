@@ -1,3 +1,4 @@
+#include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/flow_layout.h"
 
@@ -135,5 +136,5 @@ void TstFlow::emptyLayout()
     QVERIFY(flow.takeAt(0) == nullptr);
 }
 
-QTEST_MAIN(TstFlow)
+KESTRIO_TEST_MAIN(TstFlow)
 #include "tst_flow.moc"

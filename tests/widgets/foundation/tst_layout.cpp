@@ -1,3 +1,4 @@
+#include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/foundation/animation_settings.h"
@@ -269,5 +270,5 @@ void TstLayout::layoutDataOutsidePage()
     QVERIFY(LayoutState::find(child) == nullptr);
 }
 
-QTEST_MAIN(TstLayout)
+KESTRIO_TEST_MAIN(TstLayout)
 #include "tst_layout.moc"

@@ -1,4 +1,5 @@
 #include "result_probe.h"
+#include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
 
@@ -333,5 +334,5 @@ void TstNavigator::shadowedCardsFadeWithoutPainterClash()
     QTRY_VERIFY(guard.isNull());
 }
 
-QTEST_MAIN(TstNavigator)
+KESTRIO_TEST_MAIN(TstNavigator)
 #include "tst_navigator.moc"

@@ -1,3 +1,4 @@
+#include "support/registered_test.h"
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/progress_overlay.h"
@@ -160,5 +161,5 @@ void TstOverlay::spinnerPaints()
     QVERIFY(found);
 }
 
-QTEST_MAIN(TstOverlay)
+KESTRIO_TEST_MAIN(TstOverlay)
 #include "tst_overlay.moc"

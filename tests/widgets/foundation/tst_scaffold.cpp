@@ -1,3 +1,4 @@
+#include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
@@ -241,5 +242,5 @@ void TstScaffold::foundThroughParents()
     QVERIFY(ScaffoldMessenger::of(&outside) == nullptr);
 }
 
-QTEST_MAIN(TstScaffold)
+KESTRIO_TEST_MAIN(TstScaffold)
 #include "tst_scaffold.moc"

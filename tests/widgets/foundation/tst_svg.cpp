@@ -1,3 +1,4 @@
+#include "support/registered_test.h"
 #include "widgets/controls/tinted_svg_cache.h"
 #include "widgets/controls/tinted_svg_widget.h"
 #include "widgets/foundation/animation_settings.h"
@@ -118,5 +119,5 @@ void TstSvg::widgetDrawsTinted()
     QCOMPARE(img.pixelColor(10, 12).rgba(), QRgb(0xFFE3312A));
 }
 
-QTEST_MAIN(TstSvg)
+KESTRIO_TEST_MAIN(TstSvg)
 #include "tst_svg.moc"

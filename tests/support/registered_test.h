@@ -1,0 +1,39 @@
+#pragma once
+
+// The tests of a folder share one program; each test class registers itself here
+// instead of bringing its own main, and the program's main runs the class its first
+// argument names. The registration makes the application and does the set-up that
+// QTEST_MAIN or QTEST_GUILESS_MAIN would have done in a program of its own.
+
+#include <QtTest>
+
+namespace kestrio::test {
+
+using TestClassRunner = int (*)(int argc, char *argv[]);
+
+// Takes the class under the name of its source file (tst_<name>), which is the name
+// CTest and the developers call it by.
+bool registerTestClass(const char *sourceFile, TestClassRunner run);
+
+} // namespace kestrio::test
+
+#define KESTRIO_TEST_MAIN_WITH_SETUP(TestObject, ...)                                                        \
+    namespace {                                                                                              \
+    int run##TestObject(int argc, char *argv[])                                                              \
+    {                                                                                                        \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
+        __VA_ARGS__                                                                                          \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }                                                                                                        \
+    [[maybe_unused]] const bool registered##TestObject =                                                     \
+        kestrio::test::registerTestClass(__FILE__, run##TestObject);                                         \
+    }
+
+// The application the program's libraries call for: QApplication with the widgets,
+// QGuiApplication with the GUI only, QCoreApplication otherwise.
+#define KESTRIO_TEST_MAIN(TestObject) KESTRIO_TEST_MAIN_WITH_SETUP(TestObject, QTEST_MAIN_SETUP())
+
+#define KESTRIO_TEST_GUILESS_MAIN(TestObject)                                                                \
+    KESTRIO_TEST_MAIN_WITH_SETUP(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
