@@ -120,6 +120,48 @@ private:
     QPointer<QWidget> m_widget;
 };
 
+// Notes when a widget's paint has ended: the paints of one update run back
+// to back and the window is flushed after them, so the first other event
+// the program handles after the widget's paint marks the end. The event
+// loop goes on with whatever work is due (the rest of a long list's layout
+// runs in batches after the first screen); that work follows the paint and
+// is not part of it.
+class PaintEndWatch : public QObject {
+public:
+    PaintEndWatch(QWidget *widget, const QElapsedTimer &clock)
+        : m_widget(widget)
+        , m_clock(clock)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintEndWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    [[nodiscard]] bool painted() const { return m_painted; }
+    // Nanoseconds on the clock when the paint ended, or when asked if no
+    // event has followed it yet.
+    [[nodiscard]] qint64 endedAt()
+    {
+        if (m_endedAt < 0)
+            m_endedAt = m_clock.nsecsElapsed();
+        return m_endedAt;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_painted)
+            m_painted = watched == m_widget && event->type() == QEvent::Paint;
+        else if (m_endedAt < 0 && event->type() != QEvent::Paint)
+            m_endedAt = m_clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    const QElapsedTimer &m_clock;
+    bool m_painted = false;
+    qint64 m_endedAt = -1;
+};
+
 // How late a fine timer on the UI thread fires: the longest wait is the
 // longest time the window could not answer.
 class LatenessProbe : public QObject {
@@ -252,20 +294,24 @@ void keyToPaint(benchmark::State &state, Page kind)
     field->setFocus();
 
     std::vector<double> times;
+    std::vector<double> untilIdle;
     bool typed = false;
     for (auto _ : state) {
         settle(40);
-        PaintWatch watch(view()->viewport());
         QElapsedTimer timer;
+        PaintEndWatch watch(view()->viewport(), timer);
         timer.start();
         if (typed)
             QTest::keyClick(field, Qt::Key_Backspace);
         else
             QTest::keyClick(field, Qt::Key_1);
-        runUntil([&] { return watch.painted; }, 10000);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        runUntil([&] { return watch.painted(); }, 10000);
+        const double ms = double(watch.endedAt()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
+        // Up to the end of the event loop's turn that painted (it stops
+        // after 5 ms of events): what this benchmark used to count.
+        untilIdle.push_back(double(timer.nsecsElapsed()) / 1e6);
         typed = !typed;
     }
     const double p95 = percentile(times, 0.95);
@@ -276,6 +322,8 @@ void keyToPaint(benchmark::State &state, Page kind)
         double(std::count_if(times.begin(), times.end(), [](double t) { return t <= 4.0; }))
         / double(std::max<size_t>(1, times.size()));
     state.counters["rows"] = rows();
+    state.counters["p95_loop_ms"] = percentile(untilIdle, 0.95);
+    state.counters["p50_loop_ms"] = percentile(untilIdle, 0.5);
 }
 
 void registerKeyToPaint()
