@@ -20,6 +20,8 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/foundation/animation_settings.h"
@@ -469,6 +471,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Drawn as the program draws (its palette, font and style sheet, which
+    // replaces the platform style's scroll bars, for one).
+    applyTheme(app, ThemeProviderImpl().baseTheme());
     AnimationSettings::setEnabled(false);
     registerKeyToPaint();
     benchmark::Initialize(&argc, argv);
