@@ -122,16 +122,17 @@ private:
     QPointer<QWidget> m_widget;
 };
 
-// Notes when a widget's paint has ended: the paints of one update run back
-// to back and the window is flushed after them, so the first other event
-// the program handles after the widget's paint marks the end. The event
-// loop goes on with whatever work is due (the rest of a long list's layout
-// runs in batches after the first screen); that work follows the paint and
-// is not part of it.
+// Notes when a list's viewport has ended a paint that shows its rows: the
+// paints of one update run back to back and the window is flushed after
+// them, so the first other event the program handles after the viewport's
+// paint marks the end. A paint while the visible rows are not laid out yet
+// (a blank list) does not count. The event loop goes on with whatever work
+// is due (the rest of a long list's layout runs in batches after the first
+// screen); that work follows the paint and is not part of it.
 class PaintEndWatch : public QObject {
 public:
-    PaintEndWatch(QWidget *widget, const QElapsedTimer &clock)
-        : m_widget(widget)
+    PaintEndWatch(QAbstractItemView *view, const QElapsedTimer &clock)
+        : m_view(view)
         , m_clock(clock)
     {
         QCoreApplication::instance()->installEventFilter(this);
@@ -151,14 +152,28 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_painted)
-            m_painted = watched == m_widget && event->type() == QEvent::Paint;
+            m_painted =
+                m_view && watched == m_view->viewport() && event->type() == QEvent::Paint && showsRows();
         else if (m_endedAt < 0 && event->type() != QEvent::Paint)
             m_endedAt = m_clock.nsecsElapsed();
         return false;
     }
 
 private:
-    QPointer<QWidget> m_widget;
+    // Some row lies in the upper part of the viewport, or there is none to show.
+    [[nodiscard]] bool showsRows() const
+    {
+        if (m_view->model() == nullptr || m_view->model()->rowCount() == 0)
+            return true;
+        const int x = m_view->viewport()->width() / 2;
+        for (int y = 0; y < std::min(200, m_view->viewport()->height()); y += 10) {
+            if (m_view->indexAt(QPoint(x, y)).isValid())
+                return true;
+        }
+        return false;
+    }
+
+    QPointer<QAbstractItemView> m_view;
     const QElapsedTimer &m_clock;
     bool m_painted = false;
     qint64 m_endedAt = -1;
@@ -301,7 +316,7 @@ void keyToPaint(benchmark::State &state, Page kind)
     for (auto _ : state) {
         settle(40);
         QElapsedTimer timer;
-        PaintEndWatch watch(view()->viewport(), timer);
+        PaintEndWatch watch(view(), timer);
         timer.start();
         if (typed)
             QTest::keyClick(field, Qt::Key_Backspace);
