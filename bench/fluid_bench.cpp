@@ -20,6 +20,8 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/foundation/animation_settings.h"
@@ -118,6 +120,63 @@ protected:
 
 private:
     QPointer<QWidget> m_widget;
+};
+
+// Notes when a list's viewport has ended a paint that shows its rows: the
+// paints of one update run back to back and the window is flushed after
+// them, so the first other event the program handles after the viewport's
+// paint marks the end. A paint while the visible rows are not laid out yet
+// (a blank list) does not count. The event loop goes on with whatever work
+// is due (the rest of a long list's layout runs in batches after the first
+// screen); that work follows the paint and is not part of it.
+class PaintEndWatch : public QObject {
+public:
+    PaintEndWatch(QAbstractItemView *view, const QElapsedTimer &clock)
+        : m_view(view)
+        , m_clock(clock)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintEndWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    [[nodiscard]] bool painted() const { return m_painted; }
+    // Nanoseconds on the clock when the paint ended, or when asked if no
+    // event has followed it yet.
+    [[nodiscard]] qint64 endedAt()
+    {
+        if (m_endedAt < 0)
+            m_endedAt = m_clock.nsecsElapsed();
+        return m_endedAt;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_painted)
+            m_painted =
+                m_view && watched == m_view->viewport() && event->type() == QEvent::Paint && showsRows();
+        else if (m_endedAt < 0 && event->type() != QEvent::Paint)
+            m_endedAt = m_clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    // Some row lies in the upper part of the viewport, or there is none to show.
+    [[nodiscard]] bool showsRows() const
+    {
+        if (m_view->model() == nullptr || m_view->model()->rowCount() == 0)
+            return true;
+        const int x = m_view->viewport()->width() / 2;
+        for (int y = 0; y < std::min(200, m_view->viewport()->height()); y += 10) {
+            if (m_view->indexAt(QPoint(x, y)).isValid())
+                return true;
+        }
+        return false;
+    }
+
+    QPointer<QAbstractItemView> m_view;
+    const QElapsedTimer &m_clock;
+    bool m_painted = false;
+    qint64 m_endedAt = -1;
 };
 
 // How late a fine timer on the UI thread fires: the longest wait is the
@@ -252,20 +311,24 @@ void keyToPaint(benchmark::State &state, Page kind)
     field->setFocus();
 
     std::vector<double> times;
+    std::vector<double> untilIdle;
     bool typed = false;
     for (auto _ : state) {
         settle(40);
-        PaintWatch watch(view()->viewport());
         QElapsedTimer timer;
+        PaintEndWatch watch(view(), timer);
         timer.start();
         if (typed)
             QTest::keyClick(field, Qt::Key_Backspace);
         else
             QTest::keyClick(field, Qt::Key_1);
-        runUntil([&] { return watch.painted; }, 10000);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        runUntil([&] { return watch.painted(); }, 10000);
+        const double ms = double(watch.endedAt()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
+        // Up to the end of the event loop's turn that painted (it stops
+        // after 5 ms of events): what this benchmark used to count.
+        untilIdle.push_back(double(timer.nsecsElapsed()) / 1e6);
         typed = !typed;
     }
     const double p95 = percentile(times, 0.95);
@@ -276,6 +339,8 @@ void keyToPaint(benchmark::State &state, Page kind)
         double(std::count_if(times.begin(), times.end(), [](double t) { return t <= 4.0; }))
         / double(std::max<size_t>(1, times.size()));
     state.counters["rows"] = rows();
+    state.counters["p95_loop_ms"] = percentile(untilIdle, 0.95);
+    state.counters["p50_loop_ms"] = percentile(untilIdle, 0.5);
 }
 
 void registerKeyToPaint()
@@ -421,6 +486,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Drawn as the program draws (its palette, font and style sheet, which
+    // replaces the platform style's scroll bars, for one).
+    applyTheme(app, ThemeProviderImpl().baseTheme());
     AnimationSettings::setEnabled(false);
     registerKeyToPaint();
     benchmark::Initialize(&argc, argv);

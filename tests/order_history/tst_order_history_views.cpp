@@ -49,6 +49,7 @@ private Q_SLOTS:
     void listKeepsItsPlaceAndFitsEveryRow();
     void clicksAndKeysActOnTheRowParts();
     void orderNumbersTakeTwoLinesAndListsEndWithAGap();
+    void keptItemHeightsFollowANewDelivery();
 };
 
 void TestOrderHistoryViews::rowsForEachView_data()
@@ -237,6 +238,52 @@ void TestOrderHistoryViews::orderNumbersTakeTwoLinesAndListsEndWithAGap()
     // The list's last row (before the request block) ends with a gap of 24.
     QCOMPARE(height(14) - height(1), 24);
     QCOMPARE(height(12), height(1));
+}
+
+void TestOrderHistoryViews::keptItemHeightsFollowANewDelivery()
+{
+    // The product views keep each item's height by its place in the
+    // delivered list; a new delivery whose item at that place gains a line
+    // is measured again.
+    const auto item = [](const QString &id, std::optional<QString> barcode) {
+        DeliveryElement e;
+        e.materialNumber = u"102532101"_qs;
+        e.materialName = u"Argon"_qs;
+        e.shipTo = u"A"_qs;
+        e.deliveryDate = u"20230101"_qs;
+        e.cylinderNumber = u"C-"_qs + id;
+        e.orderNumber = u"ORD-1"_qs;
+        e.deliverNoteNumber = u"N1"_qs;
+        e.barCode = std::move(barcode);
+        e.direction = true;
+        return FullProduct::fromRepoProductAndProductDocumentation(RepoProduct(std::move(e), id),
+                                                                   std::nullopt);
+    };
+    HistoryFixture history;
+    history.notifier->setSortType(OrderHistorySortType::nameAsc);
+    OrderHistoryRowsModel model;
+    OrderHistoryRowDelegate kept;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 480, 10);
+    const auto heights = [&](const OrderHistoryRowDelegate &delegate) {
+        QList<int> all;
+        for (int row = 0; row < model.rowCount(); ++row)
+            all.append(delegate.sizeHint(option, model.index(row)).height());
+        return all;
+    };
+    for (const bool cards : {true, false}) {
+        if (!cards)
+            history.notifier->toggleView();
+        history.emit({{item(u"a"_qs, std::nullopt), item(u"b"_qs, std::nullopt)}});
+        model.setState(history.state());
+        QCOMPARE(model.rowAt(1).kind, cards ? Kind::itemCard : Kind::itemRow);
+        const QList<int> before = heights(kept);
+        history.emit({{item(u"a"_qs, u"BC-1"_qs), item(u"b"_qs, std::nullopt)}});
+        model.setState(history.state());
+        const QList<int> after = heights(kept);
+        QCOMPARE(after, heights(OrderHistoryRowDelegate()));
+        QVERIFY(after != before);
+    }
 }
 
 KESTRIO_TEST_MAIN(TestOrderHistoryViews)

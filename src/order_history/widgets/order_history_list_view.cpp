@@ -25,8 +25,6 @@ OrderHistoryListView::OrderHistoryListView(QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setResizeMode(QListView::Adjust);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(200);
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);

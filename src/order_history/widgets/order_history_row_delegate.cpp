@@ -224,11 +224,31 @@ int OrderHistoryRowDelegate::bodyHeight(const OrderHistoryItem &item) const
     return height;
 }
 
+int OrderHistoryRowDelegate::shownItemHeight(const OrderHistoryItemList &items, qsizetype at) const
+{
+    if (!items.isStoreRecord(at))
+        return bodyHeight(items.at(at));
+    if (!m_measuredWith)
+        checkTheme();
+    // A living store at the same address is the same store.
+    const std::shared_ptr<const QList<OrderHistoryItem>> &store = items.store();
+    if (store.get() != m_slotHeightsStoreAddress || m_slotHeightsStore.expired()) {
+        m_slotHeightsStore = store;
+        m_slotHeightsStoreAddress = store.get();
+        m_slotHeights = QList<int>(store ? store->size() : 0, 0);
+    }
+    int &height = m_slotHeights[items.slotAt(at)];
+    if (height <= 0)
+        height = bodyHeight(items.at(at));
+    return height;
+}
+
 void OrderHistoryRowDelegate::checkTheme() const
 {
     if (m_measuredWith && *m_measuredWith == currentTheme())
         return;
     m_bodyHeights.fill(0);
+    m_slotHeights.fill(0);
     m_orderLines.clear();
     m_measuredWith = currentTheme();
 }
@@ -295,14 +315,21 @@ QSize OrderHistoryRowDelegate::sizeHint(const QStyleOptionViewItem &option, cons
     case Kind::productRequest:
         return {width, m_requestWidget ? m_requestWidget->sizeHint().height() : 120};
     case Kind::itemCard:
+        if (row.order < 0 && row.item >= 0 && row.item < model->shownItems().size())
+            return {width, shownItemHeight(model->shownItems(), row.item) + kBand + kCardGap};
         if (const OrderHistoryItem *item = model->itemAt(index.row()))
             return {width, bodyHeight(*item) + kBand + kCardGap};
         return {width, 0};
     case Kind::itemRow: {
-        const OrderHistoryItem *item = model->itemAt(index.row());
-        if (!item)
+        int body = 0;
+        if (row.order < 0 && row.item >= 0 && row.item < model->shownItems().size()) {
+            body = shownItemHeight(model->shownItems(), row.item);
+        } else if (const OrderHistoryItem *item = model->itemAt(index.row())) {
+            body = bodyHeight(*item);
+        } else {
             return {width, 0};
-        int height = bodyHeight(*item) + 1;
+        }
+        int height = body + 1;
         if (row.inCard && row.last)
             height += kInCardInset + kCardGap;
         if (endsList(index))

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace kestrio {
@@ -73,6 +74,9 @@ private:
 
     // An item's body height, which only the optional lines it has decide.
     [[nodiscard]] int bodyHeight(const OrderHistoryItem &item) const;
+    // The body height of a shown item of the product views, kept by the
+    // item's slot in its store.
+    [[nodiscard]] int shownItemHeight(const OrderHistoryItemList &items, qsizetype at) const;
     // The last row of a list view, which the gap after the list follows.
     [[nodiscard]] static bool endsList(const QModelIndex &index);
     [[nodiscard]] int orderCardTop(const OrderHistoryOrder &order, int rowWidth) const;
@@ -98,6 +102,12 @@ private:
     // Heights by what decides them: a search lays out every row again and
     // looks them up instead of measuring.
     mutable std::array<int, 64> m_bodyHeights{};
+    // Body heights by slot of the store the product views pick from: a
+    // layout of tens of thousands of rows after a search reads no record
+    // (each a few cache misses, in name order far apart), only its slot.
+    mutable std::weak_ptr<const QList<OrderHistoryItem>> m_slotHeightsStore;
+    mutable const void *m_slotHeightsStoreAddress = nullptr;
+    mutable QList<int> m_slotHeights;
     mutable QHash<OrderLinesKey, int> m_orderLines;
     mutable std::optional<Theme> m_measuredWith;
 };

@@ -132,6 +132,14 @@ public:
     // per-record data computed once (search texts, sort ranks) is looked up
     // by it.
     [[nodiscard]] qsizetype slotAt(qsizetype i) const { return m_slots ? m_slots->at(i) : m_offset + i; }
+    // The store itself: data kept per slot belongs to one store (a weak
+    // reference to it keeps another from taking its address).
+    [[nodiscard]] const std::shared_ptr<const QList<T>> &store() const { return m_store; }
+    // Element i is the store's own record, not one laid over its slot for this list.
+    [[nodiscard]] bool isStoreRecord(qsizetype i) const
+    {
+        return !m_overlay || laidOver(slotAt(i)) == nullptr;
+    }
 
     // Elements [from, from + length), sharing the records.
     [[nodiscard]] SharedRecordList mid(qsizetype from, qsizetype length) const

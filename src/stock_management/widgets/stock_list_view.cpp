@@ -23,9 +23,6 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
-    // Rows are laid out a batch at a time, so a large stock never blocks.
-    setLayoutMode(QListView::Batched);
-    setBatchSize(200);
     setResizeMode(QListView::Adjust);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
