@@ -6,6 +6,7 @@
 #include "app/widgets/bottom_navigation_bar_wrapper.h"
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/navigator_key_repository.h"
+#include "app/widgets/page_built_when_shown.h"
 #include "app/widgets/tab_side_column_keeper.h"
 #include "cart/pages/cart_page.h"
 #include "l10n/s.h"
@@ -57,10 +58,18 @@ QList<MainTabNavigationItem> MainTabNavigation::mainTabItems(ProviderContainer &
     return {
         page(0, 0xE803, S::bottom_bar_stock_management_tab_title(),
              [&container] { return new PageLayout(new StatefulStockManagementPage(container)); }),
+        // The tabs after the first are made when first opened (the cart page builds its
+        // parts then by itself).
         page(1, 0xE801, S::bottom_bar_order_history_tab_title(),
-             [&container] { return new PageLayout(new StatefulOrderHistoryPage(container)); }),
+             [&container] {
+                 return new PageBuiltWhenShown(
+                     [&container] { return new PageLayout(new StatefulOrderHistoryPage(container)); });
+             }),
         page(2, 0xE802, S::bottom_bar_scan_tab_title(),
-             [&container] { return new PageLayout(new StatefulScanPage(container)); }),
+             [&container] {
+                 return new PageBuiltWhenShown(
+                     [&container] { return new PageLayout(new StatefulScanPage(container)); });
+             }),
         page(3, 0xE804, S::bottom_bar_cart_tab_title(),
              [&container] { return new PageLayout(new PagePadding(new CartPage(container))); }),
     };
