@@ -231,8 +231,13 @@ void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
         QCOMPARE(entry->iconLabel()->text(), QString::fromUcs4(&icons.at(i), 1));
         QCOMPARE(entry->isSelected(), i == 0);
         QCOMPARE(keys->getNavigatorKey(i)->currentNavigator(), tabs->navigatorAt(i));
-        // Each tab starts on its own page, titled with the tab's title.
+        // Each tab starts on its own page.
         QCOMPARE(tabs->navigatorAt(i)->depth(), 1);
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+    // Titled with the tab's title once opened: the pages after the first are made then.
+    for (int i = 0; i < 4; ++i) {
+        tabs->tapTab(i);
         // The cart opens on its REORDER | REQUEST switch rather than a titled header.
         if (i == 3)
             continue;
@@ -244,7 +249,6 @@ void TestTabsNavigation::mainTabsHaveTitlesIconsAndKeys()
             titled = titled || label->text() == heading;
         QVERIFY(titled);
     }
-    QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(qobject_cast<StatefulProfileInformationWidget *>(tabs->appBar()->action()));
 
     // A frame made later (after log-out and log-in) finds its navigators under the same keys.
