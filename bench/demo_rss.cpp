@@ -85,6 +85,7 @@ void printLargestMappings()
 int main(int argc, char *argv[])
 {
     returnFreeMemoryEarly();
+    interpretRegularExpressions();
     QApplication app(argc, argv);
     const int settleMs = 4000;
     // As the program's main() starts it.

@@ -19,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     kestrio::returnFreeMemoryEarly();
+    kestrio::interpretRegularExpressions();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));

@@ -1,5 +1,7 @@
 #include "theme/application_fonts.h"
 
+#include "platform/memory/release_free_memory.h"
+
 #include <QDebug>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -21,9 +23,8 @@ std::optional<QStringList> &registeredFamilies()
 // given for the whole run, and a file it opens itself it reads into memory, once at
 // registration and again for each face drawn; an uncompressed resource is handed over
 // in place instead.
-QByteArray fontFileData(const QString &path)
+QByteArray fontFileData(const QResource &resource)
 {
-    const QResource resource(path);
     if (!resource.isValid())
         return {};
     if (resource.compressionAlgorithm() == QResource::NoCompression)
@@ -47,7 +48,8 @@ QStringList registerApplicationFonts()
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QByteArray data = fontFileData(path);
+        const QResource resource(path);
+        const QByteArray data = fontFileData(resource);
         const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         if (id < 0) {
             qWarning() << "Could not load font" << path;
@@ -58,6 +60,11 @@ QStringList registerApplicationFonts()
                 families.append(family);
             }
         }
+        // Registering reads most of the file (FreeType looks at every table), and those
+        // pages would stay resident for the run, also for the faces never drawn. A face
+        // drawn later reads what it needs again.
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            releaseResidentPages(data.constData(), data.size());
     }
     registeredFamilies() = families;
     return families;

@@ -5,6 +5,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace kestrio {
 
@@ -24,6 +28,31 @@ void returnFreeMemoryEarly()
     constexpr int kReturnedAbove = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMappedAbove);
     mallopt(M_TRIM_THRESHOLD, kReturnedAbove);
+#endif
+}
+
+void interpretRegularExpressions()
+{
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
+
+void releaseResidentPages(const void *data, qsizetype size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_PAGEOUT)
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (data == nullptr || size <= 0 || pageSize <= 0)
+        return;
+    const auto mask = ~(static_cast<quintptr>(pageSize) - 1);
+    const auto begin = (reinterpret_cast<quintptr>(data) + static_cast<quintptr>(pageSize) - 1) & mask;
+    const auto end = (reinterpret_cast<quintptr>(data) + static_cast<quintptr>(size)) & mask;
+    // Not MADV_DONTNEED: on memory that is not a file's it would throw the contents away.
+    // A kernel without MADV_PAGEOUT refuses it, and nothing changes.
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_PAGEOUT);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
 #endif
 }
 

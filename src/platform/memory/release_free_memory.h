@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace kestrio {
 
 // Gives the pages that the allocator holds free back to the system, in every
@@ -20,5 +22,19 @@ void releaseFreeMemoryLater();
 // end mapped, which releaseFreeMemory() does not reach. Call it once at the
 // start, before other threads run.
 void returnFreeMemoryEarly();
+
+// Leaves regular expressions to the interpreter unless the environment asks for
+// machine code (QT_ENABLE_REGEXP_JIT). The program's few patterns run a handful
+// of times (an address typed in, a locale name); compiling them would map the
+// compiler's code and buffers for the whole run. Call it once at the start,
+// before any pattern is used.
+void interpretRegularExpressions();
+
+// Asks the system to take back the resident pages wholly inside the range, as it
+// would under memory pressure: pages read from a file (data compiled into the
+// program) are read again when next touched, others are swapped out, nothing is
+// lost. For data read once and then rarely. Does nothing where the system offers
+// no such request.
+void releaseResidentPages(const void *data, qsizetype size);
 
 } // namespace kestrio
