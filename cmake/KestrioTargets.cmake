@@ -62,19 +62,25 @@ function(kestrio_library name)
   else()
     add_library(${name} STATIC ${sources})
   endif()
-  if(KESTRIO_UNITY_BUILD)
-    # The headers most units of a library share are read once a batch.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-  endif()
+  kestrio_unity(${name})
   kestrio_layer_links(${ARG_LAYER} "${sources}" layer_folder)
   target_include_directories(${name} PUBLIC ${layer_folder})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   kestrio_warnings(${name})
-  if(KESTRIO_UNITY_BUILD)
-    # A batch includes its sources as if they were headers, and g++ then takes a coroutine
-    # frame holding a file-local type for a header's type with a hidden member.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# Compiles the target's sources in batches: the headers most units of a library share
+# (Qt, QCoro, the layers below) are read, and their inline templates instantiated, once
+# a batch instead of once a file.
+function(kestrio_unity target)
+  if(NOT KESTRIO_UNITY_BUILD)
+    return()
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${KESTRIO_UNITY_BATCH_SIZE})
+  # A batch includes its sources as if they were headers, and g++ then takes a coroutine
+  # frame holding a file-local type for a header's type with a hidden member.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 function(kestrio_warnings target)

@@ -16,7 +16,7 @@ namespace kestrio {
 
 namespace {
 
-QLabel *styled(const QString &text, const TextStyle &style)
+QLabel *requestCardLabel(const QString &text, const TextStyle &style)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -37,10 +37,10 @@ CartCustomRequestCard::CartCustomRequestCard(const QColor &color, const CartCust
     auto *card = new DefaultCard({}, color, true);
     auto *column = new CartCardColumn;
     if (const auto &reference = request.cartProductNameAndMaterialNumber) {
-        column->addPart(styled(reference->productName, extras.productNameStyle));
-        column->addLine(styled(reference->materialNumber, extras.productNumberStyle));
+        column->addPart(requestCardLabel(reference->productName, extras.productNameStyle));
+        column->addLine(requestCardLabel(reference->materialNumber, extras.productNumberStyle));
     }
-    QLabel *description = styled(request.description, currentTheme().textTheme.bodyLarge);
+    QLabel *description = requestCardLabel(request.description, currentTheme().textTheme.bodyLarge);
     description->setObjectName(QStringLiteral("cartWishText"));
     description->setContentsMargins(12, 12, 12, 12);
     description->setStyleSheet(

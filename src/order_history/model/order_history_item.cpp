@@ -9,12 +9,12 @@ namespace kestrio {
 
 namespace {
 
-QString text(const std::optional<QString> &value)
+QString itemFieldText(const std::optional<QString> &value)
 {
     return value ? *value : QStringLiteral("null");
 }
 
-QString text(const std::optional<bool> &value)
+QString itemFieldText(const std::optional<bool> &value)
 {
     return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
 }
@@ -54,19 +54,19 @@ QString OrderHistoryItem::toString() const
         QStringLiteral("type: ") + kestrio::toString(type),
         QStringLiteral("productType: ") + kestrio::toString(productType),
         QStringLiteral("cylinderNumber: ") + cylinderNumber,
-        QStringLiteral("barcode: ") + text(barcode),
+        QStringLiteral("barcode: ") + itemFieldText(barcode),
         QStringLiteral("deliveryDate: ") + deliveryDate,
-        QStringLiteral("direction: ") + text(direction),
-        QStringLiteral("composition: ") + text(composition),
-        QStringLiteral("productionDate: ") + text(productionDate),
-        QStringLiteral("expiryDate: ") + text(expiryDate),
+        QStringLiteral("direction: ") + itemFieldText(direction),
+        QStringLiteral("composition: ") + itemFieldText(composition),
+        QStringLiteral("productionDate: ") + itemFieldText(productionDate),
+        QStringLiteral("expiryDate: ") + itemFieldText(expiryDate),
         QStringLiteral("selected: ") + (selected ? QStringLiteral("true") : QStringLiteral("false")),
         QStringLiteral("shipTo: ") + shipTo,
         QStringLiteral("uniqueOrderId: ") + uniqueOrderId,
-        QStringLiteral("sqUnique: ") + text(sqUnique),
-        QStringLiteral("remark: ") + text(remark),
+        QStringLiteral("sqUnique: ") + itemFieldText(sqUnique),
+        QStringLiteral("remark: ") + itemFieldText(remark),
         QStringLiteral("orderNumber: ") + orderNumber,
-        QStringLiteral("customerOrderNumber: ") + text(customerOrderNumber),
+        QStringLiteral("customerOrderNumber: ") + itemFieldText(customerOrderNumber),
     };
     return QStringLiteral("OrderHistoryItem(") + fields.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

@@ -7,7 +7,7 @@ namespace kestrio {
 
 namespace {
 
-template <typename T> QString listText(const std::optional<SharedRecordList<T>> &list)
+template <typename T> QString sharedListText(const std::optional<SharedRecordList<T>> &list)
 {
     if (!list)
         return QStringLiteral("null");
@@ -32,11 +32,11 @@ template <typename T> size_t listHash(const std::optional<SharedRecordList<T>> &
 QString OrderHistoryState::toString() const
 {
     return QStringLiteral("OrderHistoryState(viewType: ") + kestrio::toString(viewType)
-           + QStringLiteral(", orderHistory: ") + listText(orderHistory) + QStringLiteral(", sortType: ")
-           + sortType.toString() + QStringLiteral(", orderHistoryProducts: ") + listText(orderHistoryProducts)
-           + QStringLiteral(", originalOrderHistory: ") + listText(originalOrderHistory)
-           + QStringLiteral(", originalOrderHistoryProducts: ") + listText(originalOrderHistoryProducts)
-           + QLatin1Char(')');
+           + QStringLiteral(", orderHistory: ") + sharedListText(orderHistory)
+           + QStringLiteral(", sortType: ") + sortType.toString() + QStringLiteral(", orderHistoryProducts: ")
+           + sharedListText(orderHistoryProducts) + QStringLiteral(", originalOrderHistory: ")
+           + sharedListText(originalOrderHistory) + QStringLiteral(", originalOrderHistoryProducts: ")
+           + sharedListText(originalOrderHistoryProducts) + QLatin1Char(')');
 }
 
 size_t qHash(const OrderHistoryState &state, size_t seed)

@@ -63,14 +63,14 @@ SimpleProduct simpleProduct(const OrderHistoryItem &item)
     return product;
 }
 
-int lineHeight(const SimpleProductColumn::Line &line)
+int itemLineHeight(const SimpleProductColumn::Line &line)
 {
     const int text = QFontMetrics(line.textStyle.font()).height();
     return line.isLabelled() ? std::max(text, QFontMetrics(line.labelStyle.font()).height()) : text;
 }
 
 // Which optional lines an item shows.
-int linesOf(const OrderHistoryItem &item)
+int itemLineCount(const OrderHistoryItem &item)
 {
     const bool remark = item.remark && !item.remark->isEmpty();
     return (item.productType == SimpleProductType::labLine ? 1 : 0) | (item.composition ? 2 : 0)
@@ -78,19 +78,19 @@ int linesOf(const OrderHistoryItem &item)
            | (item.expiryDate ? 32 : 0);
 }
 
-int linesHeight(const OrderHistoryItem &item)
+int itemLinesHeight(const OrderHistoryItem &item)
 {
     int height = 0;
     const QList<SimpleProductColumn::Line> lines =
         SimpleProductColumn::lines(simpleProduct(item), false, false);
     for (const SimpleProductColumn::Line &line : lines)
-        height += lineHeight(line) + kLineGap;
+        height += itemLineHeight(line) + kLineGap;
     return std::max(0, height - kLineGap);
 }
 
 int measureBodyHeight(const OrderHistoryItem &item)
 {
-    return std::max(kRowMinHeight, linesHeight(item) + 2 * DefaultActionRowPainter::kPaddingY);
+    return std::max(kRowMinHeight, itemLinesHeight(item) + 2 * DefaultActionRowPainter::kPaddingY);
 }
 
 QColor kindColor(OrderHistoryItemType type)
@@ -107,7 +107,7 @@ QFont buttonFont()
     return font;
 }
 
-int buttonWidth(const QString &label)
+int rowButtonWidth(const QString &label)
 {
     return 16 + kIconSize + 8 + QFontMetrics(buttonFont()).horizontalAdvance(label) + 16;
 }
@@ -218,7 +218,7 @@ int OrderHistoryRowDelegate::bodyHeight(const OrderHistoryItem &item) const
 {
     if (!m_measuredWith)
         checkTheme();
-    int &height = m_bodyHeights.at(linesOf(item));
+    int &height = m_bodyHeights.at(itemLineCount(item));
     if (height <= 0)
         height = measureBodyHeight(item);
     return height;
@@ -258,7 +258,7 @@ int OrderHistoryRowDelegate::orderTextWidth(const OrderHistoryOrder &order, cons
     const int inset = card ? kCardPadding : 0;
     int right = content.right() - inset;
     if (!card)
-        right -= buttonWidth(headerButtonLabel(order.type)) + 16;
+        right -= rowButtonWidth(headerButtonLabel(order.type)) + 16;
     return right - content.left() - inset;
 }
 
@@ -385,7 +385,7 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
         if (part == Part::body)
             return QRect(content.left(), content.top(), content.width(), body);
         if (part == Part::add) {
-            const int w = buttonWidth(itemButtonLabel(item->type));
+            const int w = rowButtonWidth(itemButtonLabel(item->type));
             return QRect(content.right() - kCardPadding - w + 1, content.top() + body + 8, w, kButtonHeight);
         }
         return {};
@@ -413,9 +413,9 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
         const int top = content.top() + orderCardTop(*order, rowRect.width());
         if (part == Part::details)
             return QRect(content.left() + kCardPadding, top,
-                         buttonWidth(S::order_history_order_header_details()), kButtonHeight);
+                         rowButtonWidth(S::order_history_order_header_details()), kButtonHeight);
         if (part == Part::add) {
-            const int w = buttonWidth(itemButtonLabel(order->type));
+            const int w = rowButtonWidth(itemButtonLabel(order->type));
             return QRect(content.right() - kCardPadding - w + 1, top, w, kButtonHeight);
         }
         return {};
@@ -424,7 +424,7 @@ QRect OrderHistoryRowDelegate::partRect(const QRect &rowRect, const QModelIndex 
         const OrderHistoryOrder *order = model->orderAt(index.row());
         if (!order || part != Part::add)
             return {};
-        const int w = buttonWidth(headerButtonLabel(order->type));
+        const int w = rowButtonWidth(headerButtonLabel(order->type));
         return QRect(content.right() - w + 1,
                      content.top() + (orderHeaderHeight(*order, rowRect.width()) - kButtonHeight) / 2, w,
                      kButtonHeight);
@@ -556,10 +556,10 @@ void OrderHistoryRowDelegate::paintLines(QPainter &painter, const QRect &rect, c
         SimpleProductColumn::lines(simpleProduct(item), false, highlighted);
     int total = 0;
     for (const SimpleProductColumn::Line &line : lines)
-        total += lineHeight(line) + kLineGap;
+        total += itemLineHeight(line) + kLineGap;
     int y = rect.top() + std::max(0, (rect.height() - total + kLineGap) / 2);
     for (const SimpleProductColumn::Line &line : lines) {
-        const int h = lineHeight(line);
+        const int h = itemLineHeight(line);
         const QRect lineRect(rect.left(), y, rect.width(), h);
         if (line.isLabelled()) {
             painter.setFont(line.labelStyle.font());

@@ -37,7 +37,7 @@ int integer(const QJsonValue &value, const QString &key)
     return static_cast<int>(number);
 }
 
-QString text(const QJsonValue &value, const QString &key)
+QString jsonText(const QJsonValue &value, const QString &key)
 {
     if (!value.isString())
         broken(QStringLiteral("\"%1\" is no text").arg(key));
@@ -125,12 +125,13 @@ void CylinderDecorationService::init(const QByteArray &table)
                 broken(QStringLiteral("a \"%1\" row is no object").arg(key));
             const QJsonObject row = value.toObject();
             ColorRow color;
-            color.colorname = text(field(row, QStringLiteral("colorname")), QStringLiteral("colorname"));
+            color.colorname = jsonText(field(row, QStringLiteral("colorname")), QStringLiteral("colorname"));
             color.RAL = integers(row, QStringLiteral("RAL"));
             for (const QJsonValue &hex :
                  array(field(row, QStringLiteral("hexcolor")), QStringLiteral("hexcolor"))) {
                 try {
-                    color.hexcolor.append(ColorTool::colorFromString(text(hex, QStringLiteral("hexcolor"))));
+                    color.hexcolor.append(
+                        ColorTool::colorFromString(jsonText(hex, QStringLiteral("hexcolor"))));
                 } catch (const std::invalid_argument &e) {
                     broken(QString::fromStdString(e.what()));
                 }
@@ -151,8 +152,8 @@ void CylinderDecorationService::init(const QByteArray &table)
         const QJsonObject row = value.toObject();
         Gas gas;
         for (const QJsonValue &code : array(field(row, QStringLiteral("product")), QStringLiteral("product")))
-            gas.product.append(text(code, QStringLiteral("product")));
-        gas.name = text(field(row, QStringLiteral("name")), QStringLiteral("name"));
+            gas.product.append(jsonText(code, QStringLiteral("product")));
+        gas.name = jsonText(field(row, QStringLiteral("name")), QStringLiteral("name"));
         gas.gastype = integer(field(row, QStringLiteral("gastype")), QStringLiteral("gastype"));
         gas.gaskind = integers(row, QStringLiteral("gaskind"));
         gas.color = integer(field(row, QStringLiteral("color")), QStringLiteral("color"));

@@ -24,7 +24,7 @@ namespace kestrio {
 
 namespace {
 
-QLabel *styledLabel(const QString &text, const TextStyle &style, QWidget *parent)
+QLabel *scanPageLabel(const QString &text, const TextStyle &style, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -69,7 +69,7 @@ ScanPage::ScanPage(ScanPageParams params, QWidget *sideWidget, QWidget *parent)
             m_params.onAddToCart(product.materialNumber, product.sgUnique);
     });
     m_empty =
-        styledLabel(S::scan_page_no_previous_scans_message(), currentTheme().textTheme.bodyMedium, nullptr);
+        scanPageLabel(S::scan_page_no_previous_scans_message(), currentTheme().textTheme.bodyMedium, nullptr);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_listStack = new QStackedWidget;
@@ -108,7 +108,7 @@ QWidget *ScanPage::buildEntryRow()
     layout->addWidget(m_field, 1);
 
     QLabel *orLabel =
-        styledLabel(S::scan_page_enter_or_button_text(), currentTheme().textTheme.titleMedium, row);
+        scanPageLabel(S::scan_page_enter_or_button_text(), currentTheme().textTheme.titleMedium, row);
     layout->addWidget(orLabel);
 
     m_scanButton = new ScanButton([this] {

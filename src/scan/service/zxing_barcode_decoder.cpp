@@ -1,5 +1,3 @@
-#define ZX_USE_UTF8 1
-
 #include "scan/service/zxing_barcode_decoder.h"
 
 #include "platform/state/provider_ref.h"

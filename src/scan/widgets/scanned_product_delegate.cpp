@@ -35,7 +35,7 @@ QString fillStatePicture(bool filled)
 
 // Height of one line at the given width: labelled and elided lines take one
 // line, the rest wrap.
-double lineHeight(const Line &line, double width)
+double scannedLineHeight(const Line &line, double width)
 {
     if (line.isLabelled()) {
         return std::max(QFontMetricsF(line.labelStyle.font()).height(),
@@ -53,15 +53,15 @@ double columnHeight(const QList<Line> &lines, double width)
 {
     double height = 0;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        height += lineHeight(lines.at(i), width) + (i > 0 ? ScannedProductDelegate::kLineGap : 0);
+        height += scannedLineHeight(lines.at(i), width) + (i > 0 ? ScannedProductDelegate::kLineGap : 0);
     return height;
 }
 
-void paintLines(QPainter &painter, const QList<Line> &lines, const QRectF &box)
+void paintScannedLines(QPainter &painter, const QList<Line> &lines, const QRectF &box)
 {
     double y = box.top() + std::max(0.0, (box.height() - columnHeight(lines, box.width())) / 2);
     for (const Line &line : lines) {
-        const double height = lineHeight(line, box.width());
+        const double height = scannedLineHeight(line, box.width());
         const QRectF rect(box.left(), y, box.width(), height);
         if (line.isLabelled()) {
             painter.setFont(line.labelStyle.font());
@@ -152,7 +152,7 @@ void ScannedProductDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 
     // Content: the product column, white on the selection colour.
     const QRectF content = DefaultActionRowPainter::contentRect(row, kCartButtonSide, kFillStateWidth, info);
-    paintLines(*painter, SimpleProductColumn::lines(product, false, highlighted), content);
+    paintScannedLines(*painter, SimpleProductColumn::lines(product, false, highlighted), content);
 
     // Trailing: the filling state.
     const QRectF trailing = DefaultActionRowPainter::trailingRect(row, kFillStateWidth, info);

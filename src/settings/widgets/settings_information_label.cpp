@@ -9,7 +9,7 @@ namespace kestrio {
 
 namespace {
 
-QLabel *plainLabel(const QString &text, int size, int weight, bool italic)
+QLabel *settingsLabel(const QString &text, int size, int weight, bool italic)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -31,8 +31,8 @@ QLabel *plainLabel(const QString &text, int size, int weight, bool italic)
 SettingsInformationLabel::SettingsInformationLabel(const QString &label, const QString &value,
                                                    QWidget *parent)
     : QWidget(parent)
-    , m_label(plainLabel(label, 14, 300, true))
-    , m_value(plainLabel(value, 18, 400, false))
+    , m_label(settingsLabel(label, 14, 300, true))
+    , m_value(settingsLabel(value, 18, 400, false))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -72,12 +72,12 @@ JsonObject sampleUser(const QString &email, const QString &customerNumber, const
 }
 
 // The sample texts are ours: a value of another type reads as missing.
-QString text(const JsonObject &map, const QString &key)
+QString mapText(const JsonObject &map, const QString &key)
 {
     return map.value(key).asString().value_or(QString());
 }
 
-std::optional<QString> optionalText(const JsonObject &map, const QString &key)
+std::optional<QString> optionalMapText(const JsonObject &map, const QString &key)
 {
     return map.value(key).asString();
 }
@@ -88,7 +88,7 @@ ostrel_api::DeliveryWireValue<K> sampleValue(const JsonObject &map, const QStrin
     if constexpr (K == ostrel_api::DeliveryFieldKind::Flag)
         return map.value(key).asBool();
     else
-        return optionalText(map, key);
+        return optionalMapText(map, key);
 }
 
 } // namespace
@@ -132,42 +132,42 @@ FakeDelivery FakeDelivery::fromMap(const JsonObject &map)
 FakeQelvoDocs FakeQelvoDocs::fromMap(const JsonObject &map)
 {
     FakeQelvoDocs docs;
-    docs.MAT_NUM = text(map, QStringLiteral("MAT_NUM"));
-    docs.SG_UNIQUE = text(map, QStringLiteral("SG_UNIQUE"));
-    docs.COA_NAME = optionalText(map, QStringLiteral("COA_NAME"));
-    docs.COA = optionalText(map, QStringLiteral("COA"));
-    docs.SDS_NAME = optionalText(map, QStringLiteral("SDS_NAME"));
-    docs.SDS = optionalText(map, QStringLiteral("SDS"));
-    docs.ISO_NAME = optionalText(map, QStringLiteral("ISO_NAME"));
-    docs.ISO = optionalText(map, QStringLiteral("ISO"));
-    docs.TDS_NAME = optionalText(map, QStringLiteral("TDS_NAME"));
-    docs.TDS = optionalText(map, QStringLiteral("TDS"));
+    docs.MAT_NUM = mapText(map, QStringLiteral("MAT_NUM"));
+    docs.SG_UNIQUE = mapText(map, QStringLiteral("SG_UNIQUE"));
+    docs.COA_NAME = optionalMapText(map, QStringLiteral("COA_NAME"));
+    docs.COA = optionalMapText(map, QStringLiteral("COA"));
+    docs.SDS_NAME = optionalMapText(map, QStringLiteral("SDS_NAME"));
+    docs.SDS = optionalMapText(map, QStringLiteral("SDS"));
+    docs.ISO_NAME = optionalMapText(map, QStringLiteral("ISO_NAME"));
+    docs.ISO = optionalMapText(map, QStringLiteral("ISO"));
+    docs.TDS_NAME = optionalMapText(map, QStringLiteral("TDS_NAME"));
+    docs.TDS = optionalMapText(map, QStringLiteral("TDS"));
     return docs;
 }
 
 FakeUser userFromMap(const JsonObject &map)
 {
     FakeUser user;
-    user.userEmail = text(map, QStringLiteral("userEmail"));
-    user.customerNumber = text(map, QStringLiteral("customerNumber"));
-    user.customerName = text(map, QStringLiteral("customerName"));
-    user.DID = text(map, QStringLiteral("DID"));
+    user.userEmail = mapText(map, QStringLiteral("userEmail"));
+    user.customerNumber = mapText(map, QStringLiteral("customerNumber"));
+    user.customerName = mapText(map, QStringLiteral("customerName"));
+    user.DID = mapText(map, QStringLiteral("DID"));
     const JsonValue roles = map.value(QStringLiteral("roles"));
     for (const JsonValue &role : roles.toArray())
         user.roles.append(role.toString());
     const JsonObject organisation = map.value(QStringLiteral("organisation")).toObject();
-    user.organisation.name = text(organisation, QStringLiteral("name"));
+    user.organisation.name = mapText(organisation, QStringLiteral("name"));
     const JsonValue parties = organisation.value(QStringLiteral("shipToParties"));
     for (const JsonValue &entry : parties.toArray()) {
         const JsonObject &party = entry.toObject();
         user.organisation.shipToParties.append(FakeShipToParty{
-            text(party, QStringLiteral("city")),
-            text(party, QStringLiteral("street")),
-            text(party, QStringLiteral("postCode")),
-            text(party, QStringLiteral("name2")),
-            text(party, QStringLiteral("name1")),
-            text(party, QStringLiteral("houseNumber")),
-            text(party, QStringLiteral("shipTo")),
+            mapText(party, QStringLiteral("city")),
+            mapText(party, QStringLiteral("street")),
+            mapText(party, QStringLiteral("postCode")),
+            mapText(party, QStringLiteral("name2")),
+            mapText(party, QStringLiteral("name1")),
+            mapText(party, QStringLiteral("houseNumber")),
+            mapText(party, QStringLiteral("shipTo")),
         });
     }
     return user;

@@ -38,7 +38,7 @@ std::optional<QString> reference(const std::optional<QString> &value)
     return value;
 }
 
-template <class Docs> QelvoDocsData toDocsData(const Docs &docs)
+template <class Docs> QelvoDocsData docsDataOf(const Docs &docs)
 {
     return QelvoDocsData{docs->COA_NAME, reference(docs->COA), docs->SDS_NAME, reference(docs->SDS),
                          docs->ISO_NAME, reference(docs->ISO), docs->TDS_NAME, reference(docs->TDS)};
@@ -182,7 +182,7 @@ QCoro::Task<QelvoDocsResult> LiveStrategy::qelvoDocs(QString materialNumber, QSt
     const auto result = co_await m_api.oEOrderPortletQelvodocsMobPost(request.value());
     if (!result.isOk())
         co_return QelvoDocsResult::failure(LiveErrorMapping::forOperation(result.error()));
-    co_return QelvoDocsResult::ok(toDocsData(result.value().data));
+    co_return QelvoDocsResult::ok(docsDataOf(result.value().data));
 }
 
 QCoro::Task<QelvoDocsBatchResult> LiveStrategy::qelvoDocsBatch(QString did,
@@ -212,7 +212,7 @@ QCoro::Task<QelvoDocsBatchResult> LiveStrategy::qelvoDocsBatch(QString did,
         entries.append(
             QelvoDocsDataWithIdentifier{QelvoDocsIdentifier{document->MATNUM.value_or(QString()),
                                                             document->SG_UNIQUE.value_or(QString())},
-                                        toDocsData(document)});
+                                        docsDataOf(document)});
     }
     co_return QelvoDocsBatchResult::ok(entries);
 }
