@@ -699,12 +699,12 @@ void TestLiveStrategy::documentFolderCheck()
 
 namespace {
 
-const char kToken[] = "pat-eu1-00000000-0000-0000-0000-000000000000";
+const char kCrmTestToken[] = "pat-eu1-00000000-0000-0000-0000-000000000000";
 
 LiveStrategy::Options withCrm(LiveStrategy::Options options, const test::FakeCrm &crm)
 {
     options.crm.baseUrl = crm.baseUrl();
-    options.crm.accessToken = QString::fromLatin1(kToken);
+    options.crm.accessToken = QString::fromLatin1(kCrmTestToken);
     options.crm.allowLoopbackHttp = true;
     options.crm.connectTimeout = 5s;
     options.crm.receiveTimeout = 5s;
@@ -744,7 +744,7 @@ void TestLiveStrategy::requestReachesTheCrm()
     const JsonObject properties = parsed.value->toObject().value(QStringLiteral("properties")).toObject();
     QCOMPARE(properties.value(QStringLiteral("description")).toString().toUtf8(), request.toJsonText());
     for (const auto &sent : crm.requests())
-        QCOMPARE(sent.header("authorization"), QByteArray("Bearer ") + kToken);
+        QCOMPARE(sent.header("authorization"), QByteArray("Bearer ") + kCrmTestToken);
     // Nothing of the CRM reaches the backend.
     QCOMPARE(m_backend->requests().size(), 0);
 }
