@@ -24,6 +24,9 @@ OrderHistoryListView::OrderHistoryListView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Laid out in one pass, not in batches: a list laid out in batches finds no row until
+    // its last batch is done, so after each search it painted empty first. The row
+    // heights are kept, so the pass reads no record.
     setResizeMode(QListView::Adjust);
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);

@@ -23,6 +23,9 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
+    // Laid out in one pass, not in batches: a list laid out in batches finds no row until
+    // its last batch is done, so after each search it painted empty first. The row
+    // heights are kept, so the pass reads no record.
     setResizeMode(QListView::Adjust);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
