@@ -31,7 +31,7 @@ using namespace kestrio;
 
 namespace {
 
-FullInfoProduct product(bool special)
+FullInfoProduct cardProduct(bool special)
 {
     FullInfoProduct p;
     p.cylinderNumber = QStringLiteral("D740206");
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(Kinds, documents);
         QFETCH(bool, request);
 
-        const ProductCardParts parts = ProductCardParts::of(product(special), qelvo);
+        const ProductCardParts parts = ProductCardParts::of(cardProduct(special), qelvo);
         QCOMPARE(parts.showMixtureName, labRows);
         QCOMPARE(parts.showProductionDate, labRows);
         QCOMPARE(parts.showExpiryDate, labRows);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(parts.isRequest, request);
 
         ProviderContainer container;
-        ProductInformationCard card(container, {.product = product(special), .isQelvoUser = qelvo});
+        ProductInformationCard card(container, {.product = cardProduct(special), .isQelvoUser = qelvo});
         QCOMPARE(card.documentButtons().size(), documents.size());
         QCOMPARE(card.extraBox() != nullptr, labRows);
         QCOMPARE(card.amountRow()->actionButton()->accessibleName(),
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void labRowsOnlyWithTheirValues()
     {
-        FullInfoProduct p = product(true);
+        FullInfoProduct p = cardProduct(true);
         p.productionDate.reset();
         p.cylinderValve.reset();
         p.orderNumber.clear();
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, remark);
         QFETCH(bool, shown);
         QFETCH(bool, longRow);
-        FullInfoProduct p = product(false);
+        FullInfoProduct p = cardProduct(false);
         p.remark = remark;
         const ProductCardParts parts = ProductCardParts::of(p, false);
         QCOMPARE(parts.showRemark, shown);
@@ -174,7 +174,7 @@ private Q_SLOTS:
 
     void longRemarkEndsInAnEllipsisAfterTwoLines()
     {
-        FullInfoProduct p = product(false);
+        FullInfoProduct p = cardProduct(false);
         p.remark = QStringLiteral("Valve sticks when cold; store the cylinder upright in the heated hall "
                                   "and return it with the next delivery, marked for the workshop.");
         ProviderContainer container;
@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     void missingDocumentDisablesItsButton()
     {
-        FullInfoProduct p = product(false);
+        FullInfoProduct p = cardProduct(false);
         p.productDataSheetUrl.reset();
         QStringList opened;
         ProviderContainer container;
@@ -218,7 +218,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, special);
         QFETCH(bool, withBarcode);
-        FullInfoProduct p = product(special);
+        FullInfoProduct p = cardProduct(special);
         if (!withBarcode)
             p.barCode.reset();
         QStringList calls;
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QList<BottleStatus> chosen;
         QString cylinder;
         ProviderContainer container;
-        FullInfoProduct p = product(false);
+        FullInfoProduct p = cardProduct(false);
         p.bottleStatus = BottleStatus::full;
         ProductInformationCard card(
             container, {.product = p, .onBottleStatusChanged = [&](const QString &c, BottleStatus s) {
@@ -281,7 +281,7 @@ private Q_SLOTS:
     void downloadingShowsTheIndicator()
     {
         ProviderContainer container;
-        ProductInformationCard card(container, {.product = product(false)});
+        ProductInformationCard card(container, {.product = cardProduct(false)});
         QVERIFY(!card.header()->isDownloading());
         card.setDownloading(true);
         QVERIFY(card.header()->isDownloading());

@@ -12,7 +12,7 @@ using namespace kestrio;
 
 namespace {
 
-SimpleProduct product(SimpleProductType type)
+SimpleProduct columnProduct(SimpleProductType type)
 {
     SimpleProduct p;
     p.type = type;
@@ -51,7 +51,7 @@ void TestProductColumn::lines_data()
     QTest::addColumn<bool>("compact");
     QTest::addColumn<QStringList>("expected");
 
-    const SimpleProduct normal = product(SimpleProductType::normal);
+    const SimpleProduct normal = columnProduct(SimpleProductType::normal);
     QTest::newRow("normal") << normal << false
                             << QStringList{u"Argon 4.6"_s, u"102532101"_s, u"Barcode Number=54258781"_s,
                                            QStringLiteral("Delivery Date=05-01\u200B-2023")};
@@ -67,7 +67,7 @@ void TestProductColumn::lines_data()
     QTest::newRow("remark, compact hides it")
         << remark << true << QStringList{u"Argon 4.6"_s, u"102532101"_s};
 
-    SimpleProduct lab = product(SimpleProductType::labLine);
+    SimpleProduct lab = columnProduct(SimpleProductType::labLine);
     lab.composition = QStringLiteral("5 % CO2 in N2");
     lab.remark = QStringLiteral("Valve checked");
     lab.productionDate = QStringLiteral("01-12\u200B-2022");
@@ -104,7 +104,7 @@ void TestProductColumn::lines()
 
 void TestProductColumn::highlightedLinesAreWhite()
 {
-    SimpleProduct lab = product(SimpleProductType::labLine);
+    SimpleProduct lab = columnProduct(SimpleProductType::labLine);
     lab.composition = QStringLiteral("Mix");
     for (const auto &line : SimpleProductColumn::lines(lab, false, true)) {
         QCOMPARE(line.textStyle.color, QColor(Qt::white));
@@ -116,7 +116,7 @@ void TestProductColumn::highlightedLinesAreWhite()
 
 void TestProductColumn::outsideTextIsPlain()
 {
-    SimpleProduct p = product(SimpleProductType::normal);
+    SimpleProduct p = columnProduct(SimpleProductType::normal);
     p.materialName = QStringLiteral("<b>Argon</b>");
     SimpleProductColumn column(p, true, false);
     const auto labels = column.findChildren<QLabel *>();

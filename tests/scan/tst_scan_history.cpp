@@ -7,6 +7,7 @@
 #include "repo/repositories/pending_update.h"
 #include "scan/notifier/scanned_items_notifier.h"
 #include "scan/provider/scan_provider.h"
+#include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
 
@@ -32,16 +33,7 @@ QDateTime at(int minute)
     return QDateTime(QDate(2024, 3, 5), QTime(14, minute, 9, 42), Qt::LocalTime);
 }
 
-// Starts a task and keeps its answer for the test to wait on.
-template <typename T> std::shared_ptr<std::optional<T>> launch(QCoro::Task<T> task)
-{
-    auto slot = std::make_shared<std::optional<T>>();
-    [](QCoro::Task<T> started, std::shared_ptr<std::optional<T>> into) -> QCoro::Task<> {
-        *into = co_await std::move(started);
-    }(std::move(task), slot);
-    return slot;
-}
-
+// Starts a task that answers nothing; its flag turns true once it ends.
 std::shared_ptr<bool> launch(QCoro::Task<> task)
 {
     auto done = std::make_shared<bool>(false);
