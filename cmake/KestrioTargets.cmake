@@ -88,3 +88,35 @@ function(kestrio_warnings target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
     QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
+
+# Every target under dir that runs moc runs it through a wrapper that leaves out the
+# compiler's own include folders (cmake/moc_without_system_headers.in). Targets that
+# already name their moc keep it.
+function(kestrio_moc_without_system_headers dir)
+  set(wrapper ${CMAKE_BINARY_DIR}/moc_without_system_headers)
+  get_target_property(KESTRIO_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+  set(flags "")
+  foreach(include IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    string(APPEND flags " -I${include}")
+  endforeach()
+  string(STRIP "${flags}" KESTRIO_COMPILER_INCLUDE_FLAGS)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc_without_system_headers.in ${wrapper} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  kestrio_set_moc_below(${dir} ${wrapper})
+endfunction()
+
+function(kestrio_set_moc_below dir wrapper)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(moc ${target} AUTOMOC_EXECUTABLE)
+    if(automoc AND NOT moc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    kestrio_set_moc_below(${subdir} ${wrapper})
+  endforeach()
+endfunction()
