@@ -133,7 +133,7 @@ bool VariableHeightListView::layoutRows(int anchorRow, int anchorY) const
     if (count > 0) {
         const QStyleOptionViewItem option = measureOption();
         anchorRow = std::clamp(anchorRow, 0, count - 1);
-        // Twice at most: the list's end (or start) may pull the anchor into the viewport.
+        // The list's end (or start) may pull the anchor into the viewport: a pass or two more.
         for (int pass = 0; pass < 3; ++pass) {
             int y = anchorY;
             for (int row = anchorRow; row < count && y < height; ++row)
