@@ -126,6 +126,7 @@ private Q_SLOTS:
     void scrollToBringsAFarRowIntoView_data();
     void scrollToBringsAFarRowIntoView();
     void keysMoveByRowsAndPages();
+    void theWheelScrollsByTheBarsSteps();
 };
 
 void TstVariableHeightListView::aResetMeasuresOnlyTheRowsInView()
@@ -297,6 +298,21 @@ void TstVariableHeightListView::keysMoveByRowsAndPages()
 
     QTest::keyClick(&f.view, Qt::Key_Down);
     QCOMPARE(f.view.currentIndex(), f.model.index(1));
+}
+
+void TstVariableHeightListView::theWheelScrollsByTheBarsSteps()
+{
+    ListFixture f;
+    f.view.verticalScrollBar()->setSingleStep(24);
+    f.view.viewport()->repaint();
+    const QPoint middle = f.view.viewport()->rect().center();
+    QWheelEvent wheel(middle, f.view.viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.view.viewport(), &wheel);
+    const int lines = QApplication::wheelScrollLines();
+    QCOMPARE(f.view.verticalScrollBar()->value(), 24 * lines);
+    QCOMPARE(f.view.visualRect(f.model.index(0)).top(), -24 * lines);
+    verifyRowsInViewAgree(f);
 }
 
 KESTRIO_TEST_MAIN(TstVariableHeightListView)
