@@ -13,34 +13,27 @@ using Part = OrderHistoryRowDelegate::Part;
 using Kind = OrderHistoryRowsModel::Kind;
 
 OrderHistoryListView::OrderHistoryListView(QWidget *parent)
-    : QListView(parent)
+    : VariableHeightListView(parent)
     , m_delegate(new OrderHistoryRowDelegate(this))
 {
     installAccessibleFactory();
     setItemDelegate(m_delegate);
     setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(24);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Laid out in one pass, not in batches: a list laid out in batches finds no row until
-    // its last batch is done, so after each search it painted empty first. The row
-    // heights are kept, so the pass reads no record.
-    setResizeMode(QListView::Adjust);
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    setStyleSheet(QStringLiteral("QAbstractItemView { background: transparent; border: none; }"));
     setAccessibleName(S::order_history_page_header());
 }
 
-void OrderHistoryListView::doItemsLayout()
+void OrderHistoryListView::startMeasuring(int rows)
 {
-    // Each layout of all the rows starts here (its later batches do not).
+    Q_UNUSED(rows);
     m_delegate->checkTheme();
-    QListView::doItemsLayout();
 }
 
 QList<Part> OrderHistoryListView::partsOf(const QModelIndex &index) const
@@ -141,7 +134,7 @@ bool OrderHistoryListView::isPaintedRowSelected(int row) const
 
 void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QListView::mouseReleaseEvent(event);
+    VariableHeightListView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint pos = event->position().toPoint();
@@ -188,7 +181,7 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    QListView::keyPressEvent(event);
+    VariableHeightListView::keyPressEvent(event);
 }
 
 QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -209,7 +202,7 @@ QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::Keyb
         step = -1;
         break;
     default:
-        return QListView::moveCursor(cursorAction, modifiers);
+        return VariableHeightListView::moveCursor(cursorAction, modifiers);
     }
     for (int row = from + step; row >= 0 && row < rows; row += step) {
         if (actionable(row))

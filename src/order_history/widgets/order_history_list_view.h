@@ -2,8 +2,7 @@
 
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
-
-#include <QListView>
+#include "widgets/foundation/variable_height_list_view.h"
 
 namespace kestrio {
 
@@ -11,7 +10,7 @@ namespace kestrio {
 // under the pointer or the keyboard mark; Left and Right move the mark
 // between the parts of a row, Up and Down between rows that can be acted on. A screen
 // reader finds the buttons as the rows' actions.
-class OrderHistoryListView : public QListView, public PaintedRows {
+class OrderHistoryListView : public VariableHeightListView, public PaintedRows {
     Q_OBJECT
 public:
     explicit OrderHistoryListView(QWidget *parent = nullptr);
@@ -28,8 +27,6 @@ public:
     [[nodiscard]] int currentPaintedRow() const override;
     [[nodiscard]] bool isPaintedRowSelected(int row) const override;
 
-    void doItemsLayout() override;
-
 Q_SIGNALS:
     void itemTapped(const QString &uniqueOrderId);
     void addItemRequested(int row);
@@ -37,6 +34,7 @@ Q_SIGNALS:
     void expandRequested(const QString &orderNumber);
 
 protected:
+    void startMeasuring(int rows) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

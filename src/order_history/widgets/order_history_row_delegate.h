@@ -42,7 +42,7 @@ public:
     [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
 
     // Forgets the heights kept when the theme they were measured with is
-    // gone; the list calls it as it lays out all its rows again.
+    // gone; the list calls it when it starts measuring its rows again.
     void checkTheme() const;
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

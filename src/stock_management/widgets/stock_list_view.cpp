@@ -10,36 +10,28 @@
 namespace kestrio {
 
 StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
-    : QListView(parent)
+    : VariableHeightListView(parent)
     , m_delegate(delegate)
 {
     installAccessibleFactory();
     delegate->setParent(this);
     setItemDelegate(delegate);
     setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(24);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
-    // Laid out in one pass, not in batches: a list laid out in batches finds no row until
-    // its last batch is done, so after each search it painted empty first. The row
-    // heights are kept, so the pass reads no record.
-    setResizeMode(QListView::Adjust);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    setStyleSheet(QStringLiteral("QAbstractItemView { background: transparent; border: none; }"));
     delegate->setFocusPart(0);
     connect(delegate, &StockRowDelegate::partActivated, this, &StockListView::partActivated);
 }
 
-void StockListView::doItemsLayout()
+void StockListView::startMeasuring(int rows)
 {
-    // Each layout of all the rows starts here (its later batches do not).
     m_delegate->checkTheme();
-    m_delegate->startLayout(model() ? model()->rowCount() : 0);
-    QListView::doItemsLayout();
+    m_delegate->startLayout(rows);
 }
 
 void StockListView::setPart(int part)
@@ -65,12 +57,12 @@ void StockListView::focusInEvent(QFocusEvent *event)
         setCurrentIndex(first);
         setAutoScroll(scrolls);
     }
-    QListView::focusInEvent(event);
+    VariableHeightListView::focusInEvent(event);
 }
 
 void StockListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QListView::currentChanged(current, previous);
+    VariableHeightListView::currentChanged(current, previous);
     const QList<StockRowPart> parts = m_delegate->parts(visualRect(current), current);
     // The row itself where it can be chosen, else its first button.
     int part = 0;
@@ -141,7 +133,7 @@ void StockListView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     default:
-        QListView::keyPressEvent(event);
+        VariableHeightListView::keyPressEvent(event);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "stock_management/widgets/stock_row_part.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
-
-#include <QListView>
+#include "widgets/foundation/variable_height_list_view.h"
 
 namespace kestrio {
 
@@ -13,7 +12,7 @@ class StockRowDelegate;
 // Up and Down choose the row, Left and Right the button inside it (marked
 // with a focus ring), Enter or Space presses it. A screen reader finds the buttons as the
 // rows' actions.
-class StockListView : public QListView, public PaintedRows {
+class StockListView : public VariableHeightListView, public PaintedRows {
     Q_OBJECT
 public:
     StockListView(StockRowDelegate *delegate, QWidget *parent = nullptr);
@@ -28,12 +27,11 @@ public:
     void triggerPaintedRowAction(int row, int action) override;
     [[nodiscard]] int currentPaintedRow() const override;
 
-    void doItemsLayout() override;
-
 Q_SIGNALS:
     void partActivated(const QModelIndex &index, StockRowPart::Kind kind);
 
 protected:
+    void startMeasuring(int rows) override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void focusInEvent(QFocusEvent *event) override;

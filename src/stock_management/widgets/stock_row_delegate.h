@@ -33,7 +33,7 @@ public:
     // The part the keyboard is on in the current row, or -1 for none.
     void setFocusPart(int part) { m_focusPart = part; }
     // Forgets the heights kept when the theme they were measured with is
-    // gone; the list calls it as it lays out all its rows again.
+    // gone; the list calls it when it starts measuring its rows again.
     void checkTheme() const { m_heights.checkTheme(); }
     // A layout of all the rows of a list this long begins.
     void startLayout(qsizetype rows) const { m_heights.startLayout(rows); }

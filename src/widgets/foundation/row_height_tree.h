@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+namespace kestrio {
+
+// The heights of a list's rows, each measured or still estimated, with the
+// offset of a row and the row at an offset in O(log n): a list of tens of
+// thousands of rows then measures only the rows it shows.
+class RowHeightTree {
+public:
+    // All rows estimated; O(n).
+    void assign(std::vector<int> heights);
+    void insert(int row, int count, int height);
+    void remove(int row, int count);
+
+    [[nodiscard]] int count() const { return int(m_heights.size()); }
+    [[nodiscard]] int height(int row) const { return m_heights[size_t(row)]; }
+    [[nodiscard]] const std::vector<int> &heights() const { return m_heights; }
+    [[nodiscard]] bool isMeasured(int row) const { return m_measured[size_t(row)] != 0; }
+    // Returns by how much the row's height changed.
+    int setMeasured(int row, int height);
+    void forget(int first, int last);
+    void forgetAll();
+
+    // The sum of the heights above the row; count() gives the total.
+    [[nodiscard]] int offsetOf(int row) const;
+    [[nodiscard]] int total() const { return m_total; }
+    // The row that covers the offset: the first row for offsets above the list, the last
+    // one below it, -1 when there are no rows.
+    [[nodiscard]] int rowAt(int offset) const;
+
+private:
+    void build();
+
+    std::vector<int> m_heights;
+    std::vector<char> m_measured;
+    // Fenwick sums, indexed from 1.
+    std::vector<int> m_sums;
+    int m_total = 0;
+};
+
+} // namespace kestrio

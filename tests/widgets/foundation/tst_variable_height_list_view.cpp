@@ -1,0 +1,319 @@
+#include "support/registered_test.h"
+#include "widgets/foundation/variable_height_list_view.h"
+
+#include <QAbstractListModel>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QtTest>
+
+#include <vector>
+
+using namespace kestrio;
+
+namespace {
+
+// Rows 20 to 60 pixels high, in an uneven pattern.
+class HeightsModel : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_heights.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::UserRole ? QVariant(m_heights[size_t(index.row())]) : QVariant();
+    }
+    void resetRows(int count)
+    {
+        beginResetModel();
+        m_heights.resize(size_t(count));
+        for (int row = 0; row < count; ++row)
+            m_heights[size_t(row)] = 20 + (row * 37 % 5) * 10;
+        endResetModel();
+    }
+    void insertAt(int row, int count)
+    {
+        beginInsertRows({}, row, row + count - 1);
+        m_heights.insert(m_heights.begin() + row, size_t(count), 45);
+        endInsertRows();
+    }
+    void removeAt(int row, int count)
+    {
+        beginRemoveRows({}, row, row + count - 1);
+        m_heights.erase(m_heights.begin() + row, m_heights.begin() + row + count);
+        endRemoveRows();
+    }
+    void scale(int first, int last, int factor)
+    {
+        for (int row = first; row <= last; ++row)
+            m_heights[size_t(row)] *= factor;
+        Q_EMIT dataChanged(index(first), index(last));
+    }
+    [[nodiscard]] int height(int row) const { return m_heights[size_t(row)]; }
+
+private:
+    std::vector<int> m_heights;
+};
+
+// Counts its size hints; the height is the model's, times a factor that a
+// test may raise behind the view's back.
+class CountingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++calls;
+        return {option.rect.width(), index.data(Qt::UserRole).toInt() * factor};
+    }
+    void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override {}
+
+    mutable int calls = 0;
+    int factor = 1;
+};
+
+struct ListFixture {
+    ListFixture()
+    {
+        view.setItemDelegate(delegate);
+        view.setModel(&model);
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        delegate->calls = 0;
+        model.resetRows(kRows);
+        QCoreApplication::processEvents();
+    }
+    [[nodiscard]] int viewHeight() const { return view.viewport()->height(); }
+    [[nodiscard]] QModelIndex topIndex() const { return view.indexAt(QPoint(5, 0)); }
+
+    static constexpr int kRows = 50000;
+    HeightsModel model;
+    VariableHeightListView view;
+    CountingDelegate *delegate = new CountingDelegate(&view);
+};
+
+// Every point of the viewport hits the row whose rectangle holds it, each row as high
+// as its size hint and right below the one before.
+void verifyRowsInViewAgree(const ListFixture &f)
+{
+    QModelIndex previous;
+    for (int y = 0; y < f.viewHeight(); y += 3) {
+        const QModelIndex index = f.view.indexAt(QPoint(5, y));
+        QVERIFY2(index.isValid(), qPrintable(QString::number(y)));
+        const QRect rect = f.view.visualRect(index);
+        QVERIFY2(rect.contains(5, y), qPrintable(QString::number(y)));
+        QCOMPARE(rect.height(), f.model.height(index.row()) * f.delegate->factor);
+        QCOMPARE(rect.width(), f.view.viewport()->width());
+        if (previous.isValid() && previous != index) {
+            QCOMPARE(index.row(), previous.row() + 1);
+            QCOMPARE(rect.top(), f.view.visualRect(previous).bottom() + 1);
+        }
+        previous = index;
+    }
+}
+
+} // namespace
+
+class TstVariableHeightListView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aResetMeasuresOnlyTheRowsInView();
+    void rowsInViewAgree_data();
+    void rowsInViewAgree();
+    void remeasuredRowsKeepTheTopRowInPlace_data();
+    void remeasuredRowsKeepTheTopRowInPlace();
+    void scrollToBringsAFarRowIntoView_data();
+    void scrollToBringsAFarRowIntoView();
+    void keysMoveByRowsAndPages();
+    void theWheelScrollsByTheBarsSteps();
+};
+
+void TstVariableHeightListView::aResetMeasuresOnlyTheRowsInView()
+{
+    ListFixture f;
+    f.view.viewport()->repaint();
+    // Rows at least 20 pixels high: some 20 rows fill the view.
+    QVERIFY2(f.delegate->calls <= 60, qPrintable(QString::number(f.delegate->calls)));
+    QCOMPARE(f.topIndex().row(), 0);
+    QCOMPARE(f.view.visualRect(f.model.index(0)), QRect(0, 0, f.view.viewport()->width(), f.model.height(0)));
+    // The rest count with the mean of the measured rows.
+    QVERIFY(f.view.verticalScrollBar()->maximum() > ListFixture::kRows * 20);
+    QVERIFY(f.view.verticalScrollBar()->maximum() < ListFixture::kRows * 60);
+}
+
+void TstVariableHeightListView::rowsInViewAgree_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("at the top") << 0;
+    QTest::newRow("scrolled to the end") << 1;
+    QTest::newRow("dragged to the middle") << 2;
+    QTest::newRow("rows inserted above the view") << 3;
+    QTest::newRow("rows removed above the view") << 4;
+    QTest::newRow("back at the top after the end") << 5;
+}
+
+void TstVariableHeightListView::rowsInViewAgree()
+{
+    QFETCH(int, action);
+    ListFixture f;
+    QScrollBar *bar = f.view.verticalScrollBar();
+    switch (action) {
+    case 1:
+    case 5:
+        f.view.scrollToBottom();
+        if (action == 5)
+            f.view.scrollToTop();
+        break;
+    case 2:
+        bar->setValue(bar->maximum() / 2);
+        break;
+    case 3:
+        bar->setValue(bar->maximum() / 2);
+        f.model.insertAt(10, 100);
+        break;
+    case 4:
+        bar->setValue(bar->maximum() / 2);
+        f.model.removeAt(10, 100);
+        break;
+    default:
+        break;
+    }
+    verifyRowsInViewAgree(f);
+    if (action == 1) {
+        const QModelIndex last = f.model.index(f.model.rowCount() - 1);
+        QCOMPARE(f.view.visualRect(last).bottom(), f.viewHeight() - 1);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+    if (action == 5)
+        QCOMPARE(f.view.visualRect(f.model.index(0)).top(), 0);
+}
+
+void TstVariableHeightListView::remeasuredRowsKeepTheTopRowInPlace_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("laid out again") << 0;
+    QTest::newRow("data changed") << 1;
+    QTest::newRow("scrolled up into taller rows") << 2;
+}
+
+void TstVariableHeightListView::remeasuredRowsKeepTheTopRowInPlace()
+{
+    QFETCH(int, action);
+    ListFixture f;
+    QScrollBar *bar = f.view.verticalScrollBar();
+    f.view.scrollTo(f.model.index(20000), QAbstractItemView::PositionAtTop);
+    bar->setValue(bar->value() + 10);
+    const QModelIndex top = f.topIndex();
+    const int y = f.view.visualRect(top).top();
+    QCOMPARE(top.row(), 20000);
+    QCOMPARE(y, -10);
+    const int maximum = bar->maximum();
+    int expectedY = y;
+    switch (action) {
+    case 0:
+        f.delegate->factor = 2;
+        f.view.doItemsLayout();
+        break;
+    case 1:
+        f.model.scale(19990, 20030, 3);
+        break;
+    case 2:
+        // The rows above were never measured; they turn out three times their estimate.
+        f.delegate->factor = 3;
+        bar->setValue(bar->value() - 72);
+        expectedY = y + 72;
+        break;
+    }
+    QCOMPARE(f.view.visualRect(top).top(), expectedY);
+    // (Scrolled up, the rows in view were measured before the delegate changed.)
+    if (action != 2) {
+        QCOMPARE(f.topIndex(), top);
+        QVERIFY(bar->maximum() > maximum);
+        verifyRowsInViewAgree(f);
+    }
+}
+
+void TstVariableHeightListView::scrollToBringsAFarRowIntoView_data()
+{
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<int>("row");
+    QTest::newRow("ensure visible, below") << int(QAbstractItemView::EnsureVisible) << 40000;
+    QTest::newRow("at the top") << int(QAbstractItemView::PositionAtTop) << 40000;
+    QTest::newRow("at the bottom") << int(QAbstractItemView::PositionAtBottom) << 40000;
+    QTest::newRow("in the center") << int(QAbstractItemView::PositionAtCenter) << 40000;
+    QTest::newRow("at the top, the last row") << int(QAbstractItemView::PositionAtTop) << 49999;
+    QTest::newRow("at the bottom, the first row") << int(QAbstractItemView::PositionAtBottom) << 0;
+}
+
+void TstVariableHeightListView::scrollToBringsAFarRowIntoView()
+{
+    QFETCH(int, hint);
+    QFETCH(int, row);
+    ListFixture f;
+    const QModelIndex target = f.model.index(row);
+    f.view.scrollTo(target, QAbstractItemView::ScrollHint(hint));
+    const QRect rect = f.view.visualRect(target);
+    QCOMPARE(f.view.indexAt(rect.center()), target);
+    QVERIFY(f.view.viewport()->rect().contains(rect));
+    const int height = f.viewHeight();
+    if (row == 0 || row == ListFixture::kRows - 1) {
+        // The list's ends stay at the viewport's.
+        QCOMPARE(row == 0 ? rect.top() : rect.bottom(), row == 0 ? 0 : height - 1);
+    } else if (hint == QAbstractItemView::PositionAtTop) {
+        QCOMPARE(rect.top(), 0);
+    } else if (hint == QAbstractItemView::PositionAtCenter) {
+        QVERIFY(qAbs(rect.center().y() - height / 2) <= 1);
+    } else {
+        QCOMPARE(rect.bottom(), height - 1);
+    }
+    verifyRowsInViewAgree(f);
+}
+
+void TstVariableHeightListView::keysMoveByRowsAndPages()
+{
+    ListFixture f;
+    f.view.setFocus();
+    f.view.setCurrentIndex(f.model.index(0));
+    const int lastInView = f.view.indexAt(QPoint(5, f.viewHeight() - 1)).row();
+
+    QTest::keyClick(&f.view, Qt::Key_PageDown);
+    const QModelIndex paged = f.view.currentIndex();
+    QVERIFY2(paged.row() >= lastInView, qPrintable(QString::number(paged.row())));
+    QVERIFY(f.view.viewport()->rect().contains(f.view.visualRect(paged)));
+
+    QTest::keyClick(&f.view, Qt::Key_End);
+    const QModelIndex last = f.model.index(ListFixture::kRows - 1);
+    QCOMPARE(f.view.currentIndex(), last);
+    QCOMPARE(f.view.visualRect(last).bottom(), f.viewHeight() - 1);
+    verifyRowsInViewAgree(f);
+
+    QTest::keyClick(&f.view, Qt::Key_PageUp);
+    QVERIFY(f.view.currentIndex().row() < ListFixture::kRows - 1);
+    QVERIFY(f.view.viewport()->rect().contains(f.view.visualRect(f.view.currentIndex())));
+
+    QTest::keyClick(&f.view, Qt::Key_Home);
+    QCOMPARE(f.view.currentIndex(), f.model.index(0));
+    QCOMPARE(f.view.visualRect(f.model.index(0)).top(), 0);
+
+    QTest::keyClick(&f.view, Qt::Key_Down);
+    QCOMPARE(f.view.currentIndex(), f.model.index(1));
+}
+
+void TstVariableHeightListView::theWheelScrollsByTheBarsSteps()
+{
+    ListFixture f;
+    f.view.verticalScrollBar()->setSingleStep(24);
+    f.view.viewport()->repaint();
+    const QPoint middle = f.view.viewport()->rect().center();
+    QWheelEvent wheel(middle, f.view.viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.view.viewport(), &wheel);
+    const int lines = QApplication::wheelScrollLines();
+    QCOMPARE(f.view.verticalScrollBar()->value(), 24 * lines);
+    QCOMPARE(f.view.visualRect(f.model.index(0)).top(), -24 * lines);
+    verifyRowsInViewAgree(f);
+}
+
+KESTRIO_TEST_MAIN(TstVariableHeightListView)
+#include "tst_variable_height_list_view.moc"
