@@ -35,10 +35,10 @@ QStringList materialNumbers(const std::optional<QList<StockManagementMaterialGro
     return out;
 }
 
-QStringList cylinders(const std::optional<QList<StockManagementProduct>> &products)
+QStringList cylinders(const std::optional<StockProductSelection> &products)
 {
     QStringList out;
-    for (const StockManagementProduct &product : products.value_or(QList<StockManagementProduct>()))
+    for (const StockManagementProduct &product : products.value_or(StockProductSelection()))
         out.append(product.cylinderNumber());
     return out;
 }

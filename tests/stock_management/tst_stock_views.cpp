@@ -95,9 +95,11 @@ private:
 
 StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
 {
-    StockManagementMaterialGroup group;
+    QList<StockManagementProduct> products;
     for (const Item &item : items)
-        group.products.append(StockManagementProduct(product(item)));
+        products.append(StockManagementProduct(product(item)));
+    StockManagementMaterialGroup group;
+    group.products = std::move(products);
     group.name = group.products.first().name();
     group.materialNumber = group.products.first().materialNumber();
     group.expanded = expanded;
@@ -222,7 +224,7 @@ void TestStockViews::listModelKeepsCurrentRowAndScroll()
     QCOMPARE(view.verticalScrollBar()->value(), scrolled);
 
     // A change of the selected flag alone keeps every row.
-    QList<StockManagementProduct> selected = model.products();
+    QList<StockManagementProduct> selected = model.products().toList();
     selected[60] = selected[60].withSelected(true);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy data(&model, &QAbstractItemModel::dataChanged);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "stock_management/model/stock_management_product.h"
-
-#include <QList>
+#include "stock_management/model/stock_product_selection.h"
 
 namespace kestrio {
 
@@ -13,7 +11,7 @@ struct StockItemCounts {
     int inUse = 0;
     int empty = 0;
 
-    [[nodiscard]] static StockItemCounts of(const QList<StockManagementProduct> &products);
+    [[nodiscard]] static StockItemCounts of(const StockProductSelection &products);
 
     bool operator==(const StockItemCounts &) const = default;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "stock_management/model/stock_management_product.h"
+#include "stock_management/model/stock_product_selection.h"
 
-#include <QList>
 #include <QString>
 
 namespace kestrio {
@@ -14,7 +13,7 @@ struct StockManagementMaterialGroup {
     QString materialNumber;
     bool expanded = false;
     // Never empty in a shown state.
-    QList<StockManagementProduct> products;
+    StockProductSelection products;
 
     // "StockManagementMaterialGroup(name: …, materialNumber: …, expanded: …, products: […])".
     [[nodiscard]] QString toString() const;

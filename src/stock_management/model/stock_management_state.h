@@ -4,6 +4,7 @@
 #include "stock_management/model/stock_management_material_group.h"
 #include "stock_management/model/stock_management_product.h"
 #include "stock_management/model/stock_management_view_type.h"
+#include "stock_management/model/stock_product_selection.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,8 @@ struct StockManagementState {
     StockManagementViewType viewType = StockManagementViewType::card;
     StockManagementSortType sortType = StockManagementSortType::nameAsc;
     std::optional<QList<StockManagementMaterialGroup>> materialGroups;
-    std::optional<QList<StockManagementProduct>> products;
+    // Picked out of originalProducts by position (a search copies no item).
+    std::optional<StockProductSelection> products;
     std::optional<QList<StockManagementMaterialGroup>> originalMaterialGroups;
     // Every item of the delivered groups, group after group.
     std::optional<QList<StockManagementProduct>> originalProducts;

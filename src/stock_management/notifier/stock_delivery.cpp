@@ -39,7 +39,8 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
             continue;
         StockManagementMaterialGroup made;
         made.materialNumber = group.first().materialNumber();
-        made.products.reserve(group.size());
+        QList<StockManagementProduct> items;
+        items.reserve(group.size());
         const QString materialLower = made.materialNumber.toLower();
         for (const FullProduct &item : group) {
             const int nameAt = itemNames[position++];
@@ -47,14 +48,15 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
                                               nameAt};
             out.cylinderNumbers.append(keys.cylinderNumberLower);
             out.itemNameRank.append(nameAt);
-            made.products.append(StockManagementProduct(item, false, std::move(keys)));
+            items.append(StockManagementProduct(item, false, std::move(keys)));
         }
-        made.name = made.products.first().name();
-        out.groupNameRanks.insert(made.materialNumber, made.products.first().keys().nameRank);
-        out.groupNameRank.append(made.products.first().keys().nameRank);
+        made.name = items.first().name();
+        out.groupNameRanks.insert(made.materialNumber, items.first().keys().nameRank);
+        out.groupNameRank.append(items.first().keys().nameRank);
         out.materialNumbers.append(materialLower);
         out.groupStart.append(out.products.size());
-        out.products.append(made.products);
+        out.products.append(items);
+        made.products = std::move(items);
         out.groups.append(std::move(made));
     }
 

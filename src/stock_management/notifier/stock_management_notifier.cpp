@@ -25,25 +25,26 @@ using Groups = QList<StockManagementMaterialGroup>;
 using Products = QList<StockManagementProduct>;
 
 // Stable counting sort on the name rank: linear in the list and the number
-// of distinct names. A list already in order is left as it is (shared).
-void sortProducts(Products &products, bool descending, int rankCount)
+// of distinct names. Only the positions move; a list already in order is
+// left as it is (shared).
+void sortProducts(StockProductSelection &products, bool descending, int rankCount)
 {
     const auto key = [descending, rankCount](const StockManagementProduct &product) {
         const int rank = product.keys().nameRank;
         return descending ? rankCount - 1 - rank : rank;
     };
-    const bool sorted = std::is_sorted(products.cbegin(), products.cend(),
+    const bool sorted = std::is_sorted(products.begin(), products.end(),
                                        [&key](const auto &a, const auto &b) { return key(a) < key(b); });
     if (sorted)
         return;
     QList<qsizetype> start(rankCount + 1, 0);
-    for (const StockManagementProduct &product : std::as_const(products))
+    for (const StockManagementProduct &product : products)
         ++start[key(product) + 1];
     std::partial_sum(start.cbegin(), start.cend(), start.begin());
-    Products result(products.size());
-    for (const StockManagementProduct &product : std::as_const(products))
-        result[start[key(product)]++] = product;
-    products = std::move(result);
+    QList<qsizetype> positions(products.size());
+    for (qsizetype i = 0; i < products.size(); ++i)
+        positions[start[key(products.at(i))]++] = products.positionAt(i);
+    products = StockProductSelection(products.store(), std::move(positions));
 }
 
 // Groups sort by their own name, whichever of their items the ship-to selection
@@ -180,11 +181,14 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
         if (flags == carried.cend())
             continue;
         group.expanded = flags->expanded;
-        for (qsizetype i = 0; i < group.products.size() && !flags->selected.isEmpty(); ++i) {
-            if (flags->selected.contains(group.products.at(i).uniqueOrderId())) {
-                group.products[i] = group.products.at(i).withSelected(true);
+        if (flags->selected.isEmpty())
+            continue;
+        group.products = group.products.withSelectedWhere([&flags](const StockManagementProduct &item) {
+            return flags->selected.contains(item.uniqueOrderId());
+        });
+        for (qsizetype i = 0; i < group.products.size(); ++i) {
+            if (group.products.at(i).selected())
                 delivery.products[delivery.groupStart.at(g) + i] = group.products.at(i);
-            }
         }
     }
 
@@ -199,10 +203,8 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
     m_cylinderNumbers = std::move(delivery.cylinderNumbers);
     m_groupNameRank = std::move(delivery.groupNameRank);
     m_itemNameRank = std::move(delivery.itemNameRank);
-    for (int direction = 0; direction < 2; ++direction) {
+    for (int direction = 0; direction < 2; ++direction)
         m_byName[direction] = std::move(delivery.byName[direction]);
-        m_allByName[direction].reset();
-    }
     StockManagementState next = state();
     next.originalMaterialGroups = delivery.groups;
     next.materialGroups = std::move(delivery.groups);
@@ -300,16 +302,8 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
     if (!selection && m_matches.groups.size() == deliveredGroups.size()
         && m_matches.products.size() == deliveredProducts.size()) {
         next.materialGroups = deliveredGroups;
-        if (listView) {
-            std::optional<Products> &all = m_allByName[direction];
-            if (!all) {
-                all = deliveredProducts;
-                sortProducts(*all, descending, m_nameCount);
-            }
-            next.products = *all;
-        } else {
-            next.products = deliveredProducts;
-        }
+        next.products = listView ? StockProductSelection(deliveredProducts, m_byName[direction])
+                                 : StockProductSelection(deliveredProducts);
     } else {
         // Ship-to addresses nobody delivered to select nothing.
         QList<bool> allowed(m_shipToIds.size(), false);
@@ -332,23 +326,22 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             }
             const qsizetype first = m_groupStart[at];
             const qsizetype end = first + group.products.size();
-            qsizetype passing = 0;
-            for (qsizetype item = first; item < end; ++item)
-                passing += passes(item) ? 1 : 0;
-            if (passing == group.products.size()) {
+            QList<qsizetype> passing;
+            for (qsizetype item = first; item < end; ++item) {
+                if (passes(item))
+                    passing.append(item);
+            }
+            if (passing.size() == group.products.size()) {
                 groups.append(group);
-            } else if (passing > 0) {
-                StockManagementMaterialGroup kept{group.name, group.materialNumber, group.expanded, {}};
-                kept.products.reserve(passing);
-                for (qsizetype item = first; item < end; ++item) {
-                    if (passes(item))
-                        kept.products.append(group.products[item - first]);
-                }
-                groups.append(std::move(kept));
+            } else if (!passing.isEmpty()) {
+                // The delivered items hold the group's items at the same places.
+                groups.append(StockManagementMaterialGroup{
+                    group.name, group.materialNumber, group.expanded,
+                    StockProductSelection(deliveredProducts, std::move(passing))});
             }
         }
 
-        Products products;
+        QList<qsizetype> shown;
         if (listView) {
             // Filtering the stably sorted list keeps it stably sorted.
             QList<bool> matched;
@@ -358,28 +351,22 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 for (qsizetype at : std::as_const(m_matches.products))
                     matched[at] = true;
             }
-            products.reserve(m_matches.products.size());
-            // Name order jumps about the items: each copy counts a reference
-            // in a record far from the last one, so the records a few places
-            // ahead are fetched while this one is copied.
-            const QList<qsizetype> &byName = m_byName[direction];
-            constexpr qsizetype kAhead = 8;
-            for (qsizetype k = 0; k < byName.size(); ++k) {
-                if (k + kAhead < byName.size())
-                    deliveredProducts[byName[k + kAhead]].prefetch();
-                const qsizetype at = byName[k];
+            shown.reserve(m_matches.products.size());
+            for (qsizetype at : std::as_const(m_byName[direction])) {
                 if ((allMatched || matched[at]) && passes(at))
-                    products.append(deliveredProducts[at]);
+                    shown.append(at);
             }
+        } else if (!selection) {
+            shown = m_matches.products;
         } else {
-            products.reserve(m_matches.products.size());
+            shown.reserve(m_matches.products.size());
             for (qsizetype at : std::as_const(m_matches.products)) {
                 if (passes(at))
-                    products.append(deliveredProducts[at]);
+                    shown.append(at);
             }
         }
         next.materialGroups = std::move(groups);
-        next.products = std::move(products);
+        next.products = StockProductSelection(deliveredProducts, std::move(shown));
     }
     if (!listView)
         sortGroups(*next.materialGroups, descending, m_groupNameRanks);
@@ -403,21 +390,16 @@ void StockManagementNotifier::setSelected(const QString &uniqueOrderId)
 {
     if (isDisposed() || !state().materialGroups)
         return;
-    const auto reselect = [&uniqueOrderId](Products &products) {
-        for (qsizetype i = 0; i < products.size(); ++i) {
-            const StockManagementProduct &product = products.at(i);
-            const bool wanted = product.uniqueOrderId() == uniqueOrderId;
-            if (product.selected() != wanted)
-                products[i] = product.withSelected(wanted);
-        }
+    const auto wanted = [&uniqueOrderId](const StockManagementProduct &product) {
+        return product.uniqueOrderId() == uniqueOrderId;
     };
     StockManagementState next = state();
     for (StockManagementMaterialGroup &group : *next.materialGroups)
-        reselect(group.products);
+        group.products = group.products.withSelectedWhere(wanted);
     // The shown rows stay as they are: rebuilding them from the groups would
     // drop the rows a search matched by cylinder number, the chosen one too.
     if (next.products)
-        reselect(*next.products);
+        next.products = next.products->withSelectedWhere(wanted);
     setState(std::move(next));
     sortList();
 }

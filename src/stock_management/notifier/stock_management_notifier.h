@@ -114,8 +114,6 @@ private:
     SearchTexts m_cylinderNumbers;
     QList<int> m_groupNameRank;
     QList<int> m_itemNameRank;
-    // Every delivered item in name order, made on first use per direction.
-    std::optional<QList<StockManagementProduct>> m_allByName[2];
 };
 
 // Made anew with the product repository (log-in, log-out); kept while

@@ -4,18 +4,25 @@
 
 namespace kestrio {
 
-void StockProductListModel::setProducts(QList<StockManagementProduct> products)
+void StockProductListModel::setProducts(StockProductSelection products)
 {
-    // The same list (shared) needs no update at all.
-    if (products.size() == m_products.size() && products.constData() == m_products.constData())
+    // The same picks (shared) need no update at all.
+    if (products.sharesPicksWith(m_products))
         return;
+    // Picks of one store: the same position is the same record, told
+    // without reading the item.
+    const bool sameStore = products.store().constData() == m_products.store().constData()
+                           && products.store().size() == m_products.store().size();
     replaceRows(
         products.size(),
         [&products](qsizetype row) {
             return Key{true, products.at(row).uniqueOrderId()};
         },
         [this, &products] { m_products = std::move(products); },
-        [this, &products](qsizetype row) { return products.at(row).sameData(m_products.at(row)); });
+        [this, &products, sameStore](qsizetype row) {
+            return (sameStore && products.positionAt(row) == m_products.positionAt(row))
+                   || products.at(row).sameData(m_products.at(row));
+        });
 }
 
 QVariant StockProductListModel::data(const QModelIndex &index, int role) const

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "stock_management/model/stock_management_product.h"
+#include "stock_management/model/stock_product_selection.h"
 #include "stock_management/widgets/stock_keyed_model.h"
-
-#include <QList>
 
 namespace kestrio {
 
@@ -13,8 +11,8 @@ class StockProductListModel : public StockKeyedModel {
 public:
     using StockKeyedModel::StockKeyedModel;
 
-    void setProducts(QList<StockManagementProduct> products);
-    [[nodiscard]] const QList<StockManagementProduct> &products() const { return m_products; }
+    void setProducts(StockProductSelection products);
+    [[nodiscard]] const StockProductSelection &products() const { return m_products; }
     [[nodiscard]] const StockManagementProduct &productAt(int row) const { return m_products.at(row); }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -27,7 +25,7 @@ protected:
     }
 
 private:
-    QList<StockManagementProduct> m_products;
+    StockProductSelection m_products;
 };
 
 } // namespace kestrio
