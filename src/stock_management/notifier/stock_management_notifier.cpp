@@ -26,25 +26,54 @@ using Products = QList<StockManagementProduct>;
 
 // Stable counting sort on the name rank: linear in the list and the number
 // of distinct names. Only the positions move; a list already in order is
-// left as it is (shared).
-void sortProducts(StockProductSelection &products, bool descending, int rankCount)
+// left as it is (shared). Picks of the delivered items take their ranks
+// from the delivery's table (itemRanks), not from the records far apart.
+void sortProducts(StockProductSelection &products, bool descending, int rankCount,
+                  const QList<StockManagementProduct> &delivered, const QList<int> &itemRanks)
 {
-    const auto key = [descending, rankCount](const StockManagementProduct &product) {
-        const int rank = product.keys().nameRank;
+    const bool byTable =
+        products.store().constData() == delivered.constData() && products.store().size() == itemRanks.size();
+    const int *ranks = itemRanks.constData();
+    const auto key = [&](qsizetype i) {
+        const int rank = byTable ? ranks[products.positionAt(i)] : products.at(i).keys().nameRank;
         return descending ? rankCount - 1 - rank : rank;
     };
-    const bool sorted = std::is_sorted(products.begin(), products.end(),
-                                       [&key](const auto &a, const auto &b) { return key(a) < key(b); });
+    QList<int> keys(products.size());
+    int *keyAt = keys.data();
+    bool sorted = true;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        keyAt[i] = key(i);
+        sorted = sorted && (i == 0 || keyAt[i - 1] <= keyAt[i]);
+    }
     if (sorted)
         return;
     QList<qsizetype> start(rankCount + 1, 0);
-    for (const StockManagementProduct &product : products)
-        ++start[key(product) + 1];
+    qsizetype *starts = start.data();
+    for (qsizetype i = 0; i < products.size(); ++i)
+        ++starts[keyAt[i] + 1];
     std::partial_sum(start.cbegin(), start.cend(), start.begin());
     QList<qsizetype> positions(products.size());
+    qsizetype *sortedAt = positions.data();
     for (qsizetype i = 0; i < products.size(); ++i)
-        positions[start[key(products.at(i))]++] = products.positionAt(i);
+        sortedAt[starts[keyAt[i]]++] = products.positionAt(i);
     products = StockProductSelection(products.store(), std::move(positions));
+}
+
+// The positions k → position(k) of the first `count` that pass, in order.
+// Written through a pointer: a QList's append and non-const [] are calls
+// that check for sharing, on every item of tens of thousands.
+template <typename Position, typename Pass>
+QList<qsizetype> positionsWhere(qsizetype count, const Position &position, const Pass &passes)
+{
+    QList<qsizetype> out(count);
+    qsizetype *end = out.data();
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype at = position(k);
+        if (passes(at))
+            *end++ = at;
+    }
+    out.resize(end - out.constData());
+    return out;
 }
 
 // Groups sort by their own name, whichever of their items the ship-to selection
@@ -259,37 +288,33 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             m_names.markContaining(text, nameFound);
             QList<bool> groupFound(deliveredGroups.size(), false);
             QList<bool> productFound(deliveredProducts.size(), false);
-            const auto groupMatch = [&](qsizetype at) {
-                return !deliveredGroups[at].products.isEmpty()
-                       && (groupFound[at] || nameFound[m_groupNameRank[at]]);
-            };
-            const auto productMatch = [&](qsizetype at) {
-                return productFound[at] || nameFound[m_itemNameRank[at]];
-            };
             if (narrow) {
                 m_materialNumbers.markContaining(text, m_matches.groups, groupFound);
                 m_cylinderNumbers.markContaining(text, m_matches.products, productFound);
-                for (qsizetype at : std::as_const(m_matches.groups)) {
-                    if (groupMatch(at))
-                        fresh.groups.append(at);
-                }
-                fresh.products.reserve(m_matches.products.size());
-                for (qsizetype at : std::as_const(m_matches.products)) {
-                    if (productMatch(at))
-                        fresh.products.append(at);
-                }
             } else {
                 m_materialNumbers.markContaining(text, groupFound);
                 m_cylinderNumbers.markContaining(text, productFound);
-                for (qsizetype at = 0; at < deliveredGroups.size(); ++at) {
-                    if (groupMatch(at))
-                        fresh.groups.append(at);
-                }
-                fresh.products.reserve(deliveredProducts.size());
-                for (qsizetype at = 0; at < deliveredProducts.size(); ++at) {
-                    if (productMatch(at))
-                        fresh.products.append(at);
-                }
+            }
+            const bool *names = nameFound.constData();
+            const bool *groupHit = groupFound.constData();
+            const bool *productHit = productFound.constData();
+            const int *groupName = m_groupNameRank.constData();
+            const int *productName = m_itemNameRank.constData();
+            const auto groupMatch = [&](qsizetype at) {
+                return !deliveredGroups[at].products.isEmpty() && (groupHit[at] || names[groupName[at]]);
+            };
+            const auto productMatch = [&](qsizetype at) { return productHit[at] || names[productName[at]]; };
+            if (narrow) {
+                const qsizetype *groups = m_matches.groups.constData();
+                const qsizetype *products = m_matches.products.constData();
+                fresh.groups = positionsWhere(
+                    m_matches.groups.size(), [groups](qsizetype k) { return groups[k]; }, groupMatch);
+                fresh.products = positionsWhere(
+                    m_matches.products.size(), [products](qsizetype k) { return products[k]; }, productMatch);
+            } else {
+                const auto each = [](qsizetype k) { return k; };
+                fresh.groups = positionsWhere(deliveredGroups.size(), each, groupMatch);
+                fresh.products = positionsWhere(deliveredProducts.size(), each, productMatch);
             }
         }
         m_matches = std::move(fresh);
@@ -314,7 +339,9 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                     allowed[*id] = true;
             }
         }
-        const auto passes = [&](qsizetype at) { return !selection || allowed[m_itemShipTo[at]]; };
+        const bool *allowedIds = allowed.constData();
+        const int *shipToOf = m_itemShipTo.constData();
+        const auto passes = [&](qsizetype at) { return !selection || allowedIds[shipToOf[at]]; };
 
         Groups groups;
         groups.reserve(m_matches.groups.size());
@@ -324,13 +351,9 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 groups.append(group);
                 continue;
             }
-            const qsizetype first = m_groupStart[at];
-            const qsizetype end = first + group.products.size();
-            QList<qsizetype> passing;
-            for (qsizetype item = first; item < end; ++item) {
-                if (passes(item))
-                    passing.append(item);
-            }
+            const qsizetype first = m_groupStart.at(at);
+            QList<qsizetype> passing = positionsWhere(
+                group.products.size(), [first](qsizetype k) { return first + k; }, passes);
             if (passing.size() == group.products.size()) {
                 groups.append(group);
             } else if (!passing.isEmpty()) {
@@ -342,28 +365,27 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         }
 
         QList<qsizetype> shown;
+        const qsizetype *matches = m_matches.products.constData();
         if (listView) {
             // Filtering the stably sorted list keeps it stably sorted.
             QList<bool> matched;
             const bool allMatched = m_matches.products.size() == deliveredProducts.size();
             if (!allMatched) {
                 matched.resize(deliveredProducts.size(), false);
-                for (qsizetype at : std::as_const(m_matches.products))
-                    matched[at] = true;
+                bool *marks = matched.data();
+                for (qsizetype k = 0; k < m_matches.products.size(); ++k)
+                    marks[matches[k]] = true;
             }
-            shown.reserve(m_matches.products.size());
-            for (qsizetype at : std::as_const(m_byName[direction])) {
-                if ((allMatched || matched[at]) && passes(at))
-                    shown.append(at);
-            }
+            const bool *isMatched = matched.constData();
+            const qsizetype *byName = m_byName[direction].constData();
+            shown = positionsWhere(
+                m_byName[direction].size(), [byName](qsizetype k) { return byName[k]; },
+                [&](qsizetype at) { return (allMatched || isMatched[at]) && passes(at); });
         } else if (!selection) {
             shown = m_matches.products;
         } else {
-            shown.reserve(m_matches.products.size());
-            for (qsizetype at : std::as_const(m_matches.products)) {
-                if (passes(at))
-                    shown.append(at);
-            }
+            shown = positionsWhere(
+                m_matches.products.size(), [matches](qsizetype k) { return matches[k]; }, passes);
         }
         next.materialGroups = std::move(groups);
         next.products = StockProductSelection(deliveredProducts, std::move(shown));
@@ -375,12 +397,12 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
 
 void StockManagementNotifier::sortList()
 {
-    if (isDisposed() || state().isLoading())
+    if (isDisposed() || state().isLoading() || !state().originalProducts)
         return;
     StockManagementState next = state();
     const bool descending = next.sortType == StockManagementSortType::nameDesc;
     if (next.viewType == StockManagementViewType::list)
-        sortProducts(*next.products, descending, m_nameCount);
+        sortProducts(*next.products, descending, m_nameCount, *next.originalProducts, m_itemNameRank);
     else
         sortGroups(*next.materialGroups, descending, m_groupNameRanks);
     setState(std::move(next));
