@@ -35,10 +35,11 @@ QStringList materialNumbers(const std::optional<QList<StockManagementMaterialGro
     return out;
 }
 
-QStringList cylinders(const std::optional<StockProductSelection> &products)
+QStringList cylinders(const std::optional<SharedRecordList<StockManagementProduct>> &products)
 {
     QStringList out;
-    for (const StockManagementProduct &product : products.value_or(StockProductSelection()))
+    for (const StockManagementProduct &product :
+         products.value_or(SharedRecordList<StockManagementProduct>()))
         out.append(product.cylinderNumber());
     return out;
 }

@@ -99,19 +99,19 @@ StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = f
     for (const Item &item : items)
         products.append(StockManagementProduct(product(item)));
     StockManagementMaterialGroup group;
-    group.products = std::move(products);
+    group.products = SharedRecordList<StockManagementProduct>(std::move(products));
     group.name = group.products.first().name();
     group.materialNumber = group.products.first().materialNumber();
     group.expanded = expanded;
     return group;
 }
 
-QList<StockManagementProduct> productsOf(const QStringList &cylinders)
+SharedRecordList<StockManagementProduct> productsOf(const QStringList &cylinders)
 {
     QList<StockManagementProduct> out;
     for (const QString &cylinder : cylinders)
         out.append(StockManagementProduct(product({u"Gas "_s + cylinder, u"M1"_s, cylinder})));
-    return out;
+    return SharedRecordList<StockManagementProduct>(std::move(out));
 }
 
 std::shared_ptr<UserDataNotifier> noUser()
@@ -228,7 +228,7 @@ void TestStockViews::listModelKeepsCurrentRowAndScroll()
     selected[60] = selected[60].withSelected(true);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
-    model.setProducts(selected);
+    model.setProducts(SharedRecordList<StockManagementProduct>(selected));
     QCOMPARE(layout.count(), 0);
     QCOMPARE(data.count(), 1);
     QVERIFY(model.productAt(60).selected());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "stock_management/model/stock_product_selection.h"
+#include "platform/records/shared_record_list.h"
+#include "stock_management/model/stock_management_product.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ struct StockManagementMaterialGroup {
     QString materialNumber;
     bool expanded = false;
     // Never empty in a shown state.
-    StockProductSelection products;
+    SharedRecordList<StockManagementProduct> products;
 
     // "StockManagementMaterialGroup(name: …, materialNumber: …, expanded: …, products: […])".
     [[nodiscard]] QString toString() const;

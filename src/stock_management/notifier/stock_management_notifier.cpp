@@ -24,25 +24,23 @@ namespace {
 using Groups = QList<StockManagementMaterialGroup>;
 using Products = QList<StockManagementProduct>;
 
+using Shown = SharedRecordList<StockManagementProduct>;
+
 // Stable counting sort on the name rank: linear in the list and the number
-// of distinct names. Only the positions move; a list already in order is
-// left as it is (shared). Picks of the delivered items take their ranks
-// from the delivery's table (itemRanks), not from the records far apart.
-void sortProducts(StockProductSelection &products, bool descending, int rankCount,
-                  const QList<StockManagementProduct> &delivered, const QList<int> &itemRanks)
+// of distinct names. Only positions move; a list already in order is left
+// as it is (shared). Picks of the delivered items take their ranks from the
+// delivery's table by slot, not from the records far apart.
+void sortProducts(Shown &products, bool descending, int rankCount, const Shown &delivered,
+                  const QList<int> &itemRanks)
 {
-    const bool byTable =
-        products.store().constData() == delivered.constData() && products.store().size() == itemRanks.size();
+    const bool byTable = products.store() == delivered.store() && itemRanks.size() == delivered.size();
     const int *ranks = itemRanks.constData();
-    const auto key = [&](qsizetype i) {
-        const int rank = byTable ? ranks[products.positionAt(i)] : products.at(i).keys().nameRank;
-        return descending ? rankCount - 1 - rank : rank;
-    };
     QList<int> keys(products.size());
     int *keyAt = keys.data();
     bool sorted = true;
     for (qsizetype i = 0; i < products.size(); ++i) {
-        keyAt[i] = key(i);
+        const int rank = byTable ? ranks[products.slotAt(i)] : products.at(i).keys().nameRank;
+        keyAt[i] = descending ? rankCount - 1 - rank : rank;
         sorted = sorted && (i == 0 || keyAt[i - 1] <= keyAt[i]);
     }
     if (sorted)
@@ -52,11 +50,25 @@ void sortProducts(StockProductSelection &products, bool descending, int rankCoun
     for (qsizetype i = 0; i < products.size(); ++i)
         ++starts[keyAt[i] + 1];
     std::partial_sum(start.cbegin(), start.cend(), start.begin());
-    QList<qsizetype> positions(products.size());
-    qsizetype *sortedAt = positions.data();
+    QList<qsizetype> order(products.size());
+    qsizetype *orderAt = order.data();
     for (qsizetype i = 0; i < products.size(); ++i)
-        sortedAt[starts[keyAt[i]]++] = products.positionAt(i);
-    products = StockProductSelection(products.store(), std::move(positions));
+        orderAt[starts[keyAt[i]]++] = i;
+    products = products.picked(order);
+}
+
+// Each item selected exactly when it is the one with that identifier; the
+// items that change are laid over the shared ones.
+Shown reselected(const Shown &products, const QString &uniqueOrderId)
+{
+    QList<std::pair<qsizetype, StockManagementProduct>> changes;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const StockManagementProduct &product = products.at(i);
+        const bool wanted = product.uniqueOrderId() == uniqueOrderId;
+        if (product.selected() != wanted)
+            changes.append({i, product.withSelected(wanted)});
+    }
+    return products.replaced(changes);
 }
 
 // The positions k → position(k) of the first `count` that pass, in order.
@@ -193,6 +205,7 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
         QSet<QString> selected;
     };
     QHash<QString, Carried> carried;
+    bool reselect = false;
     if (state().materialGroups) {
         for (const StockManagementMaterialGroup &group : *state().materialGroups) {
             Carried flags{group.expanded, {}};
@@ -210,16 +223,16 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
         if (flags == carried.cend())
             continue;
         group.expanded = flags->expanded;
-        if (flags->selected.isEmpty())
-            continue;
-        group.products = group.products.withSelectedWhere([&flags](const StockManagementProduct &item) {
-            return flags->selected.contains(item.uniqueOrderId());
-        });
-        for (qsizetype i = 0; i < group.products.size(); ++i) {
-            if (group.products.at(i).selected())
-                delivery.products[delivery.groupStart.at(g) + i] = group.products.at(i);
+        const qsizetype first = delivery.groupStart.at(g);
+        for (qsizetype at = first; at < first + group.products.size() && !flags->selected.isEmpty(); ++at) {
+            if (flags->selected.contains(delivery.products.at(at).uniqueOrderId())) {
+                delivery.products[at] = delivery.products.at(at).withSelected(true);
+                reselect = true;
+            }
         }
     }
+    if (reselect)
+        delivery.share();
 
     m_nameCount = delivery.nameCount;
     m_matches = Matches{};
@@ -232,13 +245,16 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
     m_cylinderNumbers = std::move(delivery.cylinderNumbers);
     m_groupNameRank = std::move(delivery.groupNameRank);
     m_itemNameRank = std::move(delivery.itemNameRank);
-    for (int direction = 0; direction < 2; ++direction)
+    for (int direction = 0; direction < 2; ++direction) {
         m_byName[direction] = std::move(delivery.byName[direction]);
+        m_allByName[direction].reset();
+    }
+    m_delivered = delivery.shared;
     StockManagementState next = state();
     next.originalMaterialGroups = delivery.groups;
     next.materialGroups = std::move(delivery.groups);
     next.originalProducts = delivery.products;
-    next.products = std::move(delivery.products);
+    next.products = std::move(delivery.shared);
     // Published once, filtered and sorted.
     setState(filtered(std::move(next)));
 }
@@ -327,8 +343,14 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
     if (!selection && m_matches.groups.size() == deliveredGroups.size()
         && m_matches.products.size() == deliveredProducts.size()) {
         next.materialGroups = deliveredGroups;
-        next.products = listView ? StockProductSelection(deliveredProducts, m_byName[direction])
-                                 : StockProductSelection(deliveredProducts);
+        if (listView) {
+            std::optional<Shown> &all = m_allByName[direction];
+            if (!all)
+                all = m_delivered.picked(m_byName[direction]);
+            next.products = *all;
+        } else {
+            next.products = m_delivered;
+        }
     } else {
         // Ship-to addresses nobody delivered to select nothing.
         QList<bool> allowed(m_shipToIds.size(), false);
@@ -358,9 +380,8 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 groups.append(group);
             } else if (!passing.isEmpty()) {
                 // The delivered items hold the group's items at the same places.
-                groups.append(StockManagementMaterialGroup{
-                    group.name, group.materialNumber, group.expanded,
-                    StockProductSelection(deliveredProducts, std::move(passing))});
+                groups.append(StockManagementMaterialGroup{group.name, group.materialNumber, group.expanded,
+                                                           m_delivered.picked(std::move(passing))});
             }
         }
 
@@ -388,7 +409,7 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 m_matches.products.size(), [matches](qsizetype k) { return matches[k]; }, passes);
         }
         next.materialGroups = std::move(groups);
-        next.products = StockProductSelection(deliveredProducts, std::move(shown));
+        next.products = m_delivered.picked(std::move(shown));
     }
     if (!listView)
         sortGroups(*next.materialGroups, descending, m_groupNameRanks);
@@ -397,12 +418,12 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
 
 void StockManagementNotifier::sortList()
 {
-    if (isDisposed() || state().isLoading() || !state().originalProducts)
+    if (isDisposed() || state().isLoading())
         return;
     StockManagementState next = state();
     const bool descending = next.sortType == StockManagementSortType::nameDesc;
     if (next.viewType == StockManagementViewType::list)
-        sortProducts(*next.products, descending, m_nameCount, *next.originalProducts, m_itemNameRank);
+        sortProducts(*next.products, descending, m_nameCount, m_delivered, m_itemNameRank);
     else
         sortGroups(*next.materialGroups, descending, m_groupNameRanks);
     setState(std::move(next));
@@ -412,16 +433,13 @@ void StockManagementNotifier::setSelected(const QString &uniqueOrderId)
 {
     if (isDisposed() || !state().materialGroups)
         return;
-    const auto wanted = [&uniqueOrderId](const StockManagementProduct &product) {
-        return product.uniqueOrderId() == uniqueOrderId;
-    };
     StockManagementState next = state();
     for (StockManagementMaterialGroup &group : *next.materialGroups)
-        group.products = group.products.withSelectedWhere(wanted);
+        group.products = reselected(group.products, uniqueOrderId);
     // The shown rows stay as they are: rebuilding them from the groups would
     // drop the rows a search matched by cylinder number, the chosen one too.
     if (next.products)
-        next.products = next.products->withSelectedWhere(wanted);
+        next.products = reselected(*next.products, uniqueOrderId);
     setState(std::move(next));
     sortList();
 }

@@ -4,15 +4,14 @@
 
 namespace kestrio {
 
-void StockProductListModel::setProducts(StockProductSelection products)
+void StockProductListModel::setProducts(SharedRecordList<StockManagementProduct> products)
 {
-    // The same picks (shared) need no update at all.
-    if (products.sharesPicksWith(m_products))
+    // The same list (shared) needs no update at all.
+    if (products.sameData(m_products))
         return;
-    // Picks of one store: the same position is the same record, told
-    // without reading the item.
-    const bool sameStore = products.store().constData() == m_products.store().constData()
-                           && products.store().size() == m_products.store().size();
+    // Picks of one store: the same slot is the same record, told without
+    // reading the item.
+    const bool sameStore = products.store() == m_products.store();
     replaceRows(
         products.size(),
         [&products](qsizetype row) {
@@ -20,7 +19,8 @@ void StockProductListModel::setProducts(StockProductSelection products)
         },
         [this, &products] { m_products = std::move(products); },
         [this, &products, sameStore](qsizetype row) {
-            return (sameStore && products.positionAt(row) == m_products.positionAt(row))
+            return (sameStore && products.slotAt(row) == m_products.slotAt(row) && products.isStoreRecord(row)
+                    && m_products.isStoreRecord(row))
                    || products.at(row).sameData(m_products.at(row));
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "stock_management/model/stock_product_selection.h"
+#include "platform/records/shared_record_list.h"
+#include "stock_management/model/stock_management_product.h"
 #include "stock_management/widgets/stock_keyed_model.h"
 
 namespace kestrio {
@@ -11,8 +12,8 @@ class StockProductListModel : public StockKeyedModel {
 public:
     using StockKeyedModel::StockKeyedModel;
 
-    void setProducts(StockProductSelection products);
-    [[nodiscard]] const StockProductSelection &products() const { return m_products; }
+    void setProducts(SharedRecordList<StockManagementProduct> products);
+    [[nodiscard]] const SharedRecordList<StockManagementProduct> &products() const { return m_products; }
     [[nodiscard]] const StockManagementProduct &productAt(int row) const { return m_products.at(row); }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -25,7 +26,7 @@ protected:
     }
 
 private:
-    StockProductSelection m_products;
+    SharedRecordList<StockManagementProduct> m_products;
 };
 
 } // namespace kestrio
