@@ -379,7 +379,8 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             if (passing.size() == group.products.size()) {
                 groups.append(group);
             } else if (!passing.isEmpty()) {
-                // The delivered items hold the group's items at the same places.
+                // A delivered group's items are a run of the delivered items:
+                // those that pass are picked from them where they stand.
                 groups.append(StockManagementMaterialGroup{group.name, group.materialNumber, group.expanded,
                                                            m_delivered.picked(std::move(passing))});
             }
