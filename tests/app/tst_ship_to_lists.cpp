@@ -17,7 +17,8 @@ namespace {
 QStringList cylinders(const StockManagementState &state)
 {
     QStringList out;
-    for (const StockManagementProduct &product : state.products.value_or(QList<StockManagementProduct>()))
+    for (const StockManagementProduct &product :
+         state.products.value_or(SharedRecordList<StockManagementProduct>()))
         out.append(product.cylinderNumber());
     return out;
 }

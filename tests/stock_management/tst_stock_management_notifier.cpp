@@ -35,10 +35,11 @@ QStringList materialNumbers(const std::optional<QList<StockManagementMaterialGro
     return out;
 }
 
-QStringList cylinders(const std::optional<QList<StockManagementProduct>> &products)
+QStringList cylinders(const std::optional<SharedRecordList<StockManagementProduct>> &products)
 {
     QStringList out;
-    for (const StockManagementProduct &product : products.value_or(QList<StockManagementProduct>()))
+    for (const StockManagementProduct &product :
+         products.value_or(SharedRecordList<StockManagementProduct>()))
         out.append(product.cylinderNumber());
     return out;
 }
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void searchRules_data();
     void searchRules();
     void aLargeDeliveryIsBuiltAsOnTheUiThread();
+    void narrowingSearchMatchesFullSearch_data();
     void narrowingSearchMatchesFullSearch();
     void beforeFirstDeliveryNothingHappens();
     void sortIsCaseSensitiveAndStable_data();
@@ -127,18 +129,48 @@ void TestStockManagementNotifier::searchRules()
     }
 }
 
+void TestStockManagementNotifier::narrowingSearchMatchesFullSearch_data()
+{
+    QTest::addColumn<bool>("listView");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<std::optional<QStringList>>("shipTo");
+    QTest::newRow("list") << true << false << std::optional<QStringList>();
+    QTest::newRow("cards") << false << false << std::optional<QStringList>();
+    QTest::newRow("list, descending") << true << true << std::optional<QStringList>();
+    QTest::newRow("cards, descending") << false << true << std::optional<QStringList>();
+    QTest::newRow("list, one ship-to") << true << false << std::optional<QStringList>(QStringList{u"S1"_s});
+    QTest::newRow("cards, one ship-to, descending")
+        << false << true << std::optional<QStringList>(QStringList{u"S1"_s});
+}
+
 void TestStockManagementNotifier::narrowingSearchMatchesFullSearch()
 {
-    // Typing on narrows the last matches; deleting searches everything again.
-    StockManagementNotifier typed(userWith(std::nullopt));
+    QFETCH(bool, listView);
+    QFETCH(bool, descending);
+    QFETCH(std::optional<QStringList>, shipTo);
+    const auto setUp = [&](StockManagementNotifier &notifier, UserDataNotifier &users) {
+        if (listView != (notifier.state().viewType == StockManagementViewType::list))
+            notifier.toggleViewType();
+        if (descending)
+            notifier.setSortType(StockManagementSortType::nameDesc);
+        UserData user = *users.state();
+        user.selectedShipToParties = shipTo;
+        users.setUserData(user);
+        notifier.filter();
+    };
+    // Typing on narrows the last matches, made before the view, sort and
+    // ship-to changed; deleting searches everything again.
+    auto typedUsers = userWith(std::nullopt);
+    StockManagementNotifier typed(typedUsers);
     typed.receive(groups(kStock));
-    typed.toggleViewType();
-    for (const QString &text : {QStringLiteral("o"), QStringLiteral("ox"), QStringLiteral("oxy"),
-                                QStringLiteral("o"), QStringLiteral("-"), QStringLiteral("x-")}) {
+    typed.setSearchText(u"o"_s);
+    setUp(typed, *typedUsers);
+    for (const QString &text : {u"o"_s, u"ox"_s, u"oxy"_s, u"o"_s, u"-"_s, u"x-"_s, u"x-1"_s}) {
         typed.setSearchText(text);
-        StockManagementNotifier fresh(userWith(std::nullopt));
+        auto freshUsers = userWith(std::nullopt);
+        StockManagementNotifier fresh(freshUsers);
         fresh.receive(groups(kStock));
-        fresh.toggleViewType();
+        setUp(fresh, *freshUsers);
         fresh.setSearchText(text);
         QCOMPARE(typed.state(), fresh.state());
     }
@@ -469,6 +501,24 @@ void TestStockManagementNotifier::selectingKeepsShownRows()
     QVERIFY(notifier.state().products->first().selected());
     notifier.setSelected(u"U-C-17"_s);
     QVERIFY(!notifier.state().products->first().selected());
+
+    // A card that the ship-to selection cut shows a part of the delivered
+    // items: selecting in it leaves the delivered items as they came.
+    auto users = userWith(QStringList{u"S1"_s});
+    StockManagementNotifier cards(users);
+    cards.receive(groups(kStock));
+    cards.setSearchText(u"ox"_s);
+    cards.setSelected(u"U-C-17"_s);
+    QCOMPARE(cards.state().materialGroups->size(), 1);
+    const StockManagementMaterialGroup &oxygen = cards.state().materialGroups->first();
+    QCOMPARE(oxygen.materialNumber, u"M100"_s);
+    QCOMPARE(oxygen.products.size(), 1);
+    QVERIFY(oxygen.products.first().selected());
+    QCOMPARE(cylinders(cards.state().products), (QStringList{u"C-17"_s, u"OX-9"_s}));
+    QVERIFY(cards.state().products->first().selected());
+    QVERIFY(!cards.state().products->last().selected());
+    for (const StockManagementProduct &item : *cards.state().originalProducts)
+        QVERIFY(!item.selected());
 }
 
 void TestStockManagementNotifier::lookUpSearchesWholeStock()

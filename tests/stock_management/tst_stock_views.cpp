@@ -95,21 +95,23 @@ private:
 
 StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
 {
-    StockManagementMaterialGroup group;
+    QList<StockManagementProduct> products;
     for (const Item &item : items)
-        group.products.append(StockManagementProduct(product(item)));
+        products.append(StockManagementProduct(product(item)));
+    StockManagementMaterialGroup group;
+    group.products = SharedRecordList<StockManagementProduct>(std::move(products));
     group.name = group.products.first().name();
     group.materialNumber = group.products.first().materialNumber();
     group.expanded = expanded;
     return group;
 }
 
-QList<StockManagementProduct> productsOf(const QStringList &cylinders)
+SharedRecordList<StockManagementProduct> productsOf(const QStringList &cylinders)
 {
     QList<StockManagementProduct> out;
     for (const QString &cylinder : cylinders)
         out.append(StockManagementProduct(product({u"Gas "_s + cylinder, u"M1"_s, cylinder})));
-    return out;
+    return SharedRecordList<StockManagementProduct>(std::move(out));
 }
 
 std::shared_ptr<UserDataNotifier> noUser()
@@ -222,11 +224,11 @@ void TestStockViews::listModelKeepsCurrentRowAndScroll()
     QCOMPARE(view.verticalScrollBar()->value(), scrolled);
 
     // A change of the selected flag alone keeps every row.
-    QList<StockManagementProduct> selected = model.products();
+    QList<StockManagementProduct> selected = model.products().toList();
     selected[60] = selected[60].withSelected(true);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
-    model.setProducts(selected);
+    model.setProducts(SharedRecordList<StockManagementProduct>(selected));
     QCOMPARE(layout.count(), 0);
     QCOMPARE(data.count(), 1);
     QVERIFY(model.productAt(60).selected());

@@ -176,6 +176,18 @@ public:
         return result;
     }
 
+    // The same; on a list that is its store from the start the indexes are
+    // the slots, so they are taken over instead of copied.
+    [[nodiscard]] SharedRecordList picked(QList<qsizetype> &&indexes) const
+    {
+        if (m_slots || m_offset != 0 || indexes.size() == m_count)
+            return picked(std::as_const(indexes));
+        SharedRecordList result = *this;
+        result.m_count = indexes.size();
+        result.m_slots = std::make_shared<const QList<qsizetype>>(std::move(indexes));
+        return result;
+    }
+
     // A copy in which the records at these indexes are replaced. A
     // replacement belongs to the element's slot: lists picked from the
     // result keep it, lists picked before do not see it.

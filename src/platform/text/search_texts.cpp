@@ -29,6 +29,7 @@ void SearchTexts::markContaining(QStringView needle, QList<bool> &found) const
     // One pass over the whole buffer; a match that runs over a text's end
     // does not count, and a text found once needs no further look.
     const QStringView all(m_characters);
+    bool *marks = found.data();
     qsizetype text = 0;
     qsizetype from = 0;
     while (text < m_ends.size()) {
@@ -38,7 +39,7 @@ void SearchTexts::markContaining(QStringView needle, QList<bool> &found) const
         while (m_ends.at(text) <= at)
             ++text;
         if (at + needle.size() <= m_ends.at(text))
-            found[text] = true;
+            marks[text] = true;
         from = m_ends.at(text);
         ++text;
     }
@@ -46,9 +47,10 @@ void SearchTexts::markContaining(QStringView needle, QList<bool> &found) const
 
 void SearchTexts::markContaining(QStringView needle, const QList<qsizetype> &among, QList<bool> &found) const
 {
+    bool *marks = found.data();
     for (const qsizetype i : among) {
         if (at(i).contains(needle))
-            found[i] = true;
+            marks[i] = true;
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace kestrio {
 
-StockItemCounts StockItemCounts::of(const QList<StockManagementProduct> &products)
+StockItemCounts StockItemCounts::of(const SharedRecordList<StockManagementProduct> &products)
 {
     StockItemCounts counts;
     counts.total = static_cast<int>(products.size());

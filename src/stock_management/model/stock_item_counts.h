@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/records/shared_record_list.h"
 #include "stock_management/model/stock_management_product.h"
-
-#include <QList>
 
 namespace kestrio {
 
@@ -13,7 +12,7 @@ struct StockItemCounts {
     int inUse = 0;
     int empty = 0;
 
-    [[nodiscard]] static StockItemCounts of(const QList<StockManagementProduct> &products);
+    [[nodiscard]] static StockItemCounts of(const SharedRecordList<StockManagementProduct> &products);
 
     bool operator==(const StockItemCounts &) const = default;
 };

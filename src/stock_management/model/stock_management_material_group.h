@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/records/shared_record_list.h"
 #include "stock_management/model/stock_management_product.h"
 
-#include <QList>
 #include <QString>
 
 namespace kestrio {
@@ -14,7 +14,7 @@ struct StockManagementMaterialGroup {
     QString materialNumber;
     bool expanded = false;
     // Never empty in a shown state.
-    QList<StockManagementProduct> products;
+    SharedRecordList<StockManagementProduct> products;
 
     // "StockManagementMaterialGroup(name: …, materialNumber: …, expanded: …, products: […])".
     [[nodiscard]] QString toString() const;

@@ -62,16 +62,6 @@ public:
     [[nodiscard]] bool sameData(const StockManagementProduct &other) const { return d == other.d; }
     // The item record's address: equal for the very same record while a copy of it is kept.
     [[nodiscard]] const void *identity() const { return d.get(); }
-    // Asks for the record's memory (with its reference count, just before it)
-    // ahead of a copy, when copying many scattered items.
-    void prefetch() const
-    {
-#if defined(__GNUC__)
-        __builtin_prefetch(d.get());
-        __builtin_prefetch(reinterpret_cast<const char *>(d.get()) - sizeof(void *));
-#endif
-    }
-
     bool operator==(const StockManagementProduct &other) const;
 
     // "StockManagementProduct(name: ..., ..., customerOrderNumber: ...)".

@@ -6,13 +6,13 @@ namespace kestrio {
 
 namespace {
 
-template <typename T> QString listText(const std::optional<QList<T>> &list)
+template <typename List> QString listText(const std::optional<List> &list)
 {
     if (!list)
         return QStringLiteral("null");
     QStringList texts;
     texts.reserve(list->size());
-    for (const T &element : *list)
+    for (const auto &element : *list)
         texts.append(element.toString());
     return QLatin1Char('[') + texts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }

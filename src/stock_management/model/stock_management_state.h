@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/model/stock_management_sort_type.h"
+#include "platform/records/shared_record_list.h"
 #include "stock_management/model/stock_management_material_group.h"
 #include "stock_management/model/stock_management_product.h"
 #include "stock_management/model/stock_management_view_type.h"
@@ -19,7 +20,8 @@ struct StockManagementState {
     StockManagementViewType viewType = StockManagementViewType::card;
     StockManagementSortType sortType = StockManagementSortType::nameAsc;
     std::optional<QList<StockManagementMaterialGroup>> materialGroups;
-    std::optional<QList<StockManagementProduct>> products;
+    // Picked out of the delivered items by position: a search copies no item.
+    std::optional<SharedRecordList<StockManagementProduct>> products;
     std::optional<QList<StockManagementMaterialGroup>> originalMaterialGroups;
     // Every item of the delivered groups, group after group.
     std::optional<QList<StockManagementProduct>> originalProducts;

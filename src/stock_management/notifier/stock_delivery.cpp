@@ -39,7 +39,7 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
             continue;
         StockManagementMaterialGroup made;
         made.materialNumber = group.first().materialNumber();
-        made.products.reserve(group.size());
+        const qsizetype start = out.products.size();
         const QString materialLower = made.materialNumber.toLower();
         for (const FullProduct &item : group) {
             const int nameAt = itemNames[position++];
@@ -47,14 +47,14 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
                                               nameAt};
             out.cylinderNumbers.append(keys.cylinderNumberLower);
             out.itemNameRank.append(nameAt);
-            made.products.append(StockManagementProduct(item, false, std::move(keys)));
+            out.products.append(StockManagementProduct(item, false, std::move(keys)));
         }
-        made.name = made.products.first().name();
-        out.groupNameRanks.insert(made.materialNumber, made.products.first().keys().nameRank);
-        out.groupNameRank.append(made.products.first().keys().nameRank);
+        const StockManagementProduct &first = out.products.at(start);
+        made.name = first.name();
+        out.groupNameRanks.insert(made.materialNumber, first.keys().nameRank);
+        out.groupNameRank.append(first.keys().nameRank);
         out.materialNumbers.append(materialLower);
-        out.groupStart.append(out.products.size());
-        out.products.append(made.products);
+        out.groupStart.append(start);
         out.groups.append(std::move(made));
     }
 
@@ -79,7 +79,17 @@ StockDelivery StockDelivery::of(const FullProductGroups &delivered)
         }
         out.byName[direction] = stableOrderByKey(keys, out.nameCount);
     }
+    out.share();
     return out;
+}
+
+void StockDelivery::share()
+{
+    shared = SharedRecordList<StockManagementProduct>(products);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const qsizetype end = g + 1 < groups.size() ? groupStart.at(g + 1) : products.size();
+        groups[g].products = shared.mid(groupStart.at(g), end - groupStart.at(g));
+    }
 }
 
 } // namespace kestrio

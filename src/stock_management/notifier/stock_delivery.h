@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/records/shared_record_list.h"
 #include "platform/text/search_texts.h"
 #include "repo/repositories/product_lists.h"
 #include "stock_management/model/stock_management_material_group.h"
@@ -20,6 +21,9 @@ struct StockDelivery {
     QList<StockManagementMaterialGroup> groups;
     // Every item of the groups, group after group.
     QList<StockManagementProduct> products;
+    // The same items as one shared store: each group's items are a run of
+    // it, and what a search shows is picked from it.
+    SharedRecordList<StockManagementProduct> shared;
     // Where each group starts among the items.
     QList<qsizetype> groupStart;
     // The number of distinct names, the rank of each group's name by
@@ -40,6 +44,8 @@ struct StockDelivery {
     QList<int> itemNameRank;
 
     [[nodiscard]] static StockDelivery of(const FullProductGroups &delivered);
+    // Makes the shared store anew from the items (after some were replaced).
+    void share();
 };
 
 } // namespace kestrio

@@ -24,26 +24,68 @@ namespace {
 using Groups = QList<StockManagementMaterialGroup>;
 using Products = QList<StockManagementProduct>;
 
+using Shown = SharedRecordList<StockManagementProduct>;
+
 // Stable counting sort on the name rank: linear in the list and the number
-// of distinct names. A list already in order is left as it is (shared).
-void sortProducts(Products &products, bool descending, int rankCount)
+// of distinct names. Only positions move; a list already in order is left
+// as it is (shared). Picks of the delivered items take their ranks from the
+// delivery's table by slot, not from the records far apart.
+void sortProducts(Shown &products, bool descending, int rankCount, const Shown &delivered,
+                  const QList<int> &itemRanks)
 {
-    const auto key = [descending, rankCount](const StockManagementProduct &product) {
-        const int rank = product.keys().nameRank;
-        return descending ? rankCount - 1 - rank : rank;
-    };
-    const bool sorted = std::is_sorted(products.cbegin(), products.cend(),
-                                       [&key](const auto &a, const auto &b) { return key(a) < key(b); });
+    const bool byTable = products.store() == delivered.store() && itemRanks.size() == delivered.size();
+    const int *ranks = itemRanks.constData();
+    QList<int> keys(products.size());
+    int *keyAt = keys.data();
+    bool sorted = true;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const int rank = byTable ? ranks[products.slotAt(i)] : products.at(i).keys().nameRank;
+        keyAt[i] = descending ? rankCount - 1 - rank : rank;
+        sorted = sorted && (i == 0 || keyAt[i - 1] <= keyAt[i]);
+    }
     if (sorted)
         return;
     QList<qsizetype> start(rankCount + 1, 0);
-    for (const StockManagementProduct &product : std::as_const(products))
-        ++start[key(product) + 1];
+    qsizetype *starts = start.data();
+    for (qsizetype i = 0; i < products.size(); ++i)
+        ++starts[keyAt[i] + 1];
     std::partial_sum(start.cbegin(), start.cend(), start.begin());
-    Products result(products.size());
-    for (const StockManagementProduct &product : std::as_const(products))
-        result[start[key(product)]++] = product;
-    products = std::move(result);
+    QList<qsizetype> order(products.size());
+    qsizetype *orderAt = order.data();
+    for (qsizetype i = 0; i < products.size(); ++i)
+        orderAt[starts[keyAt[i]]++] = i;
+    products = products.picked(order);
+}
+
+// Each item selected exactly when it is the one with that identifier; the
+// items that change are laid over the shared ones.
+Shown reselected(const Shown &products, const QString &uniqueOrderId)
+{
+    QList<std::pair<qsizetype, StockManagementProduct>> changes;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const StockManagementProduct &product = products.at(i);
+        const bool wanted = product.uniqueOrderId() == uniqueOrderId;
+        if (product.selected() != wanted)
+            changes.append({i, product.withSelected(wanted)});
+    }
+    return products.replaced(changes);
+}
+
+// The positions k → position(k) of the first `count` that pass, in order.
+// Written through a pointer: a QList's append and non-const [] are calls
+// that check for sharing, on every item of tens of thousands.
+template <typename Position, typename Pass>
+QList<qsizetype> positionsWhere(qsizetype count, const Position &position, const Pass &passes)
+{
+    QList<qsizetype> out(count);
+    qsizetype *end = out.data();
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype at = position(k);
+        if (passes(at))
+            *end++ = at;
+    }
+    out.resize(end - out.constData());
+    return out;
 }
 
 // Groups sort by their own name, whichever of their items the ship-to selection
@@ -163,6 +205,7 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
         QSet<QString> selected;
     };
     QHash<QString, Carried> carried;
+    bool reselect = false;
     if (state().materialGroups) {
         for (const StockManagementMaterialGroup &group : *state().materialGroups) {
             Carried flags{group.expanded, {}};
@@ -180,13 +223,16 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
         if (flags == carried.cend())
             continue;
         group.expanded = flags->expanded;
-        for (qsizetype i = 0; i < group.products.size() && !flags->selected.isEmpty(); ++i) {
-            if (flags->selected.contains(group.products.at(i).uniqueOrderId())) {
-                group.products[i] = group.products.at(i).withSelected(true);
-                delivery.products[delivery.groupStart.at(g) + i] = group.products.at(i);
+        const qsizetype first = delivery.groupStart.at(g);
+        for (qsizetype at = first; at < first + group.products.size() && !flags->selected.isEmpty(); ++at) {
+            if (flags->selected.contains(delivery.products.at(at).uniqueOrderId())) {
+                delivery.products[at] = delivery.products.at(at).withSelected(true);
+                reselect = true;
             }
         }
     }
+    if (reselect)
+        delivery.share();
 
     m_nameCount = delivery.nameCount;
     m_matches = Matches{};
@@ -203,11 +249,12 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
         m_byName[direction] = std::move(delivery.byName[direction]);
         m_allByName[direction].reset();
     }
+    m_delivered = delivery.shared;
     StockManagementState next = state();
     next.originalMaterialGroups = delivery.groups;
     next.materialGroups = std::move(delivery.groups);
     next.originalProducts = delivery.products;
-    next.products = std::move(delivery.products);
+    next.products = std::move(delivery.shared);
     // Published once, filtered and sorted.
     setState(filtered(std::move(next)));
 }
@@ -257,37 +304,33 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             m_names.markContaining(text, nameFound);
             QList<bool> groupFound(deliveredGroups.size(), false);
             QList<bool> productFound(deliveredProducts.size(), false);
-            const auto groupMatch = [&](qsizetype at) {
-                return !deliveredGroups[at].products.isEmpty()
-                       && (groupFound[at] || nameFound[m_groupNameRank[at]]);
-            };
-            const auto productMatch = [&](qsizetype at) {
-                return productFound[at] || nameFound[m_itemNameRank[at]];
-            };
             if (narrow) {
                 m_materialNumbers.markContaining(text, m_matches.groups, groupFound);
                 m_cylinderNumbers.markContaining(text, m_matches.products, productFound);
-                for (qsizetype at : std::as_const(m_matches.groups)) {
-                    if (groupMatch(at))
-                        fresh.groups.append(at);
-                }
-                fresh.products.reserve(m_matches.products.size());
-                for (qsizetype at : std::as_const(m_matches.products)) {
-                    if (productMatch(at))
-                        fresh.products.append(at);
-                }
             } else {
                 m_materialNumbers.markContaining(text, groupFound);
                 m_cylinderNumbers.markContaining(text, productFound);
-                for (qsizetype at = 0; at < deliveredGroups.size(); ++at) {
-                    if (groupMatch(at))
-                        fresh.groups.append(at);
-                }
-                fresh.products.reserve(deliveredProducts.size());
-                for (qsizetype at = 0; at < deliveredProducts.size(); ++at) {
-                    if (productMatch(at))
-                        fresh.products.append(at);
-                }
+            }
+            const bool *names = nameFound.constData();
+            const bool *groupHit = groupFound.constData();
+            const bool *productHit = productFound.constData();
+            const int *groupName = m_groupNameRank.constData();
+            const int *productName = m_itemNameRank.constData();
+            const auto groupMatch = [&](qsizetype at) {
+                return !deliveredGroups[at].products.isEmpty() && (groupHit[at] || names[groupName[at]]);
+            };
+            const auto productMatch = [&](qsizetype at) { return productHit[at] || names[productName[at]]; };
+            if (narrow) {
+                const qsizetype *groups = m_matches.groups.constData();
+                const qsizetype *products = m_matches.products.constData();
+                fresh.groups = positionsWhere(
+                    m_matches.groups.size(), [groups](qsizetype k) { return groups[k]; }, groupMatch);
+                fresh.products = positionsWhere(
+                    m_matches.products.size(), [products](qsizetype k) { return products[k]; }, productMatch);
+            } else {
+                const auto each = [](qsizetype k) { return k; };
+                fresh.groups = positionsWhere(deliveredGroups.size(), each, groupMatch);
+                fresh.products = positionsWhere(deliveredProducts.size(), each, productMatch);
             }
         }
         m_matches = std::move(fresh);
@@ -301,14 +344,12 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         && m_matches.products.size() == deliveredProducts.size()) {
         next.materialGroups = deliveredGroups;
         if (listView) {
-            std::optional<Products> &all = m_allByName[direction];
-            if (!all) {
-                all = deliveredProducts;
-                sortProducts(*all, descending, m_nameCount);
-            }
+            std::optional<Shown> &all = m_allByName[direction];
+            if (!all)
+                all = m_delivered.picked(m_byName[direction]);
             next.products = *all;
         } else {
-            next.products = deliveredProducts;
+            next.products = m_delivered;
         }
     } else {
         // Ship-to addresses nobody delivered to select nothing.
@@ -320,7 +361,9 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                     allowed[*id] = true;
             }
         }
-        const auto passes = [&](qsizetype at) { return !selection || allowed[m_itemShipTo[at]]; };
+        const bool *allowedIds = allowed.constData();
+        const int *shipToOf = m_itemShipTo.constData();
+        const auto passes = [&](qsizetype at) { return !selection || allowedIds[shipToOf[at]]; };
 
         Groups groups;
         groups.reserve(m_matches.groups.size());
@@ -330,56 +373,44 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 groups.append(group);
                 continue;
             }
-            const qsizetype first = m_groupStart[at];
-            const qsizetype end = first + group.products.size();
-            qsizetype passing = 0;
-            for (qsizetype item = first; item < end; ++item)
-                passing += passes(item) ? 1 : 0;
-            if (passing == group.products.size()) {
+            const qsizetype first = m_groupStart.at(at);
+            QList<qsizetype> passing = positionsWhere(
+                group.products.size(), [first](qsizetype k) { return first + k; }, passes);
+            if (passing.size() == group.products.size()) {
                 groups.append(group);
-            } else if (passing > 0) {
-                StockManagementMaterialGroup kept{group.name, group.materialNumber, group.expanded, {}};
-                kept.products.reserve(passing);
-                for (qsizetype item = first; item < end; ++item) {
-                    if (passes(item))
-                        kept.products.append(group.products[item - first]);
-                }
-                groups.append(std::move(kept));
+            } else if (!passing.isEmpty()) {
+                // A delivered group's items are a run of the delivered items:
+                // those that pass are picked from them where they stand.
+                groups.append(StockManagementMaterialGroup{group.name, group.materialNumber, group.expanded,
+                                                           m_delivered.picked(std::move(passing))});
             }
         }
 
-        Products products;
+        QList<qsizetype> shown;
+        const qsizetype *matches = m_matches.products.constData();
         if (listView) {
             // Filtering the stably sorted list keeps it stably sorted.
             QList<bool> matched;
             const bool allMatched = m_matches.products.size() == deliveredProducts.size();
             if (!allMatched) {
                 matched.resize(deliveredProducts.size(), false);
-                for (qsizetype at : std::as_const(m_matches.products))
-                    matched[at] = true;
+                bool *marks = matched.data();
+                for (qsizetype k = 0; k < m_matches.products.size(); ++k)
+                    marks[matches[k]] = true;
             }
-            products.reserve(m_matches.products.size());
-            // Name order jumps about the items: each copy counts a reference
-            // in a record far from the last one, so the records a few places
-            // ahead are fetched while this one is copied.
-            const QList<qsizetype> &byName = m_byName[direction];
-            constexpr qsizetype kAhead = 8;
-            for (qsizetype k = 0; k < byName.size(); ++k) {
-                if (k + kAhead < byName.size())
-                    deliveredProducts[byName[k + kAhead]].prefetch();
-                const qsizetype at = byName[k];
-                if ((allMatched || matched[at]) && passes(at))
-                    products.append(deliveredProducts[at]);
-            }
+            const bool *isMatched = matched.constData();
+            const qsizetype *byName = m_byName[direction].constData();
+            shown = positionsWhere(
+                m_byName[direction].size(), [byName](qsizetype k) { return byName[k]; },
+                [&](qsizetype at) { return (allMatched || isMatched[at]) && passes(at); });
+        } else if (!selection) {
+            shown = m_matches.products;
         } else {
-            products.reserve(m_matches.products.size());
-            for (qsizetype at : std::as_const(m_matches.products)) {
-                if (passes(at))
-                    products.append(deliveredProducts[at]);
-            }
+            shown = positionsWhere(
+                m_matches.products.size(), [matches](qsizetype k) { return matches[k]; }, passes);
         }
         next.materialGroups = std::move(groups);
-        next.products = std::move(products);
+        next.products = m_delivered.picked(std::move(shown));
     }
     if (!listView)
         sortGroups(*next.materialGroups, descending, m_groupNameRanks);
@@ -393,7 +424,7 @@ void StockManagementNotifier::sortList()
     StockManagementState next = state();
     const bool descending = next.sortType == StockManagementSortType::nameDesc;
     if (next.viewType == StockManagementViewType::list)
-        sortProducts(*next.products, descending, m_nameCount);
+        sortProducts(*next.products, descending, m_nameCount, m_delivered, m_itemNameRank);
     else
         sortGroups(*next.materialGroups, descending, m_groupNameRanks);
     setState(std::move(next));
@@ -403,21 +434,13 @@ void StockManagementNotifier::setSelected(const QString &uniqueOrderId)
 {
     if (isDisposed() || !state().materialGroups)
         return;
-    const auto reselect = [&uniqueOrderId](Products &products) {
-        for (qsizetype i = 0; i < products.size(); ++i) {
-            const StockManagementProduct &product = products.at(i);
-            const bool wanted = product.uniqueOrderId() == uniqueOrderId;
-            if (product.selected() != wanted)
-                products[i] = product.withSelected(wanted);
-        }
-    };
     StockManagementState next = state();
     for (StockManagementMaterialGroup &group : *next.materialGroups)
-        reselect(group.products);
+        group.products = reselected(group.products, uniqueOrderId);
     // The shown rows stay as they are: rebuilding them from the groups would
     // drop the rows a search matched by cylinder number, the chosen one too.
     if (next.products)
-        reselect(*next.products);
+        next.products = reselected(*next.products, uniqueOrderId);
     setState(std::move(next));
     sortList();
 }

@@ -114,8 +114,10 @@ private:
     SearchTexts m_cylinderNumbers;
     QList<int> m_groupNameRank;
     QList<int> m_itemNameRank;
-    // Every delivered item in name order, made on first use per direction.
-    std::optional<QList<StockManagementProduct>> m_allByName[2];
+    // The delivered items as one shared store (see StockDelivery), and all
+    // of them in name order, made on first use per direction.
+    SharedRecordList<StockManagementProduct> m_delivered;
+    std::optional<SharedRecordList<StockManagementProduct>> m_allByName[2];
 };
 
 // Made anew with the product repository (log-in, log-out); kept while

@@ -4,18 +4,25 @@
 
 namespace kestrio {
 
-void StockProductListModel::setProducts(QList<StockManagementProduct> products)
+void StockProductListModel::setProducts(SharedRecordList<StockManagementProduct> products)
 {
     // The same list (shared) needs no update at all.
-    if (products.size() == m_products.size() && products.constData() == m_products.constData())
+    if (products.sameData(m_products))
         return;
+    // Picks of one store: the same slot is the same record, told without
+    // reading the item.
+    const bool sameStore = products.store() == m_products.store();
     replaceRows(
         products.size(),
         [&products](qsizetype row) {
             return Key{true, products.at(row).uniqueOrderId()};
         },
         [this, &products] { m_products = std::move(products); },
-        [this, &products](qsizetype row) { return products.at(row).sameData(m_products.at(row)); });
+        [this, &products, sameStore](qsizetype row) {
+            return (sameStore && products.slotAt(row) == m_products.slotAt(row) && products.isStoreRecord(row)
+                    && m_products.isStoreRecord(row))
+                   || products.at(row).sameData(m_products.at(row));
+        });
 }
 
 QVariant StockProductListModel::data(const QModelIndex &index, int role) const

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/records/shared_record_list.h"
 #include "stock_management/model/stock_management_product.h"
 #include "stock_management/widgets/stock_keyed_model.h"
-
-#include <QList>
 
 namespace kestrio {
 
@@ -13,8 +12,8 @@ class StockProductListModel : public StockKeyedModel {
 public:
     using StockKeyedModel::StockKeyedModel;
 
-    void setProducts(QList<StockManagementProduct> products);
-    [[nodiscard]] const QList<StockManagementProduct> &products() const { return m_products; }
+    void setProducts(SharedRecordList<StockManagementProduct> products);
+    [[nodiscard]] const SharedRecordList<StockManagementProduct> &products() const { return m_products; }
     [[nodiscard]] const StockManagementProduct &productAt(int row) const { return m_products.at(row); }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -27,7 +26,7 @@ protected:
     }
 
 private:
-    QList<StockManagementProduct> m_products;
+    SharedRecordList<StockManagementProduct> m_products;
 };
 
 } // namespace kestrio
