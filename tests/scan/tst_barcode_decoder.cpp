@@ -1,6 +1,6 @@
 #include "scan/service/barcode_frame_scanner.h"
+#include "scan/service/barcode_module.h"
 #include "scan/service/image_scan_frame.h"
-#include "scan/service/zxing_barcode_decoder.h"
 
 #include "barcode_pictures.h"
 #include "counting_scan_frame.h"
@@ -13,6 +13,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
 
 using namespace kestrio;
 using kestrio::test::barcodePicture;
@@ -45,6 +46,13 @@ public:
     mutable std::atomic<int> calls = 0;
     bool open = false;
 };
+
+// ZXing's decoder as the program gets it: through the module.
+std::unique_ptr<BarcodeDecoder> moduleDecoder()
+{
+    const OpenBarcodeDecoder open = barcodeModuleEntry();
+    return std::unique_ptr<BarcodeDecoder>(open ? open() : nullptr);
+}
 
 SharedScanFrame frameOfWidth(int width)
 {
@@ -102,16 +110,19 @@ void TestBarcodeDecoder::readsWriterPictures()
     QFETCH(int, degrees);
     const QImage picture =
         barcodePicture(ZXing::BarcodeFormat(format), text.toStdString(), width, height, degrees);
-    QCOMPARE(ZxingBarcodeDecoder().decode(picture), std::optional<QString>(expected));
+    const auto decoder = moduleDecoder();
+    QVERIFY(decoder);
+    QCOMPARE(decoder->decode(picture), std::optional<QString>(expected));
 }
 
 void TestBarcodeDecoder::nothingToRead()
 {
     QImage blank(320, 240, QImage::Format_RGB32);
     blank.fill(Qt::white);
-    const ZxingBarcodeDecoder decoder;
-    QCOMPARE(decoder.decode(blank), std::nullopt);
-    QCOMPARE(decoder.decode(QImage()), std::nullopt);
+    const auto decoder = moduleDecoder();
+    QVERIFY(decoder);
+    QCOMPARE(decoder->decode(blank), std::nullopt);
+    QCOMPARE(decoder->decode(QImage()), std::nullopt);
 }
 
 void TestBarcodeDecoder::oneFrameInFlightAndTheFirstCodeOnce()

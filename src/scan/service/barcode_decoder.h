@@ -16,4 +16,9 @@ public:
     [[nodiscard]] virtual std::optional<QString> decode(const QImage &image) const = 0;
 };
 
+// The barcode module's one entry point, found by the name below; the caller owns the
+// decoder. This header is all the program and the module share.
+using OpenBarcodeDecoder = BarcodeDecoder *(*)();
+inline constexpr char kOpenBarcodeDecoderSymbol[] = "kestrio_open_barcode_decoder";
+
 } // namespace kestrio

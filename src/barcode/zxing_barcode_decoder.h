@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/state/provider.h"
 #include "scan/service/barcode_decoder.h"
-
-#include <memory>
 
 namespace kestrio {
 
@@ -13,7 +10,5 @@ class ZxingBarcodeDecoder : public BarcodeDecoder {
 public:
     [[nodiscard]] std::optional<QString> decode(const QImage &image) const override;
 };
-
-extern const Provider<std::shared_ptr<BarcodeDecoder>> barcodeDecoderProvider;
 
 } // namespace kestrio

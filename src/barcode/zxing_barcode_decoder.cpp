@@ -1,6 +1,4 @@
-#include "scan/service/zxing_barcode_decoder.h"
-
-#include "platform/state/provider_ref.h"
+#include "barcode/zxing_barcode_decoder.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -61,8 +59,9 @@ std::optional<QString> ZxingBarcodeDecoder::decode(const QImage &image) const
     return QString::fromStdString(text);
 }
 
-const Provider<std::shared_ptr<BarcodeDecoder>> barcodeDecoderProvider(
-    QStringLiteral("barcodeDecoderProvider"),
-    [](ProviderRef &) -> std::shared_ptr<BarcodeDecoder> { return std::make_shared<ZxingBarcodeDecoder>(); });
-
 } // namespace kestrio
+
+extern "C" Q_DECL_EXPORT kestrio::BarcodeDecoder *kestrio_open_barcode_decoder()
+{
+    return new kestrio::ZxingBarcodeDecoder;
+}
