@@ -1,7 +1,7 @@
 // Resident memory of the program after the demonstration log-in, settled.
 // Prints one line of /proc/self/status figures in KiB and the heap in use;
-// with --maps also the mappings that hold the most. Run it through
-// demo_rss.sh, which compares it with minimal_window.
+// with --maps also the mappings that hold the most, with --widgets the widgets
+// alive. Run it through demo_rss.sh, which compares it with minimal_window.
 #include "app/licence_registry.h"
 #include "app/widgets/fonts_after_first_paint.h"
 #include "app/widgets/ostrel_app.h"
@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QWidget>
 
 #include <malloc.h>
 
@@ -80,6 +81,32 @@ void printLargestMappings()
         std::fprintf(stderr, "%8lld kB %s\n", sorted.at(i).first, sorted.at(i).second.toUtf8().constData());
 }
 
+// With --widgets: the widgets alive, how many of them hidden, and how many of each
+// class, most first, to stderr. Widgets built but never shown are candidates to build
+// when first needed.
+void printWidgets()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    QHash<QString, std::pair<int, int>> byClass;
+    int hidden = 0;
+    for (const QWidget *widget : widgets) {
+        auto &[all, notShown] = byClass[QString::fromLatin1(widget->metaObject()->className())];
+        ++all;
+        if (!widget->isVisible()) {
+            ++hidden;
+            ++notShown;
+        }
+    }
+    std::fprintf(stderr, "widgets %lld, hidden %d\n", static_cast<long long>(widgets.size()), hidden);
+    QList<std::pair<std::pair<int, int>, QString>> sorted;
+    for (auto it = byClass.cbegin(); it != byClass.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (qsizetype i = 0; i < std::min<qsizetype>(60, sorted.size()); ++i)
+        std::fprintf(stderr, "%6d %6d hidden %s\n", sorted.at(i).first.first, sorted.at(i).first.second,
+                     sorted.at(i).second.toUtf8().constData());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,5 +152,7 @@ int main(int argc, char *argv[])
     printMemory("app");
     if (app.arguments().contains(QStringLiteral("--maps")))
         printLargestMappings();
+    if (app.arguments().contains(QStringLiteral("--widgets")))
+        printWidgets();
     return 0;
 }
