@@ -118,6 +118,13 @@ void VariableHeightListView::ensureLaidOut() const
         return;
     if (rowWidth() != m_measuredWidth)
         const_cast<VariableHeightListView *>(this)->forgetHeights();
+    // A list of ordinary length is measured whole, as cheap as a screenful, so that its
+    // scroll bar is exact; only long lists count with estimates.
+    if (m_rows.count() <= kMeasuredWhole) {
+        const QStyleOptionViewItem option = measureOption();
+        for (int row = 0; row < m_rows.count(); ++row)
+            measure(row, option);
+    }
     const int top = verticalScrollBar()->value();
     const int anchor = std::max(m_rows.rowAt(top), 0);
     layoutRows(anchor, m_rows.offsetOf(anchor) - top);

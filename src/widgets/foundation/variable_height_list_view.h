@@ -17,6 +17,9 @@ namespace kestrio {
 class VariableHeightListView : public QAbstractItemView {
     Q_OBJECT
 public:
+    // Lists up to this many rows are measured whole; longer ones as they come into view.
+    static constexpr int kMeasuredWhole = 1000;
+
     explicit VariableHeightListView(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;

@@ -119,6 +119,7 @@ class TstVariableHeightListView : public QObject {
 
 private Q_SLOTS:
     void aResetMeasuresOnlyTheRowsInView();
+    void aListOfOrdinaryLengthIsMeasuredWhole();
     void rowsInViewAgree_data();
     void rowsInViewAgree();
     void remeasuredRowsKeepTheTopRowInPlace_data();
@@ -140,6 +141,18 @@ void TstVariableHeightListView::aResetMeasuresOnlyTheRowsInView()
     // The rest count with the mean of the measured rows.
     QVERIFY(f.view.verticalScrollBar()->maximum() > ListFixture::kRows * 20);
     QVERIFY(f.view.verticalScrollBar()->maximum() < ListFixture::kRows * 60);
+}
+
+void TstVariableHeightListView::aListOfOrdinaryLengthIsMeasuredWhole()
+{
+    ListFixture f;
+    f.model.resetRows(VariableHeightListView::kMeasuredWhole);
+    f.view.viewport()->repaint();
+    // Its scroll bar is exact, as the rows' heights add up.
+    int total = 0;
+    for (int row = 0; row < f.model.rowCount(); ++row)
+        total += f.model.height(row);
+    QCOMPARE(f.view.verticalScrollBar()->maximum(), total - f.viewHeight());
 }
 
 void TstVariableHeightListView::rowsInViewAgree_data()
