@@ -280,6 +280,12 @@ void VariableHeightListView::currentChanged(const QModelIndex &current, const QM
         QAccessible::updateAccessibility(&event);
     }
     QAbstractItemView::currentChanged(current, previous);
+    // The keyboard's ring is drawn a little outside its row, over the neighbours' edges:
+    // where it was must be drawn again too, or its edges stay behind.
+    for (const QModelIndex &index : {previous, current}) {
+        if (index.isValid())
+            viewport()->update(visualRect(index).adjusted(0, -kFocusRingReach, 0, kFocusRingReach));
+    }
 }
 
 int VariableHeightListView::verticalOffset() const

@@ -19,6 +19,8 @@ class VariableHeightListView : public QAbstractItemView {
 public:
     // Lists up to this many rows are measured whole; longer ones as they come into view.
     static constexpr int kMeasuredWhole = 1000;
+    // How far past its row a delegate may draw the keyboard's ring.
+    static constexpr int kFocusRingReach = 4;
 
     explicit VariableHeightListView(QWidget *parent = nullptr);
 

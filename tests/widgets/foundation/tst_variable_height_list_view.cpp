@@ -2,6 +2,7 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
 #include <QAbstractListModel>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QtTest>
@@ -120,6 +121,7 @@ class TstVariableHeightListView : public QObject {
 private Q_SLOTS:
     void aResetMeasuresOnlyTheRowsInView();
     void aListOfOrdinaryLengthIsMeasuredWhole();
+    void movingTheCurrentRowRepaintsPastItsEdges();
     void rowsInViewAgree_data();
     void rowsInViewAgree();
     void remeasuredRowsKeepTheTopRowInPlace_data();
@@ -153,6 +155,35 @@ void TstVariableHeightListView::aListOfOrdinaryLengthIsMeasuredWhole()
     for (int row = 0; row < f.model.rowCount(); ++row)
         total += f.model.height(row);
     QCOMPARE(f.view.verticalScrollBar()->maximum(), total - f.viewHeight());
+}
+
+// Records the regions the viewport paints.
+class PaintedRegions : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+void TstVariableHeightListView::movingTheCurrentRowRepaintsPastItsEdges()
+{
+    ListFixture f;
+    f.view.setFocus();
+    f.view.setCurrentIndex(f.model.index(1));
+    QCoreApplication::processEvents();
+    PaintedRegions regions;
+    f.view.viewport()->installEventFilter(&regions);
+    const QRect before = f.view.visualRect(f.model.index(1));
+    f.view.setCurrentIndex(f.model.index(2));
+    QTRY_VERIFY(!regions.painted.isEmpty());
+    // A ring drawn around the old row reached into the rows above and below it.
+    const QRect ring = before.adjusted(0, -VariableHeightListView::kFocusRingReach, 0,
+                                       VariableHeightListView::kFocusRingReach);
+    QCOMPARE(regions.painted.intersected(ring), QRegion(ring));
 }
 
 void TstVariableHeightListView::rowsInViewAgree_data()
