@@ -218,6 +218,21 @@ QStringList modelRows(const OrderHistoryRowsModel &model)
     return rows;
 }
 
+// Which shown list differs from the plain one ("" when none): identifiers
+// first, so that a wrong membership or order reads as such.
+QString shownDifference(const OrderHistoryState &state, const PlainHistory &plain)
+{
+    if (idsOf(state.orderHistoryProducts->toList()) != idsOf(plain.items))
+        return u" items or their order"_qs;
+    if (ordersOf(state.orderHistory->toList()) != ordersOf(plain.orders))
+        return u" orders or their order"_qs;
+    if (state.orderHistoryProducts->toList() != plain.items)
+        return u" an item's fields"_qs;
+    if (state.orderHistory->toList() != plain.orders)
+        return u" an order's fields"_qs;
+    return {};
+}
+
 } // namespace
 
 class TestOrderHistoryReference : public QObject {
@@ -270,12 +285,8 @@ void TestOrderHistoryReference::searchAndSortsMatchThePlainRules()
         history.notifier->setSortType(sort);
         plain.sort(sort);
         const QByteArray step = OrderHistorySortType(sort).toString().toUtf8();
-        QVERIFY2(idsOf(history.state().orderHistoryProducts->toList()) == idsOf(plain.items),
-                 step.constData());
-        QVERIFY2(ordersOf(history.state().orderHistory->toList()) == ordersOf(plain.orders),
-                 step.constData());
-        QVERIFY2(history.state().orderHistoryProducts->toList() == plain.items, step.constData());
-        QVERIFY2(history.state().orderHistory->toList() == plain.orders, step.constData());
+        const QString difference = shownDifference(history.state(), plain);
+        QVERIFY2(difference.isEmpty(), QByteArray(step + difference.toUtf8()).constData());
     }
     // The full lists never change with a search or a sort.
     QCOMPARE(history.state().originalOrderHistoryProducts->toList(), plain.allItems);
@@ -316,12 +327,8 @@ void TestOrderHistoryReference::searchTypedUnderASortMatchesThePlainRules()
         history.notifier->searchController().setText(text);
         plain.filter(text, shipTo, sort);
         const QByteArray step = text.toUtf8();
-        QVERIFY2(idsOf(history.state().orderHistoryProducts->toList()) == idsOf(plain.items),
-                 step.constData());
-        QVERIFY2(ordersOf(history.state().orderHistory->toList()) == ordersOf(plain.orders),
-                 step.constData());
-        QVERIFY2(history.state().orderHistoryProducts->toList() == plain.items, step.constData());
-        QVERIFY2(history.state().orderHistory->toList() == plain.orders, step.constData());
+        const QString difference = shownDifference(history.state(), plain);
+        QVERIFY2(difference.isEmpty(), QByteArray(step + difference.toUtf8()).constData());
     }
 }
 
