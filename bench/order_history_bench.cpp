@@ -48,16 +48,27 @@ struct LoadedHistory {
     std::shared_ptr<UserDataNotifier> users = std::make_shared<UserDataNotifier>(nullptr);
     OrderHistoryNotifier notifier{stream, users};
     OrderHistoryRowsModel model;
+    int published = 0;
 
     explicit LoadedHistory(QStringList shipTo = {})
     {
+        QObject::connect(&notifier, &NotifierBase::changed, [this] { ++published; });
         UserData user;
         user.email = QStringLiteral("bench@example");
         user.customerNumber = QStringLiteral("1");
         user.selectedShipToParties = std::move(shipTo);
         users->setUserData(user);
-        stream->publish(groups());
-        model.setState(notifier.state());
+        publish();
+    }
+    // An emission this large is built on a worker thread: the event loop
+    // runs until the notifier took it.
+    void publish(const FullProductGroups &emitted = groups())
+    {
+        const int before = published;
+        stream->publish(emitted);
+        while (published == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        show();
     }
     void show() { model.setState(notifier.state()); }
 };
@@ -65,12 +76,15 @@ struct LoadedHistory {
 void BM_HistoryEmission(benchmark::State &state)
 {
     LoadedHistory history;
+    // An emission equal to the shown one publishes nothing: they alternate.
+    const FullProductGroups fewer = groups().mid(1);
+    bool all = true;
     qint64 nanoseconds = 0;
     for (auto _ : state) {
+        all = !all;
         QElapsedTimer timer;
         timer.start();
-        history.stream->publish(groups());
-        history.show();
+        history.publish(all ? groups() : fewer);
         nanoseconds += timer.nsecsElapsed();
     }
     reportFrame(state, nanoseconds);

@@ -218,6 +218,21 @@ QStringList modelRows(const OrderHistoryRowsModel &model)
     return rows;
 }
 
+// Which shown list differs from the plain one ("" when none): identifiers
+// first, so that a wrong membership or order reads as such.
+QString shownDifference(const OrderHistoryState &state, const PlainHistory &plain)
+{
+    if (idsOf(state.orderHistoryProducts->toList()) != idsOf(plain.items))
+        return u" items or their order"_qs;
+    if (ordersOf(state.orderHistory->toList()) != ordersOf(plain.orders))
+        return u" orders or their order"_qs;
+    if (state.orderHistoryProducts->toList() != plain.items)
+        return u" an item's fields"_qs;
+    if (state.orderHistory->toList() != plain.orders)
+        return u" an order's fields"_qs;
+    return {};
+}
+
 } // namespace
 
 class TestOrderHistoryReference : public QObject {
@@ -228,6 +243,8 @@ private Q_SLOTS:
 
     void searchAndSortsMatchThePlainRules_data();
     void searchAndSortsMatchThePlainRules();
+    void searchTypedUnderASortMatchesThePlainRules_data();
+    void searchTypedUnderASortMatchesThePlainRules();
     void modelFollowsEveryStep();
 };
 
@@ -268,15 +285,51 @@ void TestOrderHistoryReference::searchAndSortsMatchThePlainRules()
         history.notifier->setSortType(sort);
         plain.sort(sort);
         const QByteArray step = OrderHistorySortType(sort).toString().toUtf8();
-        QVERIFY2(idsOf(history.state().orderHistoryProducts->toList()) == idsOf(plain.items),
-                 step.constData());
-        QVERIFY2(ordersOf(history.state().orderHistory->toList()) == ordersOf(plain.orders),
-                 step.constData());
-        QVERIFY2(history.state().orderHistoryProducts->toList() == plain.items, step.constData());
-        QVERIFY2(history.state().orderHistory->toList() == plain.orders, step.constData());
+        const QString difference = shownDifference(history.state(), plain);
+        QVERIFY2(difference.isEmpty(), QByteArray(step + difference.toUtf8()).constData());
     }
     // The full lists never change with a search or a sort.
     QCOMPARE(history.state().originalOrderHistoryProducts->toList(), plain.allItems);
+}
+
+void TestOrderHistoryReference::searchTypedUnderASortMatchesThePlainRules_data()
+{
+    QTest::addColumn<int>("sortValue");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("shipTo");
+    QTest::newRow("name down, searched") << int(OrderHistorySortType::nameDesc) << u"1"_qs << QStringList();
+    QTest::newRow("order up, searched") << int(OrderHistorySortType::orderAsc) << u"o"_qs << QStringList();
+    QTest::newRow("order down, everything")
+        << int(OrderHistorySortType::orderDesc) << QString() << QStringList();
+    QTest::newRow("order down, ship-to A")
+        << int(OrderHistorySortType::orderDesc) << QString() << QStringList{u"A"_qs};
+    QTest::newRow("name down, ship-to C, searched")
+        << int(OrderHistorySortType::nameDesc) << u"ar"_qs << QStringList{u"C"_qs};
+    QTest::newRow("order up, ship-to B, searched")
+        << int(OrderHistorySortType::orderAsc) << u"1"_qs << QStringList{u"B"_qs};
+}
+
+// A search filters lists kept in each sort's order: typed after a sort
+// change (after another search, so the sort alone never decides), then
+// deleted and typed again, it shows what the plain rules sort.
+void TestOrderHistoryReference::searchTypedUnderASortMatchesThePlainRules()
+{
+    QFETCH(int, sortValue);
+    const OrderHistorySortType sort(static_cast<OrderHistorySortType::Value>(sortValue));
+    QFETCH(QString, search);
+    QFETCH(QStringList, shipTo);
+    const FullProductGroups groups = generatedGroups(11);
+    HistoryFixture history(userWithShipTo(shipTo));
+    history.emit(groups);
+    PlainHistory plain(groups);
+    history.notifier->setSortType(sort);
+    for (const QString &text : {u"zz"_qs, search, QString(), search}) {
+        history.notifier->searchController().setText(text);
+        plain.filter(text, shipTo, sort);
+        const QByteArray step = text.toUtf8();
+        const QString difference = shownDifference(history.state(), plain);
+        QVERIFY2(difference.isEmpty(), QByteArray(step + difference.toUtf8()).constData());
+    }
 }
 
 void TestOrderHistoryReference::modelFollowsEveryStep()

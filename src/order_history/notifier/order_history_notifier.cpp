@@ -227,7 +227,19 @@ OrderHistoryNotifier::Built OrderHistoryNotifier::build(const Groups &groups, co
         keys.orderRanks = std::move(ranks.ranks);
         keys.orderRankCount = ranks.distinctCount();
     }
-    return Built{std::move(keys), OrderHistoryOrderList(std::move(orders)), allItems};
+    keys.orderItemStarts.reserve(made.size() + 1);
+    for (const Made &m : std::as_const(made))
+        keys.orderItemStarts.append(m.from);
+    keys.orderItemStarts.append(allItems.size());
+    const OrderHistoryOrderList allOrders(std::move(orders));
+    for (const bool ascending : {true, false}) {
+        const int direction = ascending ? 0 : 1;
+        keys.itemsByName[direction] =
+            sortedBySlotKey(allItems, keys.nameRanks, int(keys.rankedNames.size()), ascending);
+        keys.ordersByNumber[direction] =
+            sortedBySlotKey(allOrders, keys.orderRanks, keys.orderRankCount, ascending);
+    }
+    return Built{std::move(keys), allOrders, allItems};
 }
 
 void OrderHistoryNotifier::adopt(Built built)
@@ -256,6 +268,9 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
 {
     const OrderHistoryOrderList &allOrders = *next.originalOrderHistory;
     const OrderHistoryItemList &allItems = *next.originalOrderHistoryProducts;
+    // The full lists are stores of their own, so a position in them is a slot.
+    Q_ASSERT(allOrders.store() == m_keys.ordersByNumber[0].store());
+    Q_ASSERT(allItems.store() == m_keys.itemsByName[0].store());
 
     const QString search = m_searchController.text().toLower();
     const bool searching = !search.isEmpty();
@@ -270,64 +285,81 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
                 shipToKept[*id] = true;
         }
     }
+    const int direction = next.sortType.isAscending() ? 0 : 1;
+    const bool productSort = next.sortType.isProductSort();
+    const bool *kept = shipToKept.constData();
+    const int *shipTos = m_keys.shipTos.constData();
 
-    // The texts are searched in their flat columns, by slot.
+    // Filtering a stably sorted list keeps it stably sorted: the orders are
+    // taken in the sort's order when the sort concerns them.
     QList<bool> orderFound;
     if (searching) {
         orderFound.resize(m_keys.orderNumbers.size(), false);
         m_keys.orderNumbers.markContaining(search, orderFound);
     }
+    const OrderHistoryOrderList &orderSequence = productSort ? allOrders : m_keys.ordersByNumber[direction];
+    const qsizetype *itemStarts = m_keys.orderItemStarts.constData();
     QList<qsizetype> orderIndexes;
+    orderIndexes.reserve(orderSequence.size());
     QList<std::pair<qsizetype, OrderHistoryOrder>> limitedOrders;
-    for (qsizetype o = 0; o < allOrders.size(); ++o) {
-        const qsizetype slot = allOrders.slotAt(o);
-        if (searching && !orderFound.at(slot))
+    for (qsizetype k = 0; k < orderSequence.size(); ++k) {
+        const qsizetype o = orderSequence.slotAt(k);
+        if (searching && !orderFound.at(o))
             continue;
-        const OrderHistoryOrder &order = allOrders.at(o);
+        const qsizetype from = itemStarts[o];
+        const qsizetype to = itemStarts[o + 1];
         if (!byShipTo) {
-            if (!order.items.isEmpty())
+            if (to > from)
                 orderIndexes.append(o);
             continue;
         }
-        QList<qsizetype> kept;
-        for (qsizetype i = 0; i < order.items.size(); ++i) {
-            if (shipToKept.at(m_keys.shipTos.at(order.items.slotAt(i))))
-                kept.append(i);
+        QList<qsizetype> keptItems;
+        for (qsizetype slot = from; slot < to; ++slot) {
+            if (kept[shipTos[slot]])
+                keptItems.append(slot - from);
         }
-        if (kept.isEmpty())
+        if (keptItems.isEmpty())
             continue;
         orderIndexes.append(o);
-        if (kept.size() != order.items.size()) {
-            OrderHistoryOrder limited = order;
-            limited.items = order.items.picked(kept);
+        if (keptItems.size() != to - from) {
+            OrderHistoryOrder limited = allOrders.at(o);
+            limited.items = limited.items.picked(keptItems);
             limitedOrders.append({o, std::move(limited)});
         }
     }
+    if (!productSort && limitedOrders.isEmpty() && orderIndexes.size() == allOrders.size())
+        next.orderHistory = m_keys.ordersByNumber[direction];
+    else
+        next.orderHistory = allOrders.replaced(limitedOrders).picked(std::move(orderIndexes));
 
-    QList<qsizetype> itemIndexes;
-    if (searching || byShipTo) {
-        // Few distinct names: each is searched once.
-        QList<bool> nameFound(m_keys.rankedNames.size(), !searching);
-        QList<bool> cylinderFound;
-        if (searching) {
-            for (qsizetype r = 0; r < m_keys.rankedNames.size(); ++r)
-                nameFound[r] = m_keys.rankedNames.at(r).contains(search);
-            cylinderFound.resize(m_keys.cylinderNumbers.size(), false);
-            m_keys.cylinderNumbers.markContaining(search, cylinderFound);
-        }
-        itemIndexes.reserve(allItems.size());
-        for (qsizetype i = 0; i < allItems.size(); ++i) {
-            const qsizetype slot = allItems.slotAt(i);
-            if (searching && !nameFound.at(m_keys.nameRanks.at(slot)) && !cylinderFound.at(slot))
-                continue;
-            if (byShipTo && !shipToKept.at(m_keys.shipTos.at(slot)))
-                continue;
-            itemIndexes.append(i);
-        }
+    const OrderHistoryItemList &itemSequence = productSort ? m_keys.itemsByName[direction] : allItems;
+    if (!searching && !byShipTo) {
+        next.orderHistoryProducts = itemSequence;
+        return;
     }
-    next.orderHistory = allOrders.replaced(limitedOrders).picked(orderIndexes);
-    next.orderHistoryProducts = searching || byShipTo ? allItems.picked(itemIndexes) : allItems;
-    sortShown(next);
+    // Few distinct names: each is searched once.
+    QList<bool> nameFound(m_keys.rankedNames.size(), !searching);
+    QList<bool> cylinderFound;
+    if (searching) {
+        for (qsizetype r = 0; r < m_keys.rankedNames.size(); ++r)
+            nameFound[r] = m_keys.rankedNames.at(r).contains(search);
+        cylinderFound.resize(m_keys.cylinderNumbers.size(), false);
+        m_keys.cylinderNumbers.markContaining(search, cylinderFound);
+    }
+    const bool *names = nameFound.constData();
+    const bool *cylinders = cylinderFound.constData();
+    const int *nameRanks = m_keys.nameRanks.constData();
+    QList<qsizetype> itemIndexes;
+    itemIndexes.reserve(itemSequence.size());
+    for (qsizetype k = 0; k < itemSequence.size(); ++k) {
+        const qsizetype slot = itemSequence.slotAt(k);
+        if (searching && !names[nameRanks[slot]] && !cylinders[slot])
+            continue;
+        if (byShipTo && !kept[shipTos[slot]])
+            continue;
+        itemIndexes.append(slot);
+    }
+    next.orderHistoryProducts = allItems.picked(std::move(itemIndexes));
 }
 
 void OrderHistoryNotifier::sortShown(OrderHistoryState &next) const

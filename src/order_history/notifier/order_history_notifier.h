@@ -74,6 +74,12 @@ private:
         // Ship-to parties as small numbers, so the selection is a table.
         QList<int> shipTos;
         QHash<QString, int> shipToIds;
+        // Where each order's items start in the full item list, and where the last ends.
+        QList<qsizetype> orderItemStarts;
+        // The full lists in each sort's order (ascending, descending), made
+        // once: a key filters them in that order instead of sorting.
+        OrderHistoryItemList itemsByName[2];
+        OrderHistoryOrderList ordersByNumber[2];
     };
 
     // What a shown order hands over to the order with its number in the next emission.
