@@ -43,6 +43,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -129,6 +130,15 @@ private:
 // (a blank list) does not count. The event loop goes on with whatever work
 // is due (the rest of a long list's layout runs in batches after the first
 // screen); that work follows the paint and is not part of it.
+// The calling thread's processor time in nanoseconds: unlike the wall clock,
+// it leaves out the time the thread waited for a processor on a busy machine.
+qint64 threadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 class PaintEndWatch : public QObject {
 public:
     PaintEndWatch(QAbstractItemView *view, const QElapsedTimer &clock)
@@ -144,8 +154,15 @@ public:
     [[nodiscard]] qint64 endedAt()
     {
         if (m_endedAt < 0)
-            m_endedAt = m_clock.nsecsElapsed();
+            end();
         return m_endedAt;
+    }
+    // The UI thread's processor time, in nanoseconds, when the paint ended.
+    [[nodiscard]] qint64 threadTimeAtEnd()
+    {
+        if (m_endedAt < 0)
+            end();
+        return m_threadTimeAtEnd;
     }
 
 protected:
@@ -155,11 +172,16 @@ protected:
             m_painted =
                 m_view && watched == m_view->viewport() && event->type() == QEvent::Paint && showsRows();
         else if (m_endedAt < 0 && event->type() != QEvent::Paint)
-            m_endedAt = m_clock.nsecsElapsed();
+            end();
         return false;
     }
 
 private:
+    void end()
+    {
+        m_endedAt = m_clock.nsecsElapsed();
+        m_threadTimeAtEnd = threadTime();
+    }
     // Some row lies in the upper part of the viewport, or there is none to show.
     [[nodiscard]] bool showsRows() const
     {
@@ -177,6 +199,7 @@ private:
     const QElapsedTimer &m_clock;
     bool m_painted = false;
     qint64 m_endedAt = -1;
+    qint64 m_threadTimeAtEnd = 0;
 };
 
 // How late a fine timer on the UI thread fires: the longest wait is the
@@ -311,6 +334,7 @@ void keyToPaint(benchmark::State &state, Page kind)
     field->setFocus();
 
     std::vector<double> times;
+    std::vector<double> threadTimes;
     std::vector<double> untilIdle;
     bool typed = false;
     for (auto _ : state) {
@@ -318,6 +342,7 @@ void keyToPaint(benchmark::State &state, Page kind)
         QElapsedTimer timer;
         PaintEndWatch watch(view(), timer);
         timer.start();
+        const qint64 threadStart = threadTime();
         if (typed)
             QTest::keyClick(field, Qt::Key_Backspace);
         else
@@ -326,6 +351,7 @@ void keyToPaint(benchmark::State &state, Page kind)
         const double ms = double(watch.endedAt()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
+        threadTimes.push_back(double(watch.threadTimeAtEnd() - threadStart) / 1e6);
         // Up to the end of the event loop's turn that painted (it stops
         // after 5 ms of events): what this benchmark used to count.
         untilIdle.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -339,6 +365,8 @@ void keyToPaint(benchmark::State &state, Page kind)
         double(std::count_if(times.begin(), times.end(), [](double t) { return t <= 4.0; }))
         / double(std::max<size_t>(1, times.size()));
     state.counters["rows"] = rows();
+    state.counters["p50_cpu_ms"] = percentile(threadTimes, 0.5);
+    state.counters["p95_cpu_ms"] = percentile(threadTimes, 0.95);
     state.counters["p95_loop_ms"] = percentile(untilIdle, 0.95);
     state.counters["p50_loop_ms"] = percentile(untilIdle, 0.5);
 }

@@ -25,7 +25,11 @@ void returnFreeMemoryEarly()
     // Blocks up to this size are reused from the pools: the chunks of a
     // decoded answer and the item lists stay there, an answer's body does not.
     constexpr int kMappedAbove = 4 * 1024 * 1024;
-    constexpr int kReturnedAbove = 128 * 1024;
+    // A free pool end is kept up to this size: a search on tens of thousands
+    // of items makes and drops lists of several hundred KB per key, and a
+    // pool end given back at each key is paged in again at the next.
+    // releaseFreeMemory() still returns it after a delivery.
+    constexpr int kReturnedAbove = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMappedAbove);
     mallopt(M_TRIM_THRESHOLD, kReturnedAbove);
 #endif

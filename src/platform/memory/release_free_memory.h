@@ -15,8 +15,8 @@ void releaseFreeMemory();
 // The same on a thread of the global pool, without waiting for it.
 void releaseFreeMemoryLater();
 
-// Makes the allocator give the free end of every thread's pool back as it
-// goes and map blocks of more than a few MiB on their own. glibc otherwise
+// Makes the allocator give the free end of every thread's pool back once it
+// passes a few MiB and map blocks of more than a few MiB on their own. glibc otherwise
 // raises both limits after the first large block is freed (a deliveries
 // answer of tens of MB), and from then on keeps a worker thread's free pool
 // end mapped, which releaseFreeMemory() does not reach. Call it once at the

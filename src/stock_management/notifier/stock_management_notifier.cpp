@@ -72,20 +72,42 @@ Shown reselected(const Shown &products, const QString &uniqueOrderId)
 }
 
 // The positions k → position(k) of the first `count` that pass, in order.
-// Written through a pointer: a QList's append and non-const [] are calls
-// that check for sharing, on every item of tens of thousands.
+// Written through a pointer into a buffer kept between keys (a QList's
+// append and non-const [] are calls that check for sharing, and a list of
+// tens of thousands made per key costs fresh pages), then copied at the
+// size found.
 template <typename Position, typename Pass>
-QList<qsizetype> positionsWhere(qsizetype count, const Position &position, const Pass &passes)
+QList<qsizetype> positionsWhere(qsizetype count, const Position &position, const Pass &passes,
+                                std::vector<qsizetype> &buffer)
 {
-    QList<qsizetype> out(count);
-    qsizetype *end = out.data();
+    if (buffer.size() < size_t(count))
+        buffer.resize(size_t(count));
+    qsizetype *const begin = buffer.data();
+    qsizetype *end = begin;
     for (qsizetype k = 0; k < count; ++k) {
         const qsizetype at = position(k);
         if (passes(at))
             *end++ = at;
     }
-    out.resize(end - out.constData());
-    return out;
+    return QList<qsizetype>(begin, end);
+}
+
+// Every position of a list of `count`, kept once made.
+const QList<qsizetype> &everyPosition(std::optional<QList<qsizetype>> &kept, qsizetype count)
+{
+    if (!kept || kept->size() != count) {
+        kept.emplace(count);
+        std::iota(kept->begin(), kept->end(), 0);
+    }
+    return *kept;
+}
+
+// A mark buffer kept between keys, `size` long and all false.
+QList<bool> &cleared(QList<bool> &marks, qsizetype size)
+{
+    marks.resize(size);
+    marks.fill(false);
+    return marks;
 }
 
 // Groups sort by their own name, whichever of their items the ship-to selection
@@ -236,6 +258,7 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
 
     m_nameCount = delivery.nameCount;
     m_matches = Matches{};
+    m_scratch = SearchScratch{};
     m_groupStart = std::move(delivery.groupStart);
     m_groupNameRanks = std::move(delivery.groupNameRanks);
     m_shipToIds = std::move(delivery.shipToIds);
@@ -293,17 +316,15 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         fresh.valid = true;
         fresh.text = text;
         if (text.isEmpty()) {
-            fresh.groups.resize(deliveredGroups.size());
-            std::iota(fresh.groups.begin(), fresh.groups.end(), 0);
-            fresh.products.resize(deliveredProducts.size());
-            std::iota(fresh.products.begin(), fresh.products.end(), 0);
+            fresh.groups = everyPosition(m_scratch.everyGroup, deliveredGroups.size());
+            fresh.products = everyPosition(m_scratch.everyProduct, deliveredProducts.size());
         } else {
             // The names repeat: each distinct one is tested once. The texts
             // are read from the delivery's flat columns, not from the records.
-            QList<bool> nameFound(m_nameCount, false);
+            QList<bool> &nameFound = cleared(m_scratch.nameFound, m_nameCount);
             m_names.markContaining(text, nameFound);
-            QList<bool> groupFound(deliveredGroups.size(), false);
-            QList<bool> productFound(deliveredProducts.size(), false);
+            QList<bool> &groupFound = cleared(m_scratch.groupFound, deliveredGroups.size());
+            QList<bool> &productFound = cleared(m_scratch.productFound, deliveredProducts.size());
             if (narrow) {
                 m_materialNumbers.markContaining(text, m_matches.groups, groupFound);
                 m_cylinderNumbers.markContaining(text, m_matches.products, productFound);
@@ -324,13 +345,16 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
                 const qsizetype *groups = m_matches.groups.constData();
                 const qsizetype *products = m_matches.products.constData();
                 fresh.groups = positionsWhere(
-                    m_matches.groups.size(), [groups](qsizetype k) { return groups[k]; }, groupMatch);
+                    m_matches.groups.size(), [groups](qsizetype k) { return groups[k]; }, groupMatch,
+                    m_scratch.positions);
                 fresh.products = positionsWhere(
-                    m_matches.products.size(), [products](qsizetype k) { return products[k]; }, productMatch);
+                    m_matches.products.size(), [products](qsizetype k) { return products[k]; }, productMatch,
+                    m_scratch.positions);
             } else {
                 const auto each = [](qsizetype k) { return k; };
-                fresh.groups = positionsWhere(deliveredGroups.size(), each, groupMatch);
-                fresh.products = positionsWhere(deliveredProducts.size(), each, productMatch);
+                fresh.groups = positionsWhere(deliveredGroups.size(), each, groupMatch, m_scratch.positions);
+                fresh.products =
+                    positionsWhere(deliveredProducts.size(), each, productMatch, m_scratch.positions);
             }
         }
         m_matches = std::move(fresh);
@@ -375,7 +399,8 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             }
             const qsizetype first = m_groupStart.at(at);
             QList<qsizetype> passing = positionsWhere(
-                group.products.size(), [first](qsizetype k) { return first + k; }, passes);
+                group.products.size(), [first](qsizetype k) { return first + k; }, passes,
+                m_scratch.positions);
             if (passing.size() == group.products.size()) {
                 groups.append(group);
             } else if (!passing.isEmpty()) {
@@ -390,11 +415,10 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         const qsizetype *matches = m_matches.products.constData();
         if (listView) {
             // Filtering the stably sorted list keeps it stably sorted.
-            QList<bool> matched;
             const bool allMatched = m_matches.products.size() == deliveredProducts.size();
+            const QList<bool> &matched = m_scratch.matched;
             if (!allMatched) {
-                matched.resize(deliveredProducts.size(), false);
-                bool *marks = matched.data();
+                bool *marks = cleared(m_scratch.matched, deliveredProducts.size()).data();
                 for (qsizetype k = 0; k < m_matches.products.size(); ++k)
                     marks[matches[k]] = true;
             }
@@ -402,12 +426,14 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
             const qsizetype *byName = m_byName[direction].constData();
             shown = positionsWhere(
                 m_byName[direction].size(), [byName](qsizetype k) { return byName[k]; },
-                [&](qsizetype at) { return (allMatched || isMatched[at]) && passes(at); });
+                [&](qsizetype at) { return (allMatched || isMatched[at]) && passes(at); },
+                m_scratch.positions);
         } else if (!selection) {
             shown = m_matches.products;
         } else {
             shown = positionsWhere(
-                m_matches.products.size(), [matches](qsizetype k) { return matches[k]; }, passes);
+                m_matches.products.size(), [matches](qsizetype k) { return matches[k]; }, passes,
+                m_scratch.positions);
         }
         next.materialGroups = std::move(groups);
         next.products = m_delivered.picked(std::move(shown));

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kestrio {
 
@@ -95,6 +96,19 @@ private:
         QList<qsizetype> products;
     };
     Matches m_matches;
+    // Buffers a search fills and reads within one key, kept so that a key
+    // on tens of thousands of items asks for no fresh memory; and the
+    // positions of every item, for a search emptied.
+    struct SearchScratch {
+        QList<bool> nameFound;
+        QList<bool> groupFound;
+        QList<bool> productFound;
+        QList<bool> matched;
+        std::vector<qsizetype> positions;
+        std::optional<QList<qsizetype>> everyGroup;
+        std::optional<QList<qsizetype>> everyProduct;
+    };
+    SearchScratch m_scratch;
     // One entry per distinct lowered name: the name matches the last search.
     int m_nameCount = 0;
 
