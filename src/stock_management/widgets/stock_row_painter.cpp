@@ -14,6 +14,8 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
+#include <QMargins>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kestrio {
 
@@ -381,6 +385,117 @@ QPainterPath surfacePath(const QRect &card, bool head, bool lastOfCard)
     return surface;
 }
 
+// A card's soft edges (the shadow layers and the surface's rounded corners),
+// rasterised once per shape on a small card and laid onto each card as
+// copies of its corners and plain fills along its sides. Each layer keeps
+// its own picture and goes down in the same order, so the pixels come out as
+// drawing the layers does: a copied pixel blends over what lies below as a
+// filled one does.
+class EdgeStamp {
+public:
+    // The clip's edges as distances from the card's, clamped beyond the reach.
+    struct Shape {
+        bool head = false;
+        bool lastOfCard = false;
+        QMargins clip;
+        bool operator==(const Shape &) const = default;
+    };
+
+    explicit EdgeStamp(const Shape &shape)
+    {
+        const QRect card(kShadowReach, kShadowReach, kSmallCard, kSmallCard);
+        const QRect clip =
+            card.adjusted(shape.clip.left(), shape.clip.top(), shape.clip.right(), shape.clip.bottom());
+        for (int layer = 0; layer <= kShadowLayers; ++layer) {
+            QImage &image = m_layers[layer];
+            image = QImage(kSmallCard + 2 * kShadowReach, kSmallCard + 2 * kShadowReach,
+                           QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            if (layer < kShadowLayers) {
+                const QRectF around = shadowLayer(card, layer + 1, shape.head, shape.lastOfCard);
+                QPainterPath outline;
+                outline.addRoundedRect(around, StockRowPainter::kCardRadius + (layer + 1) / 2.0,
+                                       StockRowPainter::kCardRadius + (layer + 1) / 2.0);
+                painter.setClipRect(clip);
+                painter.setBrush(shadowShade(layer + 1));
+                painter.drawPath(outline);
+            } else {
+                painter.setBrush(QColor(Qt::white));
+                painter.drawPath(surfacePath(card, shape.head, shape.lastOfCard));
+            }
+        }
+    }
+
+    // Draws the edges around `card` (whole device pixels, plain source-over
+    // painting); the inside is left to the caller's plain fills.
+    void paint(QPainter &painter, const QRect &card) const
+    {
+        const QRect reach = card.adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+        const int size = m_layers[0].width();
+        const int corner = kShadowReach + kBendRows;
+        const int far = size - corner;
+        const int middle = corner;
+        const int alongTop = card.width() - 2 * kBendRows;
+        const int alongSide = card.height() - 2 * kBendRows;
+        for (const QImage &image : m_layers) {
+            painter.drawImage(reach.topLeft(), image, QRect(0, 0, corner, corner));
+            painter.drawImage(QPoint(reach.right() + 1 - corner, reach.top()), image,
+                              QRect(far, 0, corner, corner));
+            painter.drawImage(QPoint(reach.left(), reach.bottom() + 1 - corner), image,
+                              QRect(0, far, corner, corner));
+            painter.drawImage(QPoint(reach.right() + 1 - corner, reach.bottom() + 1 - corner), image,
+                              QRect(far, far, corner, corner));
+            // Outside the card, between the corners, every row along the top
+            // and bottom and every column along the sides is the same.
+            for (int y = 0; y < kShadowReach; ++y) {
+                fill(painter, QRect(reach.left() + corner, reach.top() + y, alongTop, 1),
+                     at(image, middle, y));
+                fill(painter, QRect(reach.left() + corner, reach.bottom() - y, alongTop, 1),
+                     at(image, middle, size - 1 - y));
+            }
+            for (int x = 0; x < kShadowReach; ++x) {
+                fill(painter, QRect(reach.left() + x, reach.top() + corner, 1, alongSide),
+                     at(image, x, middle));
+                fill(painter, QRect(reach.right() - x, reach.top() + corner, 1, alongSide),
+                     at(image, size - 1 - x, middle));
+            }
+        }
+    }
+
+    static const EdgeStamp &of(const Shape &shape)
+    {
+        // A handful of shapes at most (head or not, last or not, where the
+        // row's clip cuts); the UI thread is the only painter.
+        static std::vector<std::pair<Shape, std::unique_ptr<EdgeStamp>>> made;
+        for (const auto &[known, stamp] : made) {
+            if (known == shape)
+                return *stamp;
+        }
+        made.emplace_back(shape, std::make_unique<EdgeStamp>(shape));
+        return *made.back().second;
+    }
+
+    // The smallest card with a straight run between its bends on each side.
+    static constexpr int kSmallCard = 2 * kBendRows + 2;
+
+private:
+    // The stored (premultiplied) value; QImage::pixel() may convert it.
+    static QRgb at(const QImage &image, int x, int y)
+    {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+    }
+    static void fill(QPainter &painter, const QRect &rect, QRgb premultiplied)
+    {
+        if (qAlpha(premultiplied) != 0 && !rect.isEmpty())
+            fillInBands(painter, rect, QColor::fromRgba(qUnpremultiply(premultiplied)));
+    }
+
+    QImage m_layers[kShadowLayers + 1];
+};
+
 } // namespace
 
 void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, bool first, bool lastOfCard,
@@ -388,8 +503,33 @@ void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, 
 {
     const QRect card = cardRect(rowRect, first, lastOfCard);
     const QRect shadowClip = rowRect.adjusted(0, head ? -4 : 0, 0, 0);
-    const QPainterPath surface = surfacePath(card, head, lastOfCard);
+    const QTransform toDevice = painter.deviceTransform();
+    const bool wholePixels = toDevice.type() <= QTransform::TxTranslate
+                             && toDevice.dx() == std::round(toDevice.dx())
+                             && toDevice.dy() == std::round(toDevice.dy());
+    const bool straightSides = card.height() >= 2 * kBendRows + 2 && card.width() >= 2 * kBendRows;
     painter.save();
+    if (wholePixels && straightSides && card.width() >= EdgeStamp::kSmallCard && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const auto beyondReach = [](int distance) {
+            return std::clamp(distance, -kShadowReach - 1, kShadowReach + 1);
+        };
+        const EdgeStamp::Shape shape{head, lastOfCard,
+                                     QMargins(beyondReach(shadowClip.left() - card.left()),
+                                              beyondReach(shadowClip.top() - card.top()),
+                                              beyondReach(shadowClip.right() - card.right()),
+                                              beyondReach(shadowClip.bottom() - card.bottom()))};
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        EdgeStamp::of(shape).paint(painter, card);
+        // Inside these the surface covers every pixel whole.
+        painter.fillRect(card.adjusted(0, head ? kCardRadius : 0, 0, lastOfCard ? -kCardRadius : 0),
+                         Qt::white);
+        painter.fillRect(card.adjusted(kCardRadius, 0, -kCardRadius, 0), Qt::white);
+        painter.restore();
+        return;
+    }
+
+    const QPainterPath surface = surfacePath(card, head, lastOfCard);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QPainterPath layers[kShadowLayers];
@@ -397,11 +537,7 @@ void StockRowPainter::paintCardSurface(QPainter &painter, const QRect &rowRect, 
         const QRectF around = shadowLayer(card, i, head, lastOfCard);
         layers[i - 1].addRoundedRect(around, kCardRadius + i / 2.0, kCardRadius + i / 2.0);
     }
-    const QTransform toDevice = painter.deviceTransform();
-    const bool wholePixels = toDevice.type() <= QTransform::TxTranslate
-                             && toDevice.dx() == std::round(toDevice.dx())
-                             && toDevice.dy() == std::round(toDevice.dy());
-    if (!wholePixels || card.height() < 2 * kBendRows + 2 || card.width() < 2 * kBendRows) {
+    if (!wholePixels || !straightSides) {
         // Scaled, or too small to have straight sides: layer over layer.
         painter.setClipRect(shadowClip);
         for (int i = 1; i <= kShadowLayers; ++i) {

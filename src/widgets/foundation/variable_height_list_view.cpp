@@ -123,7 +123,7 @@ void VariableHeightListView::ensureLaidOut() const
     if (m_rows.count() <= kMeasuredWhole) {
         const QStyleOptionViewItem option = measureOption();
         for (int row = 0; row < m_rows.count(); ++row)
-            measure(row, option);
+            static_cast<void>(measure(row, option));
     }
     const int top = verticalScrollBar()->value();
     const int anchor = std::max(m_rows.rowAt(top), 0);
