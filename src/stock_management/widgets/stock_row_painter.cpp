@@ -13,6 +13,7 @@
 #include "widgets/controls/tinted_svg_cache.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QHash>
 #include <QImage>
 #include <QMargins>
@@ -84,6 +85,35 @@ SimpleProduct simpleProductOf(const StockManagementProduct &product)
 
 // Labelled lines and cut lines keep to one line; the others wrap at word
 // boundaries (inside a word only where one word is wider than the row).
+// The widths of the texts the rows draw, kept by font: every repaint of a row
+// measures its texts again to centre and elide them, and a text's width in
+// one font at one resolution never changes. `metrics` are those of `font`
+// at `dpi` (0: the screen's, as QFontMetrics(font) has them).
+int advanceOf(const QFontMetrics &metrics, const QFont &font, int dpi, const QString &text)
+{
+    // A few fonts; the texts on screen repeat from key to key. The UI thread
+    // is the only painter.
+    constexpr qsizetype kMostTexts = 4096;
+    using Key = std::pair<QFont, int>;
+    static std::vector<std::pair<Key, QHash<QString, int>>> byFont;
+    const Key key{font, dpi};
+    auto known =
+        std::find_if(byFont.begin(), byFont.end(), [&key](const auto &entry) { return entry.first == key; });
+    if (known == byFont.end()) {
+        byFont.push_back({key, {}});
+        known = std::prev(byFont.end());
+    }
+    QHash<QString, int> &widths = known->second;
+    const auto width = widths.constFind(text);
+    if (width != widths.cend())
+        return *width;
+    if (widths.size() >= kMostTexts)
+        widths.clear();
+    const int measured = metrics.horizontalAdvance(text);
+    widths.insert(text, measured);
+    return measured;
+}
+
 bool wraps(const SimpleProductColumn::Line &line)
 {
     return !line.isLabelled() && !line.elide;
@@ -134,7 +164,7 @@ int lineHeight(const SimpleProductColumn::Line &line, int width)
     if (wraps(line)) {
         const QFont font = line.textStyle.font();
         // Most texts fit: measuring their width is far cheaper than a layout.
-        if (QFontMetrics(font).horizontalAdvance(line.text) <= width)
+        if (advanceOf(QFontMetrics(font), font, 0, line.text) <= width)
             return lineHeight(line.textStyle);
         return wrapText(line.text, font, width).height;
     }
@@ -168,7 +198,14 @@ void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductC
         if (wraps(line) && h > lineHeight(line.textStyle)) {
             wrapText(line.text, line.textStyle.font(), at.width()).layout->draw(&painter, at.topLeft());
         } else {
-            const QString text = painter.fontMetrics().elidedText(line.text, Qt::ElideRight, at.width());
+            // A text that fits is drawn as it is, as elidedText() returns it.
+            // The width measured is rounded: one pixel to spare leaves no doubt.
+            const QFontMetrics metrics = painter.fontMetrics();
+            const bool fits =
+                !line.text.contains(QChar(0x9c))
+                && advanceOf(metrics, painter.font(), painter.device()->logicalDpiY(), line.text) + 1
+                       <= at.width();
+            const QString text = fits ? line.text : metrics.elidedText(line.text, Qt::ElideRight, at.width());
             painter.drawText(at, (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                              text);
         }
