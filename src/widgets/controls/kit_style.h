@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <cmath>
+#include <optional>
 
 namespace kestrio::kit {
 
@@ -13,7 +14,10 @@ namespace kestrio::kit {
 // fallbacks equal the extras except where a widget says otherwise.
 inline ThemeExtras extras()
 {
-    return currentTheme().extras.value_or(ThemeExtras{});
+    // Not value_or(): its fallback would be built (a dozen text styles) on
+    // every call, and rows call this on every paint.
+    const std::optional<ThemeExtras> &extras = currentTheme().extras;
+    return extras ? *extras : ThemeExtras{};
 }
 
 inline bool hasExtras()
