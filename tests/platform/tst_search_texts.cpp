@@ -51,6 +51,11 @@ private Q_SLOTS:
         QTest::newRow("at the very end") << QStringList{u"xy"_s, u"zq"_s} << u"q"_s;
         QTest::newRow("repeated in one text") << QStringList{u"1111"_s, u"212"_s, u"3"_s} << u"1"_s;
         QTest::newRow("overlapping repeats") << QStringList{u"aaa"_s, u"aa"_s, u"a"_s} << u"aa"_s;
+        // '/' and '-' share a bit in the texts' character sets; case counts.
+        QTest::newRow("a character that shares its bit") << QStringList{u"a/b"_s, u"c-d"_s, u"e"_s} << u"-"_s;
+        QTest::newRow("letters differ in case") << QStringList{u"ABC"_s, u"abc"_s, u"aBc"_s} << u"b"_s;
+        QTest::newRow("every character present, not in a row")
+            << QStringList{u"1-2"_s, u"21"_s, u"x12"_s} << u"12"_s;
         QTest::newRow("empty needle") << cylinders << QString();
         QTest::newRow("no texts") << QStringList{} << u"a"_s;
     }

@@ -4,9 +4,42 @@
 
 namespace kestrio {
 
+namespace {
+
+// Digits and Latin letters each have a bit of their own; every other
+// character shares one of the last two with others.
+constexpr int kSharedBits = 62;
+
+std::uint64_t characterBit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return std::uint64_t(1) << (c - u'0');
+    if (c >= u'a' && c <= u'z')
+        return std::uint64_t(1) << (10 + (c - u'a'));
+    if (c >= u'A' && c <= u'Z')
+        return std::uint64_t(1) << (36 + (c - u'A'));
+    return std::uint64_t(1) << (kSharedBits + (c & 1));
+}
+
+bool hasOwnBit(char16_t c)
+{
+    return characterBit(c) < (std::uint64_t(1) << kSharedBits);
+}
+
+std::uint64_t charactersOf(QStringView text)
+{
+    std::uint64_t set = 0;
+    for (const QChar c : text)
+        set |= characterBit(c.unicode());
+    return set;
+}
+
+} // namespace
+
 void SearchTexts::reserve(qsizetype texts, qsizetype characters)
 {
     m_ends.reserve(texts);
+    m_characterSets.reserve(texts);
     m_characters.reserve(characters);
 }
 
@@ -14,6 +47,7 @@ void SearchTexts::append(QStringView text)
 {
     m_characters.append(text);
     m_ends.append(m_characters.size());
+    m_characterSets.append(charactersOf(text));
 }
 
 QStringView SearchTexts::at(qsizetype i) const
@@ -22,62 +56,41 @@ QStringView SearchTexts::at(qsizetype i) const
     return QStringView(m_characters).sliced(start, m_ends.at(i) - start);
 }
 
+bool SearchTexts::holds(qsizetype i, QStringView needle, std::uint64_t needleCharacters) const
+{
+    if ((m_characterSets.at(i) & needleCharacters) != needleCharacters)
+        return false;
+    if (needle.size() == 1 && hasOwnBit(needle.front().unicode()))
+        return true;
+    // Texts are short: an inlined search, not a library call each.
+    const qsizetype start = startOf(i);
+    const std::u16string_view text(reinterpret_cast<const char16_t *>(m_characters.constData()) + start,
+                                   size_t(m_ends.at(i) - start));
+    return text.find(
+               std::u16string_view(reinterpret_cast<const char16_t *>(needle.utf16()), size_t(needle.size())))
+           != std::u16string_view::npos;
+}
+
 void SearchTexts::markContaining(QStringView needle, QList<bool> &found) const
 {
     if (needle.isEmpty()) {
         found.fill(true);
         return;
     }
+    const std::uint64_t needleCharacters = charactersOf(needle);
     bool *marks = found.data();
-    if (needle.size() == 1) {
-        // The first key typed: most texts hold the character, so a search
-        // call per match costs more than reading each text up to its first.
-        const char16_t wanted = needle.front().unicode();
-        const char16_t *characters = reinterpret_cast<const char16_t *>(m_characters.constData());
-        const qsizetype *ends = m_ends.constData();
-        qsizetype start = 0;
-        for (qsizetype text = 0; text < m_ends.size(); ++text) {
-            const qsizetype end = ends[text];
-            for (qsizetype at = start; at < end; ++at) {
-                if (characters[at] == wanted) {
-                    marks[text] = true;
-                    break;
-                }
-            }
-            start = end;
-        }
-        return;
-    }
-    // One pass over the whole buffer; a match that runs over a text's end
-    // does not count, and a text found once needs no further look.
-    const QStringView all(m_characters);
-    qsizetype text = 0;
-    qsizetype from = 0;
-    while (text < m_ends.size()) {
-        const qsizetype at = all.indexOf(needle, from);
-        if (at < 0)
-            break;
-        while (m_ends.at(text) <= at)
-            ++text;
-        if (at + needle.size() <= m_ends.at(text))
-            marks[text] = true;
-        from = m_ends.at(text);
-        ++text;
+    for (qsizetype i = 0; i < m_ends.size(); ++i) {
+        if (holds(i, needle, needleCharacters))
+            marks[i] = true;
     }
 }
 
 void SearchTexts::markContaining(QStringView needle, const QList<qsizetype> &among, QList<bool> &found) const
 {
-    // Texts are short and tens of thousands: an inlined search per text, not
-    // a library call each.
+    const std::uint64_t needleCharacters = charactersOf(needle);
     bool *marks = found.data();
-    const std::u16string_view wanted(reinterpret_cast<const char16_t *>(needle.utf16()),
-                                     size_t(needle.size()));
-    const char16_t *characters = reinterpret_cast<const char16_t *>(m_characters.constData());
     for (const qsizetype i : among) {
-        const qsizetype start = startOf(i);
-        if (std::u16string_view(characters + start, size_t(m_ends.at(i) - start)).find(wanted)
-            != std::u16string_view::npos)
+        if (holds(i, needle, needleCharacters))
             marks[i] = true;
     }
 }

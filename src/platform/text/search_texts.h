@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
 namespace kestrio {
 
 // Search texts of a long list kept one after another in one buffer: finding
@@ -26,9 +28,14 @@ public:
 
 private:
     [[nodiscard]] qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends.at(i - 1); }
+    [[nodiscard]] bool holds(qsizetype i, QStringView needle, std::uint64_t needleCharacters) const;
 
     QString m_characters;
     QList<qsizetype> m_ends;
+    // Per text, the characters it holds as bits (see characterBit()): a text
+    // without all of a search's characters is passed over unread, and for a
+    // digit or a Latin letter alone the bit is the answer.
+    QList<std::uint64_t> m_characterSets;
 };
 
 } // namespace kestrio
