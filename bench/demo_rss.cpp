@@ -113,6 +113,7 @@ int main(int argc, char *argv[])
 {
     returnFreeMemoryEarly();
     interpretRegularExpressions();
+    releaseProgramLoadTables();
     QApplication app(argc, argv);
     const int settleMs = 4000;
     // As the program's main() starts it.

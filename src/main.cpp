@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
 {
     kestrio::returnFreeMemoryEarly();
     kestrio::interpretRegularExpressions();
+    kestrio::releaseProgramLoadTables();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 #if defined(Q_OS_LINUX)
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -57,6 +58,26 @@ void releaseResidentPages(const void *data, qsizetype size)
 #else
     Q_UNUSED(data);
     Q_UNUSED(size);
+#endif
+}
+
+void releaseProgramLoadTables()
+{
+#if defined(Q_OS_LINUX)
+    // The loader lists the program first. Where its first segment also holds code or
+    // written data (linked without separate code), that segment is in use: left alone.
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &header = info->dlpi_phdr[i];
+                if (header.p_type == PT_LOAD && header.p_offset == 0 && !(header.p_flags & (PF_W | PF_X))) {
+                    releaseResidentPages(reinterpret_cast<const void *>(info->dlpi_addr + header.p_vaddr),
+                                         static_cast<qsizetype>(header.p_filesz));
+                }
+            }
+            return 1;
+        },
+        nullptr);
 #endif
 }
 

@@ -37,4 +37,10 @@ void interpretRegularExpressions();
 // no such request.
 void releaseResidentPages(const void *data, qsizetype size);
 
+// Releases (as above) the program's first segment: its headers, its symbol tables and the
+// tables of its relocations, which the loader reads to link it and has applied before
+// main() runs. A later symbol look-up or first call into a library reads what it needs
+// again. Call it once at the start.
+void releaseProgramLoadTables();
+
 } // namespace kestrio
