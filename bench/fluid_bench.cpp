@@ -284,7 +284,7 @@ double percentile(std::vector<double> values, double share)
 enum class Page { stockCards, stockList, historyCards, historyList };
 
 // The real page at 1300 × 800 with 50,000 items; each iteration one key
-// press ("1", then Backspace, in turn) until the list's viewport painted.
+// press (a digit, then Backspace, in turn) until the list's viewport painted.
 // Between keys the program gets the time a typist leaves (40 ms).
 void keyToPaint(benchmark::State &state, Page kind)
 {
@@ -336,7 +336,11 @@ void keyToPaint(benchmark::State &state, Page kind)
     std::vector<double> times;
     std::vector<double> threadTimes;
     std::vector<double> untilIdle;
+    // "1", Backspace, "2", Backspace, … "9", Backspace, and round again: each
+    // digit typed is a search of its own, not the one two keys before, which
+    // a page could have kept.
     bool typed = false;
+    int digitsTyped = 0;
     for (auto _ : state) {
         settle(40);
         QElapsedTimer timer;
@@ -346,7 +350,7 @@ void keyToPaint(benchmark::State &state, Page kind)
         if (typed)
             QTest::keyClick(field, Qt::Key_Backspace);
         else
-            QTest::keyClick(field, Qt::Key_1);
+            QTest::keyClick(field, Qt::Key(Qt::Key_1 + digitsTyped++ % 9));
         runUntil([&] { return watch.painted(); }, 10000);
         const double ms = double(watch.endedAt()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
