@@ -258,6 +258,7 @@ void OrderHistoryRowDelegate::checkTheme() const
     m_bodyHeights.fill(0);
     m_slotHeights.fill(0);
     m_orderLines.clear();
+    m_texts.clear();
     m_measuredWith = currentTheme();
 }
 
@@ -572,16 +573,14 @@ void OrderHistoryRowDelegate::paintLines(QPainter &painter, const QRect &rect, c
         if (line.isLabelled()) {
             painter.setFont(line.labelStyle.font());
             painter.setPen(line.labelStyle.color);
-            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.label);
+            m_texts.draw(painter, lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.label);
             painter.setFont(line.textStyle.font());
             painter.setPen(line.textStyle.color);
-            painter.drawText(lineRect, Qt::AlignRight | Qt::AlignVCenter, line.text);
+            m_texts.draw(painter, lineRect, Qt::AlignRight | Qt::AlignVCenter, line.text);
         } else {
-            const QFont font = line.textStyle.font();
-            painter.setFont(font);
+            painter.setFont(line.textStyle.font());
             painter.setPen(line.textStyle.color);
-            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
-                             QFontMetrics(font).elidedText(line.text, Qt::ElideRight, rect.width()));
+            m_texts.draw(painter, lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.text, true);
         }
         y += h + kLineGap;
     }
@@ -622,10 +621,10 @@ void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, c
     const TextStyle detail = currentTheme().textTheme.bodyMedium;
     painter.setFont(detail.font());
     painter.setPen(detail.color);
-    painter.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, order.orderDate.value_or(QString()));
-    painter.drawText(line2, Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(order.items.size()) + QLatin1Char(' ')
-                         + S::order_history_list_header_cylinder());
+    m_texts.draw(painter, line2, Qt::AlignLeft | Qt::AlignVCenter, order.orderDate.value_or(QString()));
+    m_texts.draw(painter, line2, Qt::AlignRight | Qt::AlignVCenter,
+                 QString::number(order.items.size()) + QLatin1Char(' ')
+                     + S::order_history_list_header_cylinder());
 }
 
 void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, const QString &icon,
@@ -648,7 +647,8 @@ void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, 
         painter.drawPixmap(iconRect, TintedSvgCache::pixmap(icon, iconRect.size(), onColor, ratio));
         painter.setFont(buttonFont());
         painter.setPen(onColor);
-        painter.drawText(
+        m_texts.draw(
+            painter,
             QRect(iconRect.right() + 9, rect.top(), rect.right() - iconRect.right() - 9, rect.height()),
             Qt::AlignLeft | Qt::AlignVCenter, label);
     }
