@@ -51,6 +51,13 @@ void TestLaidOutTexts::drawsAsDrawText_data()
     QTest::newRow("cut with an ellipsis")
         << u"Nitrogen 5.0 in a forty litre cylinder, technical grade"_qs << 14 << false << left << true << 20;
     QTest::newRow("short enough to stay whole") << u"Helium"_qs << 14 << false << left << true << 20;
+    QTest::newRow("wider than the rectangle") << u"Nitrogen 5.0 in a forty litre cylinder, technical grade"_qs
+                                              << 14 << false << right << false << 20;
+    // A line as high as the whole pixels of its font, which stands out by a fraction.
+    QFont small;
+    small.setPixelSize(10);
+    QTest::newRow("a fraction lower than the font")
+        << u"\u00C4rgon"_qs << 10 << false << left << false << QFontMetrics(small).height();
     QTest::newRow("taller than the rectangle") << u"Oxygen"_qs << 16 << false << left << false << 10;
     QTest::newRow("top aligned") << u"Oxygen"_qs << 14 << false << int(Qt::AlignLeft | Qt::AlignTop) << false
                                  << 30;

@@ -27,15 +27,22 @@ void LaidOutTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alig
         laid.text.prepare(painter.transform(), font);
         found = m_laid.insert(std::move(key), std::move(laid));
     }
-    // Where the text would stand out of the rectangle drawText places it
-    // otherwise; the rows never ask for that.
-    if (!placed || rect.height() < found->height) {
+    if (!placed) {
         painter.drawText(rect, alignment, found->text.text());
         return;
     }
     const qreal x = horizontal == Qt::AlignLeft ? rect.left() : rect.left() + rect.width() - found->width;
     const qreal y = rect.top() + (rect.height() - found->height) / 2;
+    // drawText cuts a text that stands out of its rectangle (a line's
+    // rectangle is often a fraction of a pixel lower than the font).
+    const bool cut = found->height > rect.height() || found->width > rect.width();
+    if (cut) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
     painter.drawStaticText(QPointF(x, y), found->text);
+    if (cut)
+        painter.restore();
 }
 
 } // namespace kestrio

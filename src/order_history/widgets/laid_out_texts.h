@@ -10,10 +10,10 @@ class QRect;
 
 namespace kestrio {
 
-// Lines of text drawn as QPainter::drawText draws one line in a rectangle at
-// least a line high (left or right, centred vertically, cut with an ellipsis
-// if asked), from layouts kept per text and font: a key repaints the same
-// texts, and laying them out again took most of a row's paint.
+// Lines of text drawn as QPainter::drawText draws one line in a rectangle
+// (left or right, centred vertically, cut with an ellipsis if asked), from
+// layouts kept per text and font: a key repaints the same texts, and laying
+// them out again took most of a row's paint.
 class LaidOutTexts {
 public:
     // With the painter's font and pen; the ellipsis cuts the text to the
