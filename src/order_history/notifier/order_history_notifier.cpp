@@ -320,8 +320,8 @@ void OrderHistoryNotifier::filter()
 
 OrderHistoryNotifier::Matches &OrderHistoryNotifier::matchesFor(const QString &search)
 {
-    // The latest kept text the search contains is the chain's deepest one
-    // that it contains; texts after it do not lead to the search.
+    // Each kept text contains the one before: the last one that the search
+    // contains is the closest to it, and those after it lead elsewhere.
     qsizetype base = m_searches.size() - 1;
     while (base >= 0 && !search.contains(m_searches.at(base).text))
         --base;
