@@ -69,7 +69,12 @@ void TestOrderHistoryPage::loadingShowsTheRequestBlockAndTheListFollowsTheState(
     QVERIFY(QTest::qWaitForWindowExposed(f.navigator));
     OrderHistoryRowsModel *model = f.page->rowsModel();
     QVERIFY(model->rowAt(1).kind == Kind::loading);
+    QVERIFY(f.page->list()->indexWidget(model->index(1)) != nullptr);
     QVERIFY(f.page->list()->indexWidget(model->index(model->productRequestRow())) != nullptr);
+    // Without the cards' gap the mark moves up a row and is placed there.
+    f.history.notifier->toggleView();
+    QVERIFY(f.page->list()->indexWidget(model->index(0)) != nullptr);
+    f.history.notifier->toggleView();
 
     f.history.emit();
     QVERIFY(model->rowAt(1).kind == Kind::itemCard);

@@ -245,6 +245,8 @@ private Q_SLOTS:
     void searchAndSortsMatchThePlainRules();
     void searchTypedUnderASortMatchesThePlainRules_data();
     void searchTypedUnderASortMatchesThePlainRules();
+    void typingOnAndBackMatchesThePlainRules_data();
+    void typingOnAndBackMatchesThePlainRules();
     void modelFollowsEveryStep();
 };
 
@@ -329,6 +331,75 @@ void TestOrderHistoryReference::searchTypedUnderASortMatchesThePlainRules()
         const QByteArray step = text.toUtf8();
         const QString difference = shownDifference(history.state(), plain);
         QVERIFY2(difference.isEmpty(), QByteArray(step + difference.toUtf8()).constData());
+    }
+}
+
+void TestOrderHistoryReference::typingOnAndBackMatchesThePlainRules_data()
+{
+    // Steps: "t:" types a text, "s:" picks a sort, "p:" selects ship-to
+    // parties, "e:" delivers generated groups anew, "x" expands the first
+    // shown order.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("grows, shrinks, grows again")
+        << QStringList{u"t:a"_qs, u"t:ar"_qs, u"t:arg"_qs, u"t:ar"_qs, u"t:a"_qs, u"t:"_qs, u"t:ar"_qs};
+    QTest::newRow("takes another way after a shorter text")
+        << QStringList{u"t:o"_qs, u"t:or"_qs, u"t:o"_qs, u"t:ox"_qs, u"t:or"_qs, u"t:xo"_qs, u"t:o"_qs};
+    QTest::newRow("a text that no longer contains the last")
+        << QStringList{u"t:1"_qs, u"t:12"_qs, u"t:2"_qs, u"t:12"_qs, u"t:1"_qs};
+    QTest::newRow("cylinder digits across a sort")
+        << QStringList{u"t:1"_qs, u"s:1"_qs, u"t:"_qs, u"t:1"_qs, u"t:12"_qs, u"s:2"_qs, u"t:1"_qs};
+    QTest::newRow("order numbers across both order sorts")
+        << QStringList{u"s:2"_qs, u"t:ord"_qs, u"t:ord-1"_qs, u"s:3"_qs, u"t:ord"_qs, u"t:ord-1"_qs};
+    QTest::newRow("a ship-to selection between keys")
+        << QStringList{u"t:a"_qs, u"t:ar"_qs, u"p:A"_qs, u"t:a"_qs, u"t:ar"_qs, u"p:B,C"_qs, u"t:a"_qs};
+    QTest::newRow("a new delivery between keys")
+        << QStringList{u"t:1"_qs, u"t:12"_qs, u"e:12"_qs, u"t:1"_qs, u"t:12"_qs, u"e:13"_qs, u"t:"_qs};
+    QTest::newRow("an expansion is undone by typing back")
+        << QStringList{u"s:2"_qs, u"t:o"_qs, u"t:or"_qs, u"x"_qs, u"t:o"_qs, u"t:or"_qs};
+}
+
+// The last searches are kept and narrowed: every step shows what a fresh
+// search of the full lists shows.
+void TestOrderHistoryReference::typingOnAndBackMatchesThePlainRules()
+{
+    QFETCH(QStringList, steps);
+    QStringList shipTo;
+    const std::shared_ptr<UserDataNotifier> userData = userWithShipTo(shipTo);
+    HistoryFixture history(userData);
+    FullProductGroups groups = generatedGroups(11);
+    history.emit(groups);
+    PlainHistory plain(groups);
+    QString text;
+    OrderHistorySortType sort = history.state().sortType;
+    plain.filter(text, shipTo, sort);
+    for (const QString &step : std::as_const(steps)) {
+        const QString value = step.mid(2);
+        if (step.startsWith(u"t:")) {
+            text = value;
+            history.notifier->searchController().setText(text);
+        } else if (step.startsWith(u"s:")) {
+            sort = static_cast<OrderHistorySortType::Value>(value.toInt());
+            history.notifier->setSortType(sort);
+            // A sort keeps the other list as it was.
+            plain.sort(sort);
+        } else if (step.startsWith(u"p:")) {
+            shipTo = value.split(u',');
+            UserData user = *userData->state();
+            user.selectedShipToParties = shipTo;
+            userData->setUserData(user);
+            history.notifier->filter();
+        } else if (step.startsWith(u"e:")) {
+            groups = generatedGroups(value.toUInt());
+            history.emit(groups);
+            plain = PlainHistory(groups);
+        } else {
+            history.notifier->toggleExpanded(history.state().orderHistory->first().orderNumber);
+            continue;
+        }
+        if (!step.startsWith(u"s:"))
+            plain.filter(text, shipTo, sort);
+        const QString difference = shownDifference(history.state(), plain);
+        QVERIFY2(difference.isEmpty(), QByteArray(step.toUtf8() + difference.toUtf8()).constData());
     }
 }
 

@@ -92,7 +92,9 @@ void TestOrderHistoryViews::rowsForEachView()
              list ? (QList<int>{int(Kind::loading), int(Kind::productRequest), int(Kind::bottomGap)})
                   : (QList<int>{int(Kind::topGap), int(Kind::loading), int(Kind::productRequest),
                                 int(Kind::bottomGap)}));
+    QCOMPARE(model.loadingRow(), list ? 0 : 1);
     history.emit();
+    QCOMPARE(model.loadingRow(), -1);
     if (expandFirst)
         history.notifier->toggleExpanded(u"ORD-B2"_qs);
     QCOMPARE(kinds(model), expected);

@@ -70,6 +70,58 @@ QList<std::pair<qsizetype, OrderHistoryItem>> selectionChanges(const OrderHistor
     return changes;
 }
 
+// Searches kept along the texts typed: enough for a word typed and taken back.
+constexpr qsizetype kKeptSearches = 8;
+
+// The positions of the marked entries, in increasing order.
+QList<qsizetype> positionsOf(const QList<bool> &marks)
+{
+    const auto count = std::count(marks.cbegin(), marks.cend(), true);
+    QList<qsizetype> positions;
+    positions.reserve(count);
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        if (marks.at(i))
+            positions.append(i);
+    }
+    return positions;
+}
+
+// The entries of among that pass, in their order.
+template <typename Index, typename Test> QList<Index> passing(const QList<Index> &among, Test passes)
+{
+    QList<Index> result;
+    for (const Index at : among) {
+        if (passes(at))
+            result.append(at);
+    }
+    return result;
+}
+
+// marks: size entries, all false.
+void clearMarks(qsizetype size, QList<bool> &marks)
+{
+    if (marks.size() != size)
+        marks = QList<bool>(size, false);
+    else
+        std::fill(marks.begin(), marks.end(), false);
+}
+
+// marks: size entries, true exactly at the listed ones.
+template <typename Index> void markSlots(const QList<Index> &listed, qsizetype size, QList<bool> &marks)
+{
+    clearMarks(size, marks);
+    bool *at = marks.data();
+    for (const Index i : listed)
+        at[i] = true;
+}
+
+// A list of exactly the picks: the shown lists and the kept searches hold
+// their positions for a while, so they take no spare room.
+QList<qsizetype> exactCopy(const QList<qsizetype> &picks)
+{
+    return QList<qsizetype>(picks.cbegin(), picks.cend());
+}
+
 } // namespace
 
 OrderHistoryNotifier::OrderHistoryNotifier(std::shared_ptr<RepoStream<Groups>> groups,
@@ -245,6 +297,8 @@ OrderHistoryNotifier::Built OrderHistoryNotifier::build(const Groups &groups, co
 void OrderHistoryNotifier::adopt(Built built)
 {
     m_keys = std::move(built.keys);
+    // Matches are slots of the lists they were found in.
+    m_searches.clear();
     // One publication of the built, filtered and sorted lists: the steps in
     // between are never shown, and each would make the page lay out the
     // whole list once more.
@@ -264,7 +318,61 @@ void OrderHistoryNotifier::filter()
     setState(std::move(next));
 }
 
-void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
+OrderHistoryNotifier::Matches &OrderHistoryNotifier::matchesFor(const QString &search)
+{
+    // Each kept text contains the one before: the last one that the search
+    // contains is the closest to it, and those after it lead elsewhere.
+    qsizetype base = m_searches.size() - 1;
+    while (base >= 0 && !search.contains(m_searches.at(base).text))
+        --base;
+    if (base >= 0 && m_searches.at(base).text == search)
+        return m_searches[base];
+    Matches fresh =
+        base >= 0 && !m_searches.at(base).all ? narrowed(search, m_searches.at(base)) : searched(search);
+    m_searches.resize(base + 1);
+    if (m_searches.size() >= kKeptSearches)
+        m_searches.removeFirst();
+    m_searches.append(std::move(fresh));
+    return m_searches.last();
+}
+
+OrderHistoryNotifier::Matches OrderHistoryNotifier::searched(const QString &search)
+{
+    Matches matches;
+    matches.text = search;
+    matches.all = search.isEmpty();
+    if (matches.all)
+        return matches;
+    clearMarks(m_keys.orderNumbers.size(), m_orderFound);
+    m_keys.orderNumbers.markContaining(search, m_orderFound);
+    matches.orders = positionsOf(m_orderFound);
+    // Few distinct names: each is searched once.
+    for (qsizetype r = 0; r < m_keys.rankedNames.size(); ++r) {
+        if (m_keys.rankedNames.at(r).contains(search))
+            matches.names.append(int(r));
+    }
+    clearMarks(m_keys.cylinderNumbers.size(), m_cylinderFound);
+    m_keys.cylinderNumbers.markContaining(search, m_cylinderFound);
+    matches.cylinders = positionsOf(m_cylinderFound);
+    return matches;
+}
+
+OrderHistoryNotifier::Matches OrderHistoryNotifier::narrowed(const QString &search,
+                                                             const Matches &among) const
+{
+    Matches matches;
+    matches.text = search;
+    const auto contains = [&search](const SearchTexts &texts) {
+        return [&texts, &search](qsizetype at) { return texts.at(at).contains(search); };
+    };
+    matches.orders = passing(among.orders, contains(m_keys.orderNumbers));
+    matches.names =
+        passing(among.names, [this, &search](int r) { return m_keys.rankedNames.at(r).contains(search); });
+    matches.cylinders = passing(among.cylinders, contains(m_keys.cylinderNumbers));
+    return matches;
+}
+
+void OrderHistoryNotifier::applyFilter(OrderHistoryState &next)
 {
     const OrderHistoryOrderList &allOrders = *next.originalOrderHistory;
     const OrderHistoryItemList &allItems = *next.originalOrderHistoryProducts;
@@ -272,94 +380,100 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next) const
     Q_ASSERT(allOrders.store() == m_keys.ordersByNumber[0].store());
     Q_ASSERT(allItems.store() == m_keys.itemsByName[0].store());
 
-    const QString search = m_searchController.text().toLower();
-    const bool searching = !search.isEmpty();
+    Matches &matches = matchesFor(m_searchController.text().toLower());
+    const bool searching = !matches.all;
     // By ship-to number: selected or not; numbers no item has play no part.
-    QList<bool> shipToKept(m_keys.shipToIds.size(), false);
-    bool byShipTo = false;
+    Shown shown;
+    shown.shipToKept = QList<bool>(m_keys.shipToIds.size(), false);
     if (m_userData && m_userData->state() && m_userData->state()->selectedShipToParties) {
         for (const QString &shipTo : *m_userData->state()->selectedShipToParties) {
-            byShipTo = true;
+            shown.byShipTo = true;
             const auto id = m_keys.shipToIds.constFind(shipTo);
             if (id != m_keys.shipToIds.cend())
-                shipToKept[*id] = true;
+                shown.shipToKept[*id] = true;
         }
     }
-    const int direction = next.sortType.isAscending() ? 0 : 1;
-    const bool productSort = next.sortType.isProductSort();
-    const bool *kept = shipToKept.constData();
+    shown.direction = next.sortType.isAscending() ? 0 : 1;
+    shown.productSort = next.sortType.isProductSort();
+    // The same search, sort and selection on the same emission show the same lists.
+    if (const std::optional<Shown> &last = matches.shown;
+        last && last->direction == shown.direction && last->productSort == shown.productSort
+        && last->byShipTo == shown.byShipTo && last->shipToKept == shown.shipToKept) {
+        next.orderHistory = last->orders;
+        next.orderHistoryProducts = last->items;
+        return;
+    }
+    const int direction = shown.direction;
+    const bool productSort = shown.productSort;
+    const bool byShipTo = shown.byShipTo;
+    const bool *kept = shown.shipToKept.constData();
     const int *shipTos = m_keys.shipTos.constData();
 
     // Filtering a stably sorted list keeps it stably sorted: the orders are
     // taken in the sort's order when the sort concerns them.
-    QList<bool> orderFound;
-    if (searching) {
-        orderFound.resize(m_keys.orderNumbers.size(), false);
-        m_keys.orderNumbers.markContaining(search, orderFound);
-    }
+    if (searching)
+        markSlots(matches.orders, m_keys.orderNumbers.size(), m_orderFound);
+    const bool *orderFound = m_orderFound.constData();
     const OrderHistoryOrderList &orderSequence = productSort ? allOrders : m_keys.ordersByNumber[direction];
     const qsizetype *itemStarts = m_keys.orderItemStarts.constData();
-    QList<qsizetype> orderIndexes;
-    orderIndexes.reserve(orderSequence.size());
+    m_picks.clear();
     QList<std::pair<qsizetype, OrderHistoryOrder>> limitedOrders;
+    QList<qsizetype> keptItems;
     for (qsizetype k = 0; k < orderSequence.size(); ++k) {
         const qsizetype o = orderSequence.slotAt(k);
-        if (searching && !orderFound.at(o))
+        if (searching && !orderFound[o])
             continue;
         const qsizetype from = itemStarts[o];
         const qsizetype to = itemStarts[o + 1];
         if (!byShipTo) {
             if (to > from)
-                orderIndexes.append(o);
+                m_picks.append(o);
             continue;
         }
-        QList<qsizetype> keptItems;
+        keptItems.clear();
         for (qsizetype slot = from; slot < to; ++slot) {
             if (kept[shipTos[slot]])
                 keptItems.append(slot - from);
         }
         if (keptItems.isEmpty())
             continue;
-        orderIndexes.append(o);
+        m_picks.append(o);
         if (keptItems.size() != to - from) {
             OrderHistoryOrder limited = allOrders.at(o);
             limited.items = limited.items.picked(keptItems);
             limitedOrders.append({o, std::move(limited)});
         }
     }
-    if (!productSort && limitedOrders.isEmpty() && orderIndexes.size() == allOrders.size())
-        next.orderHistory = m_keys.ordersByNumber[direction];
+    if (!productSort && limitedOrders.isEmpty() && m_picks.size() == allOrders.size())
+        shown.orders = m_keys.ordersByNumber[direction];
     else
-        next.orderHistory = allOrders.replaced(limitedOrders).picked(std::move(orderIndexes));
+        shown.orders = allOrders.replaced(limitedOrders).picked(exactCopy(m_picks));
 
     const OrderHistoryItemList &itemSequence = productSort ? m_keys.itemsByName[direction] : allItems;
     if (!searching && !byShipTo) {
-        next.orderHistoryProducts = itemSequence;
-        return;
+        shown.items = itemSequence;
+    } else {
+        if (searching) {
+            markSlots(matches.names, m_keys.rankedNames.size(), m_nameFound);
+            markSlots(matches.cylinders, m_keys.cylinderNumbers.size(), m_cylinderFound);
+        }
+        const bool *names = m_nameFound.constData();
+        const bool *cylinders = m_cylinderFound.constData();
+        const int *nameRanks = m_keys.nameRanks.constData();
+        m_picks.clear();
+        for (qsizetype k = 0; k < itemSequence.size(); ++k) {
+            const qsizetype slot = itemSequence.slotAt(k);
+            if (searching && !names[nameRanks[slot]] && !cylinders[slot])
+                continue;
+            if (byShipTo && !kept[shipTos[slot]])
+                continue;
+            m_picks.append(slot);
+        }
+        shown.items = allItems.picked(exactCopy(m_picks));
     }
-    // Few distinct names: each is searched once.
-    QList<bool> nameFound(m_keys.rankedNames.size(), !searching);
-    QList<bool> cylinderFound;
-    if (searching) {
-        for (qsizetype r = 0; r < m_keys.rankedNames.size(); ++r)
-            nameFound[r] = m_keys.rankedNames.at(r).contains(search);
-        cylinderFound.resize(m_keys.cylinderNumbers.size(), false);
-        m_keys.cylinderNumbers.markContaining(search, cylinderFound);
-    }
-    const bool *names = nameFound.constData();
-    const bool *cylinders = cylinderFound.constData();
-    const int *nameRanks = m_keys.nameRanks.constData();
-    QList<qsizetype> itemIndexes;
-    itemIndexes.reserve(itemSequence.size());
-    for (qsizetype k = 0; k < itemSequence.size(); ++k) {
-        const qsizetype slot = itemSequence.slotAt(k);
-        if (searching && !names[nameRanks[slot]] && !cylinders[slot])
-            continue;
-        if (byShipTo && !kept[shipTos[slot]])
-            continue;
-        itemIndexes.append(slot);
-    }
-    next.orderHistoryProducts = allItems.picked(std::move(itemIndexes));
+    next.orderHistory = shown.orders;
+    next.orderHistoryProducts = shown.items;
+    matches.shown = std::move(shown);
 }
 
 void OrderHistoryNotifier::sortShown(OrderHistoryState &next) const

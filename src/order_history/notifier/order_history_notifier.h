@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kestrio {
 
@@ -88,6 +89,28 @@ private:
         QSet<QString> selected;
     };
     using Carried = QHash<QString, Flags>;
+    // The shown lists made from one search's matches, and what else they
+    // depend on (the full lists are the emission's).
+    struct Shown {
+        int direction = 0;
+        bool productSort = true;
+        bool byShipTo = false;
+        QList<bool> shipToKept;
+        OrderHistoryOrderList orders;
+        OrderHistoryItemList items;
+    };
+    // One search text's matches in the full lists, by slot in increasing
+    // order (names by rank): a longer text that contains it is searched for
+    // only among them.
+    struct Matches {
+        QString text;
+        // The empty text matches everything and lists nothing.
+        bool all = false;
+        QList<qsizetype> orders;
+        QList<int> names;
+        QList<qsizetype> cylinders;
+        std::optional<Shown> shown;
+    };
     // An emission's full lists and keys, made from the groups and the flags alone.
     struct Built {
         Keys keys;
@@ -101,7 +124,10 @@ private:
     void adopt(Built built);
     // The shown lists from the full ones in state: searched, limited to the
     // selected ship-to parties, sorted.
-    void applyFilter(OrderHistoryState &state) const;
+    void applyFilter(OrderHistoryState &state);
+    [[nodiscard]] Matches &matchesFor(const QString &search);
+    [[nodiscard]] Matches searched(const QString &search);
+    [[nodiscard]] Matches narrowed(const QString &search, const Matches &among) const;
     void sortShown(OrderHistoryState &state) const;
 
     std::shared_ptr<RepoStream<Groups>> m_groups;
@@ -109,6 +135,15 @@ private:
     TextFieldValue m_searchController;
     TextFieldValue m_productRequestController;
     Keys m_keys;
+    // The texts searched since the latest emission, each containing the one
+    // before: typing on narrows the last, a Backspace finds its text again.
+    QList<Matches> m_searches;
+    // Tables of a key's matches, kept so that a key allocates none of
+    // tens of thousands of entries.
+    QList<bool> m_orderFound;
+    QList<bool> m_nameFound;
+    QList<bool> m_cylinderFound;
+    QList<qsizetype> m_picks;
     // Counts the emissions, so that one built late is dropped.
     quint64 m_emissions = 0;
 };

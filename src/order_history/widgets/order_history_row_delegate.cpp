@@ -8,7 +8,6 @@
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/default_card_painter.h"
 #include "widgets/controls/elided_label.h"
-#include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_cache.h"
 
 #include <QFontMetrics>
@@ -93,9 +92,18 @@ int measureBodyHeight(const OrderHistoryItem &item)
     return std::max(kRowMinHeight, itemLinesHeight(item) + 2 * DefaultActionRowPainter::kPaddingY);
 }
 
+// The theme's extras as they are: the kit's copy of them (fonts and styles
+// among them) took a tenth of a repaint when made for each row.
+const ThemeExtras &themeExtras()
+{
+    static const ThemeExtras fallback;
+    const std::optional<ThemeExtras> &extras = currentTheme().extras;
+    return extras ? *extras : fallback;
+}
+
 QColor kindColor(OrderHistoryItemType type)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = themeExtras();
     return type == OrderHistoryItemType::request ? extras.blueColor : extras.greenColor;
 }
 
@@ -139,7 +147,7 @@ QFont orderTitleFont()
 
 TextStyle orderNumberStyle()
 {
-    return kit::extras().productNumberStyle.withItalic(true);
+    return themeExtras().productNumberStyle.withItalic(true);
 }
 
 // An order's first line: the title and, beside it, the order-number text.
@@ -250,6 +258,7 @@ void OrderHistoryRowDelegate::checkTheme() const
     m_bodyHeights.fill(0);
     m_slotHeights.fill(0);
     m_orderLines.clear();
+    m_texts.clear();
     m_measuredWith = currentTheme();
 }
 
@@ -482,7 +491,7 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
             paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
                         QString(), kindColor(item->type));
             painter->fillRect(QRect(area.left(), area.bottom() + 1, area.width(), 1),
-                              kit::extras().lightGreyColor);
+                              themeExtras().lightGreyColor);
         }
         break;
     case Kind::orderCard:
@@ -564,16 +573,14 @@ void OrderHistoryRowDelegate::paintLines(QPainter &painter, const QRect &rect, c
         if (line.isLabelled()) {
             painter.setFont(line.labelStyle.font());
             painter.setPen(line.labelStyle.color);
-            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.label);
+            m_texts.draw(painter, lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.label);
             painter.setFont(line.textStyle.font());
             painter.setPen(line.textStyle.color);
-            painter.drawText(lineRect, Qt::AlignRight | Qt::AlignVCenter, line.text);
+            m_texts.draw(painter, lineRect, Qt::AlignRight | Qt::AlignVCenter, line.text);
         } else {
-            const QFont font = line.textStyle.font();
-            painter.setFont(font);
+            painter.setFont(line.textStyle.font());
             painter.setPen(line.textStyle.color);
-            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
-                             QFontMetrics(font).elidedText(line.text, Qt::ElideRight, rect.width()));
+            m_texts.draw(painter, lineRect, Qt::AlignLeft | Qt::AlignVCenter, line.text, true);
         }
         y += h + kLineGap;
     }
@@ -614,10 +621,10 @@ void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, c
     const TextStyle detail = currentTheme().textTheme.bodyMedium;
     painter.setFont(detail.font());
     painter.setPen(detail.color);
-    painter.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, order.orderDate.value_or(QString()));
-    painter.drawText(line2, Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(order.items.size()) + QLatin1Char(' ')
-                         + S::order_history_list_header_cylinder());
+    m_texts.draw(painter, line2, Qt::AlignLeft | Qt::AlignVCenter, order.orderDate.value_or(QString()));
+    m_texts.draw(painter, line2, Qt::AlignRight | Qt::AlignVCenter,
+                 QString::number(order.items.size()) + QLatin1Char(' ')
+                     + S::order_history_list_header_cylinder());
 }
 
 void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, const QString &icon,
@@ -640,7 +647,8 @@ void OrderHistoryRowDelegate::paintButton(QPainter &painter, const QRect &rect, 
         painter.drawPixmap(iconRect, TintedSvgCache::pixmap(icon, iconRect.size(), onColor, ratio));
         painter.setFont(buttonFont());
         painter.setPen(onColor);
-        painter.drawText(
+        m_texts.draw(
+            painter,
             QRect(iconRect.right() + 9, rect.top(), rect.right() - iconRect.right() - 9, rect.height()),
             Qt::AlignLeft | Qt::AlignVCenter, label);
     }

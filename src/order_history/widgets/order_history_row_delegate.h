@@ -1,5 +1,6 @@
 #pragma once
 
+#include "order_history/widgets/laid_out_texts.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "theme/theme.h"
 
@@ -110,6 +111,7 @@ private:
     mutable QList<int> m_slotHeights;
     mutable QHash<OrderLinesKey, int> m_orderLines;
     mutable std::optional<Theme> m_measuredWith;
+    mutable LaidOutTexts m_texts;
 };
 
 } // namespace kestrio

@@ -114,6 +114,16 @@ int OrderHistoryRowsModel::productRequestRow() const
     return -1;
 }
 
+int OrderHistoryRowsModel::loadingRow() const
+{
+    // Only the rows of a state without its lists hold the mark, first after
+    // the cards' gap.
+    if (m_shape.products >= 0)
+        return -1;
+    const int row = m_shape.cards ? 1 : 0;
+    return row < m_rows.size() && m_rows.at(row).kind == Kind::loading ? row : -1;
+}
+
 QString OrderHistoryRowsModel::accessibleText(int row) const
 {
     switch (rowAt(row).kind) {

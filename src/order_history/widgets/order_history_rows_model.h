@@ -56,6 +56,8 @@ public:
     // The order a row belongs to, or nullptr.
     [[nodiscard]] const OrderHistoryOrder *orderAt(int row) const;
     [[nodiscard]] int productRequestRow() const;
+    // The loading mark's row, or -1.
+    [[nodiscard]] int loadingRow() const;
     // The items the product views show (item cards and rows without an order).
     [[nodiscard]] const OrderHistoryItemList &shownItems() const { return m_items; }
     [[nodiscard]] OrderHistoryViewType viewType() const { return m_viewType; }

@@ -172,20 +172,16 @@ void StatefulOrderHistoryPage::placeRowWidgets()
         m_list->rowDelegate()->setRowWidget(OrderHistoryRowsModel::Kind::productRequest, m_request);
         m_list->setIndexWidget(m_model->index(requestRow), m_request);
     }
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->rowAt(row).kind != OrderHistoryRowsModel::Kind::loading)
-            continue;
-        if (m_list->indexWidget(m_model->index(row)))
-            break;
-        auto *holder = new QWidget;
-        auto *holderLayout = new QVBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 16, 0, 16);
-        m_loading = new CircularProgressIndicator;
-        holderLayout->addWidget(m_loading, 0, Qt::AlignCenter);
-        m_list->rowDelegate()->setRowWidget(OrderHistoryRowsModel::Kind::loading, m_loading);
-        m_list->setIndexWidget(m_model->index(row), holder);
-        break;
-    }
+    const int loadingRow = m_model->loadingRow();
+    if (loadingRow < 0 || m_list->indexWidget(m_model->index(loadingRow)))
+        return;
+    auto *holder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 16, 0, 16);
+    m_loading = new CircularProgressIndicator;
+    holderLayout->addWidget(m_loading, 0, Qt::AlignCenter);
+    m_list->rowDelegate()->setRowWidget(OrderHistoryRowsModel::Kind::loading, m_loading);
+    m_list->setIndexWidget(m_model->index(loadingRow), holder);
 }
 
 void StatefulOrderHistoryPage::rebuildSortBar()
