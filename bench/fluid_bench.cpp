@@ -336,11 +336,14 @@ void keyToPaint(benchmark::State &state, Page kind)
     std::vector<double> times;
     std::vector<double> threadTimes;
     std::vector<double> untilIdle;
-    // "1", Backspace, "2", Backspace, … "9", Backspace, and round again: each
-    // digit typed is a search of its own, not the one two keys before, which
-    // a page could have kept.
+    // "1", Backspace, "2", Backspace, … and round again: each digit typed is
+    // a search of its own, not the one two keys before, which a page could
+    // have kept. Every item or order of the generated deliveries holds a 0, 5,
+    // 7 or 8 somewhere (its numbers, its name): such a key would change
+    // nothing on some page, and nothing would be repainted.
+    constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_6, Qt::Key_9};
     bool typed = false;
-    int digitsTyped = 0;
+    size_t digitsTyped = 0;
     for (auto _ : state) {
         settle(40);
         QElapsedTimer timer;
@@ -350,7 +353,7 @@ void keyToPaint(benchmark::State &state, Page kind)
         if (typed)
             QTest::keyClick(field, Qt::Key_Backspace);
         else
-            QTest::keyClick(field, Qt::Key(Qt::Key_1 + digitsTyped++ % 9));
+            QTest::keyClick(field, kDigits[digitsTyped++ % std::size(kDigits)]);
         runUntil([&] { return watch.painted(); }, 10000);
         const double ms = double(watch.endedAt()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
