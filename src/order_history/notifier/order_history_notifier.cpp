@@ -76,12 +76,13 @@ constexpr qsizetype kKeptSearches = 8;
 // The positions of the marked entries, in increasing order.
 QList<qsizetype> positionsOf(const QList<bool> &marks)
 {
-    const auto count = std::count(marks.cbegin(), marks.cend(), true);
-    QList<qsizetype> positions;
-    positions.reserve(count);
+    // Written through a pointer: an append checks for sharing on every call.
+    QList<qsizetype> positions(std::count(marks.cbegin(), marks.cend(), true));
+    qsizetype *next = positions.data();
+    const bool *marked = marks.constData();
     for (qsizetype i = 0; i < marks.size(); ++i) {
-        if (marks.at(i))
-            positions.append(i);
+        if (marked[i])
+            *next++ = i;
     }
     return positions;
 }
@@ -117,7 +118,7 @@ template <typename Index> void markSlots(const QList<Index> &listed, qsizetype s
 
 // A list of exactly the picks: the shown lists and the kept searches hold
 // their positions for a while, so they take no spare room.
-QList<qsizetype> exactCopy(const QList<qsizetype> &picks)
+QList<qsizetype> exactCopy(const std::vector<qsizetype> &picks)
 {
     return QList<qsizetype>(picks.cbegin(), picks.cend());
 }
@@ -427,7 +428,7 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next)
         const qsizetype to = itemStarts[o + 1];
         if (!byShipTo) {
             if (to > from)
-                m_picks.append(o);
+                m_picks.push_back(o);
             continue;
         }
         keptItems.clear();
@@ -437,14 +438,14 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next)
         }
         if (keptItems.isEmpty())
             continue;
-        m_picks.append(o);
+        m_picks.push_back(o);
         if (keptItems.size() != to - from) {
             OrderHistoryOrder limited = allOrders.at(o);
             limited.items = limited.items.picked(keptItems);
             limitedOrders.append({o, std::move(limited)});
         }
     }
-    if (!productSort && limitedOrders.isEmpty() && m_picks.size() == allOrders.size())
+    if (!productSort && limitedOrders.isEmpty() && qsizetype(m_picks.size()) == allOrders.size())
         shown.orders = m_keys.ordersByNumber[direction];
     else
         shown.orders = allOrders.replaced(limitedOrders).picked(exactCopy(m_picks));
@@ -467,7 +468,7 @@ void OrderHistoryNotifier::applyFilter(OrderHistoryState &next)
                 continue;
             if (byShipTo && !kept[shipTos[slot]])
                 continue;
-            m_picks.append(slot);
+            m_picks.push_back(slot);
         }
         shown.items = allItems.picked(exactCopy(m_picks));
     }

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kestrio {
 
@@ -143,7 +144,7 @@ private:
     QList<bool> m_orderFound;
     QList<bool> m_nameFound;
     QList<bool> m_cylinderFound;
-    QList<qsizetype> m_picks;
+    std::vector<qsizetype> m_picks;
     // Counts the emissions, so that one built late is dropped.
     quint64 m_emissions = 0;
 };

@@ -56,12 +56,8 @@ QStringView SearchTexts::at(qsizetype i) const
     return QStringView(m_characters).sliced(start, m_ends.at(i) - start);
 }
 
-bool SearchTexts::holds(qsizetype i, QStringView needle, std::uint64_t needleCharacters) const
+bool SearchTexts::holds(qsizetype i, QStringView needle) const
 {
-    if ((m_characterSets.at(i) & needleCharacters) != needleCharacters)
-        return false;
-    if (needle.size() == 1 && hasOwnBit(needle.front().unicode()))
-        return true;
     // Texts are short: an inlined search, not a library call each.
     const qsizetype start = startOf(i);
     const std::u16string_view text(reinterpret_cast<const char16_t *>(m_characters.constData()) + start,
@@ -78,9 +74,11 @@ void SearchTexts::markContaining(QStringView needle, QList<bool> &found) const
         return;
     }
     const std::uint64_t needleCharacters = charactersOf(needle);
+    const bool bitAnswers = needle.size() == 1 && hasOwnBit(needle.front().unicode());
+    const std::uint64_t *sets = m_characterSets.constData();
     bool *marks = found.data();
     for (qsizetype i = 0; i < m_ends.size(); ++i) {
-        if (holds(i, needle, needleCharacters))
+        if ((sets[i] & needleCharacters) == needleCharacters && (bitAnswers || holds(i, needle)))
             marks[i] = true;
     }
 }
@@ -88,9 +86,11 @@ void SearchTexts::markContaining(QStringView needle, QList<bool> &found) const
 void SearchTexts::markContaining(QStringView needle, const QList<qsizetype> &among, QList<bool> &found) const
 {
     const std::uint64_t needleCharacters = charactersOf(needle);
+    const bool bitAnswers = needle.size() == 1 && hasOwnBit(needle.front().unicode());
+    const std::uint64_t *sets = m_characterSets.constData();
     bool *marks = found.data();
     for (const qsizetype i : among) {
-        if (holds(i, needle, needleCharacters))
+        if ((sets[i] & needleCharacters) == needleCharacters && (bitAnswers || holds(i, needle)))
             marks[i] = true;
     }
 }

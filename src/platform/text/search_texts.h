@@ -28,7 +28,8 @@ public:
 
 private:
     [[nodiscard]] qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends.at(i - 1); }
-    [[nodiscard]] bool holds(qsizetype i, QStringView needle, std::uint64_t needleCharacters) const;
+    // Text i holds `needle`, read character by character.
+    [[nodiscard]] bool holds(qsizetype i, QStringView needle) const;
 
     QString m_characters;
     QList<qsizetype> m_ends;
