@@ -13,10 +13,10 @@
 #include "widgets/controls/tinted_svg_cache.h"
 
 #include <QFontMetrics>
-#include <QPaintDevice>
 #include <QHash>
 #include <QImage>
 #include <QMargins>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -83,8 +83,6 @@ SimpleProduct simpleProductOf(const StockManagementProduct &product)
     return simple;
 }
 
-// Labelled lines and cut lines keep to one line; the others wrap at word
-// boundaries (inside a word only where one word is wider than the row).
 // The widths of the texts the rows draw, kept by font: every repaint of a row
 // measures its texts again to centre and elide them, and a text's width in
 // one font at one resolution never changes. `metrics` are those of `font`
@@ -114,6 +112,8 @@ int advanceOf(const QFontMetrics &metrics, const QFont &font, int dpi, const QSt
     return measured;
 }
 
+// Labelled lines and cut lines keep to one line; the others wrap at word
+// boundaries (inside a word only where one word is wider than the row).
 bool wraps(const SimpleProductColumn::Line &line)
 {
     return !line.isLabelled() && !line.elide;
