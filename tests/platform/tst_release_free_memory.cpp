@@ -21,24 +21,36 @@ constexpr std::array<quint32, 64 * 1024> kTable = [] {
     return table;
 }();
 
-// A copy of the program's first segment, the one releaseProgramLoadTables() gives back.
-QByteArray programFirstSegment()
+// A checksum of `size` bytes, read one by one outside the address sanitizer's
+// checks: some linkers put read-only data in the program's first segment, with
+// the sanitizer's guard zones between the items.
+__attribute__((no_sanitize("address"))) quint64 checksumOf(const unsigned char *bytes, size_t size)
 {
-    QByteArray copy;
+    quint64 sum = 14695981039346656037ULL;
+    for (size_t at = 0; at < size; ++at)
+        sum = (sum ^ bytes[at]) * 1099511628211ULL;
+    return sum;
+}
+
+// A checksum of the program's first segment, the one releaseProgramLoadTables()
+// gives back.
+quint64 programFirstSegmentSum()
+{
+    quint64 sum = 0;
     dl_iterate_phdr(
         [](dl_phdr_info *info, size_t, void *out) {
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr) &header = info->dlpi_phdr[i];
                 if (header.p_type == PT_LOAD && header.p_offset == 0) {
-                    *static_cast<QByteArray *>(out) =
-                        QByteArray(reinterpret_cast<const char *>(info->dlpi_addr + header.p_vaddr),
-                                   qsizetype(header.p_filesz));
+                    *static_cast<quint64 *>(out) =
+                        checksumOf(reinterpret_cast<const unsigned char *>(info->dlpi_addr + header.p_vaddr),
+                                   size_t(header.p_filesz));
                 }
             }
             return 1;
         },
-        &copy);
-    return copy;
+        &sum);
+    return sum;
 }
 
 } // namespace
@@ -71,10 +83,10 @@ private Q_SLOTS:
     // functions, after the tables that linked it are given back.
     void programLinksAfterItsLoadTablesAreReleased()
     {
-        const QByteArray before = programFirstSegment();
-        QVERIFY(!before.isEmpty());
+        const quint64 before = programFirstSegmentSum();
+        QVERIFY(before != 0);
         releaseProgramLoadTables();
-        QCOMPARE(programFirstSegment(), before);
+        QCOMPARE(programFirstSegmentSum(), before);
         QVERIFY(dlsym(RTLD_DEFAULT, "qVersion") != nullptr);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "order_history/widgets/laid_out_texts.h"
+#include "widgets/foundation/laid_out_texts.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "theme/theme.h"
 

@@ -11,6 +11,7 @@
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/product_detail_row.h"
 #include "widgets/controls/tinted_svg_cache.h"
+#include "widgets/foundation/laid_out_texts.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -112,6 +113,14 @@ int advanceOf(const QFontMetrics &metrics, const QFont &font, int dpi, const QSt
     return measured;
 }
 
+// Kept layouts of the rows' lines: a key repaints the same texts, and laying
+// them out again was most of a row's paint. The UI thread is the only painter.
+LaidOutTexts &rowTexts()
+{
+    static LaidOutTexts texts;
+    return texts;
+}
+
 // Labelled lines and cut lines keep to one line; the others wrap at word
 // boundaries (inside a word only where one word is wider than the row).
 bool wraps(const SimpleProductColumn::Line &line)
@@ -191,7 +200,7 @@ void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductC
         if (line.isLabelled()) {
             painter.setFont(line.labelStyle.font());
             painter.setPen(line.labelStyle.color);
-            painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, line.label);
+            rowTexts().draw(painter, at, Qt::AlignLeft | Qt::AlignVCenter, line.label);
         }
         painter.setFont(line.textStyle.font());
         painter.setPen(line.textStyle.color);
@@ -206,8 +215,8 @@ void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductC
                 && advanceOf(metrics, painter.font(), painter.device()->logicalDpiY(), line.text) + 1
                        <= at.width();
             const QString text = fits ? line.text : metrics.elidedText(line.text, Qt::ElideRight, at.width());
-            painter.drawText(at, (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                             text);
+            rowTexts().draw(painter, at,
+                            (line.isLabelled() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
         }
         top += h + kStockLineGap;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace kestrio {
@@ -15,9 +16,9 @@ public:
     void remove(int row, int count);
 
     [[nodiscard]] int count() const { return int(m_heights.size()); }
-    [[nodiscard]] int height(int row) const { return m_heights[size_t(row)]; }
+    [[nodiscard]] int height(int row) const { return m_heights[std::size_t(row)]; }
     [[nodiscard]] const std::vector<int> &heights() const { return m_heights; }
-    [[nodiscard]] bool isMeasured(int row) const { return m_measured[size_t(row)] != 0; }
+    [[nodiscard]] bool isMeasured(int row) const { return m_measured[std::size_t(row)] != 0; }
     // Returns by how much the row's height changed.
     int setMeasured(int row, int height);
     void forget(int first, int last);

@@ -1,4 +1,4 @@
-#include "order_history/widgets/laid_out_texts.h"
+#include "widgets/foundation/laid_out_texts.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
