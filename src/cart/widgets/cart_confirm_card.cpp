@@ -37,7 +37,7 @@ CartConfirmCard::CartConfirmCard(const QColor &color, const SimpleProduct &produ
                                  const std::optional<QString> &comment, QWidget *parent)
     : QWidget(parent)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *column = new QWidget;
     auto *lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, CartCardColumn::padding(), CartCardColumn::padding(),

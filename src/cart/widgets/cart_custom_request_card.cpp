@@ -33,7 +33,7 @@ CartCustomRequestCard::CartCustomRequestCard(const QColor &color, const CartCust
                                              std::function<void(int)> onAmountChanged, QWidget *parent)
     : QWidget(parent)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *card = new DefaultCard({}, color, true);
     auto *column = new CartCardColumn;
     if (const auto &reference = request.cartProductNameAndMaterialNumber) {

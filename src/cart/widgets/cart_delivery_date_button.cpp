@@ -39,7 +39,7 @@ QFont CartDeliveryDateButton::labelFont() const
 
 QMargins CartDeliveryDateButton::padding() const
 {
-    const ThemeExtras e = kit::extras();
+    const ThemeExtras &e = kit::extras();
     const int vertical = kit::px(e.spacingSmall);
     const int horizontal = kit::px(e.spacingCompact);
     return {horizontal, vertical, horizontal, vertical};

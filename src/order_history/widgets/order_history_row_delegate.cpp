@@ -8,6 +8,7 @@
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/default_card_painter.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_cache.h"
 
 #include <QFontMetrics>
@@ -92,18 +93,9 @@ int measureBodyHeight(const OrderHistoryItem &item)
     return std::max(kRowMinHeight, itemLinesHeight(item) + 2 * DefaultActionRowPainter::kPaddingY);
 }
 
-// The theme's extras as they are: the kit's copy of them (fonts and styles
-// among them) took a tenth of a repaint when made for each row.
-const ThemeExtras &themeExtras()
-{
-    static const ThemeExtras fallback;
-    const std::optional<ThemeExtras> &extras = currentTheme().extras;
-    return extras ? *extras : fallback;
-}
-
 QColor kindColor(OrderHistoryItemType type)
 {
-    const ThemeExtras &extras = themeExtras();
+    const ThemeExtras &extras = kit::extras();
     return type == OrderHistoryItemType::request ? extras.blueColor : extras.greenColor;
 }
 
@@ -147,7 +139,7 @@ QFont orderTitleFont()
 
 TextStyle orderNumberStyle()
 {
-    return themeExtras().productNumberStyle.withItalic(true);
+    return kit::extras().productNumberStyle.withItalic(true);
 }
 
 // An order's first line: the title and, beside it, the order-number text.
@@ -491,7 +483,7 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
             paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
                         QString(), kindColor(item->type));
             painter->fillRect(QRect(area.left(), area.bottom() + 1, area.width(), 1),
-                              themeExtras().lightGreyColor);
+                              kit::extras().lightGreyColor);
         }
         break;
     case Kind::orderCard:

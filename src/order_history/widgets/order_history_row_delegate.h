@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/foundation/laid_out_texts.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "theme/theme.h"
+#include "widgets/foundation/laid_out_texts.h"
 
 #include <QHash>
 #include <QList>

@@ -14,7 +14,7 @@ ProductExtraInformationWidget::ProductExtraInformationWidget(const QList<Product
                                                              QWidget *parent)
     : QWidget(parent)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 8, 4);
     column->setSpacing(0);

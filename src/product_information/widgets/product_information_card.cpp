@@ -25,7 +25,7 @@ namespace {
 
 QWidget *labelValueRow(const QString &label, const QString &value)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 8, 0, 8);
@@ -41,7 +41,7 @@ QWidget *labelValueRow(const QString &label, const QString &value)
 // The label on one line and the value centred on the next.
 QWidget *labelValueMaxRow(const QString &label, const QString &value)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *row = new QWidget;
     auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 8, 0, 8);
@@ -57,7 +57,7 @@ QWidget *labelValueMaxRow(const QString &label, const QString &value)
 // The value right-aligned below the label, at most two lines.
 QWidget *labelLongValueRow(const QString &label, const QString &value)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *row = new QWidget;
     auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 8, 0, 8);
@@ -86,7 +86,7 @@ ProductInformationCard::ProductInformationCard(ProviderContainer &container,
     , m_parts(ProductCardParts::of(m_params.product, m_params.isQelvoUser))
 {
     const FullInfoProduct &product = m_params.product;
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const Theme &theme = currentTheme();
 
     auto *card = new DefaultCard({}, {}, true);

@@ -34,7 +34,7 @@ ProductInformationCardHeader::ProductInformationCardHeader(ProviderContainer &co
                                                            QWidget *parent)
     : QWidget(parent)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     auto *cylinder = new ProductCylinder(container, product.materialNumber);
     cylinder->setFixedSize(123, kHeight);
     cylinder->setAccessibleName(product.materialNumber);

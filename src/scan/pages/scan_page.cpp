@@ -43,7 +43,7 @@ ScanPage::ScanPage(ScanPageParams params, QWidget *sideWidget, QWidget *parent)
     , m_params(std::move(params))
     , m_side(sideWidget)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
 
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);

@@ -130,7 +130,7 @@ void ScannedProductDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const bool highlighted = index.data(ScannedProductListModel::HighlightedRole).toBool();
     const bool info = information();
     const QRectF row = QRectF(option.rect).adjusted(0, 0, 0, -1);
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const Theme &theme = currentTheme();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
 

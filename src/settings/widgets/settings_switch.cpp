@@ -48,7 +48,7 @@ void SettingsSwitch::requestOpposite()
 
 void SettingsSwitch::paintEvent(QPaintEvent *)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const double radius = extras.radiusSmall;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -722,7 +722,7 @@ void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect,
     P::paint(painter, inner, product.selected(), information);
     const double leadingWidth = withCart ? kCartButton : 0;
     if (withCart) {
-        const ThemeExtras extras = kit::extras();
+        const ThemeExtras &extras = kit::extras();
         const QRect button = productRowParts(rect, product, true).first().rect;
         paintButton(painter, button,
                     product.productType() == SimpleProductType::labLine ? extras.blueColor
@@ -847,7 +847,7 @@ namespace {
 // The texts of a wide card's cylinder row, white on a selected row.
 QList<SimpleProductColumn::Line> wideItemLines(const StockManagementProduct &product, bool selected)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const auto white = [selected](TextStyle style) { return selected ? style.withColor(Qt::white) : style; };
     QList<SimpleProductColumn::Line> column;
     column.append(
@@ -880,7 +880,7 @@ int StockRowPainter::wideItemHeight(const StockManagementProduct &product, int r
 void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
                                     const StockManagementProduct &product, double selectedShare)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const bool selected = product.selected();
     const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
     painter.save();

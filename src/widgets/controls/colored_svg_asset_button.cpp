@@ -48,7 +48,7 @@ ColoredSvgAssetButton::ColoredSvgAssetButton(const KitIcon &icon, const QColor &
 
 QMargins ColoredSvgAssetButton::padding() const
 {
-    const ThemeExtras e = kit::extras();
+    const ThemeExtras &e = kit::extras();
     const int vertical = kit::px(e.spacingSmall);
     const int horizontal = kit::px(m_iconForm || !m_label.isEmpty() ? e.spacingCompact : e.spacingSmall);
     return {horizontal, vertical, horizontal, vertical};

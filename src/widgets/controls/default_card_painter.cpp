@@ -25,7 +25,7 @@ QPainterPath DefaultCardPainter::shape(const QRectF &rect, const Look &look)
 
 int DefaultCardPainter::childLeftPadding(const Look &look)
 {
-    const ThemeExtras e = kit::extras();
+    const ThemeExtras &e = kit::extras();
     return kit::px(look.stripeColor.isValid() ? e.spacingSmall : e.spacingNormal);
 }
 

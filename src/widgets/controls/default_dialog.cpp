@@ -149,7 +149,7 @@ bool DefaultDialog::eventFilter(QObject *watched, QEvent *e)
 void DefaultDialog::applyVariant()
 {
     const bool wide = m_state->variant() == LayoutVariant::wide;
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     m_frame->setRadius(wide ? extras.radiusBig : extras.radiusNormal);
     setMaximumWidth(wide ? kMaxWidth : QWIDGETSIZE_MAX);
     updateGeometry();

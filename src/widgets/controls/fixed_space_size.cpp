@@ -6,7 +6,7 @@ namespace kestrio {
 
 double fixedSpaceAmount(FixedSpaceSize size)
 {
-    const ThemeExtras e = kit::extras();
+    const ThemeExtras &e = kit::extras();
     switch (size) {
     case FixedSpaceSize::tiny:
         return e.spacingTiny;

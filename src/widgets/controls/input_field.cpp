@@ -27,7 +27,7 @@ InputField::InputField(const InputFieldParams &params, QWidget *parent)
     , m_params(params)
 {
     const Theme &t = currentTheme();
-    const ThemeExtras e = kit::extras();
+    const ThemeExtras &e = kit::extras();
     const TextStyle style = (t.extras ? t.extras->plainTextStyle : TextStyle{}).withSize(params.fontSize);
     setFont(style.font());
     const int pad = kit::px(e.spacingCompact);
@@ -95,7 +95,7 @@ void InputField::paintEvent(QPaintEvent *e)
     QLineEdit::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const int pad = kit::px(extras.spacingCompact);
     const int border = kit::px(currentTheme().inputDecoration.enabledBorder.width);
     if (!m_params.prefixIcon.isNull()) {

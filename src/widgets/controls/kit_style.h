@@ -12,12 +12,14 @@ namespace kestrio::kit {
 
 // The theme's extras, or their literal values under a theme without them; the kit's
 // fallbacks equal the extras except where a widget says otherwise.
-inline ThemeExtras extras()
+// The theme's own, not a copy: rows read them on every paint, and a copy (or
+// value_or()'s fallback, a dozen text styles) cost a tenth of a repaint. Copy
+// what must outlive a change of theme.
+inline const ThemeExtras &extras()
 {
-    // Not value_or(): its fallback would be built (a dozen text styles) on
-    // every call, and rows call this on every paint.
+    static const ThemeExtras fallback;
     const std::optional<ThemeExtras> &extras = currentTheme().extras;
-    return extras ? *extras : ThemeExtras{};
+    return extras ? *extras : fallback;
 }
 
 inline bool hasExtras()

@@ -33,7 +33,7 @@ QLabel *plainLabel(const QString &text, const TextStyle &style, Qt::Alignment al
 QList<SimpleProductColumn::Line> SimpleProductColumn::lines(const SimpleProduct &product, bool isCompact,
                                                             bool highlighted)
 {
-    const ThemeExtras extras = kit::extras();
+    const ThemeExtras &extras = kit::extras();
     const auto styled = [highlighted](TextStyle style) {
         return highlighted ? style.withColor(QColor(Qt::white)) : style;
     };
