@@ -12,6 +12,16 @@ void RowHeightTree::assign(std::vector<int> heights)
     build();
 }
 
+void RowHeightTree::resize(int count, int height)
+{
+    const std::size_t kept = std::min(std::size_t(count), m_heights.size());
+    m_heights.resize(std::size_t(count), height);
+    m_measured.assign(m_heights.size(), 0);
+    // The sums over the rows that stay hold: a search that narrows the list only drops
+    // sums, one that widens it adds those of the new rows.
+    build(std::min(kept, m_sums.empty() ? 0 : m_sums.size() - 1));
+}
+
 void RowHeightTree::insert(int row, int count, int height)
 {
     m_heights.insert(m_heights.begin() + row, size_t(count), height);
@@ -26,18 +36,18 @@ void RowHeightTree::remove(int row, int count)
     build();
 }
 
-void RowHeightTree::build()
+void RowHeightTree::build(std::size_t from)
 {
-    const size_t n = m_heights.size();
-    m_sums.assign(n + 1, 0);
-    m_total = 0;
-    for (size_t i = 1; i <= n; ++i) {
-        m_sums[i] += m_heights[i - 1];
-        m_total += m_heights[i - 1];
-        const size_t parent = i + (i & -i);
-        if (parent <= n)
-            m_sums[parent] += m_sums[i];
+    const std::size_t n = m_heights.size();
+    m_sums.resize(n + 1);
+    // A node's sum is its row's height and the sums of the nodes it covers, all before it.
+    for (std::size_t node = from + 1; node <= n; ++node) {
+        int sum = m_heights[node - 1];
+        for (std::size_t step = 1; step < (node & -node); step <<= 1)
+            sum += m_sums[node - step];
+        m_sums[node] = sum;
     }
+    m_total = offsetOf(int(n));
 }
 
 int RowHeightTree::setMeasured(int row, int height)

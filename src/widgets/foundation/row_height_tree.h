@@ -12,6 +12,9 @@ class RowHeightTree {
 public:
     // All rows estimated; O(n).
     void assign(std::vector<int> heights);
+    // The first rows keep their heights, new rows take `height`; all estimated; O(n), in
+    // place.
+    void resize(int count, int height);
     void insert(int row, int count, int height);
     void remove(int row, int count);
 
@@ -32,7 +35,8 @@ public:
     [[nodiscard]] int rowAt(int offset) const;
 
 private:
-    void build();
+    // The sums of the nodes above `from`; those up to it are kept.
+    void build(std::size_t from = 0);
 
     std::vector<int> m_heights;
     std::vector<char> m_measured;

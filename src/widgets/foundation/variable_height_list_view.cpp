@@ -47,9 +47,8 @@ void VariableHeightListView::rebuildRows() const
     const int count = model() ? model()->rowCount(rootIndex()) : 0;
     // The rows that were there lend their heights as estimates: a list that changed
     // below the rows in view (an expanded order) keeps them where they were.
-    std::vector<int> heights = m_rows.heights();
-    heights.resize(size_t(count), size_t(count) > heights.size() ? estimate() : 0);
-    m_rows.assign(std::move(heights));
+    const int added = count > m_rows.count() ? estimate() : 0;
+    m_rows.resize(count, added);
     m_laidOut = false;
     const_cast<VariableHeightListView *>(this)->startMeasuring(count);
 }

@@ -1,4 +1,5 @@
 #include "support/registered_test.h"
+#include "widgets/foundation/row_height_tree.h"
 #include "widgets/foundation/variable_height_list_view.h"
 
 #include <QAbstractListModel>
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void scrollToBringsAFarRowIntoView();
     void keysMoveByRowsAndPages();
     void theWheelScrollsByTheBarsSteps();
+    void heightTreeAgreesWithPlainSums_data();
+    void heightTreeAgreesWithPlainSums();
 };
 
 void TstVariableHeightListView::aResetMeasuresOnlyTheRowsInView()
@@ -195,6 +198,8 @@ void TstVariableHeightListView::rowsInViewAgree_data()
     QTest::newRow("rows inserted above the view") << 3;
     QTest::newRow("rows removed above the view") << 4;
     QTest::newRow("back at the top after the end") << 5;
+    QTest::newRow("reset to fewer rows, at the end") << 6;
+    QTest::newRow("reset to fewer rows and back, at the end") << 7;
 }
 
 void TstVariableHeightListView::rowsInViewAgree()
@@ -220,11 +225,19 @@ void TstVariableHeightListView::rowsInViewAgree()
         bar->setValue(bar->maximum() / 2);
         f.model.removeAt(10, 100);
         break;
+    case 6:
+    case 7:
+        bar->setValue(bar->maximum() / 2);
+        f.model.resetRows(ListFixture::kRows / 3);
+        if (action == 7)
+            f.model.resetRows(ListFixture::kRows);
+        f.view.scrollToBottom();
+        break;
     default:
         break;
     }
     verifyRowsInViewAgree(f);
-    if (action == 1) {
+    if (action == 1 || action == 6 || action == 7) {
         const QModelIndex last = f.model.index(f.model.rowCount() - 1);
         QCOMPARE(f.view.visualRect(last).bottom(), f.viewHeight() - 1);
         QCOMPARE(bar->value(), bar->maximum());
@@ -357,6 +370,46 @@ void TstVariableHeightListView::theWheelScrollsByTheBarsSteps()
     QCOMPARE(f.view.verticalScrollBar()->value(), 24 * lines);
     QCOMPARE(f.view.visualRect(f.model.index(0)).top(), -24 * lines);
     verifyRowsInViewAgree(f);
+}
+
+// Offsets and rows at offsets, after the list grows, shrinks and has rows measured, are
+// those of plain sums over the heights.
+void TstVariableHeightListView::heightTreeAgreesWithPlainSums_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("fewer") << QList<int>{1000, 999, 517, 64, 63, 1};
+    QTest::newRow("more") << QList<int>{1, 2, 63, 64, 65, 1000};
+    QTest::newRow("fewer and more in turn") << QList<int>{1000, 300, 700, 129, 128, 1000};
+    QTest::newRow("none and back") << QList<int>{100, 0, 100};
+}
+
+void TstVariableHeightListView::heightTreeAgreesWithPlainSums()
+{
+    QFETCH(QList<int>, counts);
+    RowHeightTree tree;
+    std::vector<int> heights;
+    int step = 0;
+    for (const int count : counts) {
+        const int added = 20 + step * 7;
+        tree.resize(count, added);
+        heights.resize(size_t(count), added);
+        // Some rows measured at a height of their own.
+        for (int row = step % 3; row < count; row += 5) {
+            heights[size_t(row)] = 10 + (row * 13 + step) % 50;
+            tree.setMeasured(row, heights[size_t(row)]);
+        }
+        ++step;
+        QCOMPARE(tree.count(), count);
+        int offset = 0;
+        for (int row = 0; row < count; ++row) {
+            QCOMPARE(tree.offsetOf(row), offset);
+            QCOMPARE(tree.rowAt(offset), row);
+            QCOMPARE(tree.rowAt(offset + heights[size_t(row)] - 1), row);
+            offset += heights[size_t(row)];
+        }
+        QCOMPARE(tree.total(), offset);
+        QCOMPARE(tree.offsetOf(count), offset);
+    }
 }
 
 KESTRIO_TEST_MAIN(TstVariableHeightListView)
