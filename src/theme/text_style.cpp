@@ -1,7 +1,13 @@
 #include "theme/text_style.h"
 
+#include "theme/application_fonts.h"
+
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace kestrio {
 
@@ -17,6 +23,30 @@ QFont TextStyle::font() const
     f.setItalic(italic);
     f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return f;
+}
+
+// Rows measure and centre their lines on every paint, and the metrics of a font built
+// afresh look its face up again each time. The faces change once, when the program's
+// fonts are registered, so heights measured before that are not used after it.
+int TextStyle::lineHeight() const
+{
+    struct Known {
+        TextStyle style;
+        bool withOwnFonts = false;
+        int height = 0;
+    };
+    constexpr std::size_t kMostStyles = 64;
+    static std::vector<Known> known;
+    const bool withOwnFonts = applicationFontsRegistered();
+    for (const Known &entry : known) {
+        if (entry.withOwnFonts == withOwnFonts && entry.style == *this)
+            return entry.height;
+    }
+    const int height = QFontMetrics(font()).height();
+    if (known.size() >= kMostStyles)
+        known.clear();
+    known.push_back({*this, withOwnFonts, height});
+    return height;
 }
 
 TextStyle TextStyle::withSize(double size) const

@@ -16,6 +16,9 @@ struct TextStyle {
     double letterSpacing = 0;
 
     QFont font() const;
+    // The height of a line in this style, as QFontMetrics(font()).height() gives it; kept
+    // per style, for the UI thread only.
+    int lineHeight() const;
 
     TextStyle withSize(double size) const;
     TextStyle withWeight(int cssWeight) const;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void lerpMidpointAndOtherType();
     void textStyleFont();
     void applyThemeSetsPaletteAndCurrent();
+    void lineHeightFollowsTheRegisteredFonts();
     void fontsRegistered();
     void titlesUseTheShippedRoboto_data();
     void titlesUseTheShippedRoboto();
@@ -383,6 +385,25 @@ void TstTheme::applyThemeSetsPaletteAndCurrent()
 
     setCurrentTheme(ThemeProviderImpl().baseTheme());
     QVERIFY(currentTheme().extras.has_value());
+}
+
+// A kept line height is that of the faces there are: the one measured in a system
+// face before the program's own fonts are registered is not given after.
+void TstTheme::lineHeightFollowsTheRegisteredFonts()
+{
+    if (applicationFontsRegistered())
+        QSKIP("the fonts are already registered");
+    TextStyle title = ThemeProviderImpl().baseTheme().textTheme.displayLarge;
+    title.pixelSize = 120;
+    const int before = QFontMetrics(title.font()).height();
+    QCOMPARE(title.lineHeight(), before);
+    QCOMPARE(title.lineHeight(), before);
+    registerApplicationFonts();
+    const int after = QFontMetrics(title.font()).height();
+    QVERIFY2(after != before, "the shipped face measures apart from the system's");
+    QCOMPARE(title.lineHeight(), after);
+    QCOMPARE(title.withColor(Qt::red).lineHeight(), after);
+    QCOMPARE(title.withSize(60).lineHeight(), QFontMetrics(title.withSize(60).font()).height());
 }
 
 void TstTheme::fontsRegistered()

@@ -65,8 +65,8 @@ SimpleProduct simpleProduct(const OrderHistoryItem &item)
 
 int itemLineHeight(const SimpleProductColumn::Line &line)
 {
-    const int text = QFontMetrics(line.textStyle.font()).height();
-    return line.isLabelled() ? std::max(text, QFontMetrics(line.labelStyle.font()).height()) : text;
+    const int text = line.textStyle.lineHeight();
+    return line.isLabelled() ? std::max(text, line.labelStyle.lineHeight()) : text;
 }
 
 // Which optional lines an item shows.

@@ -5,7 +5,6 @@
 #include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "stock_management/widgets/bottle_status_count.h"
-#include "theme/application_fonts.h"
 #include "theme/font_families.h"
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/elided_label.h"
@@ -64,29 +63,9 @@ TextStyle materialNumberStyle()
     return textStyle(21, 300, kit::extras().greyColor);
 }
 
-// A style's line height, kept: the rows measure and centre their lines on every
-// paint, and the metrics of a font built afresh look its face up again each time.
-// The faces change once, when the program's fonts are registered, so heights
-// measured before that are not used after it. The UI thread is the only painter.
 int lineHeight(const TextStyle &style)
 {
-    struct Known {
-        TextStyle style;
-        bool withOwnFonts = false;
-        int height = 0;
-    };
-    constexpr std::size_t kMostStyles = 64;
-    static std::vector<Known> known;
-    const bool withOwnFonts = applicationFontsRegistered();
-    for (const Known &entry : known) {
-        if (entry.withOwnFonts == withOwnFonts && entry.style == style)
-            return entry.height;
-    }
-    const int height = QFontMetrics(style.font()).height();
-    if (known.size() >= kMostStyles)
-        known.clear();
-    known.push_back({style, withOwnFonts, height});
-    return height;
+    return style.lineHeight();
 }
 
 SimpleProduct simpleProductOf(const StockManagementProduct &product)
