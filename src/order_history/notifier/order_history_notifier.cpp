@@ -76,14 +76,19 @@ constexpr qsizetype kKeptSearches = 8;
 // The positions of the marked entries, in increasing order.
 QList<qsizetype> positionsOf(const QList<bool> &marks)
 {
-    // Written through a pointer: an append checks for sharing on every call.
-    QList<qsizetype> positions(std::count(marks.cbegin(), marks.cend(), true));
+    // Written through a pointer: an append checks for sharing on every call. Every
+    // position is written and the next one only moves past a marked entry, without a
+    // branch that half of the entries would mispredict; the one entry more leaves room
+    // for writes after the last marked one.
+    const qsizetype count = std::count(marks.cbegin(), marks.cend(), true);
+    QList<qsizetype> positions(count + 1);
     qsizetype *next = positions.data();
     const bool *marked = marks.constData();
     for (qsizetype i = 0; i < marks.size(); ++i) {
-        if (marked[i])
-            *next++ = i;
+        *next = i;
+        next += marked[i] ? 1 : 0;
     }
+    positions.resize(count);
     return positions;
 }
 
