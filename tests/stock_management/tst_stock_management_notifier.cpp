@@ -74,6 +74,8 @@ private Q_SLOTS:
     void shipToSelection();
     void shipToSelectionOverDemonstrationData();
     void groupsSortByTheirOwnName();
+    void searchedCardsKeepTheNameOrder_data();
+    void searchedCardsKeepTheNameOrder();
     void textForms();
     void listFollowsEachDelivery();
     void expandAndSelectLastUntilFilter();
@@ -350,6 +352,51 @@ void TestStockManagementNotifier::groupsSortByTheirOwnName()
     notifier.setSortType(StockManagementSortType::nameDesc);
     QCOMPARE(materialNumbers(notifier.state().materialGroups), (QStringList{u"M1"_s, u"M2"_s}));
     QCOMPARE(notifier.state().materialGroups->first().name, u"Zinc mix"_s);
+}
+
+void TestStockManagementNotifier::searchedCardsKeepTheNameOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<std::optional<QStringList>>("shipTo");
+    QTest::addColumn<QStringList>("groups");
+    const std::optional<QStringList> everywhere;
+    // Names: Acid (M2, M4) < Mid gas (M3) < Zinc mix (M1); equal names keep the
+    // delivered order either way.
+    QTest::newRow("everything") << QString() << false << everywhere << QStringList{u"M2"_s, u"M4"_s, u"M3"_s, u"M1"_s};
+    QTest::newRow("everything, descending")
+        << QString() << true << everywhere << QStringList{u"M1"_s, u"M3"_s, u"M2"_s, u"M4"_s};
+    QTest::newRow("searched") << u"a"_s << false << everywhere << QStringList{u"M2"_s, u"M4"_s, u"M3"_s};
+    QTest::newRow("searched, descending") << u"a"_s << true << everywhere << QStringList{u"M3"_s, u"M2"_s, u"M4"_s};
+    QTest::newRow("searched, one ship-to, descending")
+        << u"a"_s << true << std::optional<QStringList>(QStringList{u"S1"_s}) << QStringList{u"M2"_s, u"M4"_s};
+    QTest::newRow("everything, one ship-to, descending")
+        << QString() << true << std::optional<QStringList>(QStringList{u"S2"_s}) << QStringList{u"M1"_s, u"M3"_s};
+}
+
+void TestStockManagementNotifier::searchedCardsKeepTheNameOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, descending);
+    QFETCH(std::optional<QStringList>, shipTo);
+    QFETCH(QStringList, groups);
+    StockManagementNotifier notifier(userWith(shipTo));
+    notifier.receive(stock_fixture::groups({
+        {u"Zinc mix"_s, u"M1"_s, u"1"_s, u"S2"_s},
+        {u"Acid"_s, u"M2"_s, u"12"_s, u"S1"_s},
+        {u"Mid gas"_s, u"M3"_s, u"13"_s, u"S2"_s},
+        {u"Acid"_s, u"M4"_s, u"14"_s, u"S1"_s},
+    }));
+    if (descending)
+        notifier.setSortType(StockManagementSortType::nameDesc);
+    // Typed, then once more after the view went to the list and back.
+    for (int round = 0; round < 2; ++round) {
+        notifier.setSearchText(u"x"_s);
+        notifier.setSearchText(text);
+        QCOMPARE(materialNumbers(notifier.state().materialGroups), groups);
+        notifier.toggleViewType();
+        notifier.toggleViewType();
+    }
 }
 
 void TestStockManagementNotifier::textForms()

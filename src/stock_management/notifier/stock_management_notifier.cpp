@@ -125,6 +125,18 @@ void sortGroups(Groups &groups, bool descending, const QHash<QString, int> &name
         std::stable_sort(groups.begin(), groups.end(), less);
 }
 
+// Delivered groups' positions in the cards' order: by the rank of each
+// group's name, equal ranks as they were (what sortGroups does, on numbers).
+void sortGroupPositions(QList<qsizetype> &positions, bool descending, const QList<int> &rankOf)
+{
+    const int *rank = rankOf.constData();
+    const auto less = [descending, rank](qsizetype a, qsizetype b) {
+        return descending ? rank[b] < rank[a] : rank[a] < rank[b];
+    };
+    if (!std::is_sorted(positions.cbegin(), positions.cend(), less))
+        std::stable_sort(positions.begin(), positions.end(), less);
+}
+
 } // namespace
 
 StockManagementNotifier::StockManagementNotifier(std::shared_ptr<ProductRepository> repository,
@@ -268,9 +280,14 @@ void StockManagementNotifier::adopt(StockDelivery delivery)
     m_cylinderNumbers = std::move(delivery.cylinderNumbers);
     m_groupNameRank = std::move(delivery.groupNameRank);
     m_itemNameRank = std::move(delivery.itemNameRank);
+    m_groupSortRank.clear();
+    m_groupSortRank.reserve(delivery.groups.size());
+    for (const StockManagementMaterialGroup &group : std::as_const(delivery.groups))
+        m_groupSortRank.append(m_groupNameRanks.value(group.materialNumber));
     for (int direction = 0; direction < 2; ++direction) {
         m_byName[direction] = std::move(delivery.byName[direction]);
         m_allByName[direction].reset();
+        m_allGroupsByName[direction].reset();
     }
     m_delivered = delivery.shared;
     StockManagementState next = state();
@@ -366,7 +383,20 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
     const int direction = descending ? 1 : 0;
     if (!selection && m_matches.groups.size() == deliveredGroups.size()
         && m_matches.products.size() == deliveredProducts.size()) {
-        next.materialGroups = deliveredGroups;
+        if (listView) {
+            next.materialGroups = deliveredGroups;
+        } else {
+            std::optional<Groups> &all = m_allGroupsByName[direction];
+            if (!all) {
+                QList<qsizetype> order = everyPosition(m_scratch.everyGroup, deliveredGroups.size());
+                sortGroupPositions(order, descending, m_groupSortRank);
+                all.emplace();
+                all->reserve(order.size());
+                for (const qsizetype at : std::as_const(order))
+                    all->append(deliveredGroups[at]);
+            }
+            next.materialGroups = *all;
+        }
         if (listView) {
             std::optional<Shown> &all = m_allByName[direction];
             if (!all)
@@ -389,9 +419,13 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         const int *shipToOf = m_itemShipTo.constData();
         const auto passes = [&](qsizetype at) { return !selection || allowedIds[shipToOf[at]]; };
 
+        // The cards' groups are put in order as positions, before any is copied.
+        QList<qsizetype> groupOrder = m_matches.groups;
+        if (!listView)
+            sortGroupPositions(groupOrder, descending, m_groupSortRank);
         Groups groups;
-        groups.reserve(m_matches.groups.size());
-        for (qsizetype at : std::as_const(m_matches.groups)) {
+        groups.reserve(groupOrder.size());
+        for (qsizetype at : std::as_const(groupOrder)) {
             const StockManagementMaterialGroup &group = deliveredGroups[at];
             if (!selection) {
                 groups.append(group);
@@ -438,8 +472,6 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         next.materialGroups = std::move(groups);
         next.products = m_delivered.picked(std::move(shown));
     }
-    if (!listView)
-        sortGroups(*next.materialGroups, descending, m_groupNameRanks);
     return next;
 }
 

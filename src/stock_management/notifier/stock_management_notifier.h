@@ -119,8 +119,10 @@ private:
     QHash<QString, int> m_shipToIds;
     QList<int> m_itemShipTo;
     QList<qsizetype> m_groupStart;
-    // The rank of each delivered group's name, by material number.
+    // The rank of each delivered group's name, by material number, and the same
+    // per delivered group: what the cards sort by.
     QHash<QString, int> m_groupNameRanks;
+    QList<int> m_groupSortRank;
     QList<qsizetype> m_byName[2];
     // The delivery's search texts and name ranks (see StockDelivery).
     SearchTexts m_names;
@@ -132,6 +134,8 @@ private:
     // of them in name order, made on first use per direction.
     SharedRecordList<StockManagementProduct> m_delivered;
     std::optional<SharedRecordList<StockManagementProduct>> m_allByName[2];
+    // All delivered groups in the cards' order, made on first use per direction.
+    std::optional<QList<StockManagementMaterialGroup>> m_allGroupsByName[2];
 };
 
 // Made anew with the product repository (log-in, log-out); kept while
