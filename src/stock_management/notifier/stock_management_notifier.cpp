@@ -388,12 +388,18 @@ StockManagementState StockManagementNotifier::filtered(StockManagementState next
         } else {
             std::optional<Groups> &all = m_allGroupsByName[direction];
             if (!all) {
-                QList<qsizetype> order = everyPosition(m_scratch.everyGroup, deliveredGroups.size());
+                const QList<qsizetype> &every = everyPosition(m_scratch.everyGroup, deliveredGroups.size());
+                QList<qsizetype> order = every;
                 sortGroupPositions(order, descending, m_groupSortRank);
-                all.emplace();
-                all->reserve(order.size());
-                for (const qsizetype at : std::as_const(order))
-                    all->append(deliveredGroups[at]);
+                if (order == every) {
+                    // Delivered in this order: the delivered list itself, not a copy.
+                    all = deliveredGroups;
+                } else {
+                    all.emplace();
+                    all->reserve(order.size());
+                    for (const qsizetype at : std::as_const(order))
+                        all->append(deliveredGroups[at]);
+                }
             }
             next.materialGroups = *all;
         }
