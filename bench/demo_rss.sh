@@ -16,6 +16,9 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -z "${DEMO_RSS_IN_SESSION:-}" ] \
         exec "$0" "$@"' "$0" "$@"
 fi
 build=${1:-build/rel}
+# A program just linked maps about 1 MiB more while its file's pages are not yet
+# written to disk.
+sync
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 run() {
