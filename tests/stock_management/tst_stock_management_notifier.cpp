@@ -363,15 +363,19 @@ void TestStockManagementNotifier::searchedCardsKeepTheNameOrder_data()
     const std::optional<QStringList> everywhere;
     // Names: Acid (M2, M4) < Mid gas (M3) < Zinc mix (M1); equal names keep the
     // delivered order either way.
-    QTest::newRow("everything") << QString() << false << everywhere << QStringList{u"M2"_s, u"M4"_s, u"M3"_s, u"M1"_s};
+    QTest::newRow("everything") << QString() << false << everywhere
+                                << QStringList{u"M2"_s, u"M4"_s, u"M3"_s, u"M1"_s};
     QTest::newRow("everything, descending")
         << QString() << true << everywhere << QStringList{u"M1"_s, u"M3"_s, u"M2"_s, u"M4"_s};
     QTest::newRow("searched") << u"a"_s << false << everywhere << QStringList{u"M2"_s, u"M4"_s, u"M3"_s};
-    QTest::newRow("searched, descending") << u"a"_s << true << everywhere << QStringList{u"M3"_s, u"M2"_s, u"M4"_s};
+    QTest::newRow("searched, descending")
+        << u"a"_s << true << everywhere << QStringList{u"M3"_s, u"M2"_s, u"M4"_s};
     QTest::newRow("searched, one ship-to, descending")
-        << u"a"_s << true << std::optional<QStringList>(QStringList{u"S1"_s}) << QStringList{u"M2"_s, u"M4"_s};
+        << u"a"_s << true << std::optional<QStringList>(QStringList{u"S1"_s})
+        << QStringList{u"M2"_s, u"M4"_s};
     QTest::newRow("everything, one ship-to, descending")
-        << QString() << true << std::optional<QStringList>(QStringList{u"S2"_s}) << QStringList{u"M1"_s, u"M3"_s};
+        << QString() << true << std::optional<QStringList>(QStringList{u"S2"_s})
+        << QStringList{u"M1"_s, u"M3"_s};
 }
 
 void TestStockManagementNotifier::searchedCardsKeepTheNameOrder()
