@@ -1,6 +1,7 @@
 #include "platform/http/http_exchange.h"
 
 #include "platform/http/http_redaction.h"
+#include "platform/memory/fault_in_later.h"
 
 #include <QMetaEnum>
 #include <QNetworkReply>
@@ -117,10 +118,16 @@ void HttpExchange::readIntoBody()
     const qint64 available = m_reply->bytesAvailable();
     if (available <= 0)
         return;
+    // Above this, the reserved body's pages are faulted in on a worker while the
+    // answer arrives, not on this thread as each piece is written.
+    constexpr qint64 faultedInAbove = qint64(1) * 1024 * 1024;
     if (m_data.isEmpty()) {
         const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > available && announced <= largestReserve)
+        if (announced > available && announced <= largestReserve) {
             m_data.reserve(announced);
+            if (announced > faultedInAbove)
+                faultInLater(m_data.constData(), m_data.capacity());
+        }
     }
     const qsizetype at = m_data.size();
     m_data.resize(at + available);
