@@ -160,6 +160,11 @@ void HttpClientTest::acceptedStatusesReturnTheResponse_data()
     QTest::newRow("201 text") << 201 << QByteArray("created, not JSON");
     QTest::newRow("200 empty") << 200 << QByteArray();
     QTest::newRow("299") << 299 << QByteArray("edge");
+    // Read in many pieces while its pages are faulted in ahead of them.
+    QByteArray large(24 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype at = 0; at < large.size(); ++at)
+        large[at] = char('a' + (at * 7 + at / 4093) % 26);
+    QTest::newRow("200, 24 MiB") << 200 << large;
 }
 
 void HttpClientTest::acceptedStatusesReturnTheResponse()

@@ -118,21 +118,28 @@ void HttpExchange::readIntoBody()
     const qint64 available = m_reply->bytesAvailable();
     if (available <= 0)
         return;
-    // Above this, the reserved body's pages are faulted in on a worker while the
-    // answer arrives, not on this thread as each piece is written.
-    constexpr qint64 faultedInAbove = qint64(1) * 1024 * 1024;
     if (m_data.isEmpty()) {
         const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > available && announced <= largestReserve) {
             m_data.reserve(announced);
-            if (announced > faultedInAbove)
-                faultInLater(m_data.constData(), m_data.capacity());
+            m_faultedInTo = 0;
         }
     }
     const qsizetype at = m_data.size();
     m_data.resize(at + available);
     const qint64 read = std::max<qint64>(0, m_reply->read(m_data.data() + at, available));
     m_data.resize(at + read);
+    // The reserved body's pages are faulted in on a worker a few MiB ahead of what has
+    // arrived, not on this thread as each piece is written; no further ahead, so that an
+    // announced length that never arrives costs no more than that.
+    constexpr qsizetype faultedAhead = qsizetype(8) * 1024 * 1024;
+    if (m_faultedInTo >= 0 && m_data.capacity() - m_data.size() > faultedAhead / 8
+        && m_faultedInTo < m_data.size() + faultedAhead / 2) {
+        const qsizetype from = std::max(m_faultedInTo, m_data.size());
+        const qsizetype to = std::min(m_data.capacity(), from + faultedAhead);
+        faultInLater(m_data.constData() + from, to - from);
+        m_faultedInTo = to;
+    }
     m_bodySize += read;
 }
 

@@ -57,6 +57,9 @@ private:
     QString m_filePath;
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_data;
+    // How far into the body, once reserved at its announced length, its pages have been
+    // asked to be faulted in; -1 while it is not reserved.
+    qsizetype m_faultedInTo = -1;
     qint64 m_bodySize = 0;
     QTimer m_connectTimer;
     QTimer m_receiveTimer;
