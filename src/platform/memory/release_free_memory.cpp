@@ -33,6 +33,12 @@ void returnFreeMemoryEarly()
     constexpr int kReturnedAbove = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMappedAbove);
     mallopt(M_TRIM_THRESHOLD, kReturnedAbove);
+    // One pool for this thread and one that the worker threads share. With a pool
+    // per worker, the temporaries of a delivery's decoding and building stayed
+    // free but resident in their pools whenever the last of them went after the
+    // trim that follows a delivery: now and then some 12 MB after 50,000 items.
+    constexpr int kPools = 2;
+    mallopt(M_ARENA_MAX, kPools);
 #endif
 }
 

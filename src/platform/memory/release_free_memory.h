@@ -19,8 +19,9 @@ void releaseFreeMemoryLater();
 // passes a few MiB and map blocks of more than a few MiB on their own. glibc otherwise
 // raises both limits after the first large block is freed (a deliveries
 // answer of tens of MB), and from then on keeps a worker thread's free pool
-// end mapped, which releaseFreeMemory() does not reach. Call it once at the
-// start, before other threads run.
+// end mapped, which releaseFreeMemory() does not reach. Also keeps the worker
+// threads to one pool between them. Call it once at the start, before other
+// threads run.
 void returnFreeMemoryEarly();
 
 // Leaves regular expressions to the interpreter unless the environment asks for
