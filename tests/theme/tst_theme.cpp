@@ -11,6 +11,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void lerpMidpointAndOtherType();
     void textStyleFont();
     void applyThemeSetsPaletteAndCurrent();
+    void logoLooksTheSameBeforeTheFonts();
     void lineHeightFollowsTheRegisteredFonts();
     void fontsRegistered();
     void titlesUseTheShippedRoboto_data();
@@ -385,6 +388,30 @@ void TstTheme::applyThemeSetsPaletteAndCurrent()
 
     setCurrentTheme(ThemeProviderImpl().baseTheme());
     QVERIFY(currentTheme().extras.has_value());
+}
+
+// The loading page draws the logo before the program's fonts are registered; its word
+// must not fall back to a system face then (wider, and cut off at the picture's edge).
+void TstTheme::logoLooksTheSameBeforeTheFonts()
+{
+    if (applicationFontsRegistered())
+        QSKIP("the fonts are already registered");
+    const auto draw = [] {
+        QSvgRenderer logo(QStringLiteral(":/assets/graphics/ostrel_logo.svg"));
+        QImage image(logo.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        logo.render(&painter);
+        return image;
+    };
+    const QImage before = draw();
+    // Only the logo's face, and taken away again: the line-height test below needs a
+    // run without the program's fonts.
+    const int bold = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/SourceSans3-Bold.ttf"));
+    QVERIFY(bold >= 0);
+    const QImage after = draw();
+    QFontDatabase::removeApplicationFont(bold);
+    QCOMPARE(after, before);
 }
 
 // A kept line height is that of the faces there are: the one measured in a system
