@@ -6,6 +6,7 @@
 #include "theme/theme_provider.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void textStyleFont();
     void applyThemeSetsPaletteAndCurrent();
     void logoLooksTheSameBeforeTheFonts();
+    void picturesHoldNoText_data();
+    void picturesHoldNoText();
     void lineHeightFollowsTheRegisteredFonts();
     void fontsRegistered();
     void titlesUseTheShippedRoboto_data();
@@ -412,6 +415,25 @@ void TstTheme::logoLooksTheSameBeforeTheFonts()
     const QImage after = draw();
     QFontDatabase::removeApplicationFont(bold);
     QCOMPARE(after, before);
+}
+
+// A word in a picture is drawn in whatever face the system finds for it, which may be
+// wider than the picture has room for; the pictures hold their words as outlines.
+void TstTheme::picturesHoldNoText_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir pictures(QStringLiteral(":/assets/graphics"));
+    for (const QString &name : pictures.entryList({QStringLiteral("*.svg")}))
+        QTest::newRow(qPrintable(name)) << pictures.filePath(name);
+    QVERIFY(pictures.entryList({QStringLiteral("*.svg")}).contains(QStringLiteral("pdf.svg")));
+}
+
+void TstTheme::picturesHoldNoText()
+{
+    QFETCH(QString, path);
+    QFile picture(path);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QVERIFY2(!picture.readAll().contains("<text"), qPrintable(path));
 }
 
 // A kept line height is that of the faces there are: the one measured in a system
