@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include <functional>
+#include <memory>
 
 using namespace kestrio;
 using namespace Qt::StringLiterals;
@@ -152,6 +153,52 @@ private Q_SLOTS:
         QCOMPARE(made.dropDown->currentIndex(), index);
         QVERIFY(bar->value() > scrolled);
         QCOMPARE(activated.count(), 0);
+    }
+
+    void amountsListedCentred_data()
+    {
+        QTest::addColumn<MakeDropDown>("make");
+        QTest::newRow("order amount") << MakeDropDown([] { return Made{new AmountDropDown(25), {}}; });
+        QTest::newRow("empties") << MakeDropDown([] {
+            return Made{new EmptiesAmountDropDown(3, true, [](std::optional<int>) {}), {}};
+        });
+    }
+
+    // The opened list of an amount drop-down shows each number in the middle of its entry.
+    void amountsListedCentred()
+    {
+        QFETCH(MakeDropDown, make);
+        const Made made = make();
+        std::unique_ptr<QComboBox> dropDown(made.dropDown);
+        dropDown->resize(dropDown->sizeHint());
+        dropDown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dropDown.get()));
+        dropDown->showPopup();
+        QAbstractItemView *view = dropDown->view();
+        QTRY_VERIFY(view->isVisible());
+        const int row = dropDown->findText(u"10"_s);
+        QVERIFY(row >= 0);
+        view->scrollTo(view->model()->index(row, 0));
+        const QImage list = view->viewport()->grab().toImage();
+        const QRect entry = view->visualRect(view->model()->index(row, 0)).intersected(list.rect());
+        QVERIFY(!entry.isEmpty());
+        dropDown->hidePopup();
+        int left = entry.right();
+        int right = entry.left();
+        for (int y = entry.top(); y <= entry.bottom(); ++y) {
+            for (int x = entry.left(); x <= entry.right(); ++x) {
+                if (qGray(list.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(left < right, "the number is drawn");
+        const double centre = (left + right) / 2.0;
+        QVERIFY2(
+            std::abs(centre - entry.center().x()) <= 3,
+            qPrintable(
+                u"text %1..%2 in entry %3..%4"_s.arg(left).arg(right).arg(entry.left()).arg(entry.right())));
     }
 
     void statusItemDrawnOnce_data()

@@ -41,6 +41,7 @@ EmptiesAmountDropDown::EmptiesAmountDropDown(std::optional<int> amount, bool all
     setFont(currentTheme().textTheme.titleMedium.font());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     view()->setTextElideMode(Qt::ElideNone);
+    drawListedTextsAligned();
     connect(this, &QComboBox::activated, this, &EmptiesAmountDropDown::onChosen);
     refresh();
 }

@@ -35,6 +35,7 @@ AmountDropDown::AmountDropDown(int largestListed, QWidget *parent)
     setFont(currentTheme().textTheme.titleMedium.font());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     view()->setTextElideMode(Qt::ElideNone);
+    drawListedTextsAligned();
     showAmount(1);
 }
 

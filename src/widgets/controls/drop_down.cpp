@@ -1,5 +1,7 @@
 #include "widgets/controls/drop_down.h"
 
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace kestrio {
@@ -15,6 +17,11 @@ void DropDown::wheelEvent(QWheelEvent *event)
 {
     // Ignored, the event goes on to the parents: the enclosing scroll area scrolls.
     event->ignore();
+}
+
+void DropDown::drawListedTextsAligned()
+{
+    view()->setItemDelegate(new QStyledItemDelegate(view()));
 }
 
 } // namespace kestrio

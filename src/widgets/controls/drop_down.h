@@ -15,6 +15,9 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // Opened, the list draws each item's text as its alignment asks (the style's own
+    // menu-like list puts every text at the left).
+    void drawListedTextsAligned();
 };
 
 } // namespace kestrio
