@@ -10,6 +10,7 @@
 #include "widgets/controls/amount_drop_down.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_dialog.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/profile_information_widget.h"
 #include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
 #include "widgets/foundation/animation_settings.h"
@@ -141,6 +142,35 @@ private Q_SLOTS:
                  qPrintable(u"%1 pixels changed clearly on %2x%3"_s.arg(changed)
                                 .arg(control->width())
                                 .arg(control->height())));
+    }
+
+    // The ring runs along the entry's edge, not through the customer's name beside it.
+    void profileMarkLeavesTheNameClear()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *elsewhere = new QLineEdit;
+        layout->addWidget(elsewhere);
+        auto *entry = new ProfileInformationWidget(u"Example Qelvo User"_s, u"900001"_s, [] {});
+        layout->addWidget(entry, 0, Qt::AlignRight);
+        window.resize(420, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage before = entry->grab().toImage();
+        entry->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(entry->hasFocus());
+        const QImage after = entry->grab().toImage();
+        ElidedLabel *name = nullptr;
+        for (ElidedLabel *label : entry->findChildren<ElidedLabel *>()) {
+            if (label->text() == u"Example Qelvo User"_s)
+                name = label;
+        }
+        QVERIFY(name);
+        const QRect nameArea = name->geometry();
+        QVERIFY(nameArea.width() > 0);
+        QCOMPARE(after.copy(nameArea), before.copy(nameArea));
     }
 
     void scrollAreaIsNoStop_data()

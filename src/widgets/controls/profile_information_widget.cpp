@@ -54,7 +54,9 @@ ProfileInformationWidget::ProfileInformationWidget(const QString &name, const QS
     texts->addStretch(1);
 
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Room for the focus ring, which would otherwise run through the name's first letter.
+    constexpr int kFocusRingRoom = 4;
+    row->setContentsMargins(kFocusRingRoom, 0, 0, 0);
     row->setSpacing(8);
     row->addStretch(1);
     row->addLayout(texts, 0);
