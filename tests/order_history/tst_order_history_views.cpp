@@ -1,18 +1,27 @@
 #include "order_history_fixture.h"
 
+#include "l10n/s.h"
+#include "order_history/model/order_history_order.h"
 #include "order_history/widgets/order_history_list_view.h"
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "support/registered_test.h"
+#include "theme/application_fonts.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kestrio;
 using namespace kestrio::test;
@@ -30,6 +39,125 @@ QList<int> kinds(const OrderHistoryRowsModel &model)
         result.append(int(model.rowAt(row).kind));
     return result;
 }
+
+// A paint device that keeps the texts drawn on it, in order, with where
+// each starts and how far it runs.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        qreal left = 0;
+        qreal width = 0;
+        [[nodiscard]] qreal right() const { return left + width; }
+    };
+    QList<Text> texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 2000;
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return 1 * QPaintDevice::devicePixelRatioFScale();
+        case PdmDepth:
+            return 32;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QList<Text> &texts)
+            : QPaintEngine(AllFeatures)
+            , m_texts(texts)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            m_texts.append({item.text(), p.x(), item.width()});
+        }
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+
+    private:
+        QList<Text> &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+// An order row (card or header) painted `width` wide: the texts drawn and
+// where its add button is.
+struct PaintedOrderRow {
+    QList<TextRecorder::Text> texts;
+    QRect addButton;
+
+    PaintedOrderRow(const OrderHistoryRowsModel &model, int row, int width)
+    {
+        OrderHistoryRowDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, width, 10);
+        option.rect.setHeight(delegate.sizeHint(option, model.index(row)).height());
+        TextRecorder device;
+        {
+            QPainter painter(&device);
+            delegate.paint(&painter, option, model.index(row));
+        }
+        texts = device.texts;
+        addButton = delegate.partRect(option.rect, model.index(row), OrderHistoryRowDelegate::Part::add);
+    }
+
+    [[nodiscard]] QStringList strings() const
+    {
+        QStringList all;
+        for (const TextRecorder::Text &t : texts)
+            all.append(t.text);
+        return all;
+    }
+};
+
+// The orders of `customerOrderNumbers`, one item each with the order number
+// "N-" and the customer order number, shown as order cards or the order list.
+struct OrderRows {
+    HistoryFixture history;
+    OrderHistoryRowsModel model;
+    QList<int> orderRows;
+
+    OrderRows(const QStringList &customerOrderNumbers, bool list)
+    {
+        FullProductGroups groups;
+        for (const QString &number : customerOrderNumbers)
+            groups.append({delivered(u"id-"_qs + number, u"Argon"_qs, u"N-"_qs + number, number)});
+        if (list)
+            history.notifier->toggleView();
+        history.notifier->setSortType(OrderHistorySortType::orderAsc);
+        history.emit(groups);
+        model.setState(history.state());
+        const Kind kind = list ? Kind::orderHeader : Kind::orderCard;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.rowAt(row).kind == kind)
+                orderRows.append(row);
+        }
+    }
+};
 
 } // namespace
 
@@ -50,6 +178,9 @@ private Q_SLOTS:
     void clicksAndKeysActOnTheRowParts();
     void orderNumbersTakeTwoLinesAndListsEndWithAGap();
     void keptItemHeightsFollowANewDelivery();
+    void orderTitlesAreWholeWhenTheyFit_data();
+    void orderTitlesAreWholeWhenTheyFit();
+    void orderTitlesAreCutWhenTheyDoNotFit();
 };
 
 void TestOrderHistoryViews::rowsForEachView_data()
@@ -285,6 +416,86 @@ void TestOrderHistoryViews::keptItemHeightsFollowANewDelivery()
         const QList<int> after = heights(kept);
         QCOMPARE(after, heights(OrderHistoryRowDelegate()));
         QVERIFY(after != before);
+    }
+}
+
+void TestOrderHistoryViews::orderTitlesAreWholeWhenTheyFit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    for (const QString &locale : {u"en"_qs, u"de_AT"_qs, u"de_DE"_qs, u"fr_FR"_qs}) {
+        for (const int width : {480, 900, 1300}) {
+            QTest::addRow("%s at %d", qPrintable(locale), width) << locale << width;
+        }
+    }
+}
+
+void TestOrderHistoryViews::orderTitlesAreWholeWhenTheyFit()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    // The application's fonts, whose widths the window shows: "Order
+    // CU21-405" in bold Source Sans 3 at 16 pixels is 111.25 pixels wide, and
+    // was cut to a width of 111 ("Order CU21-4…").
+    registerApplicationFonts();
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_qs); });
+    // The demonstration data's customer order numbers, and a short one.
+    const QStringList numbers{u"C23-226"_qs, u"CU21-405"_qs, u"CU23-226"_qs, u"PO-2"_qs};
+    for (const bool list : {false, true}) {
+        OrderRows rows(numbers, list);
+        QStringList shown;
+        for (const int row : std::as_const(rows.orderRows)) {
+            const QString number = rows.model.orderAt(row)->customerOrderNumber;
+            shown.append(number);
+            const QString title = S::order_history_order_name() + u' ' + number;
+            const PaintedOrderRow painted(rows.model, row, width);
+            const QStringList drawn = painted.strings();
+            const QString context =
+                QStringLiteral("%1, %2: %3").arg(list ? u"list"_qs : u"cards"_qs, title, drawn.join(u'|'));
+            const qsizetype titleAt = drawn.indexOf(title);
+            QVERIFY2(titleAt >= 0, qPrintable(context));
+            for (const QString &text : drawn) {
+                QVERIFY2(!(text.startsWith(S::order_history_order_name()) && text.endsWith(QChar(0x2026))),
+                         qPrintable(context));
+            }
+            // Beside the title, after its end, the order-number text (which
+            // may take two lines).
+            const auto numberText =
+                std::find_if(painted.texts.cbegin(), painted.texts.cend(),
+                             [](const TextRecorder::Text &t) { return t.text.startsWith(u"(#N-"_qs); });
+            QVERIFY2(numberText != painted.texts.cend(), qPrintable(context));
+            QVERIFY2(painted.texts.at(titleAt).right() <= numberText->left, qPrintable(context));
+        }
+        shown.sort();
+        QCOMPARE(shown, numbers);
+    }
+}
+
+void TestOrderHistoryViews::orderTitlesAreCutWhenTheyDoNotFit()
+{
+    registerApplicationFonts();
+    const QString number = QString(u"CU21-405-"_qs).repeated(12);
+    const QString title = S::order_history_order_name() + u' ' + number;
+    for (const bool list : {false, true}) {
+        OrderRows rows({number}, list);
+        QCOMPARE(rows.orderRows.size(), 1);
+        const int width = 480;
+        const PaintedOrderRow painted(rows.model, rows.orderRows.first(), width);
+        const QString context = (list ? u"list: "_qs : u"cards: "_qs) + painted.strings().join(u'|');
+        QVERIFY2(!painted.strings().contains(title), qPrintable(context));
+        const auto cut =
+            std::find_if(painted.texts.cbegin(), painted.texts.cend(), [](const TextRecorder::Text &t) {
+                return t.text.startsWith(S::order_history_order_name() + u" CU21-405")
+                       && t.text.endsWith(QChar(0x2026));
+            });
+        QVERIFY2(cut != painted.texts.cend(), qPrintable(context));
+        QVERIFY2(title.startsWith(cut->text.chopped(1)), qPrintable(context));
+        // Inside the row's margins and, in the list, left of the button.
+        QVERIFY2(cut->left >= OrderHistoryRowDelegate::kMargin, qPrintable(context));
+        QVERIFY2(cut->right() <= width - OrderHistoryRowDelegate::kMargin, qPrintable(context));
+        if (list)
+            QVERIFY2(cut->right() <= painted.addButton.left(), qPrintable(context));
     }
 }
 

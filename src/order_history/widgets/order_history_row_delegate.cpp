@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrio {
 
@@ -145,6 +146,9 @@ TextStyle orderNumberStyle()
 // An order's first line: the title and, beside it, the order-number text.
 struct OrderFirstLine {
     QRect title;
+    // The title as drawn: whole when it fits the first line, else cut with
+    // an ellipsis to the line's width.
+    QString titleText;
     QRect numbers;
     // The order-number text broken into the lines shown, the last one cut
     // with an ellipsis when the text needs more.
@@ -156,8 +160,19 @@ struct OrderFirstLine {
 OrderFirstLine orderFirstLine(const OrderHistoryOrder &order, int left, int top, int width, int baseHeight)
 {
     OrderFirstLine line;
-    const QFontMetrics titleMetrics(orderTitleFont());
-    const int titleWidth = std::min(titleMetrics.horizontalAdvance(orderTitle(order)), width);
+    // Measured in fractions of a pixel: the whole-pixel advance is rounded to
+    // the nearest pixel, and a title cut to a width rounded down lost its last
+    // characters ("Order CU21-4…") with the line's room beside it.
+    const QFontMetricsF titleMetrics(orderTitleFont());
+    const QString title = orderTitle(order);
+    const qreal titleAdvance = titleMetrics.horizontalAdvance(title);
+    int titleWidth = width;
+    if (titleAdvance <= width) {
+        line.titleText = title;
+        titleWidth = static_cast<int>(std::ceil(titleAdvance));
+    } else {
+        line.titleText = titleMetrics.elidedText(title, Qt::ElideRight, std::max(width, 0));
+    }
     int height = baseHeight;
     const QString numbers = order.orderNumberText();
     const int numbersWidth = width - titleWidth - 8;
@@ -589,12 +604,9 @@ void OrderHistoryRowDelegate::paintOrder(QPainter &painter, const QRect &rect, c
         orderFirstLine(order, rect.left() + inset, top, orderTextWidth(order, rect, card), card ? 24 : 22);
     const QRect line2(line1.title.left(), line1.title.bottom() + 5, orderTextWidth(order, rect, card), 20);
 
-    const QFont titleFont = orderTitleFont();
-    const QFontMetrics titleMetrics(titleFont);
-    painter.setFont(titleFont);
+    painter.setFont(orderTitleFont());
     painter.setPen(primary);
-    painter.drawText(line1.title, Qt::AlignLeft | Qt::AlignVCenter,
-                     titleMetrics.elidedText(orderTitle(order), Qt::ElideRight, line1.title.width()));
+    painter.drawText(line1.title, Qt::AlignLeft | Qt::AlignVCenter, line1.titleText);
 
     if (!line1.numberLines.isEmpty()) {
         const TextStyle numberStyle = orderNumberStyle();
