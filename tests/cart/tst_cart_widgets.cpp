@@ -6,6 +6,7 @@
 #include "cart/widgets/cart_date_picker.h"
 #include "cart/widgets/cart_delivery_date_button.h"
 #include "cart/widgets/cart_entry_card.h"
+#include "cart/widgets/cart_outcome_dialog.h"
 #include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "l10n/s.h"
@@ -18,6 +19,7 @@
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void choosingAnItem();
     void moreAsksForANumber_data();
     void moreAsksForANumber();
+    void moreTakesTheTypedNumber();
+    void outcomeDialogAnswersReturn_data();
+    void outcomeDialogAnswersReturn();
     void commentCommitsOnDoneAndFocusLoss();
     void addressText();
     void addressDropDownDrawsBoldShipTo();
@@ -183,6 +188,64 @@ void TestCartWidgets::moreAsksForANumber()
     QCOMPARE(EmptiesAmountDropDown::closedText(drop->amount(), true), closed);
     QCOMPARE(drop->itemText(drop->count() - 1), moreText);
     QCOMPARE(reported, amount != start ? QList<std::optional<int>>{amount} : QList<std::optional<int>>{});
+}
+
+// The number is typed right after "more" without a click into the dialog's field.
+void TestCartWidgets::moreTakesTheTypedNumber()
+{
+    DialogHost host;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    QList<std::optional<int>> reported;
+    auto *drop = new EmptiesAmountDropDown(3, true, [&](std::optional<int> v) { reported.append(v); });
+    layout->addWidget(drop);
+    host.setContent(content);
+    host.resize(600, 500);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+
+    QSignalSpy finished(drop, &EmptiesAmountDropDown::numberDialogFinished);
+    Q_EMIT drop->activated(drop->count() - 1);
+    QTRY_COMPARE(host.dialogCount(), 1);
+    auto *dialog = host.topOverlay()->findChild<NumberInputDialog *>();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->field());
+    // The amount shown is selected: what is typed replaces it.
+    for (const char key : {'1', '2'})
+        QTest::keyClick(host.windowHandle(), key);
+    QTest::keyClick(host.windowHandle(), Qt::Key_Return);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(drop->amount(), std::optional<int>(12));
+    QCOMPARE(reported, QList<std::optional<int>>{12});
+}
+
+void TestCartWidgets::outcomeDialogAnswersReturn_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("success: OK") << true << QStringLiteral("cartOutcomeOk");
+    QTest::newRow("failure: RETRY") << false << QStringLiteral("cartOutcomeRetry");
+}
+
+// Closed only by its buttons, the dialog after a sending must answer the keyboard at once.
+void TestCartWidgets::outcomeDialogAnswersReturn()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, focused);
+    DialogHost host;
+    host.setContent(new QWidget);
+    host.resize(800, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+
+    CartOutcomeDialog *dialog = success ? CartOutcomeDialog::success(CartType::labLine)
+                                        : CartOutcomeDialog::failure({false, QStringLiteral("down")});
+    ModalOverlay *overlay =
+        host.openDialog(new DialogFrame(dialog, 16), DialogOptions{.barrierDismissible = false});
+    QSignalSpy finished(overlay, &ModalOverlay::finished);
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->findChild<DefaultButton *>(focused));
+    QTest::keyClick(host.windowHandle(), Qt::Key_Return);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first(), QVariant(true));
 }
 
 void TestCartWidgets::commentCommitsOnDoneAndFocusLoss()

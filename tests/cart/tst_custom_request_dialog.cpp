@@ -12,6 +12,7 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
+#include <QApplication>
 #include <QCoroTask>
 #include <QLabel>
 #include <QStandardPaths>
@@ -101,6 +102,39 @@ private Q_SLOTS:
         if (answer)
             QVERIFY(!answer->isNull());
         QTRY_COMPARE(host.dialogCount(), 0);
+    }
+
+    // The description is typed as soon as the dialog is there, without a click into it.
+    void typedRightAfterOpening_data()
+    {
+        QTest::addColumn<bool>("tabToButton");
+        QTest::newRow("Return in the field") << false;
+        QTest::newRow("Tab to the button, Return") << true;
+    }
+
+    void typedRightAfterOpening()
+    {
+        QFETCH(bool, tabToButton);
+        DialogHost host;
+        auto *page = new QWidget;
+        host.setContent(page);
+        host.resize(1000, 700);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+
+        auto task =
+            CustomRequestDialog::show(page, QStringLiteral("Calibration mix"), QStringLiteral("1891"));
+        QTRY_COMPARE(host.dialogCount(), 1);
+        auto *dialog = host.findChild<CustomRequestDialog *>();
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->field());
+        for (const char key : {'5', ' ', 'p', 'p', 'm'})
+            QTest::keyClick(host.windowHandle(), key);
+        if (tabToButton) {
+            QTest::keyClick(host.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog->addButton());
+        }
+        QTest::keyClick(host.windowHandle(), Qt::Key_Return);
+        QCOMPARE(QCoro::waitFor(std::move(task)), std::optional<QString>(QStringLiteral("5 ppm")));
     }
 
     void narrowWindowKeepsTheDialogInside()

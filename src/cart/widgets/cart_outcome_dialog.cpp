@@ -101,7 +101,6 @@ CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const
         auto *ok = button(S::cart_confirm_sending_success_ok_button(), false, true);
         ok->setObjectName(QStringLiteral("cartOutcomeOk"));
         column->addWidget(ok);
-        ok->setFocus(Qt::OtherFocusReason);
     } else {
         auto *retry = button(S::cart_confirm_sending_error_retry_button(), false, true);
         retry->setObjectName(QStringLiteral("cartOutcomeRetry"));
@@ -110,7 +109,6 @@ CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const
         auto *cancel = button(S::cart_confirm_sending_error_cancel_button(), true, false);
         cancel->setObjectName(QStringLiteral("cartOutcomeCancel"));
         column->addWidget(cancel);
-        retry->setFocus(Qt::OtherFocusReason);
     }
     setFixedWidth(kContentWidth + 48);
 }

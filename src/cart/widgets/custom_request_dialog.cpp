@@ -70,7 +70,6 @@ CustomRequestDialog::CustomRequestDialog(QString title, QString subtitle, QWidge
     column->addWidget(m_add, 0, Qt::AlignHCenter);
     setMaximumWidth(kMaxWidth);
     setMinimumWidth(280);
-    m_field->setFocus(Qt::OtherFocusReason);
 }
 
 QCoro::Task<std::optional<QString>> CustomRequestDialog::show(const QWidget *context, QString title,

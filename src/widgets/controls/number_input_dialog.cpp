@@ -77,7 +77,6 @@ NumberInputDialog::NumberInputDialog(const QString &text, QWidget *parent)
     column->addLayout(body);
     column->addLayout(actions);
     setMinimumWidth(kDialogMinWidth);
-    m_field->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kestrio

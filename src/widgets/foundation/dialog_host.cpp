@@ -62,7 +62,7 @@ ModalOverlay *DialogHost::openDialog(QWidget *dialog, const DialogOptions &optio
     overlay->setGeometry(rect());
     overlay->raise();
     overlay->show();
-    overlay->setFocus(Qt::OtherFocusReason);
+    overlay->focusDialog();
     connect(overlay, &ModalOverlay::finished, this, [this, dialog] { Q_EMIT dialogClosed(dialog); });
     Q_EMIT dialogOpened(dialog);
     return overlay;

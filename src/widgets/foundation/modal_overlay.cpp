@@ -3,14 +3,39 @@
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/input_blocker.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace kestrio {
+
+namespace {
+
+bool takesTypedText(const QWidget *w)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(w)) {
+        return !line->isReadOnly();
+    }
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
+        return !spin->isReadOnly();
+    }
+    if (const auto *text = qobject_cast<const QTextEdit *>(w)) {
+        return !text->isReadOnly();
+    }
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
+        return !plain->isReadOnly();
+    }
+    return false;
+}
+
+} // namespace
 
 ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidget *parent)
     : QWidget(parent)
@@ -54,9 +79,15 @@ void ModalOverlay::dismiss(const QVariant &result)
         // What had the focus is gone (rebuilt meanwhile): the dialog below takes it, so
         // that the keyboard stays inside it.
         below->setFocus(Qt::OtherFocusReason);
-    } else if (hasFocus()) {
-        // Nothing had the focus before the dialog: nothing has it after.
-        clearFocus();
+    } else {
+        // Nothing had the focus before the dialog: nothing has it after. Hidden with the
+        // focus inside, the dialog would pass it along the chain to a control nobody chose.
+        // The window's own record counts too: an inactive window gives the focus back to it.
+        for (QWidget *focus : {QApplication::focusWidget(), window()->focusWidget()}) {
+            if (focus && (focus == this || isAncestorOf(focus))) {
+                focus->clearFocus();
+            }
+        }
     }
     hide();
     // The caller gets the result even when a listener of finished takes the host (and so
@@ -67,6 +98,40 @@ void ModalOverlay::dismiss(const QVariant &result)
     if (self) {
         deleteLater();
     }
+}
+
+void ModalOverlay::focusDialog()
+{
+    // The overlay itself only when the dialog has no control: what is typed into a dialog
+    // whose input has no focus is lost, and Return would confirm nothing.
+    QWidget *target = initialFocus();
+    (target ? target : this)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *ModalOverlay::initialFocus() const
+{
+    if (!m_dialog) {
+        return nullptr;
+    }
+    const auto takesFocus = [this](const QWidget *w) {
+        return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr
+               && w->isVisibleTo(m_dialog);
+    };
+    QList<QWidget *> controls;
+    if (takesFocus(m_dialog)) {
+        controls.append(m_dialog);
+    }
+    for (QWidget *w = m_dialog->nextInFocusChain(); w && w != m_dialog; w = w->nextInFocusChain()) {
+        if (m_dialog->isAncestorOf(w) && takesFocus(w)) {
+            controls.append(w);
+        }
+    }
+    for (QWidget *w : std::as_const(controls)) {
+        if (takesTypedText(w)) {
+            return w;
+        }
+    }
+    return controls.value(0);
 }
 
 ModalOverlay *ModalOverlay::topmostSibling() const

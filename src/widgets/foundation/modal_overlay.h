@@ -29,6 +29,9 @@ public:
     // Escape, Alt+Left or the mouse's Back button while this is the topmost dialog: closes
     // it with no result when the barrier may close it, otherwise nothing happens.
     void backRequest();
+    // Gives the keyboard focus to the dialog as it opens: to its first text input, so that
+    // typing goes there, else to its first control (a dialog of buttons answers Return).
+    void focusDialog();
 
     // The overlay around `w` (a widget inside a dialog), or nullptr.
     static ModalOverlay *of(const QWidget *w);
@@ -49,6 +52,7 @@ protected:
 private:
     void placeDialog();
     ModalOverlay *topmostSibling() const;
+    QWidget *initialFocus() const;
 
     QPointer<QWidget> m_dialog;
     DialogOptions m_options;

@@ -6,6 +6,7 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 using namespace kestrio;
+using namespace Qt::StringLiterals;
 
 // A small dialog with a text field and an OK button that answers with the text.
 class TextDialog : public QWidget {
@@ -32,6 +34,32 @@ public:
     QPushButton *ok;
 };
 
+// A dialog of controls given by kind, named by kind and place ("edit1"): "edit", "readOnly",
+// "button", "off" (a disabled button), "label".
+class ControlsDialog : public QWidget {
+public:
+    explicit ControlsDialog(const QStringList &kinds)
+    {
+        auto *column = new QVBoxLayout(this);
+        for (qsizetype i = 0; i < kinds.size(); ++i) {
+            const QString &kind = kinds.at(i);
+            QWidget *control = nullptr;
+            if (kind == u"edit" || kind == u"readOnly") {
+                auto *edit = new QLineEdit;
+                edit->setReadOnly(kind == u"readOnly");
+                control = edit;
+            } else if (kind == u"label") {
+                control = new QLabel(kind);
+            } else {
+                control = new QPushButton(kind);
+                control->setEnabled(kind != u"off");
+            }
+            control->setObjectName(kind + QString::number(i));
+            column->addWidget(control);
+        }
+    }
+};
+
 class TstDialog : public QObject {
     Q_OBJECT
 
@@ -46,6 +74,8 @@ private Q_SLOTS:
     void placementInSmallWindows();
     void inputBelowIsBlocked();
     void focusGoesStraightBack();
+    void focusOnOpening_data();
+    void focusOnOpening();
     void stackedDialogs();
     void closingHostAnswersWaiters();
     void listenerTakingTheHostAwayKeepsTheResult();
@@ -242,6 +272,41 @@ void TstDialog::focusGoesStraightBack()
     QCoreApplication::processEvents();
     QCOMPARE(first.count, 0);
     QVERIFY(!below->hasFocus());
+}
+
+void TstDialog::focusOnOpening_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("text input, also after a button") << QStringList{u"button"_s, u"edit"_s} << u"edit1"_s;
+    QTest::newRow("first of two inputs") << QStringList{u"edit"_s, u"edit"_s} << u"edit0"_s;
+    QTest::newRow("read-only input is no input") << QStringList{u"readOnly"_s, u"edit"_s} << u"edit1"_s;
+    QTest::newRow("buttons only: the first") << QStringList{u"button"_s, u"button"_s} << u"button0"_s;
+    QTest::newRow("disabled button passed by") << QStringList{u"off"_s, u"button"_s} << u"button1"_s;
+    QTest::newRow("nothing to focus: the overlay") << QStringList{u"label"_s} << QString();
+}
+
+// What is typed into a dialog right after it opened goes to its input; a dialog without
+// one has a control for Return.
+void TstDialog::focusOnOpening()
+{
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, focused);
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    below->setFocus();
+    auto *dialog = new ControlsDialog(kinds);
+    ModalOverlay *overlay = host->openDialog(dialog);
+    QWidget *expected = focused.isEmpty() ? overlay : dialog->findChild<QWidget *>(focused);
+    QVERIFY(expected);
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
+
+    if (auto *edit = qobject_cast<QLineEdit *>(expected)) {
+        for (const char key : {'4', '2'})
+            QTest::keyClick(host->windowHandle(), key);
+        QCOMPARE(edit->text(), u"42"_s);
+    }
+    overlay->dismiss();
+    QTRY_VERIFY(below->hasFocus());
 }
 
 void TstDialog::stackedDialogs()
