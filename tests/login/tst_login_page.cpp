@@ -23,13 +23,16 @@
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
+#include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -368,6 +371,65 @@ private Q_SLOTS:
                                     .arg(room.height())));
         }
         S::load(u"en"_s);
+    }
+
+    // Whenever the page comes (start, log-out, customer switch), typing goes into the first
+    // field still empty; a log-out from the settings dialog brings it under that dialog.
+    void focusOnTheFirstEmptyField_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("customerNumber");
+        QTest::addColumn<bool>("underDialog");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("empty: the e-mail") << QString() << QString() << false << u"loginEmail"_s;
+        QTest::newRow("e-mail kept: the customer number")
+            << u"anna@example.com"_s << QString() << false << u"loginCustomerNumber"_s;
+        QTest::newRow("two kept: the password")
+            << u"anna@example.com"_s << u"4711"_s << false << u"loginPassword"_s;
+        QTest::newRow("under a dialog: the e-mail once it closed")
+            << QString() << QString() << true << u"loginEmail"_s;
+        QTest::newRow("under a dialog, e-mail kept: the customer number once it closed")
+            << u"anna@example.com"_s << QString() << true << u"loginCustomerNumber"_s;
+    }
+
+    void focusOnTheFirstEmptyField()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, customerNumber);
+        QFETCH(bool, underDialog);
+        QFETCH(QString, focused);
+        PageFixture f;
+        f.type(email, customerNumber, QString());
+
+        // As in the application: the pages change below the root dialog host.
+        DialogHost host;
+        auto *before = new QPushButton(u"Settings"_s);
+        host.setContent(before);
+        host.resize(800, 1000);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        auto *dialogButton = new QPushButton(u"Logout"_s);
+        if (underDialog) {
+            host.openDialog(dialogButton);
+            QTRY_COMPARE(QApplication::focusWidget(), dialogButton);
+        } else {
+            delete dialogButton;
+            dialogButton = nullptr;
+            // The frame takes the focus away with the page that goes.
+            before->clearFocus();
+        }
+        auto *again = new StatefulLoginPage(f.container);
+        host.setContent(again);
+        auto *field = again->page()->findChild<LoginFormField *>(focused);
+        QVERIFY(field);
+        if (underDialog) {
+            QCOMPARE(QApplication::focusWidget(), dialogButton);
+            host.topOverlay()->dismiss();
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), field->input());
+        QTest::keyClick(host.windowHandle(), 'x');
+        QCOMPARE(field->text(), u"x"_s);
     }
 
     // The texts live in the notifier: a page made again shows them.

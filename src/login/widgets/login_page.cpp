@@ -13,10 +13,12 @@
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/foundation/dialog_host.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QVBoxLayout>
@@ -164,6 +166,34 @@ void LoginPage::updateTabOrder()
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void LoginPage::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // The page comes up new (start, log-out, customer switch) with nothing on it chosen; a
+    // window restored from the task bar keeps what the user had.
+    if (!e->spontaneous())
+        focusFirstEmptyField();
+}
+
+void LoginPage::focusFirstEmptyField()
+{
+    // Under a dialog (a log-out from the settings) the focus is the dialog's; the page
+    // takes it when the last dialog has gone, or typing would go nowhere.
+    if (DialogHost *host = DialogHost::of(this); host && host->dialogCount() > 0) {
+        connect(host, &DialogHost::dialogClosed, this, &LoginPage::focusFirstEmptyField,
+                Qt::SingleShotConnection);
+        return;
+    }
+    for (LoginFormField *field : {m_email, m_customerNumber, m_password}) {
+        if (field->text().isEmpty()) {
+            field->input()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (m_signIn)
+        m_signIn->setFocus(Qt::OtherFocusReason);
 }
 
 void LoginPage::setValid(bool valid)

@@ -51,7 +51,11 @@ public:
     // a slot's content or the button changes.
     void updateTabOrder();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
+    void focusFirstEmptyField();
     void rebuildAction();
     void submit();
 
