@@ -38,6 +38,12 @@ void FlowLayout::setStretchItems(bool on)
     invalidate();
 }
 
+void FlowLayout::setSpreadItems(bool on)
+{
+    m_spread = on;
+    invalidate();
+}
+
 void FlowLayout::addItem(QLayoutItem *item)
 {
     m_items.append(item);
@@ -146,8 +152,14 @@ int FlowLayout::doLayout(const QRect &rect, bool apply) const
                     w += spare / n + (i < spare % n ? 1 : 0);
                 }
                 w = std::min(w, area.width());
-                item->setGeometry(QRect(x, y, w, itemHeight));
+                const int top = m_spread ? y + (rowHeight - itemHeight) / 2 : y;
+                item->setGeometry(QRect(x, top, w, itemHeight));
                 x += w + m_hSpacing;
+                if (m_spread && !m_stretch && row.size() > 1) {
+                    // The gaps share the spare width; the first gaps take the remainder pixels.
+                    const auto gaps = static_cast<int>(row.size()) - 1;
+                    x += spare / gaps + (i < spare % gaps ? 1 : 0);
+                }
             }
         }
         used = y + rowHeight - area.y();

@@ -7,7 +7,9 @@ namespace kestrio {
 
 // Places its items left to right and wraps them into rows, each row as high as its tallest
 // item (items sit at the top of their row). With stretching on, the items of a row share
-// the row's spare width.
+// the row's spare width; with spreading on, the spare width goes between them, so that a
+// row's first item is at its start and its last at its end, and the items are centred in
+// the row's height.
 class FlowLayout : public QLayout {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
     void setVerticalSpacing(int spacing);
     bool stretchItems() const { return m_stretch; }
     void setStretchItems(bool on);
+    bool spreadItems() const { return m_spread; }
+    void setSpreadItems(bool on);
 
     void addItem(QLayoutItem *item) override;
     int count() const override;
@@ -41,6 +45,7 @@ private:
     int m_hSpacing;
     int m_vSpacing;
     bool m_stretch = false;
+    bool m_spread = false;
 };
 
 } // namespace kestrio

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void wraps_data();
     void wraps();
     void stretchFillsRows();
+    void spreadPutsTheEndsAtTheEdges();
     void hiddenItemsTakeNoRoom();
     void heightForWidthInALayout();
     void emptyLayout();
@@ -92,6 +93,30 @@ void TstFlow::stretchFillsRows()
     // Odd spare pixels go to the first items.
     flow->setGeometry(QRect(0, 0, 201, 40));
     QCOMPARE(boxes[0]->width() + boxes[1]->width(), 201);
+}
+
+void TstFlow::spreadPutsTheEndsAtTheEdges()
+{
+    QWidget host;
+    auto *flow = new FlowLayout(&host, 10, 5);
+    flow->setSpreadItems(true);
+    auto *a = new Box(QSize(100, 20));
+    auto *b = new Box(QSize(60, 40));
+    auto *c = new Box(QSize(100, 20));
+    flow->addWidget(a);
+    flow->addWidget(b);
+    flow->addWidget(c);
+    // All three in one row: the spare 41 between them, centred in the row's height.
+    flow->setGeometry(QRect(0, 0, 321, 40));
+    QCOMPARE(a->geometry(), QRect(0, 10, 100, 20));
+    QCOMPARE(b->geometry(), QRect(131, 0, 60, 40));
+    QCOMPARE(c->geometry(), QRect(221, 10, 100, 20));
+    // Two rows: the second row's only item stays at its start.
+    QCOMPARE(flow->heightForWidth(250), 65);
+    flow->setGeometry(QRect(0, 0, 250, 65));
+    QCOMPARE(a->geometry(), QRect(0, 10, 100, 20));
+    QCOMPARE(b->geometry(), QRect(190, 0, 60, 40));
+    QCOMPARE(c->geometry(), QRect(0, 45, 100, 20));
 }
 
 void TstFlow::hiddenItemsTakeNoRoom()
