@@ -122,7 +122,12 @@ QSizeF ElidedLabel::measure(const QString &text, const QFont &font, int maxLines
         const QStringList paragraphs = text.split(QLatin1Char('\n'));
         const int count = maxLines > 0 ? std::min<int>(maxLines, paragraphs.size()) : paragraphs.size();
         for (int i = 0; i < count; ++i) {
-            widest = std::max(widest, fm.horizontalAdvance(paragraphs.at(i)));
+            const QString &paragraph = paragraphs.at(i);
+            // A line is laid out with the overhang of its last glyph (an italic's slant): a
+            // width without it wraps the last word.
+            const qreal overhang =
+                paragraph.isEmpty() ? 0 : std::max(0.0, -fm.rightBearing(paragraph.back()));
+            widest = std::max(widest, fm.horizontalAdvance(paragraph) + overhang);
         }
         return {widest, count * fm.height()};
     }

@@ -2,6 +2,7 @@
 #include "l10n/s.h"
 #include "login/widgets/constrained_form.h"
 #include "support/registered_test.h"
+#include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/default_action_row.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void paintersMatchWidgets();
     void elidedLines_data();
     void elidedLines();
+    void elidedLabelAsksForItsOneLine_data();
+    void elidedLabelAsksForItsOneLine();
 };
 
 void TstKitSpacing::initTestCase()
@@ -531,6 +534,28 @@ void TstKitSpacing::elidedLines()
     const QStringList lines = ElidedLabel::lines(text, font, maxLines, 80);
     QCOMPARE(lines.size(), lineCount);
     QCOMPARE(lines.last().endsWith(QChar(0x2026)), cut);
+}
+
+void TstKitSpacing::elidedLabelAsksForItsOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("italic") << QStringLiteral("Cylinder Status") << true;
+    QTest::newRow("upright") << QStringLiteral("Cylinder Status") << false;
+}
+
+// Given the width it asks for, a label shows its text on one line.
+void TstKitSpacing::elidedLabelAsksForItsOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
+    registerApplicationFonts();
+    // The card's italic labels.
+    QFont font = currentTheme().extras->infoLabelStyle.font();
+    font.setItalic(italic);
+    const ElidedLabel label(text, font, Qt::black, 0);
+    const QStringList lines = ElidedLabel::lines(text, font, 0, label.sizeHint().width());
+    QVERIFY2(lines.size() == 1, qPrintable(lines.join(u'|')));
 }
 
 KESTRIO_TEST_MAIN(TstKitSpacing)
