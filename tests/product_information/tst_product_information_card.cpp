@@ -14,6 +14,7 @@
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 #include "widgets/controls/amount_button_row.h"
+#include "widgets/controls/amount_drop_down.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/line_divider.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
@@ -190,6 +192,59 @@ private Q_SLOTS:
         QVERIFY2(shown.last().endsWith(QChar(0x2026)), qPrintable(shown.last()));
         // Both lines are visible, not clipped by the row.
         QVERIFY(value->height() >= 2 * QFontMetrics(value->textFont()).height());
+    }
+
+    void orderButtonAndStatusLabelShowTheirWholeTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("special");
+        // The card's width: on the product page of a window 480 wide, and in the
+        // side column of windows 900 and 1300 wide.
+        QTest::addColumn<int>("width");
+        const QList<std::pair<QString, QString>> locales{
+            {u"en"_s, u"English"_s}, {u"de_AT"_s, u"German"_s}, {u"fr_FR"_s, u"French"_s}};
+        for (const auto &[locale, language] : locales) {
+            for (const int width : {432, 276, 396}) {
+                const QString at = u" "_s + QString::number(width);
+                QTest::newRow(qPrintable(language + u" request"_s + at)) << locale << true << width;
+                QTest::newRow(qPrintable(language + u" reorder"_s + at)) << locale << false << width;
+            }
+        }
+    }
+
+    void orderButtonAndStatusLabelShowTheirWholeTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, special);
+        QFETCH(int, width);
+        S::load(locale);
+        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+        ProviderContainer container;
+        ProductInformationCard card(container, {.product = cardProduct(special)});
+        card.resize(width, 1600);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const auto within = [&card](const QWidget *widget) {
+            const QRect at(widget->mapTo(&card, QPoint(0, 0)), widget->size());
+            return QRect(0, 0, card.width(), card.height()).contains(at);
+        };
+
+        ColoredSvgAssetButton *button = card.amountRow()->actionButton();
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(u"%1 shown %2 of %3 wide"_s.arg(button->label())
+                                .arg(button->width())
+                                .arg(button->sizeHint().width())));
+        QVERIFY(within(button));
+        QVERIFY(!button->geometry().intersects(card.amountRow()->dropDown()->geometry()));
+
+        ElidedLabel *label = card.statusLabel();
+        const QStringList lines =
+            ElidedLabel::lines(label->text(), label->textFont(), label->maxLines(), label->width());
+        QVERIFY2(lines.size() == 1, qPrintable(lines.join(u'|')));
+        QVERIFY(label->height() >= QFontMetrics(label->textFont()).height());
+        QVERIFY(within(label));
+        QVERIFY(within(card.statusSelect()));
+        QVERIFY(!label->geometry().intersects(card.statusSelect()->geometry()));
     }
 
     void missingDocumentDisablesItsButton()

@@ -15,6 +15,7 @@
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"
+#include "widgets/foundation/flow_layout.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -123,16 +124,20 @@ ProductInformationCard::ProductInformationCard(ProviderContainer &container,
         divider();
     }
 
+    // A label too long to stand beside the drop-down goes above it, on one line
+    // where it fits, rather than squeezed into a narrow column of words.
     auto *statusRow = new QWidget;
-    auto *statusLayout = new QHBoxLayout(statusRow);
+    auto *statusLayout = new FlowLayout(statusRow, 16, 8);
     statusLayout->setContentsMargins(0, 8, 0, 8);
-    statusLayout->setSpacing(16);
-    statusLayout->addWidget(productLabel(S::product_cylinderStatus_label(), extras.infoLabelStyle), 0);
+    statusLayout->setSpreadItems(true);
+    m_statusLabel = new ElidedLabel(S::product_cylinderStatus_label(), extras.infoLabelStyle.font(),
+                                    extras.infoLabelStyle.color, 0);
+    statusLayout->addWidget(m_statusLabel);
     m_status = new BottleStatusSelect(product.bottleStatus, [this](BottleStatus status) {
         if (m_params.onBottleStatusChanged)
             m_params.onBottleStatusChanged(m_params.product.cylinderNumber, status);
     });
-    statusLayout->addWidget(m_status, 1);
+    statusLayout->addWidget(m_status);
     card->addChild(child(statusRow));
 
     auto *orderRow = new QWidget;

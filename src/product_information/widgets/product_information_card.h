@@ -14,6 +14,7 @@ namespace kestrio {
 
 class AmountButtonRow;
 class BottleStatusSelect;
+class ElidedLabel;
 class PdfButton;
 class ProductExtraInformationWidget;
 class ProductInformationCardHeader;
@@ -48,6 +49,7 @@ public:
     [[nodiscard]] const ProductCardParts &parts() const { return m_parts; }
     [[nodiscard]] ProductInformationCardHeader *header() const { return m_header; }
     [[nodiscard]] BottleStatusSelect *statusSelect() const { return m_status; }
+    [[nodiscard]] ElidedLabel *statusLabel() const { return m_statusLabel; }
     [[nodiscard]] AmountButtonRow *amountRow() const { return m_amount; }
     [[nodiscard]] const QList<PdfButton *> &documentButtons() const { return m_documents; }
     [[nodiscard]] ProductExtraInformationWidget *extraBox() const { return m_extra; }
@@ -56,6 +58,7 @@ private:
     ProductInformationCardParams m_params;
     ProductCardParts m_parts;
     ProductInformationCardHeader *m_header = nullptr;
+    ElidedLabel *m_statusLabel = nullptr;
     BottleStatusSelect *m_status = nullptr;
     AmountButtonRow *m_amount = nullptr;
     QList<PdfButton *> m_documents;

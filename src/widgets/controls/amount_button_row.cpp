@@ -6,9 +6,9 @@
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/flow_layout.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 
 namespace kestrio {
 
@@ -37,12 +37,13 @@ AmountButtonRow::AmountButtonRow(const AmountButtonRowParams &params, QWidget *p
                                           .pictureSize = 20},
                                          this);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(m_dropDown, 0, Qt::AlignVCenter);
-    row->addStretch(1);
-    row->addWidget(m_action, 0, Qt::AlignVCenter);
+    // The button keeps the width its label needs: where it does not fit beside the
+    // drop-down, it goes below it rather than cut its label.
+    const int gap = kit::px(kit::extras().spacingSmall);
+    auto *row = new FlowLayout(this, gap, gap);
+    row->setSpreadItems(true);
+    row->addWidget(m_dropDown);
+    row->addWidget(m_action);
 }
 
 void AmountButtonRow::onEntryChosen(int index)
