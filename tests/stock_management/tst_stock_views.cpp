@@ -4,6 +4,7 @@
 #include "repo/fake_repository_api.h"
 
 #include "common/user_data_notifier.h"
+#include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
@@ -39,10 +40,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A paint device that keeps the texts drawn on it, in order.
+// A paint device that keeps the texts drawn on it, in order, with the box
+// each one covers.
 class TextRecorder : public QPaintDevice {
 public:
     QStringList texts;
+    QList<QRectF> boxes;
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
 
@@ -73,24 +76,31 @@ protected:
 private:
     class Engine : public QPaintEngine {
     public:
-        explicit Engine(QStringList &texts)
+        Engine(QStringList &texts, QList<QRectF> &boxes)
             : QPaintEngine(AllFeatures)
             , m_texts(texts)
+            , m_boxes(boxes)
         {
         }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override {}
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts.append(item.text()); }
+        void drawTextItem(const QPointF &baseline, const QTextItem &item) override
+        {
+            m_texts.append(item.text());
+            m_boxes.append(QRectF(baseline.x(), baseline.y() - item.ascent(), item.width(),
+                                  item.ascent() + item.descent()));
+        }
         void drawPath(const QPainterPath &) override {}
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         Type type() const override { return User; }
 
     private:
         QStringList &m_texts;
+        QList<QRectF> &m_boxes;
     };
-    mutable Engine m_engine{texts};
+    mutable Engine m_engine{texts, boxes};
 };
 
 StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
@@ -139,6 +149,8 @@ private Q_SLOTS:
     void onlyTheLastTapOpensAPage();
     void rowsWrapLongTextsAndGrow();
     void keptHeightsFollowWidthFormAndInformation();
+    void statusFitsItsColumn_data();
+    void statusFitsItsColumn();
     void tabletCountLabelsAreNotCut_data();
     void tabletCountLabelsAreNotCut();
     void listEndsWithAHugeGap();
@@ -441,6 +453,64 @@ void TestStockViews::keptHeightsFollowWidthFormAndInformation()
         QCOMPARE(heights.productRow(longOne, ask.width, ask.form, ask.information),
                  measured(ask.width, ask.form, ask.information));
     }
+}
+
+void TestStockViews::statusFitsItsColumn_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("inUse");
+    QTest::addColumn<QString>("filling");
+    // The list's width: a narrow window, and the main column beside the
+    // side column of windows 900 and 1300 wide.
+    QTest::addColumn<int>("width");
+    const QList<std::pair<QString, QString>> locales{
+        {u"en"_s, u"English"_s}, {u"de_AT"_s, u"German"_s}, {u"fr_FR"_s, u"French"_s}};
+    for (const auto &[locale, language] : locales) {
+        for (const int width : {480, 600, 880}) {
+            const QString at = u" "_s + QString::number(width);
+            QTest::newRow(qPrintable(language + u" in use"_s + at)) << locale << u"1"_s << u"1"_s << width;
+            QTest::newRow(qPrintable(language + u" full"_s + at)) << locale << u"0"_s << u"1"_s << width;
+            QTest::newRow(qPrintable(language + u" empty"_s + at)) << locale << u"0"_s << u"0"_s << width;
+        }
+    }
+}
+
+// The status under the bottle is drawn whole and within its column, on as
+// many lines as it needs.
+void TestStockViews::statusFitsItsColumn()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, inUse);
+    QFETCH(QString, filling);
+    QFETCH(int, width);
+    registerApplicationFonts();
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    Item item{u"Oxygen"_s, u"M1"_s, u"1"_s};
+    item.inUse = inUse;
+    item.filling = filling;
+    const StockManagementProduct row(product(item));
+    const QString label = BottleStatusWithLabel::labelText(row.bottleStatus());
+    const bool information = width > 480;
+    const QRect rect(0, 0, width, StockRowPainter::productRowHeight(row, width, true, information));
+    const QRect column = StockRowPainter::statusRect(rect, information);
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        StockRowPainter::paintProductRow(painter, rect, row, true, information);
+    }
+    QStringList status;
+    for (qsizetype i = 0; i < device.texts.size(); ++i) {
+        const QRectF box = device.boxes.at(i);
+        if (box.right() <= column.left() || box.left() >= column.right())
+            continue;
+        status.append(device.texts.at(i));
+        QVERIFY2(box.left() >= column.left() - 0.5 && box.right() <= column.right() + 1.5,
+                 qPrintable(device.texts.at(i) + u" is cut by its column"_s));
+        QVERIFY2(box.top() >= rect.top() && box.bottom() <= rect.bottom(),
+                 qPrintable(device.texts.at(i) + u" leaves its row"_s));
+    }
+    QCOMPARE(status.join(u' '), label);
 }
 
 void TestStockViews::tabletCountLabelsAreNotCut_data()

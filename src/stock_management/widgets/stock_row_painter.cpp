@@ -14,6 +14,7 @@
 #include "widgets/foundation/laid_out_texts.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QMargins>
@@ -23,6 +24,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -35,7 +37,12 @@ namespace {
 using P = DefaultActionRowPainter;
 
 constexpr int kStockLineGap = 2;
-constexpr int kStatusWidth = 72;
+// The status column is at least this wide; a longer status widens it up to
+// twice that before its second line is cut.
+constexpr int kStatusMinWidth = 72;
+constexpr int kStatusMaxWidth = 2 * kStatusMinWidth;
+constexpr int kStatusLines = 2;
+constexpr int kStatusIconBox = 32 + 4;
 constexpr int kCartButton = 40;
 constexpr int kButtonHeight = 36;
 constexpr int kBandPadding = 8;
@@ -231,15 +238,81 @@ int shapeOf(const StockManagementProduct &product)
            | (product.expiryDate() ? 32 : 0);
 }
 
+// The narrowest width in which `text` takes at most two lines, broken at a
+// blank.
+qreal twoLineWidth(const QString &text, const QFontMetricsF &metrics)
+{
+    qreal best = metrics.horizontalAdvance(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1))
+        best = std::min(best, std::max(metrics.horizontalAdvance(text.left(blank)),
+                                       metrics.horizontalAdvance(text.mid(blank + 1))));
+    return best;
+}
+
+constexpr std::array<BottleStatus, 3> kStatuses{BottleStatus::full, BottleStatus::inUse, BottleStatus::empty};
+
+std::size_t indexOf(BottleStatus status)
+{
+    return static_cast<std::size_t>(std::find(kStatuses.begin(), kStatuses.end(), status)
+                                    - kStatuses.begin());
+}
+
+// The list rows' status column, worked out once per language and font: a
+// status such as "en cours d'utilisation" needs more than the usual width
+// and two lines, and every row must keep the same column.
+struct StatusColumn {
+    QFont font;
+    std::array<QString, 3> texts;
+    // The texts' lines at `width`.
+    std::array<QStringList, 3> lines;
+    int width = kStatusMinWidth;
+    int lineCount = 1;
+    int lineHeight = 0;
+};
+
+const StatusColumn &statusColumn()
+{
+    // The UI thread is the only painter.
+    static StatusColumn column;
+    const QFont font = BottleStatusWithLabel::labelFont();
+    std::array<QString, 3> texts;
+    for (std::size_t i = 0; i < kStatuses.size(); ++i)
+        texts.at(i) = BottleStatusWithLabel::labelText(kStatuses.at(i));
+    if (column.lineHeight > 0 && column.font == font && column.texts == texts)
+        return column;
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, twoLineWidth(text, metrics));
+    // One pixel to spare: the lines are laid out in fractions of a pixel.
+    column.width = std::clamp(static_cast<int>(std::ceil(widest)) + 1, kStatusMinWidth, kStatusMaxWidth);
+    column.lineCount = 1;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        column.lines.at(i) = ElidedLabel::lines(texts.at(i), font, kStatusLines, column.width);
+        column.lineCount = std::max(column.lineCount, static_cast<int>(column.lines.at(i).size()));
+    }
+    column.lineHeight = QFontMetrics(font).height();
+    column.font = font;
+    column.texts = texts;
+    return column;
+}
+
 int statusVerticalHeight()
 {
-    return 32 + 4 + QFontMetrics(BottleStatusWithLabel::labelFont()).height();
+    const StatusColumn &column = statusColumn();
+    return kStatusIconBox + column.lineCount * column.lineHeight;
 }
 
 void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus status, bool selected)
 {
+    const StatusColumn &column = statusColumn();
+    const std::size_t index = indexOf(status);
+    const QStringList lines =
+        rect.width() == column.width
+            ? column.lines.at(index)
+            : ElidedLabel::lines(column.texts.at(index), column.font, kStatusLines, rect.width());
     const QSize icon = BottleStatusWithLabel::iconSize(status, false);
-    const int total = statusVerticalHeight();
+    const int total = kStatusIconBox + static_cast<int>(lines.size()) * column.lineHeight;
     const int top = rect.top() + (rect.height() - total) / 2;
     const QColor color = BottleStatusWithLabel::statusColor(status);
     // Green, blue and red vanish on the primary colour of a selected row.
@@ -251,10 +324,14 @@ void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus stat
         painter.drawPixmap(
             QPointF(rect.center().x() - logical.width() / 2, top + (32 - logical.height()) / 2), pm);
     }
-    painter.setFont(BottleStatusWithLabel::labelFont());
+    painter.setFont(column.font);
     painter.setPen(selected ? QColor(Qt::white) : color);
-    painter.drawText(QRect(rect.left(), top + 36, rect.width(), total - 36), Qt::AlignHCenter | Qt::AlignTop,
-                     BottleStatusWithLabel::labelText(status));
+    int lineTop = top + kStatusIconBox;
+    for (const QString &line : lines) {
+        painter.drawText(QRect(rect.left(), lineTop, rect.width(), column.lineHeight),
+                         Qt::AlignHCenter | Qt::AlignTop, line);
+        lineTop += column.lineHeight;
+    }
 }
 
 void paintIcon(QPainter &painter, const QRect &rect, const QString &path, QSize size, const QColor &tint)
@@ -663,7 +740,7 @@ int StockRowPainter::productRowHeight(const StockManagementProduct &product, int
 {
     const QRect inner = QRect(0, 0, rowWidth, 1).adjusted(kSidePadding, 0, -kSidePadding, 0);
     const int width = static_cast<int>(
-        P::contentRect(inner, withCart ? kCartButton : 0, kStatusWidth, information).width());
+        P::contentRect(inner, withCart ? kCartButton : 0, statusColumn().width, information).width());
     const QList<SimpleProductColumn::Line> lines =
         SimpleProductColumn::lines(simpleProductOf(product), false, false);
     const bool oneLineEach =
@@ -679,19 +756,28 @@ int StockRowPainter::productRowHeight(const StockManagementProduct &product, int
     // than the rest of a row's measuring.
     static QHash<int, int> heights;
     static TextStyle measuredWith;
+    static int measuredStatusHeight = 0;
     const TextStyle &current = currentTheme().textTheme.bodyMedium;
-    if (!(current == measuredWith)) {
+    const int statusHeight = statusVerticalHeight();
+    if (!(current == measuredWith) || statusHeight != measuredStatusHeight) {
         heights.clear();
         measuredWith = current;
+        measuredStatusHeight = statusHeight;
     }
     const int shape = shapeOf(product);
     auto found = heights.constFind(shape);
     if (found == heights.cend()) {
         const int content = linesHeight(lines, width);
-        const int height = std::max({content, statusVerticalHeight(), kCartButton}) + 2 * P::kPaddingY + 2;
+        const int height = std::max({content, statusHeight, kCartButton}) + 2 * P::kPaddingY + 2;
         found = heights.insert(shape, height);
     }
     return *found;
+}
+
+QRect StockRowPainter::statusRect(const QRect &rect, bool information)
+{
+    const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
+    return P::trailingRect(inner, statusColumn().width, information).toRect();
 }
 
 QList<StockRowPart> StockRowPainter::productRowParts(const QRect &rect, const StockManagementProduct &product,
@@ -729,11 +815,10 @@ void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect,
                                                                         : extras.greenColor,
                     QStringLiteral(":/assets/graphics/add_to_cart.svg"), 20, QString());
     }
-    const QRect content = P::contentRect(inner, leadingWidth, kStatusWidth, information).toRect();
+    const QRect content = P::contentRect(inner, leadingWidth, statusColumn().width, information).toRect();
     paintLines(painter, content.adjusted(0, P::kPaddingY, 0, -P::kPaddingY),
                SimpleProductColumn::lines(simpleProductOf(product), false, product.selected()));
-    paintStatusVertical(painter, P::trailingRect(inner, kStatusWidth, information).toRect(),
-                        product.bottleStatus(), product.selected());
+    paintStatusVertical(painter, statusRect(rect, information), product.bottleStatus(), product.selected());
     painter.fillRect(QRect(inner.left(), rect.bottom() - 1, inner.width(), 2),
                      kit::extras().bandBackgroundColor);
     painter.restore();

@@ -29,6 +29,8 @@ public:
                                               bool withCart, bool information);
     static void paintProductRow(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
                                 bool withCart, bool information);
+    // The column of the row's status, as wide as the longest status needs.
+    [[nodiscard]] static QRect statusRect(const QRect &rect, bool information);
     [[nodiscard]] static QList<StockRowPart>
     productRowParts(const QRect &rect, const StockManagementProduct &product, bool withCart);
 
