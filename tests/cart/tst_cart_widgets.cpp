@@ -28,6 +28,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void commentCommitsOnDoneAndFocusLoss();
     void addressText();
     void addressDropDownDrawsBoldShipTo();
+    void addressFitsTheSizeItAsksFor_data();
+    void addressFitsTheSizeItAsksFor();
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
     void cardsPadTheirContent();
     void deliveryDateLabelWrapsInANarrowCard_data();
@@ -334,6 +337,42 @@ void TestCartWidgets::addressDropDownDrawsBoldShipTo()
     QTest::keyClick(&drop, Qt::Key_Down);
     QCOMPARE(chosen, QList<CartAddress>{full});
     drop.setParent(nullptr);
+}
+
+void TestCartWidgets::addressFitsTheSizeItAsksFor_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("short") << QStringLiteral("000010002")
+                           << QStringLiteral("Customer street 2\n1234 Eastfield");
+    QTest::newRow("long street") << QStringLiteral("000010003")
+                                 << QStringLiteral("Industriestraße 117a\n4020 Linz");
+    QTest::newRow("long city") << QStringLiteral("000010004")
+                               << QStringLiteral("Hafen 1\n75001 Saint-Rémy-de-Provence");
+    QTest::newRow("long ship-to") << QStringLiteral("0000100051234")
+                                  << QStringLiteral("Rue 3\n1000 Bruxelles");
+    QTest::newRow("odd letters") << QStringLiteral("000010006")
+                                 << QStringLiteral("Wólczańska 128/134\n90-521 Łódź");
+}
+
+// The opened list of a wide address is as wide as the address asks for: drawn in that
+// width, it shows every letter, as in any wider one.
+void TestCartWidgets::addressFitsTheSizeItAsksFor()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, body);
+    const QFont base = currentTheme().textTheme.bodyMedium.font();
+    const QSize size = CartAddressItemDelegate::addressSize(title, body, base);
+    const auto draw = [&](int width) {
+        QImage image(width, size.height(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CartAddressItemDelegate::paintAddress(&painter, QRect(QPoint(), QSize(width, size.height())), title,
+                                              body, base, Qt::black);
+        painter.end();
+        return image.copy(QRect(QPoint(), size));
+    };
+    QCOMPARE(draw(size.width()), draw(size.width() + 100));
 }
 
 void TestCartWidgets::datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange()

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace kestrio {
 
@@ -19,14 +22,15 @@ QList<CartAddressItemDelegate::Line> CartAddressItemDelegate::lines(const QStrin
 
 QSize CartAddressItemDelegate::addressSize(const QString &title, const QString &body, const QFont &base)
 {
-    int width = 0;
+    qreal width = 0;
     int height = 0;
     for (const Line &line : lines(title, body, base)) {
-        const QFontMetrics metrics(line.font);
-        width = std::max(width, metrics.horizontalAdvance(line.text));
-        height += metrics.height();
+        // In fractions, rounded up: the whole-pixel advance is rounded to the nearest
+        // pixel, and a line drawn in a width rounded down would lose its last letter.
+        width = std::max(width, QFontMetricsF(line.font).horizontalAdvance(line.text));
+        height += QFontMetrics(line.font).height();
     }
-    return {width + 2 * kMargin, height + 2 * kMargin};
+    return {static_cast<int>(std::ceil(width)) + 2 * kMargin, height + 2 * kMargin};
 }
 
 void CartAddressItemDelegate::paintAddress(QPainter *painter, const QRect &rect, const QString &title,
