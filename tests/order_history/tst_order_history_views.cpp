@@ -6,14 +6,13 @@
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "order_history/widgets/order_history_rows_model.h"
 #include "support/registered_test.h"
+#include "support/text_recorder.h"
 #include "theme/application_fonts.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -40,74 +39,18 @@ QList<int> kinds(const OrderHistoryRowsModel &model)
     return result;
 }
 
-// A paint device that keeps the texts drawn on it, in order, with where
-// each starts and how far it runs.
-class TextRecorder : public QPaintDevice {
-public:
-    struct Text {
-        QString text;
-        qreal left = 0;
-        qreal width = 0;
-        [[nodiscard]] qreal right() const { return left + width; }
-    };
-    QList<Text> texts;
-
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 2000;
-        case PdmHeight:
-            return 1000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        case PdmDepth:
-            return 32;
-        default:
-            return 1;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(QList<Text> &texts)
-            : QPaintEngine(AllFeatures)
-            , m_texts(texts)
-        {
-        }
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawTextItem(const QPointF &p, const QTextItem &item) override
-        {
-            m_texts.append({item.text(), p.x(), item.width()});
-        }
-        void drawPath(const QPainterPath &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        Type type() const override { return User; }
-
-    private:
-        QList<Text> &m_texts;
-    };
-    mutable Engine m_engine{texts};
+// A text as painted: where it starts and how far it runs.
+struct PaintedText {
+    QString text;
+    qreal left = 0;
+    qreal width = 0;
+    [[nodiscard]] qreal right() const { return left + width; }
 };
 
 // An order row (card or header) painted `width` wide: the texts drawn and
 // where its add button is.
 struct PaintedOrderRow {
-    QList<TextRecorder::Text> texts;
+    QList<PaintedText> texts;
     QRect addButton;
 
     PaintedOrderRow(const OrderHistoryRowsModel &model, int row, int width)
@@ -121,14 +64,15 @@ struct PaintedOrderRow {
             QPainter painter(&device);
             delegate.paint(&painter, option, model.index(row));
         }
-        texts = device.texts;
+        for (qsizetype i = 0; i < device.texts.size(); ++i)
+            texts.append({device.texts.at(i), device.boxes.at(i).left(), device.boxes.at(i).width()});
         addButton = delegate.partRect(option.rect, model.index(row), OrderHistoryRowDelegate::Part::add);
     }
 
     [[nodiscard]] QStringList strings() const
     {
         QStringList all;
-        for (const TextRecorder::Text &t : texts)
+        for (const PaintedText &t : texts)
             all.append(t.text);
         return all;
     }
@@ -463,7 +407,7 @@ void TestOrderHistoryViews::orderTitlesAreWholeWhenTheyFit()
             // may take two lines).
             const auto numberText =
                 std::find_if(painted.texts.cbegin(), painted.texts.cend(),
-                             [](const TextRecorder::Text &t) { return t.text.startsWith(u"(#N-"_qs); });
+                             [](const PaintedText &t) { return t.text.startsWith(u"(#N-"_qs); });
             QVERIFY2(numberText != painted.texts.cend(), qPrintable(context));
             QVERIFY2(painted.texts.at(titleAt).right() <= numberText->left, qPrintable(context));
         }
@@ -484,11 +428,10 @@ void TestOrderHistoryViews::orderTitlesAreCutWhenTheyDoNotFit()
         const PaintedOrderRow painted(rows.model, rows.orderRows.first(), width);
         const QString context = (list ? u"list: "_qs : u"cards: "_qs) + painted.strings().join(u'|');
         QVERIFY2(!painted.strings().contains(title), qPrintable(context));
-        const auto cut =
-            std::find_if(painted.texts.cbegin(), painted.texts.cend(), [](const TextRecorder::Text &t) {
-                return t.text.startsWith(S::order_history_order_name() + u" CU21-405")
-                       && t.text.endsWith(QChar(0x2026));
-            });
+        const auto cut = std::find_if(painted.texts.cbegin(), painted.texts.cend(), [](const PaintedText &t) {
+            return t.text.startsWith(S::order_history_order_name() + u" CU21-405")
+                   && t.text.endsWith(QChar(0x2026));
+        });
         QVERIFY2(cut != painted.texts.cend(), qPrintable(context));
         QVERIFY2(title.startsWith(cut->text.chopped(1)), qPrintable(context));
         // Inside the row's margins and, in the list, left of the button.

@@ -19,6 +19,7 @@
 #include "stock_management/widgets/stock_row_heights.h"
 #include "stock_management/widgets/stock_row_painter.h"
 #include "support/registered_test.h"
+#include "support/text_recorder.h"
 #include "theme/application_fonts.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
@@ -26,8 +27,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QLayout>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -40,68 +39,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A paint device that keeps the texts drawn on it, in order, with the box
-// each one covers.
-class TextRecorder : public QPaintDevice {
-public:
-    QStringList texts;
-    QList<QRectF> boxes;
-
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 1000;
-        case PdmHeight:
-            return 1000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        case PdmDepth:
-            return 32;
-        default:
-            return 1;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine(QStringList &texts, QList<QRectF> &boxes)
-            : QPaintEngine(AllFeatures)
-            , m_texts(texts)
-            , m_boxes(boxes)
-        {
-        }
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawTextItem(const QPointF &baseline, const QTextItem &item) override
-        {
-            m_texts.append(item.text());
-            m_boxes.append(QRectF(baseline.x(), baseline.y() - item.ascent(), item.width(),
-                                  item.ascent() + item.descent()));
-        }
-        void drawPath(const QPainterPath &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        Type type() const override { return User; }
-
-    private:
-        QStringList &m_texts;
-        QList<QRectF> &m_boxes;
-    };
-    mutable Engine m_engine{texts, boxes};
-};
+using kestrio::test::TextRecorder;
 
 StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
 {
