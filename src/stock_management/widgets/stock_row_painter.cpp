@@ -303,9 +303,9 @@ int statusVerticalHeight()
     return kStatusIconBox + column.lineCount * column.lineHeight;
 }
 
-void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus status, bool selected)
+void paintStatusVertical(QPainter &painter, const QRect &rect, BottleStatus status, bool selected,
+                         const StatusColumn &column = statusColumn())
 {
-    const StatusColumn &column = statusColumn();
     const std::size_t index = indexOf(status);
     const QStringList lines =
         rect.width() == column.width
@@ -815,10 +815,13 @@ void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect,
                                                                         : extras.greenColor,
                     QStringLiteral(":/assets/graphics/add_to_cart.svg"), 20, QString());
     }
-    const QRect content = P::contentRect(inner, leadingWidth, statusColumn().width, information).toRect();
+    // Looked up once a row: it reads the status texts from the catalogue.
+    const StatusColumn &status = statusColumn();
+    const QRect content = P::contentRect(inner, leadingWidth, status.width, information).toRect();
     paintLines(painter, content.adjusted(0, P::kPaddingY, 0, -P::kPaddingY),
                SimpleProductColumn::lines(simpleProductOf(product), false, product.selected()));
-    paintStatusVertical(painter, statusRect(rect, information), product.bottleStatus(), product.selected());
+    paintStatusVertical(painter, P::trailingRect(inner, status.width, information).toRect(),
+                        product.bottleStatus(), product.selected(), status);
     painter.fillRect(QRect(inner.left(), rect.bottom() - 1, inner.width(), 2),
                      kit::extras().bandBackgroundColor);
     painter.restore();
