@@ -84,6 +84,8 @@ private Q_SLOTS:
     void cardModelRowsFollowExpandedGroups();
     void pageShowsSpinnerThenCardsAndFollowsSearch();
     void keyboardWorksCardButtons();
+    void tabFollowsThePageDownwards_data();
+    void tabFollowsThePageDownwards();
     void onlyTheLastTapOpensAPage();
     void rowsWrapLongTextsAndGrow();
     void keptHeightsFollowWidthFormAndInformation();
@@ -286,6 +288,45 @@ void TestStockViews::keyboardWorksCardButtons()
     QCOMPARE(view->focusPart(), 0);
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentIndex().row(), 1);
+}
+
+void TestStockViews::tabFollowsThePageDownwards_data()
+{
+    QTest::addColumn<bool>("toList");
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("as built") << false << false;
+    // Each of these builds the sort bar anew.
+    QTest::newRow("list") << true << false;
+    QTest::newRow("sorted otherwise") << false << true;
+}
+
+void TestStockViews::tabFollowsThePageDownwards()
+{
+    QFETCH(bool, toList);
+    QFETCH(bool, sorted);
+    ProviderContainer container;
+    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
+    container.overrideWithValue(stockManagementNotifierProvider, notifier);
+    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
+    StatefulStockManagementPage page(container);
+    page.resize(480, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    if (toList)
+        notifier->toggleViewType();
+    if (sorted)
+        notifier->setSortType(StockManagementSortType::values().last());
+    auto *bar = page.findChild<SortToolBarFrame *>();
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible());
+    page.searchField()->setFocus();
+    QTRY_VERIFY(page.searchField()->hasFocus());
+    const QList<QWidget *> expected{page.filterButton(), bar->dropDown(), bar->viewSwitch(),
+                                    toList ? page.listView() : page.cardView()};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void TestStockViews::onlyTheLastTapOpensAPage()

@@ -240,6 +240,11 @@ void StatefulStockManagementPage::rebuildSortBar()
         m_headerColumn->addWidget(bar);
     else
         m_mainColumn->insertWidget(1, bar);
+    // A new bar joins the end of the focus chain; Tab follows the page from top to bottom.
+    setTabOrder(m_searchBar->filterButton(), bar->sortButton());
+    setTabOrder(bar->sortButton(), bar->displaySwitch());
+    setTabOrder(bar->displaySwitch(), m_cardView);
+    setTabOrder(m_cardView, m_listView);
     if (hadFocus) {
         if (switchHadFocus)
             bar->displaySwitch()->setFocus();
