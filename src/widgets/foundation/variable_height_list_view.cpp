@@ -1,6 +1,7 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHoverEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +17,32 @@ VariableHeightListView::VariableHeightListView(QWidget *parent)
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget *, QWidget *now) { showFocusedRowWidget(now); });
+}
+
+VariableHeightListView::~VariableHeightListView()
+{
+    // The base class hands the focus on while it goes, when this part is gone already.
+    disconnect(m_focusWatch);
+}
+
+void VariableHeightListView::showFocusedRowWidget(QWidget *focused)
+{
+    QWidget *area = viewport();
+    if (focused == nullptr || focused == area || !area->isAncestorOf(focused))
+        return;
+    // A control in a row's widget can take the focus by Tab while its row is out of view.
+    QWidget *rowWidget = focused;
+    while (rowWidget->parentWidget() != area)
+        rowWidget = rowWidget->parentWidget();
+    scrollTo(indexAt(rowWidget->geometry().center()));
+    const QRect shown(focused->mapTo(area, QPoint(0, 0)), focused->size());
+    QScrollBar *scroll = verticalScrollBar();
+    if (shown.bottom() >= area->height())
+        scroll->setValue(scroll->value() + std::min(shown.bottom() + 1 - area->height(), shown.top()));
+    else if (shown.top() < 0)
+        scroll->setValue(scroll->value() + shown.top());
 }
 
 void VariableHeightListView::setModel(QAbstractItemModel *model)
@@ -205,12 +232,15 @@ void VariableHeightListView::scrollContentsBy(int dx, int dy)
         const int anchor = std::max(m_rows.rowAt(top), 0);
         layoutRows(anchor, m_rows.offsetOf(anchor) - top);
     }
-    if (kept)
+    if (kept) {
         viewport()->scroll(0, dy);
-    else
+        if (m_heightsChanged)
+            updateEditorGeometries();
+    } else {
+        // The rows moved by other than dy: the widgets placed on rows follow them.
         viewport()->update();
-    if (m_heightsChanged)
         updateEditorGeometries();
+    }
 }
 
 void VariableHeightListView::doItemsLayout()
@@ -361,7 +391,8 @@ void VariableHeightListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     m_heightsChanged = false;
     layoutRows(row, anchorY);
     viewport()->update();
-    if (m_heightsChanged)
+    // The scroll bar moved without a scroll of the contents.
+    if (m_heightsChanged || verticalScrollBar()->value() != top)
         updateEditorGeometries();
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr int kFocusRingReach = 4;
 
     explicit VariableHeightListView(QWidget *parent = nullptr);
+    ~VariableHeightListView() override;
 
     void setModel(QAbstractItemModel *model) override;
     [[nodiscard]] QRect visualRect(const QModelIndex &index) const override;
@@ -73,6 +74,8 @@ private:
     // start) moved it.
     bool layoutRows(int anchorRow, int anchorY) const;
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
+    // Scrolls a row's widget into view when a control inside it takes the focus.
+    void showFocusedRowWidget(QWidget *focused);
 
     mutable RowHeightTree m_rows;
     mutable bool m_laidOut = false;
@@ -87,6 +90,7 @@ private:
     int m_measuredWidth = -1;
     QPersistentModelIndex m_hover;
     QList<QMetaObject::Connection> m_modelConnections;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace kestrio

@@ -3,6 +3,7 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
 #include <QAbstractListModel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace kestrio;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -130,6 +132,10 @@ private Q_SLOTS:
     void scrollToBringsAFarRowIntoView_data();
     void scrollToBringsAFarRowIntoView();
     void keysMoveByRowsAndPages();
+    void rowWidgetsFollowJumps_data();
+    void rowWidgetsFollowJumps();
+    void focusBringsARowWidgetIntoView_data();
+    void focusBringsARowWidgetIntoView();
     void theWheelScrollsByTheBarsSteps();
     void heightTreeAgreesWithPlainSums_data();
     void heightTreeAgreesWithPlainSums();
@@ -325,6 +331,77 @@ void TstVariableHeightListView::scrollToBringsAFarRowIntoView()
         QCOMPARE(rect.bottom(), height - 1);
     }
     verifyRowsInViewAgree(f);
+}
+
+void TstVariableHeightListView::rowWidgetsFollowJumps_data()
+{
+    QTest::addColumn<QString>("jump");
+    QTest::newRow("scrollTo") << u"scrollTo"_s;
+    QTest::newRow("bar to the end") << u"bar"_s;
+    QTest::newRow("End key") << u"end"_s;
+}
+
+// A widget placed on a row (the history's request form on its last one) stays on
+// its row when the list jumps further than a screen.
+void TstVariableHeightListView::rowWidgetsFollowJumps()
+{
+    QFETCH(QString, jump);
+    HeightsModel model;
+    model.resetRows(300);
+    VariableHeightListView view;
+    view.setItemDelegate(new CountingDelegate(&view));
+    view.setModel(&model);
+    view.resize(300, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex last = model.index(299);
+    auto *field = new QLineEdit;
+    view.setIndexWidget(last, field);
+    QCoreApplication::processEvents();
+    if (jump == u"scrollTo")
+        view.scrollTo(last);
+    else if (jump == u"bar")
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    else
+        QTest::keyClick(&view, Qt::Key_End);
+    QCoreApplication::processEvents();
+    QVERIFY(view.viewport()->rect().contains(view.visualRect(last)));
+    QCOMPARE(field->geometry(), view.visualRect(last));
+}
+
+void TstVariableHeightListView::focusBringsARowWidgetIntoView_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("fromTheEnd");
+    QTest::newRow("far below") << 250 << false;
+    QTest::newRow("far above") << 5 << true;
+}
+
+// As Tab moves the focus into a control that a row holds (a form at the list's end).
+void TstVariableHeightListView::focusBringsARowWidgetIntoView()
+{
+    QFETCH(int, row);
+    QFETCH(bool, fromTheEnd);
+    HeightsModel model;
+    model.resetRows(300);
+    VariableHeightListView view;
+    view.setItemDelegate(new CountingDelegate(&view));
+    view.setModel(&model);
+    view.resize(300, 400);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    auto *field = new QLineEdit;
+    view.setIndexWidget(model.index(row), field);
+    if (fromTheEnd)
+        view.scrollToBottom();
+    const QRect area = view.viewport()->rect();
+    QTRY_VERIFY(!area.intersects(QRect(field->mapTo(view.viewport(), QPoint(0, 0)), field->size())));
+
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(area.contains(QRect(field->mapTo(view.viewport(), QPoint(0, 0)), field->size())));
+    QCOMPARE(view.indexAt(field->geometry().center()).row(), row);
 }
 
 void TstVariableHeightListView::keysMoveByRowsAndPages()
