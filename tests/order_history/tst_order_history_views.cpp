@@ -8,10 +8,13 @@
 #include "support/registered_test.h"
 #include "support/text_recorder.h"
 #include "theme/application_fonts.h"
+#include "theme/apply_theme.h"
+#include "theme/theme_provider.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/animation_settings.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScopeGuard>
@@ -120,6 +123,7 @@ private Q_SLOTS:
     void rowsFollowTheNotifier();
     void listKeepsItsPlaceAndFitsEveryRow();
     void clicksAndKeysActOnTheRowParts();
+    void keyboardMarkIsTheKitsRing();
     void orderNumbersTakeTwoLinesAndListsEndWithAGap();
     void keptItemHeightsFollowANewDelivery();
     void orderTitlesAreWholeWhenTheyFit_data();
@@ -285,6 +289,58 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, body.center());
     QCOMPARE(taps.size(), 1);
     QCOMPARE(taps.first().first().toString(), u"u1"_qs);
+}
+
+// The row's part under the keyboard is marked as every other control is: in the
+// primary colour, not in the red of errors.
+void TestOrderHistoryViews::keyboardMarkIsTheKitsRing()
+{
+    applyTheme(*qApp, ThemeProviderImpl().baseTheme());
+    HistoryFixture history;
+    history.emit();
+    OrderHistoryRowsModel model;
+    model.setState(history.state());
+    OrderHistoryListView view;
+    view.setModel(&model);
+    view.resize(700, 800);
+    const QModelIndex row = model.index(1);
+    QStyleOptionViewItem option;
+    option.widget = &view;
+    option.state = QStyle::State_Enabled;
+    option.rect = QRect(0, 8, 700, 0);
+    option.rect.setHeight(view.rowDelegate()->sizeHint(option, row).height());
+    const auto paint = [&](bool focused) {
+        QImage image(700, option.rect.height() + 16, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem state = option;
+        if (focused)
+            state.state |= QStyle::State_HasFocus;
+        view.rowDelegate()->paint(&painter, state, row);
+        return image;
+    };
+    const QImage plain = paint(false);
+    const QImage marked = paint(true);
+    const auto near = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())})
+               < 24;
+    };
+    const QColor primary = currentTheme().primaryColor;
+    const QColor error = currentTheme().colorScheme.secondary;
+    int inPrimary = 0;
+    int inError = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            const QColor now = marked.pixelColor(x, y);
+            if (now == plain.pixelColor(x, y))
+                continue;
+            inPrimary += near(now, primary) ? 1 : 0;
+            inError += near(now, error) ? 1 : 0;
+        }
+    }
+    QVERIFY(inPrimary > 40);
+    QCOMPARE(inError, 0);
 }
 
 void TestOrderHistoryViews::orderNumbersTakeTwoLinesAndListsEndWithAGap()

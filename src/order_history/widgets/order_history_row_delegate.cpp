@@ -10,6 +10,7 @@
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_cache.h"
+#include "widgets/foundation/focus_mark.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -532,11 +533,8 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         const QList<Part> rowParts = parts(row.kind);
         if (!rowParts.isEmpty()) {
             const Part part = rowParts.contains(m_focusedPart) ? m_focusedPart : rowParts.first();
-            const QRect mark = partRect(option.rect, index, part).adjusted(-2, -2, 2, 2);
-            QPen pen(currentTheme().colorScheme.secondary, 2);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(QRectF(mark).adjusted(1, 1, -1, -1), 8, 8);
+            // The kit's ring, as on every other control.
+            paintFocusMark(*painter, QRectF(partRect(option.rect, index, part)).adjusted(-2, -2, 2, 2), 8);
         }
     }
     painter->restore();

@@ -11,6 +11,7 @@
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/product_detail_row.h"
 #include "widgets/controls/tinted_svg_cache.h"
+#include "widgets/foundation/focus_mark.h"
 #include "widgets/foundation/laid_out_texts.h"
 
 #include <QFontMetrics>
@@ -1079,10 +1080,7 @@ void StockRowPainter::paintFocus(QPainter &painter, const QRect &rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(kit::extras().blueColor, 2);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect).adjusted(-2, -2, 2, 2), 5, 5);
+    paintFocusMark(painter, QRectF(rect).adjusted(-2, -2, 2, 2), 5);
     painter.restore();
 }
 
