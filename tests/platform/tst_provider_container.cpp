@@ -41,6 +41,7 @@ struct Counters {
     int cart = 0;
     int organisationView = 0;
     int product = 0;
+    int deliveries = 0;
 };
 Counters counters;
 
@@ -60,6 +61,14 @@ const Provider<QString> organisationViewProvider(u"organisationView"_s, [](Provi
     ++counters.organisationView;
     return ref.watch(accountProvider.select(
         [](const std::shared_ptr<AccountNotifier> &n) { return n->state().organisation; }));
+});
+
+// Watches the account and, through the cart, the account again (as a repository
+// watches the backend and another repository made from it).
+const Provider<QString> deliveriesProvider(u"deliveries"_s, [](ProviderRef &ref) {
+    ++counters.deliveries;
+    const QString customer = ref.watch(accountProvider)->state().customer;
+    return QString(customer + u" / "_s + *ref.watch(cartProvider));
 });
 
 const Provider<std::shared_ptr<Notifier<int>>> productProvider(
@@ -82,6 +91,7 @@ private Q_SLOTS:
     void createsLazilyOncePerContainer();
     void watcherIsToldOfChangesUntilItGoes();
     void dependentIsMadeAnewWhenTheWatchedProviderChanges();
+    void dependentOfTwoWaysIsMadeOnce();
     void selectedPartDecidesAboutRebuilds();
     void watcherOfSelectionIsToldOnlyWhenThePartChanges();
     void autoDisposeProviderGoesWithItsLastWatcher();
@@ -177,6 +187,21 @@ void ProviderContainerTest::dependentIsMadeAnewWhenTheWatchedProviderChanges()
     QCOMPARE(carts, QStringList({u"cart of c2"_s}));
     QVERIFY(container.read(cartProvider).get() != first.get());
     QCOMPARE(counters.account, 1); // the watched provider itself stays
+}
+
+void ProviderContainerTest::dependentOfTwoWaysIsMadeOnce()
+{
+    ProviderContainer container;
+    QObject view;
+    QStringList seen;
+    container.watch(deliveriesProvider, &view, [&](const QString &value) { seen.append(value); });
+    QCOMPARE(counters.deliveries, 1);
+
+    container.read(accountProvider)->setState(Account{u"c2"_s, u"o1"_s, 0});
+    // Made once, after the cart it watches, and so never with the old cart.
+    QCOMPARE(counters.deliveries, 2);
+    QCOMPARE(seen, QStringList({u"c2 / cart of c2"_s}));
+    QCOMPARE(container.read(deliveriesProvider), u"c2 / cart of c2"_s);
 }
 
 void ProviderContainerTest::selectedPartDecidesAboutRebuilds()

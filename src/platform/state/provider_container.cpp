@@ -150,6 +150,7 @@ void ProviderContainer::build(ProviderElement *element)
     element->value = element->create(ref);
     element->creating = false;
     element->created = true;
+    ++element->builds;
     if (NotifierBase *notifier = element->definition->notifierOf(element->value)) {
         const ProviderDefinition *definition = element->definition;
         element->notifierConnection =
@@ -202,7 +203,13 @@ void ProviderContainer::changed(ProviderElement *element)
     const ProviderDefinition *definition = element->definition;
 
     // Dependents first: listeners of this provider may read them.
-    std::vector<std::pair<const ProviderDefinition *, ProviderElement *>> toRebuild;
+    struct Pending {
+        const ProviderDefinition *definition;
+        ProviderElement *element;
+        quint64 builds;
+        int depth;
+    };
+    std::vector<Pending> toRebuild;
     for (auto &dependent : element->dependents) {
         if (dependent.selector.isSet()) {
             std::any now = dependent.selector.select(element->value);
@@ -210,14 +217,19 @@ void ProviderContainer::changed(ProviderElement *element)
                 continue;
             dependent.lastSelected = std::move(now);
         }
-        const std::pair key{dependent.definition, dependent.element};
-        if (std::find(toRebuild.begin(), toRebuild.end(), key) == toRebuild.end())
-            toRebuild.push_back(key);
+        if (std::none_of(toRebuild.begin(), toRebuild.end(),
+                         [&](const Pending &p) { return p.element == dependent.element; }))
+            toRebuild.push_back({dependent.definition, dependent.element, dependent.element->builds,
+                                 depthOf(dependent.element)});
     }
-    // A rebuild may drop others of the list: check each before touching it.
-    for (const auto &[dependentDefinition, dependent] : toRebuild) {
-        if (isAlive(dependentDefinition, dependent))
-            rebuild(dependent);
+    // A dependent that also watches another one of the list is made once, after that
+    // one: made before it, it would see that one's old value and be made again.
+    std::stable_sort(toRebuild.begin(), toRebuild.end(),
+                     [](const Pending &a, const Pending &b) { return a.depth < b.depth; });
+    // A rebuild may drop others of the list, or have made them anew already: check each.
+    for (const Pending &pending : toRebuild) {
+        if (isAlive(pending.definition, pending.element) && pending.element->builds == pending.builds)
+            rebuild(pending.element);
     }
     if (!isAlive(definition, element))
         return;
@@ -240,6 +252,16 @@ void ProviderContainer::changed(ProviderElement *element)
         const auto onChange = it->onChange; // the listener may go away inside the call
         onChange(now);
     }
+}
+
+int ProviderContainer::depthOf(const ProviderElement *element) const
+{
+    int depth = 0;
+    for (const ProviderDefinition *upstream : element->dependencies) {
+        if (const ProviderElement *found = find(upstream))
+            depth = std::max(depth, depthOf(found) + 1);
+    }
+    return depth;
 }
 
 void ProviderContainer::dropIfUnwatched(const ProviderDefinition *definition)

@@ -99,6 +99,8 @@ private:
     void rebuild(ProviderElement *element);
     void disposeValue(ProviderElement *element);
     void changed(ProviderElement *element);
+    // The longest chain of watched providers below this one.
+    [[nodiscard]] int depthOf(const ProviderElement *element) const;
     void removeListener(const ProviderDefinition *definition, quint64 id);
     void dropIfUnwatched(const ProviderDefinition *definition);
     void scheduleDropIfUnwatched(const ProviderDefinition *definition);

@@ -38,6 +38,8 @@ struct ProviderElement {
     std::any value;
     bool created = false;
     bool creating = false;
+    // How often the value was made; tells a rebuild that already happened in a cascade.
+    quint64 builds = 0;
     // What this instance watches. Definitions, not elements: an element may be
     // gone by the time these are looked at.
     std::vector<const ProviderDefinition *> dependencies;
