@@ -184,12 +184,17 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     VariableHeightListView::keyPressEvent(event);
 }
 
+bool OrderHistoryListView::takesKeyboard(const QModelIndex &index) const
+{
+    return index.isValid() && !partsOf(index).isEmpty();
+}
+
 QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     if (!model())
         return {};
     const int rows = model()->rowCount();
-    const auto actionable = [this](int row) { return !partsOf(model()->index(row, 0)).isEmpty(); };
+    const auto actionable = [this](int row) { return takesKeyboard(model()->index(row, 0)); };
     const int from = currentIndex().isValid() ? currentIndex().row() : -1;
     int step = 0;
     switch (cursorAction) {

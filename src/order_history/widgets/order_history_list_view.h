@@ -38,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    [[nodiscard]] bool takesKeyboard(const QModelIndex &index) const override;
 
 private:
     [[nodiscard]] QList<OrderHistoryRowDelegate::Part> partsOf(const QModelIndex &index) const;

@@ -42,24 +42,6 @@ void StockListView::setPart(int part)
         update(currentIndex());
 }
 
-void StockListView::focusInEvent(QFocusEvent *event)
-{
-    // The keyboard starts on the first row in view. A click brings the focus before its
-    // press: choosing (and scrolling to) a row then would move another card under the
-    // pointer, and the press would land on it.
-    if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && model()
-        && model()->rowCount() > 0) {
-        QModelIndex first = indexAt(QPoint(viewport()->width() / 2, 0));
-        if (!first.isValid())
-            first = model()->index(0, 0);
-        const bool scrolls = hasAutoScroll();
-        setAutoScroll(false);
-        setCurrentIndex(first);
-        setAutoScroll(scrolls);
-    }
-    VariableHeightListView::focusInEvent(event);
-}
-
 void StockListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     VariableHeightListView::currentChanged(current, previous);

@@ -34,7 +34,6 @@ protected:
     void startMeasuring(int rows) override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void setPart(int part);

@@ -401,6 +401,36 @@ bool VariableHeightListView::isEnabledRow(int row) const
     return model()->flags(indexOfRow(row)).testFlag(Qt::ItemIsEnabled);
 }
 
+bool VariableHeightListView::takesKeyboard(const QModelIndex &index) const
+{
+    return index.isValid() && isEnabledRow(index.row());
+}
+
+void VariableHeightListView::focusInEvent(QFocusEvent *event)
+{
+    // The keyboard starts, or goes on, on a row in view, where its mark can be seen. A click
+    // brings the focus before its press: choosing (and scrolling to) a row then would move
+    // another row under the pointer, and the press would land on it.
+    const QModelIndex current = currentIndex();
+    if (event->reason() != Qt::MouseFocusReason && model()
+        && (!current.isValid() || !viewport()->rect().intersects(visualRect(current)))) {
+        QModelIndex chosen;
+        for (QModelIndex row = indexAt(QPoint(viewport()->width() / 2, 0));
+             row.isValid() && viewport()->rect().intersects(visualRect(row)) && !chosen.isValid();
+             row = indexOfRow(row.row() + 1)) {
+            if (takesKeyboard(row))
+                chosen = row;
+        }
+        if (chosen.isValid()) {
+            const bool scrolls = hasAutoScroll();
+            setAutoScroll(false);
+            setCurrentIndex(chosen);
+            setAutoScroll(scrolls);
+        }
+    }
+    QAbstractItemView::focusInEvent(event);
+}
+
 QModelIndex VariableHeightListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers);

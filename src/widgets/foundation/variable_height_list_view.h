@@ -46,7 +46,11 @@ protected:
     // here.
     virtual void startMeasuring(int rows) { Q_UNUSED(rows); }
 
+    // Whether the keyboard may stop on the row (its mark shows on it).
+    [[nodiscard]] virtual bool takesKeyboard(const QModelIndex &index) const;
+
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent *event) override;
     [[nodiscard]] int horizontalOffset() const override { return 0; }
     [[nodiscard]] int verticalOffset() const override;
     [[nodiscard]] bool isIndexHidden(const QModelIndex &index) const override;

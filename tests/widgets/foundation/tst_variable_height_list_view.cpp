@@ -134,6 +134,8 @@ private Q_SLOTS:
     void keysMoveByRowsAndPages();
     void rowWidgetsFollowJumps_data();
     void rowWidgetsFollowJumps();
+    void keyboardComesInOnARowInView_data();
+    void keyboardComesInOnARowInView();
     void focusBringsARowWidgetIntoView_data();
     void focusBringsARowWidgetIntoView();
     void theWheelScrollsByTheBarsSteps();
@@ -367,6 +369,52 @@ void TstVariableHeightListView::rowWidgetsFollowJumps()
     QCoreApplication::processEvents();
     QVERIFY(view.viewport()->rect().contains(view.visualRect(last)));
     QCOMPARE(field->geometry(), view.visualRect(last));
+}
+
+void TstVariableHeightListView::keyboardComesInOnARowInView_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("keptCurrent");
+    QTest::newRow("none yet, Tab") << -1 << int(Qt::TabFocusReason) << false;
+    QTest::newRow("scrolled away, Tab") << 3 << int(Qt::TabFocusReason) << false;
+    QTest::newRow("scrolled away, Backtab") << 3 << int(Qt::BacktabFocusReason) << false;
+    QTest::newRow("in view, Tab") << 150 << int(Qt::TabFocusReason) << true;
+    // A click chooses its own row right after.
+    QTest::newRow("scrolled away, click") << 3 << int(Qt::MouseFocusReason) << true;
+}
+
+// Its mark must show where the keyboard is: a row out of view would leave none.
+void TstVariableHeightListView::keyboardComesInOnARowInView()
+{
+    QFETCH(int, current);
+    QFETCH(int, reason);
+    QFETCH(bool, keptCurrent);
+    HeightsModel model;
+    model.resetRows(300);
+    VariableHeightListView view;
+    view.setItemDelegate(new CountingDelegate(&view));
+    view.setModel(&model);
+    view.resize(300, 400);
+    view.setFocusPolicy(Qt::StrongFocus);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    if (current >= 0)
+        view.setCurrentIndex(model.index(current));
+    view.clearFocus();
+    view.scrollTo(model.index(150), QAbstractItemView::PositionAtTop);
+    const int top = view.verticalScrollBar()->value();
+    const QModelIndex before = view.currentIndex();
+
+    view.setFocus(Qt::FocusReason(reason));
+    QTRY_VERIFY(view.hasFocus());
+    QCOMPARE(view.verticalScrollBar()->value(), top);
+    if (keptCurrent) {
+        QCOMPARE(view.currentIndex(), before);
+    } else {
+        QCOMPARE(view.currentIndex().row(), 150);
+    }
 }
 
 void TstVariableHeightListView::focusBringsARowWidgetIntoView_data()
