@@ -411,16 +411,29 @@ void VariableHeightListView::focusInEvent(QFocusEvent *event)
     // The keyboard starts, or goes on, on a row in view, where its mark can be seen. A click
     // brings the focus before its press: choosing (and scrolling to) a row then would move
     // another row under the pointer, and the press would land on it.
+    const QRect area = viewport()->rect();
+    // Wholly in view, or in view as much as a row higher than the view can be: the mark of a
+    // row cut at an edge may lie out of sight.
+    const auto shown = [&area](const QRect &row) {
+        return area.contains(row) || (row.height() > area.height() && area.intersects(row));
+    };
     const QModelIndex current = currentIndex();
     if (event->reason() != Qt::MouseFocusReason && model()
-        && (!current.isValid() || !viewport()->rect().intersects(visualRect(current)))) {
+        && (!current.isValid() || !shown(visualRect(current)))) {
         QModelIndex chosen;
-        for (QModelIndex row = indexAt(QPoint(viewport()->width() / 2, 0));
-             row.isValid() && viewport()->rect().intersects(visualRect(row)) && !chosen.isValid();
+        QModelIndex partly;
+        for (QModelIndex row = indexAt(QPoint(area.width() / 2, 0));
+             row.isValid() && area.intersects(visualRect(row)) && !chosen.isValid();
              row = indexOfRow(row.row() + 1)) {
-            if (takesKeyboard(row))
+            if (!takesKeyboard(row))
+                continue;
+            if (shown(visualRect(row)))
                 chosen = row;
+            else if (!partly.isValid())
+                partly = row;
         }
+        if (!chosen.isValid())
+            chosen = partly;
         if (chosen.isValid()) {
             const bool scrolls = hasAutoScroll();
             setAutoScroll(false);

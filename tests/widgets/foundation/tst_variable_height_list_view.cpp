@@ -379,7 +379,8 @@ void TstVariableHeightListView::keyboardComesInOnARowInView_data()
     QTest::newRow("none yet, Tab") << -1 << int(Qt::TabFocusReason) << false;
     QTest::newRow("scrolled away, Tab") << 3 << int(Qt::TabFocusReason) << false;
     QTest::newRow("scrolled away, Backtab") << 3 << int(Qt::BacktabFocusReason) << false;
-    QTest::newRow("in view, Tab") << 150 << int(Qt::TabFocusReason) << true;
+    QTest::newRow("in view, Tab") << 151 << int(Qt::TabFocusReason) << true;
+    QTest::newRow("cut at the top, Tab") << 149 << int(Qt::TabFocusReason) << false;
     // A click chooses its own row right after.
     QTest::newRow("scrolled away, click") << 3 << int(Qt::MouseFocusReason) << true;
 }
@@ -403,7 +404,9 @@ void TstVariableHeightListView::keyboardComesInOnARowInView()
     if (current >= 0)
         view.setCurrentIndex(model.index(current));
     view.clearFocus();
+    // Row 149's foot at the top, 150 wholly in view below it.
     view.scrollTo(model.index(150), QAbstractItemView::PositionAtTop);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() - 8);
     const int top = view.verticalScrollBar()->value();
     const QModelIndex before = view.currentIndex();
 
