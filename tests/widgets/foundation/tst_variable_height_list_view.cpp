@@ -96,6 +96,23 @@ struct ListFixture {
     CountingDelegate *delegate = new CountingDelegate(&view);
 };
 
+// A list of a few hundred rows in an active window, as the keyboard meets it.
+struct ActiveList {
+    ActiveList()
+    {
+        model.resetRows(300);
+        view.setItemDelegate(new CountingDelegate(&view));
+        view.setModel(&model);
+        view.resize(300, 400);
+        view.setFocusPolicy(Qt::StrongFocus);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+    }
+    HeightsModel model;
+    VariableHeightListView view;
+};
+
 // Every point of the viewport hits the row whose rectangle holds it, each row as high
 // as its size hint and right below the one before.
 void verifyRowsInViewAgree(const ListFixture &f)
@@ -348,14 +365,9 @@ void TstVariableHeightListView::rowWidgetsFollowJumps_data()
 void TstVariableHeightListView::rowWidgetsFollowJumps()
 {
     QFETCH(QString, jump);
-    HeightsModel model;
-    model.resetRows(300);
-    VariableHeightListView view;
-    view.setItemDelegate(new CountingDelegate(&view));
-    view.setModel(&model);
-    view.resize(300, 400);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    ActiveList list;
+    HeightsModel &model = list.model;
+    VariableHeightListView &view = list.view;
     const QModelIndex last = model.index(299);
     auto *field = new QLineEdit;
     view.setIndexWidget(last, field);
@@ -391,16 +403,9 @@ void TstVariableHeightListView::keyboardComesInOnARowInView()
     QFETCH(int, current);
     QFETCH(int, reason);
     QFETCH(bool, keptCurrent);
-    HeightsModel model;
-    model.resetRows(300);
-    VariableHeightListView view;
-    view.setItemDelegate(new CountingDelegate(&view));
-    view.setModel(&model);
-    view.resize(300, 400);
-    view.setFocusPolicy(Qt::StrongFocus);
-    view.show();
-    view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    ActiveList list;
+    HeightsModel &model = list.model;
+    VariableHeightListView &view = list.view;
     if (current >= 0)
         view.setCurrentIndex(model.index(current));
     view.clearFocus();
@@ -433,15 +438,9 @@ void TstVariableHeightListView::focusBringsARowWidgetIntoView()
 {
     QFETCH(int, row);
     QFETCH(bool, fromTheEnd);
-    HeightsModel model;
-    model.resetRows(300);
-    VariableHeightListView view;
-    view.setItemDelegate(new CountingDelegate(&view));
-    view.setModel(&model);
-    view.resize(300, 400);
-    view.show();
-    view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    ActiveList list;
+    HeightsModel &model = list.model;
+    VariableHeightListView &view = list.view;
     auto *field = new QLineEdit;
     view.setIndexWidget(model.index(row), field);
     if (fromTheEnd)
