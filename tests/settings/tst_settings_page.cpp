@@ -107,6 +107,8 @@ private Q_SLOTS:
     void switchCustomerClosesAtOnceAndLogsOut();
     void logoutClosesAfterLoggingOut();
     void dialogFitsWithoutABandBelowTheButtons();
+    void narrowDialogKeepsRowsInside_data();
+    void narrowDialogKeepsRowsInside();
     void editFiltersSavesAndApplies();
     void editFiltersWithoutParties();
     void informationLinksByLayout();
@@ -325,6 +327,70 @@ void TestSettingsPage::dialogFitsWithoutABandBelowTheButtons()
     auto *scroll = dialog->findChild<QScrollArea *>();
     QVERIFY(scroll);
     QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+void TestSettingsPage::narrowDialogKeepsRowsInside_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("Portuguese, 480") << u"pt"_s << 480;
+    QTest::newRow("Spanish, 480") << u"es"_s << 480;
+    QTest::newRow("Slovenian, 480") << u"sl_SI"_s << 480;
+    QTest::newRow("Portuguese, 400") << u"pt"_s << 400;
+}
+
+void TestSettingsPage::narrowDialogKeepsRowsInside()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, windowWidth);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    SettingsFixture f;
+    useRecordedLinks(f.container, f.dir.path());
+    f.logIn();
+    auto *content = new QWidget;
+    Window window(content, windowWidth);
+    window.window.resize(windowWidth, 800);
+    SettingsDialog *dialog = SettingsDialog::open(f.container, content);
+    QVERIFY(dialog);
+    SettingsPage *page = dialog->settingsPage()->page();
+    auto *scroll = dialog->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QTRY_VERIFY(dialog->isVisible() && page->logoutButton()->isVisible());
+    QCOMPARE(toString(page->variant()), toString(LayoutVariant::small));
+
+    const auto inWindow = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    // The text that shares a row with the control.
+    const auto rowLabel = [](QWidget *control) {
+        QLayout *row = control->parentWidget()->layout();
+        return row->count() == 2 ? row->itemAt(0)->widget() : nullptr;
+    };
+    QWidget *demoLabel = rowLabel(page->demoModeSwitch());
+    QWidget *filterLabel = rowLabel(page->editFiltersButton());
+    QVERIFY(demoLabel && filterLabel);
+
+    // Every control inside the viewport, each label at least a small gap before its control.
+    const QList<QWidget *> controls{page->demoModeSwitch(), page->editFiltersButton(),
+                                    page->switchCustomerButton(), page->logoutButton()};
+    const auto gapAfter = [&](QWidget *label, QWidget *control) {
+        return inWindow(control).left() - (inWindow(label).right() + 1);
+    };
+    const auto fits = [&] {
+        const QRect viewport = inWindow(scroll->viewport());
+        for (QWidget *control : controls)
+            if (!viewport.contains(inWindow(control)))
+                return false;
+        return gapAfter(demoLabel, page->demoModeSwitch()) >= 8
+               && gapAfter(filterLabel, page->editFiltersButton()) >= 8;
+    };
+    const auto text = [](const QRect &r) { return u"%1..%2"_s.arg(r.left()).arg(r.right()); };
+    QTRY_VERIFY2(fits(),
+                 qPrintable(u"viewport %1, demo label %2, switch %3, edit filters %4"_s.arg(
+                     text(inWindow(scroll->viewport())), text(inWindow(demoLabel)),
+                     text(inWindow(page->demoModeSwitch())), text(inWindow(page->editFiltersButton())))));
+    // A label that does not fit beside its control shows whole, on more lines.
+    for (QWidget *label : {demoLabel, filterLabel})
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
 }
 
 void TestSettingsPage::editFiltersSavesAndApplies()

@@ -6,31 +6,31 @@
 #include "settings/widgets/settings_switch.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace kestrio {
 
 namespace {
 
-// "Demo Mode" and "Filter": large, light and grey.
-QLabel *rowLabel(const QString &text)
+// Keeps a label that wraps up to its control from touching it.
+constexpr int kRowGap = 8;
+
+// "Demo Mode" and "Filter": large, light and grey. They wrap, breaking a word that is
+// wider than the room beside the control, so that the control always keeps its size.
+ElidedLabel *rowLabel(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new ElidedLabel(text, {}, kit::extras().greyColor, 0);
     QFont f = label->font();
     f.setPixelSize(21);
     f.setWeight(QFont::Weight(300));
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kit::extras().greyColor);
-    label->setPalette(p);
+    label->setTextFont(f);
     return label;
 }
 
@@ -39,7 +39,7 @@ QWidget *row(QWidget *label, QWidget *control)
     auto *widget = new QWidget;
     auto *layout = new QHBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(kRowGap);
     layout->addWidget(label, 1);
     layout->addWidget(control, 0, Qt::AlignVCenter);
     return widget;
