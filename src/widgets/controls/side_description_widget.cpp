@@ -2,6 +2,7 @@
 
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/tinted_svg_widget.h"
 
 #include <QLabel>
@@ -25,6 +26,15 @@ QLabel *centredLabel(const QString &text, const QFont &font, const QColor &color
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
     return label;
+}
+
+// A title of one word wider than the column breaks inside that word, as wrapped text
+// does, rather than pushing past the column's padding and losing its last letters.
+ElidedLabel *centredTitle(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *title = new ElidedLabel(text, font, color, 0, parent);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return title;
 }
 
 QColor withOpacity(QColor c, double opacity)
@@ -70,7 +80,7 @@ SideDescriptionWidget::SideDescriptionWidget(SideDescriptionType type, QWidget *
     m_icon = new TintedSvgWidget(iconPathFor(type), QSize(0, 200), withOpacity(Qt::white, 0.38), this);
     m_icon->setFixedSize(240, 200);
     const TextStyle titleStyle = t.textTheme.displayLarge.withSize(32);
-    m_title = centredLabel(titleFor(type), titleStyle.font(), withOpacity(titleStyle.color, 0.2), this);
+    m_title = centredTitle(titleFor(type), titleStyle.font(), withOpacity(titleStyle.color, 0.2), this);
     // The panel is made with an empty text.
     m_text = centredLabel(QString(), t.textTheme.bodyMedium.font(),
                           withOpacity(t.textTheme.bodyMedium.color, 0.6), this);

@@ -8,6 +8,7 @@ class QLabel;
 
 namespace kestrio {
 
+class ElidedLabel;
 class TintedSvgWidget;
 
 // The feature description shown in an empty side column: a faint picture and title.
@@ -18,7 +19,7 @@ public:
     explicit SideDescriptionWidget(SideDescriptionType type, QWidget *parent = nullptr);
 
     SideDescriptionType type() const { return m_type; }
-    QLabel *titleLabel() const { return m_title; }
+    ElidedLabel *titleLabel() const { return m_title; }
     QLabel *textLabel() const { return m_text; }
     TintedSvgWidget *icon() const { return m_icon; }
 
@@ -28,7 +29,7 @@ public:
 private:
     SideDescriptionType m_type;
     TintedSvgWidget *m_icon;
-    QLabel *m_title;
+    ElidedLabel *m_title;
     QLabel *m_text;
 };
 

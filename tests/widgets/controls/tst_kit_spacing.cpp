@@ -16,6 +16,8 @@
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/line_divider.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/controls/side_description_widget.h"
+#include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
 #include "widgets/controls/tinted_svg_widget.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/blocking_progress_indicator.h"
@@ -26,16 +28,20 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using namespace kestrio;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(kestrio::FixedSpace::Params)
 Q_DECLARE_METATYPE(kestrio::FixedPadding::Params)
 Q_DECLARE_METATYPE(kestrio::PagePadding::Flags)
+Q_DECLARE_METATYPE(kestrio::SideDescriptionType)
 
 class TstKitSpacing : public QObject {
     Q_OBJECT
@@ -70,6 +76,8 @@ private Q_SLOTS:
     void elidedLines();
     void elidedLabelAsksForItsOneLine_data();
     void elidedLabelAsksForItsOneLine();
+    void sideDescriptionTitleShowsWhole_data();
+    void sideDescriptionTitleShowsWhole();
 };
 
 void TstKitSpacing::initTestCase()
@@ -556,6 +564,60 @@ void TstKitSpacing::elidedLabelAsksForItsOneLine()
     const ElidedLabel label(text, font, Qt::black, 0);
     const QStringList lines = ElidedLabel::lines(text, font, 0, label.sizeHint().width());
     QVERIFY2(lines.size() == 1, qPrintable(lines.join(u'|')));
+}
+
+void TstKitSpacing::sideDescriptionTitleShowsWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<SideDescriptionType>("type");
+    QTest::addColumn<int>("columnWidth");
+    QTest::newRow("one word wider than the column") << u"de_CH"_s << SideDescriptionType::stock << 300;
+    QTest::newRow("one word, narrowest column") << u"de_DE"_s << SideDescriptionType::stock << 288;
+    QTest::newRow("words that wrap") << u"fr_FR"_s << SideDescriptionType::history << 288;
+    QTest::newRow("one line") << u"en"_s << SideDescriptionType::stock << 300;
+}
+
+void TstKitSpacing::sideDescriptionTitleShowsWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(SideDescriptionType, type);
+    QFETCH(int, columnWidth);
+    registerApplicationFonts();
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    SideDescriptionWidgetInsideScrollForRightSide column(type);
+    column.resize(columnWidth, 800);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    auto *description = column.findChild<SideDescriptionWidget *>();
+    QVERIFY(description);
+    QWidget *title = description->titleLabel();
+    QTRY_VERIFY(title->isVisible() && title->width() > 0);
+    const QRect inColumn(title->mapTo(column.viewport(), QPoint(0, 0)), title->size());
+
+    // Its ink keeps clear of the column's edges: no letter is cut off.
+    const QImage shot = column.viewport()->grab().toImage();
+    const QRgb background = shot.pixel(0, 0);
+    int inkLeft = shot.width();
+    int inkRight = -1;
+    for (int y = inColumn.top(); y <= inColumn.bottom(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != background) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    QVERIFY(inkRight >= 0);
+    QVERIFY2(inkLeft > 0 && inkRight < columnWidth - 1,
+             qPrintable(u"ink %1..%2 in a column %3 wide"_s.arg(inkLeft).arg(inkRight).arg(columnWidth)));
+
+    // Inside the column, short of its right padding, and not cut below.
+    const int rightPadding = PagePadding::marginsFor({.noLeft = true}).right();
+    QVERIFY2(inColumn.left() >= 0 && inColumn.right() < columnWidth - rightPadding,
+             qPrintable(u"title %1..%2 in a column %3 wide"_s.arg(inColumn.left())
+                            .arg(inColumn.right())
+                            .arg(columnWidth)));
+    QVERIFY(title->height() >= title->heightForWidth(title->width()));
+    QCOMPARE(column.horizontalScrollBar()->maximum(), 0);
 }
 
 KESTRIO_TEST_MAIN(TstKitSpacing)
