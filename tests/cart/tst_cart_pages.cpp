@@ -16,6 +16,7 @@
 #include "support/registered_test.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/default_switch_button_single.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/foundation/animated_keyed_list.h"
@@ -27,6 +28,7 @@
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/progress_overlay.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void pageOnAHiddenTabIsBuiltWhenShown();
     void columnsFitBesideTheirScrollBars_data();
     void columnsFitBesideTheirScrollBars();
+    void switchKeepsTheFocusWhenClicked();
 
 private:
     void fillReorder();
@@ -553,6 +556,38 @@ void TestCartPages::columnsFitBesideTheirScrollBars()
                                     .arg(area->viewport()->width())));
     }
     QVERIFY(checked > 0);
+}
+
+// A click on the other half rebuilds the parts around the switch: the focus goes to the new
+// switch, not down the chain to whatever control followed the old parts.
+void TestCartPages::switchKeepsTheFocusWhenClicked()
+{
+    f->cart->addEntry(standardLine());
+    f->cart->addEntry(specialGasLine());
+    const auto shownSwitch = [this]() -> CartTypeSwitchButton * {
+        for (CartTypeSwitchButton *b : cartPage->findChildren<CartTypeSwitchButton *>())
+            if (b->isVisibleTo(cartPage) && b->height() > 0)
+                return b;
+        return nullptr;
+    };
+    for (const CartType half : {CartType::labLine, CartType::normal}) {
+        QTRY_VERIFY(shownSwitch());
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        QPointer<CartTypeSwitchButton> clicked = shownSwitch();
+        QVERIFY(clicked);
+        QWidget *other =
+            half == CartType::labLine ? static_cast<QWidget *>(clicked->rightHalf()) : clicked->leftHalf();
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, other->geometry().center());
+        QTRY_COMPARE(cartPage->cartType(), half);
+        QTRY_VERIFY(!clicked || !clicked->isVisible());
+        QCoreApplication::processEvents();
+        auto *focus = qobject_cast<CartTypeSwitchButton *>(QApplication::focusWidget());
+        QVERIFY2(focus, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                    : "no widget");
+        QVERIFY(focus != clicked);
+        QVERIFY(focus->isVisible());
+    }
 }
 
 KESTRIO_TEST_MAIN(TestCartPages)

@@ -38,12 +38,19 @@ QVBoxLayout *part(QVBoxLayout *into, int spacing)
     return column;
 }
 
-QString clear(QVBoxLayout *part)
+// The name of the control of the part that holds the focus: the focused widget itself, or
+// the nearest named widget around it (the focus may sit in an unnamed inner widget).
+QString focusedControlName(QVBoxLayout *part)
 {
-    QString focusName;
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && part->parentWidget()->isAncestorOf(focus))
-        focusName = focus->objectName();
+    QWidget *holder = part->parentWidget();
+    for (QWidget *w = QApplication::focusWidget(); w && holder->isAncestorOf(w); w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return {};
+}
+
+void clear(QVBoxLayout *part)
+{
     while (QLayoutItem *item = part->takeAt(0)) {
         if (QWidget *child = item->widget()) {
             child->hide();
@@ -52,7 +59,6 @@ QString clear(QVBoxLayout *part)
         }
         delete item;
     }
-    return focusName;
 }
 
 } // namespace
@@ -121,9 +127,17 @@ AnimatedKeyedList *CartPageFrame::addLineList(CartLineListModel *model, const QS
 QString CartPageFrame::clearParts()
 {
     QString focusName;
+    QWidget *focus = QApplication::focusWidget();
+    for (QVBoxLayout *p : {m_top, m_bottom, m_side}) {
+        if (focus && p->parentWidget()->isAncestorOf(focus)) {
+            focusName = focusedControlName(p);
+            // Hiding the focused control would hand the focus down the chain, out of the
+            // page; the page holds it until the control's successor stands.
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     for (QVBoxLayout *p : {m_top, m_bottom, m_side})
-        if (const QString name = clear(p); !name.isEmpty())
-            focusName = name;
+        clear(p);
     return focusName;
 }
 
