@@ -98,6 +98,8 @@ private Q_SLOTS:
     void columnsFitBesideTheirScrollBars_data();
     void columnsFitBesideTheirScrollBars();
     void switchKeepsTheFocusWhenClicked();
+    void wrappedConfirmLabelFitsItsButton_data();
+    void wrappedConfirmLabelFitsItsButton();
 
 private:
     void fillReorder();
@@ -588,6 +590,39 @@ void TestCartPages::switchKeepsTheFocusWhenClicked()
         QVERIFY(focus != clicked);
         QVERIFY(focus->isVisible());
     }
+}
+
+void TestCartPages::wrappedConfirmLabelFitsItsButton_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("Polish at 480") << u"pl"_s << 480;
+    QTest::newRow("Portuguese at 480") << u"pt"_s << 480;
+    QTest::newRow("Polish at 380") << u"pl"_s << 380;
+}
+
+// The demo mode's long label wraps on a narrow window: the button grows to show all its lines.
+void TestCartPages::wrappedConfirmLabelFitsItsButton()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    UserData u = *f->userNotifier->state();
+    u.prohibitOrder = true;
+    f->userNotifier->setUserData(u);
+    fillReorder();
+    host->resize(width, 900);
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    DefaultButton *confirm = button(page, "cartConfirmButton");
+    QVERIFY(!confirm->isEnabled());
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    QVERIFY(confirm->width() > 0);
+    QVERIFY2(confirm->heightForWidth(confirm->width()) > confirm->sizeHint().height(),
+             "the label fits one line");
+    QTRY_COMPARE(confirm->height(), confirm->heightForWidth(confirm->width()));
 }
 
 KESTRIO_TEST_MAIN(TestCartPages)

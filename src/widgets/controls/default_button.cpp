@@ -24,7 +24,10 @@ DefaultButton::DefaultButton(const DefaultButtonParams &params, QWidget *parent)
 {
     setText(params.label);
     setOnPressed(params.onPressed);
-    QSizePolicy policy(params.shrink ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A label that may wrap needs the height its lines take at the width given: a fixed
+    // height would hold the button at one line's, whatever its height for that width.
+    QSizePolicy policy(params.shrink ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                       params.flexibleLabel ? QSizePolicy::Minimum : QSizePolicy::Fixed);
     policy.setHeightForWidth(params.flexibleLabel);
     setSizePolicy(policy);
 }
