@@ -100,6 +100,8 @@ private Q_SLOTS:
     void switchKeepsTheFocusWhenClicked();
     void wrappedConfirmLabelFitsItsButton_data();
     void wrappedConfirmLabelFitsItsButton();
+    void confirmSideCardsFitTheirColumn_data();
+    void confirmSideCardsFitTheirColumn();
 
 private:
     void fillReorder();
@@ -623,6 +625,65 @@ void TestCartPages::wrappedConfirmLabelFitsItsButton()
     QVERIFY2(confirm->heightForWidth(confirm->width()) > confirm->sizeHint().height(),
              "the label fits one line");
     QTRY_COMPARE(confirm->height(), confirm->heightForWidth(confirm->width()));
+}
+
+void TestCartPages::confirmSideCardsFitTheirColumn_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("German for Switzerland at 900") << u"de_CH"_s << 900 << false;
+    QTest::newRow("German at 900") << u"de_AT"_s << 900 << false;
+    QTest::newRow("English at 900") << u"en"_s << 900 << false;
+    QTest::newRow("English at 1300") << u"en"_s << 1300 << true;
+}
+
+// The delivery date's row on the confirmation page: a label and a date too wide together for
+// the side column must not widen it, or the cards' right edges go under the scroll bar.
+void TestCartPages::confirmSideCardsFitTheirColumn()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    QFETCH(bool, oneLine);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    fillReorder();
+    f->cart->setNormalDeliveryDate(QDate(2024, 12, 31));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layoutState = new LayoutState;
+    cartPage = new CartPage(*container);
+    navigator = new Navigator(new PageLayout(new PagePadding(cartPage)));
+    layoutState->setContent(navigator);
+    layout->addWidget(layoutState);
+    window.resize(width, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    QTRY_VERIFY(page->findChild<QLabel *>(u"cartConfirmDate"_s));
+    const QLabel *date = page->findChild<QLabel *>(u"cartConfirmDate"_s);
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    const QScrollArea *side = nullptr;
+    for (const QScrollArea *area : page->findChildren<QScrollArea *>())
+        if (area->isVisibleTo(&window) && area->widget() && area->widget()->isAncestorOf(date))
+            side = area;
+    QVERIFY(side);
+    QTRY_VERIFY2(side->widget()->width() <= side->viewport()->width(),
+                 qPrintable(u"%1 wide in %2"_s.arg(side->widget()->width()).arg(side->viewport()->width())));
+    // The date stays whole and inside its card.
+    const QRect shown(date->mapTo(side->viewport(), QPoint(0, 0)), date->size());
+    QVERIFY(side->viewport()->rect().contains(shown));
+    QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
+    // Where the label and the date fit on one line, the date stands beside its label.
+    if (oneLine) {
+        for (const QWidget *beside :
+             date->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (beside != date)
+                QCOMPARE(beside->geometry().center().y(), date->geometry().center().y());
+    }
 }
 
 KESTRIO_TEST_MAIN(TestCartPages)

@@ -14,6 +14,7 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/tinted_svg_widget.h"
 #include "widgets/foundation/animated_keyed_list.h"
+#include "widgets/foundation/flow_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -170,15 +171,22 @@ QWidget *StatelessConfirmPage::sideCards()
     auto *options = new CartSideCard(S::cart_confirm_options_header(), color);
     options->addLabelledValue(S::cart_confirm_options_comments_label(), values.comment);
     if (values.deliveryDate) {
+        // The date beside its label where both fit, else under it: a long word in the label
+        // must not widen the side column.
         auto *row = new QWidget;
-        auto *rowLayout = new QHBoxLayout(row);
+        auto *rowLayout = new FlowLayout(row, 6, 4);
         rowLayout->setContentsMargins(0, 4, 0, 4);
-        rowLayout->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/calendar.svg"),
-                                                 QSize(20, 20), t.colorScheme.primary, row));
-        rowLayout->addWidget(CartSideCard::plainLabel(S::cart_confirm_deliveryDate_label(),
-                                                      t.textTheme.bodyLarge.font(),
-                                                      t.textTheme.bodyLarge.color),
-                             1);
+        rowLayout->setSpreadItems(true);
+        auto *labelled = new QWidget;
+        auto *labelLayout = new QHBoxLayout(labelled);
+        labelLayout->setContentsMargins(0, 0, 0, 0);
+        labelLayout->addWidget(new TintedSvgWidget(QStringLiteral(":/assets/graphics/calendar.svg"),
+                                                   QSize(20, 20), t.colorScheme.primary, labelled));
+        labelLayout->addWidget(CartSideCard::plainLabel(S::cart_confirm_deliveryDate_label(),
+                                                        t.textTheme.bodyLarge.font(),
+                                                        t.textTheme.bodyLarge.color),
+                               1);
+        rowLayout->addWidget(labelled);
         QLabel *date = CartSideCard::plainLabel(CartSendRules::formatDate(*values.deliveryDate),
                                                 t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color);
         date->setObjectName(QStringLiteral("cartConfirmDate"));
