@@ -11,6 +11,7 @@
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "l10n/s.h"
 #include "support/registered_test.h"
+#include "support/text_recorder.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void moreAsksForANumber_data();
     void moreAsksForANumber();
     void moreTakesTheTypedNumber();
+    void longCountKeepsTheSideColumnNarrow();
     void outcomeDialogAnswersReturn_data();
     void outcomeDialogAnswersReturn();
     void commentCommitsOnDoneAndFocusLoss();
@@ -142,6 +144,9 @@ void TestCartWidgets::moreAsksForANumber_data()
     QTest::addColumn<QString>("moreText");
     QTest::newRow("40") << std::optional<int>() << QStringLiteral(" 40 ") << false << std::optional<int>(40)
                         << QStringLiteral("40") << QStringLiteral("more\n(40)");
+    QTest::newRow("no upper bound") << std::optional<int>(2) << QStringLiteral("1234567") << false
+                                    << std::optional<int>(1234567) << QStringLiteral("1234567")
+                                    << QStringLiteral("more\n(1234567)");
     QTest::newRow("7 becomes its own item")
         << std::optional<int>(2) << QStringLiteral("7") << false << std::optional<int>(7)
         << QStringLiteral("7") << QStringLiteral("more");
@@ -191,6 +196,20 @@ void TestCartWidgets::moreAsksForANumber()
     QCOMPARE(EmptiesAmountDropDown::closedText(drop->amount(), true), closed);
     QCOMPARE(drop->itemText(drop->count() - 1), moreText);
     QCOMPARE(reported, amount != start ? QList<std::optional<int>>{amount} : QList<std::optional<int>>{});
+
+    // Closed, it draws the whole count between its frame and the divider before the arrow.
+    QTRY_COMPARE(drop->size(), drop->sizeHint());
+    kestrio::test::TextRecorder device;
+    {
+        QPainter painter(&device);
+        drop->render(&painter);
+    }
+    QCOMPARE(device.texts.join(QString()), closed);
+    const double dividerLeft = drop->width() - 24 - 4 - 2;
+    for (const QRectF &box : std::as_const(device.boxes))
+        QVERIFY2(
+            box.left() >= 1 && box.right() <= dividerLeft,
+            qPrintable(QStringLiteral("%1 to %2 in %3").arg(box.left()).arg(box.right()).arg(drop->width())));
 }
 
 // The number is typed right after "more" without a click into the dialog's field.
@@ -219,6 +238,48 @@ void TestCartWidgets::moreTakesTheTypedNumber()
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(drop->amount(), std::optional<int>(12));
     QCOMPARE(reported, QList<std::optional<int>>{12});
+}
+
+// The empties rows sit in the narrow side column beside labels that may hold a long
+// word: a long count does not widen a row, and where it does not fit it is shortened
+// with an ellipsis rather than cut into another number.
+void TestCartWidgets::longCountKeepsTheSideColumnNarrow()
+{
+    const auto makeLine = [](QWidget *parent, int count) {
+        auto *line = new QWidget(parent);
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        const QFont font = currentTheme().textTheme.bodyLarge.font();
+        h->addWidget(CartSideCard::plainLabel(QStringLiteral("Bouteilles individuelles"), font, Qt::black),
+                     1);
+        h->addWidget(new EmptiesAmountDropDown(count, false, {}));
+        return line;
+    };
+    QWidget column;
+    QWidget *ordinary = makeLine(&column, 3);
+    QWidget *line = makeLine(&column, 2147483647);
+    QCOMPARE(line->minimumSizeHint().width(), ordinary->minimumSizeHint().width());
+
+    line->setGeometry(0, 0, 194, 60);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    auto *drop = line->findChild<EmptiesAmountDropDown *>();
+    QVERIFY(drop->geometry().right() < line->width());
+    kestrio::test::TextRecorder device;
+    {
+        QPainter painter(&device);
+        drop->render(&painter);
+    }
+    const QString drawn = device.texts.join(QString());
+    QVERIFY2(
+        drawn == QStringLiteral("2147483647")
+            || (drawn.endsWith(QChar(0x2026)) && QStringLiteral("2147483647").startsWith(drawn.chopped(1))),
+        qPrintable(drawn));
+    const double dividerLeft = drop->width() - 24 - 4 - 2;
+    for (const QRectF &box : std::as_const(device.boxes))
+        QVERIFY2(
+            box.left() >= 1 && box.right() <= dividerLeft,
+            qPrintable(QStringLiteral("%1 to %2 in %3").arg(box.left()).arg(box.right()).arg(drop->width())));
 }
 
 void TestCartWidgets::outcomeDialogAnswersReturn_data()

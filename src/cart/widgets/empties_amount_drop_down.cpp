@@ -39,7 +39,9 @@ EmptiesAmountDropDown::EmptiesAmountDropDown(std::optional<int> amount, bool all
         setItemData(count() - 1, Qt::AlignCenter, Qt::TextAlignmentRole);
     }
     setFont(currentTheme().textTheme.titleMedium.font());
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A long count takes the room it needs where the row has it, but never widens the
+    // narrow side column: there it gives up room down to an entry's width.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     view()->setTextElideMode(Qt::ElideNone);
     drawListedTextsAligned();
     connect(this, &QComboBox::activated, this, &EmptiesAmountDropDown::onChosen);
@@ -94,6 +96,8 @@ void EmptiesAmountDropDown::refresh()
         index = (m_allowNull ? 1 : 0) + std::min(std::max(*m_amount, 0), m_largest + 1);
     setCurrentIndex(index);
     setAccessibleDescription(closedText(m_amount, m_allowNull));
+    // The width follows the count shown.
+    updateGeometry();
     update();
 }
 
@@ -149,12 +153,13 @@ QCoro::Task<> EmptiesAmountDropDown::askForAmount()
 
 QSize EmptiesAmountDropDown::sizeHint() const
 {
-    return {2 + kEntryWidth + kSideGaps + kArrowBox, kHeight};
+    const int numberBox = AmountDropDown::numberBoxWidth(fontMetrics(), closedText(m_amount, m_allowNull));
+    return {2 + numberBox + kSideGaps + kArrowBox, kHeight};
 }
 
 QSize EmptiesAmountDropDown::minimumSizeHint() const
 {
-    return sizeHint();
+    return {2 + kEntryWidth + kSideGaps + kArrowBox, kHeight};
 }
 
 void EmptiesAmountDropDown::keyPressEvent(QKeyEvent *e)
@@ -179,7 +184,10 @@ void EmptiesAmountDropDown::paintEvent(QPaintEvent *)
     const double iconLeft = width() - kArrowBox - kSideGaps / 2.0;
     p.setFont(font());
     p.setPen(isEnabled() ? t.textTheme.titleMedium.color : QColor::fromRgba(0x61000000));
-    p.drawText(QRectF(1, 0, iconLeft - 3, height()), Qt::AlignCenter, closedText(m_amount, m_allowNull));
+    const QRectF text(1, 0, iconLeft - 3, height());
+    p.drawText(
+        text, Qt::AlignCenter,
+        AmountDropDown::fittedNumber(fontMetrics(), closedText(m_amount, m_allowNull), int(text.width())));
     p.fillRect(QRectF(iconLeft - 2, 6, 1, height() - 12), t.dividerColor);
     const QPointF c(iconLeft + kArrowBox / 2.0, height() / 2.0);
     QPainterPath arrow;

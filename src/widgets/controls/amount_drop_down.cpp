@@ -20,6 +20,8 @@ constexpr int kDividerIndent = 6;
 constexpr int kArrowBox = 24;
 constexpr int kIconGap = 2;
 constexpr int kEndGap = 4;
+// Keeps a wide number off the frame and the divider.
+constexpr int kNumberPadding = 6;
 } // namespace
 
 AmountDropDown::AmountDropDown(int largestListed, QWidget *parent)
@@ -47,17 +49,30 @@ QString AmountDropDown::moreText(int amount, int largestListed)
     return QStringLiteral("more\n(") + QString::number(amount) + QLatin1Char(')');
 }
 
+int AmountDropDown::numberBoxWidth(const QFontMetrics &metrics, const QString &number)
+{
+    return std::max(kEntryWidth, metrics.horizontalAdvance(number) + 2 * kNumberPadding);
+}
+
+QString AmountDropDown::fittedNumber(const QFontMetrics &metrics, const QString &number, int boxWidth)
+{
+    return metrics.elidedText(number, Qt::ElideRight, boxWidth - 2 * kNumberPadding);
+}
+
 void AmountDropDown::showAmount(int amount)
 {
     m_amount = amount;
     setItemText(moreIndex(), moreText(amount, m_largest));
     setCurrentIndex(std::min(amount, m_largest + 1) - 1);
+    // The width follows the number shown.
+    updateGeometry();
     update();
 }
 
 QSize AmountDropDown::sizeHint() const
 {
-    return {2 + kEntryWidth + kDividerWidth + kIconGap + kArrowBox + kEndGap, kHeight};
+    const int numberBox = numberBoxWidth(fontMetrics(), QString::number(m_amount));
+    return {2 + numberBox + kDividerWidth + kIconGap + kArrowBox + kEndGap, kHeight};
 }
 
 QSize AmountDropDown::minimumSizeHint() const
@@ -80,7 +95,8 @@ void AmountDropDown::paintEvent(QPaintEvent *)
     const QRectF text(1, 0, icon.left() - 1, height());
     p.setFont(font());
     p.setPen(isEnabled() ? t.textTheme.titleMedium.color : QColor::fromRgba(0x61000000));
-    p.drawText(text, Qt::AlignCenter, QString::number(m_amount));
+    p.drawText(text, Qt::AlignCenter,
+               fittedNumber(fontMetrics(), QString::number(m_amount), int(text.width())));
 
     p.fillRect(QRectF(icon.left(), kDividerIndent, kDividerWidth, height() - 2 * kDividerIndent),
                t.dividerColor);

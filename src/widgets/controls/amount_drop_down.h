@@ -22,6 +22,12 @@ public:
 
     // "more", or "more\n(<amount>)" beyond the list.
     static QString moreText(int amount, int largestListed);
+    // The width of the box a closed amount drop-down shows its number in: the width of
+    // an entry, wider for a number that needs it, so that the whole number shows.
+    static int numberBoxWidth(const QFontMetrics &metrics, const QString &number);
+    // The number as it fits a number box that is given less room than it asks for:
+    // shortened with an ellipsis, as a cut one would read as another number.
+    static QString fittedNumber(const QFontMetrics &metrics, const QString &number, int boxWidth);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

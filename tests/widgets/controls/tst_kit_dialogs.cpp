@@ -2,6 +2,7 @@
 #include "platform/state/provider_container.h"
 #include "settings/pages/settings_page.h"
 #include "support/registered_test.h"
+#include "support/text_recorder.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -26,6 +27,7 @@
 
 #include <QCoroSignal>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void amountFromList();
     void numberDialog_data();
     void numberDialog();
+    void chosenAmountShowsWhole_data();
+    void chosenAmountShowsWhole();
     void actionReportsAmountInState();
     void readNumber_data();
     void readNumber();
@@ -190,6 +194,74 @@ void TstKitDialogs::numberDialog()
     QCOMPARE(row->dropDown()->shownAmount(), expected);
     QCOMPARE(row->dropDown()->itemText(24), moreText);
     QCOMPARE(row->dropDown()->currentIndex(), std::min(expected, 25) - 1);
+}
+
+void TstKitDialogs::chosenAmountShowsWhole_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rowWidth");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("listed") << u"7"_s << 400 << true << false;
+    QTest::newRow("largest listed") << u"24"_s << 400 << true << false;
+    QTest::newRow("a few digits") << u"1234"_s << 400 << true << false;
+    QTest::newRow("seven digits") << u"1234567"_s << 400 << true << true;
+    QTest::newRow("largest number") << u"2147483647"_s << 400 << true << true;
+    QTest::newRow("seven digits, no room") << u"1234567"_s << 90 << false << false;
+}
+
+// Closed, the drop-down draws the amount chosen in the number dialog inside its number
+// box: it grows for a long number where the row has room, and shortens it with an
+// ellipsis where it has none, so that no cut reads as another amount.
+void TstKitDialogs::chosenAmountShowsWhole()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, rowWidth);
+    QFETCH(bool, whole);
+    QFETCH(bool, grows);
+    Window window;
+    auto *column = new QVBoxLayout(window.page);
+    auto *row = new AmountButtonRow({.label = u"Reorder"_s, .onAction = [](int) {}, .initialAmount = 3});
+    row->setFixedWidth(rowWidth);
+    column->addWidget(row);
+    column->addStretch(1);
+    QSignalSpy finished(row, &AmountButtonRow::numberDialogFinished);
+    choose(*row, 25);
+    QTRY_VERIFY(window.open<NumberInputDialog>() != nullptr);
+    window.open<NumberInputDialog>()->field()->setText(typed);
+    QTest::mouseClick(window.open<NumberInputDialog>()->okButton(), Qt::LeftButton);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(row->amount(), typed.toInt());
+
+    AmountDropDown *dd = row->dropDown();
+    QCOMPARE(dd->minimumSizeHint(), dd->sizeHint());
+    if (whole) {
+        QTRY_COMPARE(dd->size(), dd->sizeHint());
+        // Ordinary amounts keep the width of an entry, and so the rows their layout.
+        if (grows)
+            QVERIFY2(dd->width() > 82, qPrintable(QString::number(dd->width())));
+        else
+            QCOMPARE(dd->width(), 82);
+    } else {
+        QTRY_VERIFY(dd->width() < dd->sizeHint().width());
+    }
+
+    kestrio::test::TextRecorder device;
+    {
+        QPainter painter(&device);
+        dd->render(&painter);
+    }
+    const QString drawn = device.texts.join(QString());
+    if (whole) {
+        QCOMPARE(drawn, typed);
+    } else {
+        QVERIFY2(drawn.endsWith(QChar(0x2026)) && typed.startsWith(drawn.chopped(1)), qPrintable(drawn));
+    }
+    // The number box lies between the frame and the divider before the arrow.
+    const double dividerLeft = dd->width() - 1 - 4 - 24 - 2 - 2;
+    for (const QRectF &box : std::as_const(device.boxes))
+        QVERIFY2(box.left() >= 1 && box.right() <= dividerLeft,
+                 qPrintable(u"%1 to %2 in %3"_s.arg(box.left()).arg(box.right()).arg(dd->width())));
 }
 
 void TstKitDialogs::actionReportsAmountInState()
