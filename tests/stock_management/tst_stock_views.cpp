@@ -84,6 +84,7 @@ private Q_SLOTS:
     void cardModelRowsFollowExpandedGroups();
     void pageShowsSpinnerThenCardsAndFollowsSearch();
     void keyboardWorksCardButtons();
+    void clickLeavesTheMarkOnItsButton();
     void tabFollowsThePageDownwards_data();
     void tabFollowsThePageDownwards();
     void onlyTheLastTapOpensAPage();
@@ -288,6 +289,27 @@ void TestStockViews::keyboardWorksCardButtons()
     QCOMPARE(view->focusPart(), 0);
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentIndex().row(), 1);
+}
+
+// After a click on a card's second button the keyboard goes on from that button, and its
+// mark is not left on the first one.
+void TestStockViews::clickLeavesTheMarkOnItsButton()
+{
+    ProviderContainer container;
+    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
+    container.overrideWithValue(stockManagementNotifierProvider, notifier);
+    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
+    StatefulStockManagementPage page(container);
+    page.resize(480, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    StockListView *view = page.cardView();
+    const QModelIndex first = page.cardModel()->index(0, 0);
+    const QList<StockRowPart> parts = view->rowDelegate()->parts(view->visualRect(first), first);
+    QVERIFY(parts.size() >= 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, parts.at(1).rect.center());
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->focusPart(), 1);
 }
 
 void TestStockViews::tabFollowsThePageDownwards_data()

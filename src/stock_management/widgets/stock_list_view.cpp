@@ -25,6 +25,17 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QAbstractItemView { background: transparent; border: none; }"));
     delegate->setFocusPart(0);
+    // A click leaves the keyboard's mark on the part it pressed, before the part acts.
+    connect(delegate, &StockRowDelegate::partActivated, this,
+            [this](const QModelIndex &index, StockRowPart::Kind kind) {
+                if (index != currentIndex())
+                    return;
+                const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
+                for (int i = 0; i < parts.size(); ++i) {
+                    if (parts.at(i).kind == kind)
+                        setPart(i);
+                }
+            });
     connect(delegate, &StockRowDelegate::partActivated, this, &StockListView::partActivated);
 }
 
