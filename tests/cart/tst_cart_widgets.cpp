@@ -69,6 +69,8 @@ private Q_SLOTS:
     void addressFitsTheSizeItAsksFor_data();
     void addressFitsTheSizeItAsksFor();
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
+    void datePickerWritesInTheTextsLetters_data();
+    void datePickerWritesInTheTextsLetters();
     void cardsPadTheirContent();
     void deliveryDateLabelWrapsInANarrowCard_data();
     void deliveryDateLabelWrapsInANarrowCard();
@@ -454,6 +456,33 @@ void TestCartWidgets::datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange()
     // ... the days inside it do not.
     for (const QDate day : {first, first.addDays(1), last})
         QVERIFY(calendar->dateTextFormat(day).foreground() != disabled);
+}
+
+void TestCartWidgets::datePickerWritesInTheTextsLetters_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QString>("december");
+    QTest::newRow("Serbian, Latin catalogue")
+        << QStringLiteral("sr_RS") << int(QLocale::LatinScript) << QStringLiteral("decembar");
+    QTest::newRow("Serbian, Cyrillic catalogue")
+        << QStringLiteral("sr_Cyrl") << int(QLocale::CyrillicScript) << QStringLiteral("децембар");
+}
+
+// Month and weekday names in the letters of the page around them.
+void TestCartWidgets::datePickerWritesInTheTextsLetters()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, script);
+    QFETCH(QString, december);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
+    const QDate first(2026, 12, 1);
+    CartDatePicker picker(first, first.addDays(365), first);
+    const QLocale shown = picker.calendar()->locale();
+    QCOMPARE(shown.language(), QLocale::Serbian);
+    QCOMPARE(int(shown.script()), script);
+    QCOMPARE(shown.standaloneMonthName(12), december);
 }
 
 namespace {

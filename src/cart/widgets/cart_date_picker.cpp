@@ -32,6 +32,16 @@ void markOutOfRangeDaysDisabled(QCalendarWidget *calendar, QDate first, QDate la
     }
 }
 
+// The locale of the texts' language. Qt reads "sr_RS" as Serbian in Cyrillic letters, as
+// CLDR has it, while that catalogue is written in Latin ones ("sr_Cyrl" is the Cyrillic one).
+QLocale textsLocale()
+{
+    const QString name = Intl::currentLocale();
+    if (name == QLatin1String("sr_RS"))
+        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    return QLocale(name);
+}
+
 } // namespace
 
 CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *parent)
@@ -40,7 +50,7 @@ CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *
 {
     setObjectName(QStringLiteral("cartDatePicker"));
     // Month and weekday names follow the texts' language, not the system's.
-    m_calendar->setLocale(QLocale(Intl::currentLocale()));
+    m_calendar->setLocale(textsLocale());
     m_calendar->setDateRange(first, last);
     markOutOfRangeDaysDisabled(m_calendar, first, last);
     m_calendar->setSelectedDate(initial);
