@@ -17,6 +17,7 @@
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_switch_button_single.h"
+#include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/foundation/animated_keyed_list.h"
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void columnsFitBesideTheirScrollBars_data();
     void columnsFitBesideTheirScrollBars();
     void switchKeepsTheFocusWhenClicked();
+    void requiredMarkStaysWithItsWord();
     void wrappedConfirmLabelFitsItsButton_data();
     void wrappedConfirmLabelFitsItsButton();
     void confirmSideCardsFitTheirColumn_data();
@@ -564,6 +566,21 @@ void TestCartPages::columnsFitBesideTheirScrollBars()
 
 // A click on the other half rebuilds the parts around the switch: the focus goes to the new
 // switch, not down the chain to whatever control followed the old parts.
+// Where a title just fits without its star, the star goes to the next line with the last
+// word, not alone.
+void TestCartPages::requiredMarkStaysWithItsWord()
+{
+    f->cart->addEntry(standardLine());
+    QTRY_VERIFY(cartPage->findChild<QWidget *>(u"cartReferenceCard"_s));
+    const auto *title = cartPage->findChild<QWidget *>(u"cartReferenceCard"_s)->findChild<ElidedLabel *>();
+    QVERIFY(title);
+    const QString text = title->text();
+    QVERIFY(text.endsWith(u'*'));
+    const qreal withoutStar = ElidedLabel::measure(text.chopped(2), title->textFont(), 0, 1e6).width();
+    const QStringList lines = ElidedLabel::lines(text, title->textFont(), 0, withoutStar + 1);
+    QVERIFY2(lines.size() == 2 && lines.last().trimmed() != u"*"_s, qPrintable(lines.join(u'|')));
+}
+
 void TestCartPages::switchKeepsTheFocusWhenClicked()
 {
     f->cart->addEntry(standardLine());

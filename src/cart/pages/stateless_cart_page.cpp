@@ -33,6 +33,13 @@ QString halfName(CartType type)
     return type == CartType::normal ? QStringLiteral("normal") : QStringLiteral("labLine");
 }
 
+// The star of a required card's title, held to the word before it: a star alone on a line
+// of its own reads as a stray mark.
+QString requiredMark()
+{
+    return QStringLiteral("\u00A0*");
+}
+
 } // namespace
 
 StatelessCartPage::StatelessCartPage(const StatelessCartPageValues &values, QWidget *parent)
@@ -215,8 +222,7 @@ QWidget *StatelessCartPage::sideCards()
                                     : !cart.labLineEntries.isEmpty() || !cart.customRequests.isEmpty();
     if (hasContent) {
         if (reorder) {
-            auto *reference =
-                new CartSideCard(S::cart_customer_reference_label() + QStringLiteral(" *"), color);
+            auto *reference = new CartSideCard(S::cart_customer_reference_label() + requiredMark(), color);
             reference->setObjectName(QStringLiteral("cartReferenceCard"));
             auto *field = new CartReferenceField(values.reference, [this] { Q_EMIT referenceCommitted(); });
             field->setObjectName(QStringLiteral("cartReference_") + key);
