@@ -24,6 +24,7 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void deliveryDateLabelWrapsInANarrowCard_data();
     void deliveryDateLabelWrapsInANarrowCard();
     void wheelLeavesClosedDropDownsAlone();
+    void addressListIsAsWideAsItsDropDown();
 };
 
 void TestCartWidgets::items()
@@ -614,6 +616,30 @@ void TestCartWidgets::wheelLeavesClosedDropDownsAlone()
     }
     QVERIFY(chosen.isEmpty());
     QVERIFY(amounts.isEmpty());
+}
+
+// A narrow side column's address list stays over its drop-down, not past the window.
+void TestCartWidgets::addressListIsAsWideAsItsDropDown()
+{
+    const CartAddress a{.id = 1,
+                        .city = QStringLiteral("Northbridge"),
+                        .street = QStringLiteral("Customer street"),
+                        .houseNumber = QStringLiteral("1"),
+                        .postCode = QStringLiteral("1234"),
+                        .shipTo = QStringLiteral("000010001")};
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *address = new CartAddressDropDown({a}, std::nullopt, {});
+    layout->addWidget(address);
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    address->showPopup();
+    QWidget *popup = address->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->width(), address->width());
+    QCOMPARE(popup->x(), address->mapToGlobal(QPoint(0, 0)).x());
+    address->hidePopup();
 }
 
 KESTRIO_TEST_MAIN(TestCartWidgets)

@@ -4,6 +4,7 @@
 #include "cart/widgets/cart_address_item_delegate.h"
 #include "widgets/foundation/focus_mark.h"
 
+#include <QAbstractItemView>
 #include <QStylePainter>
 
 namespace kestrio {
@@ -69,6 +70,21 @@ QSize CartAddressDropDown::minimumSizeHint() const
     size.setWidth(
         std::min(size.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width()));
     return size;
+}
+
+void CartAddressDropDown::showPopup()
+{
+    DropDown::showPopup();
+    // The combo box widens its list to an item's text on one line, and an item's text is
+    // the whole address: the list would reach past the side column and the window. It is
+    // as wide as the drop-down, whose addresses are drawn line by line.
+    QWidget *popup = view()->window();
+    if (popup == this->window() || popup->width() <= width())
+        return;
+    QRect geometry = popup->geometry();
+    geometry.setWidth(width());
+    geometry.moveLeft(mapToGlobal(QPoint(0, 0)).x());
+    popup->setGeometry(geometry);
 }
 
 void CartAddressDropDown::paintEvent(QPaintEvent *)
