@@ -67,6 +67,22 @@ std::shared_ptr<UserDataNotifier> noUser()
     return std::make_shared<UserDataNotifier>(nullptr);
 }
 
+// The page at 480 wide, loaded with two cards (Oxygen, Argon), as the keyboard tests meet it.
+struct TwoCardPage {
+    TwoCardPage()
+    {
+        container.overrideWithValue(stockManagementNotifierProvider, notifier);
+        notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
+        page = std::make_unique<StatefulStockManagementPage>(container);
+        page->resize(480, 800);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    }
+    ProviderContainer container;
+    std::shared_ptr<StockManagementNotifier> notifier = std::make_shared<StockManagementNotifier>(noUser());
+    std::unique_ptr<StatefulStockManagementPage> page;
+};
+
 } // namespace
 
 class TestStockViews : public QObject {
@@ -260,14 +276,9 @@ void TestStockViews::pageShowsSpinnerThenCardsAndFollowsSearch()
 
 void TestStockViews::keyboardWorksCardButtons()
 {
-    ProviderContainer container;
-    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
-    container.overrideWithValue(stockManagementNotifierProvider, notifier);
-    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
-    StatefulStockManagementPage page(container);
-    page.resize(480, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    TwoCardPage shown;
+    const std::shared_ptr<StockManagementNotifier> notifier = shown.notifier;
+    StatefulStockManagementPage &page = *shown.page;
     StockListView *view = page.cardView();
     view->setFocus();
     QTRY_VERIFY(view->hasFocus());
@@ -295,14 +306,8 @@ void TestStockViews::keyboardWorksCardButtons()
 // mark is not left on the first one.
 void TestStockViews::clickLeavesTheMarkOnItsButton()
 {
-    ProviderContainer container;
-    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
-    container.overrideWithValue(stockManagementNotifierProvider, notifier);
-    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
-    StatefulStockManagementPage page(container);
-    page.resize(480, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    TwoCardPage shown;
+    StatefulStockManagementPage &page = *shown.page;
     StockListView *view = page.cardView();
     const QModelIndex first = page.cardModel()->index(0, 0);
     const QList<StockRowPart> parts = view->rowDelegate()->parts(view->visualRect(first), first);
@@ -326,14 +331,9 @@ void TestStockViews::tabFollowsThePageDownwards()
 {
     QFETCH(bool, toList);
     QFETCH(bool, sorted);
-    ProviderContainer container;
-    auto notifier = std::make_shared<StockManagementNotifier>(noUser());
-    container.overrideWithValue(stockManagementNotifierProvider, notifier);
-    notifier->receive(groups({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Argon"_s, u"M2"_s, u"2"_s}}));
-    StatefulStockManagementPage page(container);
-    page.resize(480, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    TwoCardPage shown;
+    const std::shared_ptr<StockManagementNotifier> notifier = shown.notifier;
+    StatefulStockManagementPage &page = *shown.page;
     if (toList)
         notifier->toggleViewType();
     if (sorted)
