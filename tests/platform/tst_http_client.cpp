@@ -83,6 +83,29 @@ LocalHttpServer::Reply silentReply()
     return reply;
 }
 
+// The head of a 200 answer in that content encoding ("gzip" or "deflate"), with the
+// length of the whole compressed body, followed by only the first half of that body:
+// a server that compresses whatever it was asked for and hangs up halfway.
+QByteArray compressedAnswerCutInHalf(const QByteArray &encoding)
+{
+    QByteArray text;
+    for (int i = 0; i < 40000; ++i)
+        text.append(char('a' + (i * 7919 + i / 13) % 26));
+    // qCompress gives the length (4 bytes) and a zlib stream: a 2-byte head, the
+    // deflate data and a 4-byte check sum.
+    const QByteArray zlib = qCompress(text).mid(4);
+    QByteArray body;
+    if (encoding == "gzip") {
+        body = QByteArray::fromHex("1f8b0800000000000003") + zlib.mid(2, zlib.size() - 6);
+        body.append(8, '\0'); // check sum and length, never reached
+    } else {
+        body = zlib;
+    }
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\nContent-Encoding: " + encoding
+           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+           + body.left(body.size() / 2);
+}
+
 } // namespace
 
 class HttpClientTest : public QObject {
@@ -114,6 +137,8 @@ private Q_SLOTS:
     void oneShotBodyRewindsOnlyWhileUntouched();
     void answerCutShortIsNoAnswer_data();
     void answerCutShortIsNoAnswer();
+    void chunkedAnswerIgnoresItsContentLength_data();
+    void chunkedAnswerIgnoresItsContentLength();
     void interceptorsRunInOrder();
     void rejectingInterceptorStopsTheRequest();
     void cancelAllEndsWithCancel();
@@ -474,6 +499,13 @@ void HttpClientTest::answerCutShortIsNoAnswer_data()
     // The status the server gave is its answer, whatever became of the body.
     QTest::newRow("refusal cut short")
         << "HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\n{"_ba << HttpErrorKind::badResponse << 500;
+    // The announced length counts the compressed bytes.
+    QTest::newRow("gzip within the body") << compressedAnswerCutInHalf("gzip") << HttpErrorKind::other << 0;
+    QTest::newRow("deflate within the body")
+        << compressedAnswerCutInHalf("deflate") << HttpErrorKind::other << 0;
+    QTest::newRow("chunked within the body")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n{\"part\":"_ba << HttpErrorKind::other
+        << 0;
 }
 
 // A connection that breaks while the answer arrives is a lost connection, not
@@ -492,6 +524,36 @@ void HttpClientTest::answerCutShortIsNoAnswer()
     QCOMPARE(result.error().kind, kind);
     QCOMPARE(result.error().statusCode(), status);
     QCOMPARE(result.error().response.has_value(), status != 0);
+}
+
+void HttpClientTest::chunkedAnswerIgnoresItsContentLength_data()
+{
+    QTest::addColumn<QByteArray>("contentLength");
+    QTest::newRow("longer than the body") << "5000"_ba;
+    QTest::newRow("counting the chunks' framing") << "24"_ba;
+    QTest::newRow("shorter than the body") << "3"_ba;
+    QTest::newRow("not a number") << "many"_ba;
+}
+
+// A chunked answer ends with its last chunk; a Content-Length beside it means
+// nothing. An order the server took must not read as a lost connection.
+void HttpClientTest::chunkedAnswerIgnoresItsContentLength()
+{
+    QFETCH(QByteArray, contentLength);
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(
+        "HTTP/1.1 201 Created\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+        "Content-Length: "
+        + contentLength + "\r\n\r\n8\r\n{\"id\":42\r\n1\r\n}\r\n0\r\n\r\n");
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    RequestOptions options(u"POST"_s, u"/orders"_s);
+    options.contentType = u"application/json"_s;
+    const HttpResult result = QCoro::waitFor(client.request(options, R"({"order":1})"));
+    QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+    QCOMPARE(result.response().statusCode, 201);
+    QCOMPARE(result.response().data, R"({"id":42})"_ba);
+    QCOMPARE(server.requests().size(), 1);
 }
 
 void HttpClientTest::interceptorsRunInOrder()
@@ -589,6 +651,7 @@ void HttpClientTest::failedDownloadLeavesNoFile_data()
     QTest::newRow("body stalls") << u"stall"_s;
     QTest::newRow("cancelled") << u"cancel"_s;
     QTest::newRow("connection closes within the body") << u"closed"_s;
+    QTest::newRow("connection closes within a gzip body") << u"closed gzip"_s;
 }
 
 void HttpClientTest::failedDownloadLeavesNoFile()
@@ -607,10 +670,12 @@ void HttpClientTest::failedDownloadLeavesNoFile()
             client.download(RequestOptions(u"GET"_s, m_server->url(u"/doc"_s).toString()), {}, path));
     } else if (failure == u"stall"_s) {
         outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path));
-    } else if (failure == u"closed"_s) {
+    } else if (failure.startsWith(u"closed"_s)) {
         HangUpServer closing;
         QVERIFY(closing.start());
-        closing.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning"_ba);
+        closing.setAnswer(failure == u"closed gzip"_s
+                              ? compressedAnswerCutInHalf("gzip")
+                              : "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning"_ba);
         outcome = QCoro::waitFor(
             client.download(RequestOptions(u"GET"_s, closing.url(u"/doc"_s).toString()), {}, path));
     } else {

@@ -111,6 +111,11 @@ QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     if (!options.contentType.isEmpty())
         request.setRawHeader("Content-Type", options.contentType.toUtf8());
+    // Left alone, Qt asks for a compressed answer and unpacks it, and then the
+    // Content-Length (of the packed bytes) can no longer tell an answer cut
+    // short from a whole one. Asked for by name, the body stays as it came.
+    if (!request.hasRawHeader("Accept-Encoding"))
+        request.setRawHeader("Accept-Encoding", "identity");
 
     m_running.removeAll(nullptr);
     QNetworkReply *reply = nullptr;

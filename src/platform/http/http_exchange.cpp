@@ -119,7 +119,7 @@ void HttpExchange::readIntoBody()
     if (available <= 0)
         return;
     if (m_data.isEmpty()) {
-        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 announced = announcedLength().value_or(0);
         if (announced > available && announced <= largestReserve) {
             m_data.reserve(announced);
             m_faultedInTo = 0;
@@ -161,22 +161,34 @@ int HttpExchange::statusCode() const
     return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+std::optional<qint64> HttpExchange::announcedLength() const
+{
+    if (!m_reply)
+        return std::nullopt;
+    // A chunked body ends with its last chunk, which Qt checks; a Content-Length
+    // beside it counts for nothing.
+    if (m_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+        return std::nullopt;
+    bool known = false;
+    const qint64 announced = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
+    if (!known)
+        return std::nullopt;
+    return announced;
+}
+
 bool HttpExchange::isCutShort() const
 {
     // Qt 6.4 may end a reply without an error when the connection closes
-    // within a body whose length was announced; the length tells. A
-    // decompressed body has no length of its own to compare.
+    // within a body whose length was announced; the length tells. The body is
+    // never unpacked here (the client asks for it as it is), so the length
+    // counts what arrived, whatever its Content-Encoding.
     if (!m_reply || m_options.method == u"HEAD")
         return false;
     const int status = statusCode();
     if (status == 204 || status == 304)
         return false;
-    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity")
-        return false;
-    bool known = false;
-    const qint64 announced = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
-    return known && m_bodySize < announced;
+    const std::optional<qint64> announced = announcedLength();
+    return announced && m_bodySize < *announced;
 }
 
 Response HttpExchange::makeResponse() const

@@ -46,6 +46,8 @@ private:
     void abortWith(Abort reason);
     void finish(HttpResult result);
     [[nodiscard]] int statusCode() const;
+    // The body's length as its Content-Length gives it, when that is its framing.
+    [[nodiscard]] std::optional<qint64> announcedLength() const;
     // Whether less of the body came than its Content-Length announced.
     [[nodiscard]] bool isCutShort() const;
     [[nodiscard]] Response makeResponse() const;
