@@ -1,16 +1,12 @@
 #include "app/licence_registry.h"
+#include "app/save_leftover_sweep.h"
 #include "app/widgets/fonts_after_first_paint.h"
 #include "app/widgets/ostrel_app.h"
 #include "l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"
-#include "links/repository/file_link_data_source.h"
-#include "login/repository/login_repository.h"
-#include "platform/files/app_folders.h"
-#include "platform/files/save_leftovers.h"
 #include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"
-#include "scan/repository/scanned_item_repository.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
 
@@ -29,11 +25,7 @@ int main(int argc, char *argv[])
     // The catalogue of the system's language is loaded before the first window.
     kestrio::LocaleChangeWatcher::install(app);
 
-    // A run killed while saving leaves temporaries beside the files it saves.
-    if (const std::optional<QString> folder = kestrio::AppFolders::appDataFolder())
-        kestrio::SaveLeftovers::remove(*folder, {kestrio::LoginRepository::sessionFileName,
-                                                 kestrio::ScannedItemRepository::kFileName,
-                                                 kestrio::FileLinkDataSource::kFileName});
+    kestrio::SaveLeftoverSweep::run();
 
     // The one container of the run; it outlives the window.
     kestrio::ProviderContainer container;

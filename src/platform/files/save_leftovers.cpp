@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace kestrio {
 
@@ -16,18 +17,19 @@ bool isAsciiLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool isLeftoverOf(const QString &candidate, const QString &fileName)
+// The name of the file the candidate is a temporary of, or none.
+std::optional<QStringView> savedName(const QString &candidate)
 {
-    if (candidate.size() != fileName.size() + 1 + kSuffixLetters || !candidate.startsWith(fileName)
-        || candidate.at(fileName.size()) != u'.')
-        return false;
-    const QStringView suffix = QStringView(candidate).sliced(fileName.size() + 1);
-    return std::all_of(suffix.begin(), suffix.end(), isAsciiLetter);
+    const qsizetype nameLength = candidate.size() - 1 - kSuffixLetters;
+    if (nameLength <= 0 || candidate.at(nameLength) != u'.')
+        return std::nullopt;
+    const QStringView suffix = QStringView(candidate).sliced(nameLength + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), isAsciiLetter))
+        return std::nullopt;
+    return QStringView(candidate).first(nameLength);
 }
 
-} // namespace
-
-QStringList SaveLeftovers::remove(const QString &folder, const QStringList &fileNames)
+template <typename IsOurs> QStringList removeLeftovers(const QString &folder, IsOurs isOurs)
 {
     QStringList removed;
     const QDir dir(folder);
@@ -35,12 +37,25 @@ QStringList SaveLeftovers::remove(const QString &folder, const QStringList &file
         return removed;
     const QStringList candidates = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &candidate : candidates) {
-        const bool ours = std::any_of(fileNames.begin(), fileNames.end(),
-                                      [&](const QString &name) { return isLeftoverOf(candidate, name); });
-        if (ours && QFile::remove(dir.filePath(candidate)))
+        const std::optional<QStringView> name = savedName(candidate);
+        if (name && isOurs(*name) && QFile::remove(dir.filePath(candidate)))
             removed.append(candidate);
     }
     return removed;
+}
+
+} // namespace
+
+QStringList SaveLeftovers::remove(const QString &folder, const QStringList &fileNames)
+{
+    return removeLeftovers(folder, [&](QStringView name) { return fileNames.contains(name); });
+}
+
+QStringList SaveLeftovers::removeEndingIn(const QString &folder, const QString &ending)
+{
+    if (ending.isEmpty())
+        return {};
+    return removeLeftovers(folder, [&](QStringView name) { return name.endsWith(ending); });
 }
 
 } // namespace kestrio

@@ -55,10 +55,10 @@ std::optional<QString> DocumentFile::fileNameFor(const QString &reference)
                                            QRegularExpression::CaseInsensitiveOption);
     if (device.match(name).hasMatch())
         name.prepend(u'_');
-    if (!name.endsWith(QLatin1StringView(".pdf")))
-        name += QLatin1StringView(".pdf");
+    if (!name.endsWith(kEnding))
+        name += kEnding;
     if (name.size() > kMaxNameLength)
-        name = name.left(kMaxNameLength - 4) + QLatin1StringView(".pdf");
+        name = name.left(kMaxNameLength - kEnding.size()) + kEnding;
     return name;
 }
 

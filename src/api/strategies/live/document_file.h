@@ -12,6 +12,9 @@ namespace kestrio {
 // file name inside a private folder of the temporary folder.
 class DocumentFile {
 public:
+    // Every document's file name ends so.
+    static constexpr QLatin1StringView kEnding{".pdf"};
+
     // <temporary folder>/kestrio-documents
     [[nodiscard]] static QString folder();
     // The reference's last path segment (the whole reference when it has
