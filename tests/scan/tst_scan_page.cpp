@@ -192,6 +192,7 @@ private Q_SLOTS:
     void cameraComesFromTheModuleLoadedOnFirstUse();
     void previewConvertsOffTheUiThreadAndSkipsStaleFrames();
     void keyboardReachesEveryControl();
+    void fieldKeepsTheKeyboardAfterReturn();
 };
 
 void TestScanPage::listModelMovesRowsInPlace()
@@ -528,6 +529,35 @@ void TestScanPage::keyboardReachesEveryControl()
     QTRY_COMPARE(s.navigator->depth(), 2);
     qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage())->cancel();
     QTRY_VERIFY(!s.page->isBusy());
+}
+
+// A handheld reader types each code and Return: after one code is looked up, the field has
+// the keyboard again, and the next code replaces the one it shows.
+void TestScanPage::fieldKeepsTheKeyboardAfterReturn()
+{
+    Screen s(1300);
+    QApplication::setActiveWindow(&s.window);
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    InputField *field = s.layout()->barcodeField();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    const auto read = [&s](const QString &code) {
+        for (const QChar c : code)
+            QTest::keyClick(s.window.windowHandle(), c.toLatin1());
+        QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
+    };
+
+    read(kHelium);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    QTRY_VERIFY(!s.page->isBusy());
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->text(), kHelium);
+
+    read(kAcetylene);
+    QTRY_COMPARE(s.rowCodes(), (QStringList{kAcetylene, kHelium}));
+    QTRY_VERIFY(!s.page->isBusy());
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->text(), kAcetylene);
 }
 
 KESTRIO_TEST_MAIN(TestScanPage)
