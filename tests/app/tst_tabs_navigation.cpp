@@ -122,7 +122,7 @@ private Q_SLOTS:
     void backGestures_data();
     void backGestures();
     void backGestureIgnoredWhileDialogOpen();
-    void sideColumnFollowsTheTabsHighlight();
+    void tabTapEmptiesOnlyTheSideColumn();
     void doubleBackToExitShowsHintFirst();
     void tabItemFollowsLayoutVariant();
     void barsHaveTheirSizes();
@@ -533,9 +533,9 @@ void TestTabsNavigation::backGestureIgnoredWhileDialogOpen()
     QCOMPARE(tabs->currentIndex(), 1);
 }
 
-// The stock and history tabs share the side column's product: a tab that comes back into
-// view shows the product of the row it still highlights, and a tap forgets both.
-void TestTabsNavigation::sideColumnFollowsTheTabsHighlight()
+// A tap on the bottom bar empties the side column, also on the current tab, and the
+// list keeps its highlighted row; the back request's switch to the first tab is no tap.
+void TestTabsNavigation::tabTapEmptiesOnlyTheSideColumn()
 {
     ProviderContainer container;
     QTemporaryDir dir;
@@ -577,31 +577,40 @@ void TestTabsNavigation::sideColumnFollowsTheTabsHighlight()
         }
         return QString();
     };
+    const auto shown = [&information] {
+        return information->state() ? information->state()->uniqueOrderID() : QString();
+    };
 
     // A stock row chosen, as the page does it in the two-pane layout.
     const QString first = products.at(0).uniqueOrderID();
     stock->setSelected(first);
     information->setProduct(products.at(0));
-    // Another tab takes the column over (here it clears it); the back request returns
-    // to the stock tab, whose highlighted row shows in the column again.
-    tabs->onItemTapped(2);
-    information->setProduct(std::nullopt);
-    QVERIFY(!tabs->onBackRequest());
-    QCOMPARE(tabs->currentIndex(), 0);
+
+    QTest::mouseClick(tabs->bottomBar()->item(2), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(shown(), QString());
     QCOMPARE(highlighted(), first);
-    QTRY_VERIFY(information->state());
-    QCOMPARE(information->state()->uniqueOrderID(), first);
+    // Back on the stock tab the column shows the description; the row stays highlighted.
+    QTest::mouseClick(tabs->bottomBar()->item(0), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), QString());
+    QCOMPARE(highlighted(), first);
 
-    // A tap forgets the product and the highlight together.
+    // A tap on the tab already shown empties the column as well.
+    information->setProduct(products.at(0));
+    QTest::mouseClick(tabs->bottomBar()->item(0), Qt::LeftButton);
+    QCOMPARE(shown(), QString());
+    QCOMPARE(highlighted(), first);
+
+    // The back request keeps what the column shows (here a product the history tab chose).
     tabs->tapTab(1);
-    QVERIFY(!information->state());
-    QCOMPARE(highlighted(), QString());
-
-    // Back on a tab that highlights nothing, another tab's product goes.
     information->setProduct(products.at(1));
     QVERIFY(!tabs->onBackRequest());
     QCOMPARE(tabs->currentIndex(), 0);
-    QVERIFY(!information->state());
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), products.at(1).uniqueOrderID());
+    QCOMPARE(highlighted(), first);
 }
 
 void TestTabsNavigation::doubleBackToExitShowsHintFirst()

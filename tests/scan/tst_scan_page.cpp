@@ -2,6 +2,9 @@
 #include "counting_scan_frame.h"
 #include "scan_fixture.h"
 
+#include "app/widgets/bottom_navigation_bar.h"
+#include "app/widgets/main_app_bar.h"
+#include "app/widgets/main_tab_navigation.h"
 #include "cart/controller/cart_controller.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
@@ -30,10 +33,10 @@
 #include "widgets/foundation/blocking_progress_indicator.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
-#include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
@@ -79,8 +82,8 @@ private:
     QTimer m_timer;
 };
 
-// The scan page in a window of the given width, as the scan tab holds it,
-// over a repository of four stocked cylinders.
+// The scan page in a window of the given width, as the scan tab holds it (alone, or
+// inside the main screen's tabs and bars), over a repository of four stocked cylinders.
 struct Screen {
     QTemporaryDir dir;
     ScanRepoFixture products;
@@ -89,11 +92,12 @@ struct Screen {
     DialogHost *dialogs = nullptr;
     LayoutState *state = nullptr;
     Navigator *navigator = nullptr;
+    MainTabNavigation *tabs = nullptr;
     StatefulScanPage *page = nullptr;
     bool cameraAvailable = true;
     QImage picture;
 
-    explicit Screen(int width)
+    explicit Screen(int width, bool inTabs = false)
     {
         products.load({cylinder(QStringLiteral("D740206"), kHelium),
                        cylinder(QStringLiteral("D740210"), kAcetylene, true, QStringLiteral("Acetylene")),
@@ -112,8 +116,25 @@ struct Screen {
         state = new LayoutState;
         dialogs->setContent(state);
         page = new StatefulScanPage(container);
-        navigator = new Navigator(new PageLayout(page));
-        state->setContent(navigator);
+        if (inTabs) {
+            QList<MainTabNavigationItem> items;
+            for (int i = 0; i < 4; ++i) {
+                items.append({char32_t(0xE801 + i), QString::number(i),
+                              [this, i]() -> QWidget * {
+                                  if (i == 2)
+                                      return new PageLayout(page);
+                                  return new QLabel(QString::number(i));
+                              },
+                              nullptr});
+            }
+            tabs = new MainTabNavigation(items, nullptr);
+            tabs->onItemTapped(2);
+            navigator = tabs->navigatorAt(2);
+            state->setContent(tabs);
+        } else {
+            navigator = new Navigator(new PageLayout(page));
+            state->setContent(navigator);
+        }
         window.resize(width, 800);
         dialogs->setGeometry(window.rect());
         window.show();
@@ -166,10 +187,12 @@ private Q_SLOTS:
     void narrowLayoutOpensTheProductPage();
     void clearEmptiesTheListForGood();
     void scannerReadsThePicturesOfItsSource();
-    void scannerWithoutCameraSaysSoAndCancelReturnsNothing();
+    void scannerIsARouteOfTheScanTab_data();
+    void scannerIsARouteOfTheScanTab();
     void cameraComesFromTheModuleLoadedOnFirstUse();
     void previewConvertsOffTheUiThreadAndSkipsStaleFrames();
     void keyboardReachesEveryControl();
+    void fieldKeepsTheKeyboardAfterReturn();
 };
 
 void TestScanPage::listModelMovesRowsInPlace()
@@ -346,7 +369,6 @@ void TestScanPage::scannerReadsThePicturesOfItsSource()
     s.picture = barcodePicture(ZXing::BarcodeFormat::Code128, kHelium.toStdString(), 400, 120);
     QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
     QVERIFY(s.page->isBusy());
-    QTRY_COMPARE(s.dialogs->dialogCount(), 0);
     QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
     QTRY_VERIFY(!s.page->isBusy());
     QCOMPARE(s.layout()->barcodeField()->text(), kHelium);
@@ -356,42 +378,69 @@ void TestScanPage::scannerReadsThePicturesOfItsSource()
         !s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.first().couldBeCylinderNumber);
 }
 
-// The scanner covers the whole window, over the tab's page and its bars; Cancel and
-// Escape close it with nothing.
-void TestScanPage::scannerWithoutCameraSaysSoAndCancelReturnsNothing()
+void TestScanPage::scannerIsARouteOfTheScanTab_data()
 {
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("Cancel") << QStringLiteral("cancel");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("app bar's back button") << QStringLiteral("back button");
+    QTest::newRow("Alt+Left") << QStringLiteral("alt+left");
+    QTest::newRow("mouse Back button") << QStringLiteral("mouse back");
+}
+
+// The scanner is a page of the scan tab: it covers the tab's area, the app bar (with its
+// back button now) and the bottom bar stay in view. Without a camera it says so, and every
+// way of closing it gives nothing and stays on the scan tab.
+void TestScanPage::scannerIsARouteOfTheScanTab()
+{
+    QFETCH(QString, closedBy);
     S::load(QStringLiteral("de_AT"));
     const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
-    Screen s(480);
+    Screen s(480, true);
     s.cameraAvailable = false;
-    for (const bool byEscape : {false, true}) {
-        QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
-        QTRY_COMPARE(s.dialogs->dialogCount(), 1);
-        auto *scanner = qobject_cast<BarcodeScannerPage *>(s.dialogs->topOverlay()->dialog());
-        QVERIFY(scanner);
-        QCOMPARE(s.navigator->depth(), 1);
-        QTRY_COMPARE(scanner->geometry(), s.window.rect());
-        QVERIFY(s.page->isBusy());
-        QTRY_VERIFY(scanner->messageLabel()->isVisible());
-        QCOMPARE(scanner->messageLabel()->text(),
-                 QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
-        QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Abbrechen"));
+    QVERIFY(!s.tabs->leading());
 
-        if (byEscape) {
-            QTest::keyClick(scanner->cancelButton(), Qt::Key_Escape);
-        } else {
-            QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
-            QTest::mouseClick(scanner->cancelButton(), Qt::LeftButton);
-            QCOMPARE(finished.size(), 1);
-            QCOMPARE(finished.first().first().value<std::optional<QString>>(), std::nullopt);
-        }
-        QTRY_COMPARE(s.dialogs->dialogCount(), 0);
-        QTRY_VERIFY(!s.page->isBusy());
-        QCOMPARE(s.navigator->depth(), 1);
-        QCOMPARE(s.rowCodes(), QStringList());
-        QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
-    }
+    QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    auto *scanner = qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage());
+    QVERIFY(scanner);
+    QCOMPARE(s.dialogs->dialogCount(), 0);
+    QVERIFY(s.page->isBusy());
+    QTRY_VERIFY(scanner->isVisible());
+    const QRect area(scanner->mapTo(&s.window, QPoint()), scanner->size());
+    QCOMPARE(area, QRect(s.navigator->mapTo(&s.window, QPoint()), s.navigator->size()));
+    MainAppBar *appBar = s.tabs->appBar();
+    QVERIFY(appBar->isVisible() && s.tabs->bottomBar()->isVisible());
+    QVERIFY(area.top() >= appBar->mapTo(&s.window, QPoint(0, appBar->height())).y());
+    QVERIFY(area.bottom() < s.tabs->bottomBar()->mapTo(&s.window, QPoint()).y());
+    QTRY_VERIFY(s.tabs->leading());
+
+    QTRY_VERIFY(scanner->messageLabel()->isVisible());
+    QCOMPARE(scanner->messageLabel()->text(),
+             QStringLiteral("Auf diesem Computer wurde keine Kamera gefunden."));
+    QCOMPARE(scanner->messageLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(scanner->cancelButton()->accessibleName(), QStringLiteral("Abbrechen"));
+
+    QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
+    QTRY_VERIFY(scanner->cancelButton()->hasFocus());
+    if (closedBy == u"cancel")
+        QTest::mouseClick(scanner->cancelButton(), Qt::LeftButton);
+    else if (closedBy == u"escape")
+        QTest::keyClick(scanner->cancelButton(), Qt::Key_Escape);
+    else if (closedBy == u"back button")
+        QTest::mouseClick(qobject_cast<QAbstractButton *>(s.tabs->leading()), Qt::LeftButton);
+    else if (closedBy == u"alt+left")
+        QTest::keyClick(scanner->cancelButton(), Qt::Key_Left, Qt::AltModifier);
+    else
+        QTest::mouseClick(scanner, Qt::BackButton);
+    QTRY_COMPARE(s.navigator->depth(), 1);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().value<std::optional<QString>>(), std::nullopt);
+    QCOMPARE(s.tabs->currentIndex(), 2);
+    QTRY_VERIFY(!s.tabs->leading());
+    QTRY_VERIFY(!s.page->isBusy());
+    QCOMPARE(s.rowCodes(), QStringList());
+    QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
 }
 
 void TestScanPage::cameraComesFromTheModuleLoadedOnFirstUse()
@@ -477,9 +526,38 @@ void TestScanPage::keyboardReachesEveryControl()
     layout->scanButton()->setFocus();
     s.cameraAvailable = false;
     QTest::keyClick(layout->scanButton(), Qt::Key_Return);
-    QTRY_COMPARE(s.dialogs->dialogCount(), 1);
-    static_cast<BarcodeScannerPage *>(s.dialogs->topOverlay()->dialog())->cancel();
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage())->cancel();
     QTRY_VERIFY(!s.page->isBusy());
+}
+
+// A handheld reader types each code and Return: after one code is looked up, the field has
+// the keyboard again, and the next code replaces the one it shows.
+void TestScanPage::fieldKeepsTheKeyboardAfterReturn()
+{
+    Screen s(1300);
+    QApplication::setActiveWindow(&s.window);
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    InputField *field = s.layout()->barcodeField();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    const auto read = [&s](const QString &code) {
+        for (const QChar c : code)
+            QTest::keyClick(s.window.windowHandle(), c.toLatin1());
+        QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
+    };
+
+    read(kHelium);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    QTRY_VERIFY(!s.page->isBusy());
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->text(), kHelium);
+
+    read(kAcetylene);
+    QTRY_COMPARE(s.rowCodes(), (QStringList{kAcetylene, kHelium}));
+    QTRY_VERIFY(!s.page->isBusy());
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->text(), kAcetylene);
 }
 
 KESTRIO_TEST_MAIN(TestScanPage)

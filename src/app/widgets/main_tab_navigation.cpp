@@ -7,11 +7,11 @@
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/navigator_key_repository.h"
 #include "app/widgets/page_built_when_shown.h"
-#include "app/widgets/tab_side_column_keeper.h"
 #include "cart/pages/cart_page.h"
 #include "l10n/s.h"
 #include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/state/provider_container.h"
+#include "product_information/notifier/product_infomation_notifier.h"
 #include "scan/pages/stateful_scan_page.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
@@ -36,7 +36,12 @@ MainTabNavigation::MainTabNavigation(ProviderContainer &container, QWidget *pare
     , m_items(mainTabItems(container))
 {
     build(new StatefulProfileInformationWidget(container));
-    new TabSideColumnKeeper(container, this);
+    // Every tap empties the side column of the two-pane layout; the lists keep their
+    // highlighted rows, and a back request's switch to the first tab keeps the product.
+    connect(this, &MainTabNavigation::tabTapped, this, [&container] {
+        if (container.exists(productInformationNotifierProvider))
+            container.read(productInformationNotifierProvider)->setProduct(std::nullopt);
+    });
 }
 
 MainTabNavigation::MainTabNavigation(QList<MainTabNavigationItem> items, QWidget *action, QWidget *parent)

@@ -9,8 +9,7 @@
 #include "scan/widgets/focus_ring.h"
 #include "scan/widgets/scanner_preview.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/foundation/dialog_host.h"
-#include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/navigator.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -90,25 +89,22 @@ BarcodeScannerPage::~BarcodeScannerPage()
 
 QCoro::Task<std::optional<QString>> BarcodeScannerPage::scan(ProviderContainer &container, QWidget *context)
 {
-    DialogHost *host = context ? DialogHost::of(context) : nullptr;
-    if (!host) {
-        qWarning() << "Barcode scanner: no window to open it over";
+    Navigator *navigator = context ? Navigator::of(context) : nullptr;
+    if (!navigator) {
+        qWarning() << "Barcode scanner: no navigator to open it in";
         co_return std::nullopt;
     }
-    // Full-screen over the tabs and their bars; Escape closes it like Cancel.
-    DialogOptions options;
-    options.barrierColor = Qt::black;
-    options.insets = QMargins();
-    const QVariant answer = co_await host->showDialog(new BarcodeScannerPage(container), options);
+    // Over the tab's page, between the app bar and the bottom bar. Popped from outside (the
+    // back button, a back request, a tap on the tab), it reads no more frames.
+    auto *page = new BarcodeScannerPage(container);
+    QObject::connect(navigator, &Navigator::popped, page, [page](QWidget *gone) {
+        if (gone == page)
+            page->cancel();
+    });
+    const QVariant answer = co_await navigator->push(page);
     if (answer.typeId() != QMetaType::QString)
         co_return std::nullopt;
     co_return answer.toString();
-}
-
-QSize BarcodeScannerPage::sizeHint() const
-{
-    // As big as the window that it covers.
-    return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 }
 
 void BarcodeScannerPage::showMessage(const QString &text)
@@ -132,7 +128,8 @@ void BarcodeScannerPage::finish(std::optional<QString> code)
     if (m_source)
         m_source->stop();
     Q_EMIT finished(code);
-    ModalOverlay::dismissFrom(this, code ? QVariant(*code) : QVariant());
+    if (Navigator *navigator = Navigator::of(this); navigator && navigator->currentPage() == this)
+        navigator->pop(code ? QVariant(*code) : QVariant());
 }
 
 void BarcodeScannerPage::keyPressEvent(QKeyEvent *event)

@@ -17,8 +17,8 @@ class FrameSource;
 class ProviderContainer;
 class ScannerPreview;
 
-// The full-screen camera scanner: the picture with a red scan line, and Cancel.
-// The first code read closes it with that code; Cancel (or a back request)
+// The camera scanner, a page of the scan tab: the picture with a red scan line, and
+// Cancel. The first code read closes it with that code; Cancel (or a back request)
 // closes it with nothing. Without a camera it says so and offers Cancel.
 class BarcodeScannerPage : public QWidget {
     Q_OBJECT
@@ -28,8 +28,8 @@ public:
     explicit BarcodeScannerPage(ProviderContainer &container, QWidget *parent = nullptr);
     ~BarcodeScannerPage() override;
 
-    // Opens the page over the whole window of context and gives the code read, or
-    // none (cancelled, no camera, no window to open it over).
+    // Pushes the page onto the navigator of context and gives the code read, or none
+    // (cancelled, no camera, no navigator to open it in).
     static QCoro::Task<std::optional<QString>> scan(ProviderContainer &container, QWidget *context);
 
     [[nodiscard]] QLabel *messageLabel() const { return m_message; }
@@ -38,9 +38,6 @@ public:
     [[nodiscard]] BarcodeFrameScanner *frameScanner() const { return m_scanner; }
 
     void cancel();
-
-    [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 Q_SIGNALS:
     // Once, when the page is closing: the code, or none.

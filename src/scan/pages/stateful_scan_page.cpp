@@ -254,6 +254,10 @@ void StatefulScanPage::setBusy(bool busy)
 {
     m_busy = busy;
     m_page->setBusy(busy);
+    // A handheld reader types the next code and Return straight away: it replaces the
+    // code shown rather than adding to it.
+    if (InputField *field = m_page->barcodeField(); !busy && field->hasFocus())
+        field->selectAll();
 }
 
 void StatefulScanPage::render()

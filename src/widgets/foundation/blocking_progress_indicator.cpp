@@ -90,12 +90,21 @@ void BlockingProgressIndicator::setBlocking(bool blocking)
         m_cover->show();
         m_cover->raise();
         qApp->installEventFilter(this);
+        m_focusBefore = nullptr;
         if (QWidget *focus = QApplication::focusWidget(); focus && isInsideChild(focus)) {
+            m_focusBefore = focus;
             m_cover->setFocus(Qt::OtherFocusReason);
         }
     } else {
         qApp->removeEventFilter(this);
         m_frame->setGraphicsEffect(nullptr);
+        // The control that had the keyboard gets it back, unless the focus went elsewhere
+        // meanwhile: deleting the cover with the focus on it would leave the keys nowhere.
+        if (m_focusBefore && m_cover && window()->focusWidget() == m_cover && isInsideChild(m_focusBefore)
+            && m_focusBefore->isVisible() && m_focusBefore->isEnabled()) {
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        }
+        m_focusBefore = nullptr;
         delete m_cover;
     }
 }

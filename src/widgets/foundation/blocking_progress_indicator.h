@@ -8,7 +8,8 @@ namespace kestrio {
 class CircularProgressIndicator;
 
 // A child that can be covered while work runs: the cover blurs the child, shows a spinner
-// in the primary colour and lets no mouse or key input reach the child.
+// in the primary colour and lets no mouse or key input reach the child. A control of the
+// child that had the focus has it again when the cover lifts.
 class BlockingProgressIndicator : public QWidget {
     Q_OBJECT
 
@@ -38,6 +39,8 @@ private:
     QWidget *m_frame;
     QWidget *m_child;
     QPointer<QWidget> m_cover;
+    // Inside the child, the control that had the focus when the cover came.
+    QPointer<QWidget> m_focusBefore;
     bool m_blocking = false;
 };
 
