@@ -439,6 +439,10 @@ private Q_SLOTS:
         S::load(QStringLiteral("nl_NL"));
         QCOMPARE(S::cart_options_comments_label(), QStringLiteral("Opmerkingen"));
         QCOMPARE(S::login_costumer_number_hint_text(), QStringLiteral("0000123456"));
+        // Unlike the English text, one line.
+        S::load(QStringLiteral("pl"));
+        QCOMPARE(S::couldNotDownloadPdf(),
+                 QStringLiteral("Nie udało się pobrać pliku pdf. Sprawdź połączenie internetowe."));
     }
 
     void everyCatalogueIsInTheProgram()

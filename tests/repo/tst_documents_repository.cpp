@@ -33,6 +33,17 @@ QelvoDocsDataWithIdentifier answer(const DocumentationRequest &request, const QS
                                        sdsDocs(QStringLiteral("SDS"), sds)};
 }
 
+// The safety-data-sheet references the cache holds for a product, in cache order.
+QStringList cachedSdsUrls(const DocumentsRepository &repo, const QString &materialNumber)
+{
+    QStringList urls;
+    for (const auto &entry : repo.cache()) {
+        if (entry->materialNumber == materialNumber)
+            urls << entry->safetyDataSheetUrl.value_or(QString());
+    }
+    return urls;
+}
+
 using kestrio::test::launch;
 
 } // namespace
@@ -63,7 +74,7 @@ private Q_SLOTS:
     void failedBatchWaitsForTheRetry();
     void singleLookUp_data();
     void singleLookUp();
-    void singleLookUpReplacesATooOldEntry();
+    void singleLookUpKeepsATooOldEntryAhead();
     void singleLookUpFallsBackToTheCacheOnFailure();
     void disposeDropsTheRunningBatch();
     void lookUpEndsWhenTheRepositoryGoes();
@@ -213,7 +224,7 @@ void TestDocumentsRepository::singleLookUp()
     QCOMPARE(f.repo->cache().size(), asks ? 3 : 2);
 }
 
-void TestDocumentsRepository::singleLookUpReplacesATooOldEntry()
+void TestDocumentsRepository::singleLookUpKeepsATooOldEntryAhead()
 {
     Fixture f;
     f.repo->setRequests(requests(2));
@@ -227,15 +238,26 @@ void TestDocumentsRepository::singleLookUpReplacesATooOldEntry()
     f.api->docsCalls.first().held->release(QelvoDocsResult::ok(sdsDocs(u"SDS"_s, u"new"_s)));
     QTRY_VERIFY(result->has_value());
     QCOMPARE((**result)->safetyDataSheetUrl, std::optional<QString>(u"new"_s));
-    // Replaced, not shadowed: the next look-up finds the fresh entry.
-    qsizetype entries = 0;
-    for (const auto &entry : f.repo->cache())
-        entries += entry->materialNumber == u"M0001" ? 1 : 0;
-    QCOMPARE(entries, 1);
+
+    // The too-old entry stays where it was, the new one goes behind it.
+    QCOMPARE(cachedSdsUrls(*f.repo, u"M0001"_s), (QStringList{u"old"_s, u"new"_s}));
+
+    // So the next look-up finds the too-old one first and fetches again.
     const auto again = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
+    QTRY_COMPARE(f.api->docsCalls.size(), 2);
+    f.api->docsCalls.last().held->release(QelvoDocsResult::ok(sdsDocs(u"SDS"_s, u"newer"_s)));
     QTRY_VERIFY(again->has_value());
-    QCOMPARE((**again)->safetyDataSheetUrl, std::optional<QString>(u"new"_s));
-    QCOMPARE(f.api->docsCalls.size(), 1);
+    QCOMPARE((**again)->safetyDataSheetUrl, std::optional<QString>(u"newer"_s));
+
+    // Until the refresh of stale entries replaces it.
+    QCOMPARE(f.api->batchCalls.size(), 2);
+    f.api->answerBatch(QelvoDocsBatchResult::ok({answer(requests(2).at(1), u"refreshed"_s)}));
+    QTRY_COMPARE(f.repo->cache().constLast()->safetyDataSheetUrl, std::optional<QString>(u"refreshed"_s));
+    QCOMPARE(cachedSdsUrls(*f.repo, u"M0001"_s), (QStringList{u"new"_s, u"newer"_s, u"refreshed"_s}));
+    const auto fresh = launch(f.repo->getByMaterialNumberAndSG_UNIQUE(QStringLiteral("M0001"), u"SG1"_s));
+    QTRY_VERIFY(fresh->has_value());
+    QCOMPARE((**fresh)->safetyDataSheetUrl, std::optional<QString>(u"new"_s));
+    QCOMPARE(f.api->docsCalls.size(), 2);
 }
 
 void TestDocumentsRepository::singleLookUpFallsBackToTheCacheOnFailure()

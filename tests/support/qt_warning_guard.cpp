@@ -6,6 +6,11 @@
 #include <QTest>
 #include <QThread>
 
+// Without the source files of the tree's messages the guard would take them for Qt's.
+#ifndef QT_MESSAGELOGCONTEXT
+#error "the tree is built without QT_MESSAGELOGCONTEXT"
+#endif
+
 extern "C" void kestrio_qt_warning_guard();
 
 namespace {
@@ -13,7 +18,7 @@ namespace {
 QtMessageHandler testLogHandler = nullptr;
 
 // Qt and the libraries come as release builds: their messages carry no source file,
-// while the tree's own (a debug build) do. Categories of Qt are named "qt.*".
+// while the tree's own do in every build type. Categories of Qt are named "qt.*".
 bool fromQt(const QMessageLogContext &context)
 {
     return context.file == nullptr || qstrncmp(context.category, "qt.", 3) == 0;

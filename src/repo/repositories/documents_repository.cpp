@@ -163,10 +163,8 @@ DocumentsRepository::getByMaterialNumberAndSG_UNIQUE(QString materialNumber, QSt
     if (result.success && result.data) {
         auto entry = std::make_shared<const ProductDocumentation>(
             ProductDocumentation::fromDocsData(*result.data, materialNumber, sgUnique, now()));
-        // A stale entry of the same product is replaced, not shadowed: a
-        // second entry behind it would never be found first.
-        if (cached)
-            m_cache.removeOne(cached);
+        // A too-old entry of the product stays ahead of this one: later look-ups find it
+        // first and fetch again, until the refresh of stale entries replaces it.
         m_cache.append(entry);
         m_update->startIfNeeded();
         co_return entry;
