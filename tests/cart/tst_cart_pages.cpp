@@ -653,6 +653,8 @@ void TestCartPages::confirmSideCardsFitTheirColumn_data()
     QTest::newRow("German at 900") << u"de_AT"_s << 900 << false;
     QTest::newRow("English at 900") << u"en"_s << 900 << false;
     QTest::newRow("English at 1300") << u"en"_s << 1300 << true;
+    QTest::newRow("German for Switzerland at 480") << u"de_CH"_s << 480 << false;
+    QTest::newRow("German at 480") << u"de_DE"_s << 480 << false;
 }
 
 // The delivery date's row on the confirmation page: a label and a date too wide together for
@@ -694,6 +696,8 @@ void TestCartPages::confirmSideCardsFitTheirColumn()
     const QRect shown(date->mapTo(side->viewport(), QPoint(0, 0)), date->size());
     QVERIFY(side->viewport()->rect().contains(shown));
     QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
+    // Beside its label or under it, the date keeps to the right.
+    QCOMPARE(date->geometry().right(), date->parentWidget()->contentsRect().right());
     // Where the label and the date fit on one line, the date stands beside its label.
     if (oneLine) {
         for (const QWidget *beside :
