@@ -34,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
     void datePickerWritesInTheTextsLetters_data();
     void datePickerWritesInTheTextsLetters();
+    void datePickerDrawsPickableDaysAsPickable();
     void cardsPadTheirContent();
     void deliveryDateLabelWrapsInANarrowCard_data();
     void deliveryDateLabelWrapsInANarrowCard();
@@ -485,6 +487,57 @@ void TestCartWidgets::datePickerWritesInTheTextsLetters()
     QCOMPARE(shown.language(), QLocale::Serbian);
     QCOMPARE(int(shown.script()), script);
     QCOMPARE(shown.standaloneMonthName(12), december);
+}
+
+namespace {
+
+// The colour a day's number is drawn in on the calendar's page: the darkest pixel of its cell.
+QColor inkOf(const QCalendarWidget *calendar, QDate day)
+{
+    const auto *view = calendar->findChild<QTableView *>();
+    const QAbstractItemModel *model = view->model();
+    // The first row holds the weekdays' names; the days follow one after the other.
+    const int firstNumber = model->index(1, 0).data().toInt();
+    const QDate shown(calendar->yearShown(), calendar->monthShown(), 1);
+    const QDate start = firstNumber == 1 ? shown : shown.addMonths(-1).addDays(firstNumber - 1);
+    const auto offset = static_cast<int>(start.daysTo(day));
+    const QModelIndex cell = model->index(1 + offset / 7, offset % 7);
+    if (!cell.isValid() || cell.data().toInt() != day.day())
+        return {};
+    const QImage image = view->viewport()->grab(view->visualRect(cell)).toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, y);
+    return darkest;
+}
+
+} // namespace
+
+// The days of the neighbouring months that the range allows look like the other days
+// that may be picked, not like the days it refuses.
+void TestCartWidgets::datePickerDrawsPickableDaysAsPickable()
+{
+    // Its page ends with the first days of April, inside the range.
+    const QDate first(2026, 3, 10);
+    CartDatePicker picker(first, first.addDays(365), first);
+    picker.resize(500, 420);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const QCalendarWidget *calendar = picker.calendar();
+    QCOMPARE(calendar->monthShown(), 3);
+    // Wednesdays, away from the weekend's colour and the chosen day.
+    const QColor pickable = inkOf(calendar, QDate(2026, 3, 11));
+    const QColor refused = inkOf(calendar, QDate(2026, 3, 4));
+    const QColor nextMonth = inkOf(calendar, QDate(2026, 4, 1));
+    const QColor lastMonth = inkOf(calendar, QDate(2026, 2, 25));
+    QVERIFY(pickable.isValid() && refused.isValid() && nextMonth.isValid() && lastMonth.isValid());
+    for (const QColor &grey : {refused, lastMonth})
+        QVERIFY2(grey.lightness() - pickable.lightness() > 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(grey.name(), pickable.name())));
+    QVERIFY2(std::abs(nextMonth.lightness() - pickable.lightness()) < 30,
+             qPrintable(QStringLiteral("%1 %2").arg(nextMonth.name(), pickable.name())));
 }
 
 namespace {
