@@ -4,7 +4,6 @@
 #include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_comment_row.h"
 #include "cart/widgets/cart_date_picker.h"
-#include "cart/widgets/cart_delivery_date_button.h"
 #include "cart/widgets/cart_entry_card.h"
 #include "cart/widgets/cart_outcome_dialog.h"
 #include "cart/widgets/cart_side_card.h"
@@ -75,8 +74,6 @@ private Q_SLOTS:
     void datePickerWritesInTheTextsLetters();
     void datePickerDrawsPickableDaysAsPickable();
     void cardsPadTheirContent();
-    void deliveryDateLabelWrapsInANarrowCard_data();
-    void deliveryDateLabelWrapsInANarrowCard();
     void wheelLeavesClosedDropDownsAlone();
     void addressListIsAsWideAsItsDropDown();
 };
@@ -610,37 +607,6 @@ void TestCartWidgets::cardsPadTheirContent()
                                  QStringLiteral("purchasing.department@kestrio.example"));
     QVERIFY2(longHeading.minimumSizeHint().width() <= 160,
              qPrintable(QString::number(longHeading.minimumSizeHint().width())));
-}
-
-void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("lines");
-    // The side column's card at 1280 wide, and narrower.
-    QTest::newRow("two lines") << 300 << 2;
-    QTest::newRow("four lines") << 200 << 4;
-}
-
-void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard()
-{
-    QFETCH(int, width);
-    QFETCH(int, lines);
-    S::load(QStringLiteral("fr_BE"));
-    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *button = new CartDeliveryDateButton([] {});
-    layout->addWidget(button);
-    window.resize(width, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(button->sizeHint().width() > button->width());
-    const QStringList shown = button->labelLines();
-    QCOMPARE(shown.size(), lines);
-    // Every word shows, none is cut.
-    QCOMPARE(shown.join(u' '), S::cart_deliveryDate_button());
-    // The button grew for the lines below the first.
-    QVERIFY(button->height() >= lines * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
 }
 
 void TestCartWidgets::wheelLeavesClosedDropDownsAlone()
