@@ -14,7 +14,9 @@
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
 #include "support/registered_test.h"
+#include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
+#include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_switch_button_single.h"
 #include "widgets/controls/elided_label.h"
@@ -98,6 +100,8 @@ private Q_SLOTS:
     void pageOnAHiddenTabIsBuiltWhenShown();
     void columnsFitBesideTheirScrollBars_data();
     void columnsFitBesideTheirScrollBars();
+    void deliveryDateButtonKeepsOneLine_data();
+    void deliveryDateButtonKeepsOneLine();
     void switchKeepsTheFocusWhenClicked();
     void requiredMarkStaysWithItsWord();
     void wrappedConfirmLabelFitsItsButton_data();
@@ -564,6 +568,62 @@ void TestCartPages::columnsFitBesideTheirScrollBars()
     QVERIFY(checked > 0);
 }
 
+void TestCartPages::deliveryDateButtonKeepsOneLine_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut");
+    // The Belgian label is the longest; the side column at 900 is the narrowest.
+    QTest::newRow("French at 900") << u"fr_BE"_s << 900 << true;
+    QTest::newRow("German at 900") << u"de_AT"_s << 900 << false;
+    QTest::newRow("English at 1300") << u"en"_s << 1300 << false;
+}
+
+// The kit's coloured button: where the card is too narrow for the label, the label is cut
+// on its one line and the button keeps its height and stays inside the card.
+void TestCartPages::deliveryDateButtonKeepsOneLine()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    fillReorder();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layoutState = new LayoutState;
+    auto *page = new CartPage(*container);
+    layoutState->setContent(new PageLayout(new PagePadding(page)));
+    layout->addWidget(layoutState);
+    window.resize(width, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shownButton = [page]() -> ColoredSvgAssetButton * {
+        for (auto *b : page->findChildren<ColoredSvgAssetButton *>(u"cartDeliveryDateButton"_s))
+            if (b->isVisibleTo(page) && b->width() > 0)
+                return b;
+        return nullptr;
+    };
+    QTRY_VERIFY(shownButton());
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    ColoredSvgAssetButton *date = shownButton();
+    QCOMPARE(date->label(), S::cart_deliveryDate_button());
+    QCOMPARE(date->backgroundColor(), currentTheme().colorScheme.primary);
+    QCOMPARE(date->foregroundColor(), currentTheme().colorScheme.onPrimary);
+    QVERIFY(date->minimumSizeHint().width() < date->sizeHint().width());
+    QTRY_COMPARE(date->height(), date->sizeHint().height());
+    QVERIFY(date->parentWidget()->rect().contains(date->geometry()));
+    QCOMPARE(date->width() < date->sizeHint().width(), cut);
+    if (cut) {
+        QVERIFY2(date->shownLabel().endsWith(u'…'), qPrintable(date->shownLabel()));
+        QVERIFY(date->shownLabel().size() < date->label().size());
+    } else {
+        QCOMPARE(date->shownLabel(), date->label());
+    }
+}
+
 // A click on the other half rebuilds the parts around the switch: the focus goes to the new
 // switch, not down the chain to whatever control followed the old parts.
 // Where a title just fits without its star, the star goes to the next line with the last
@@ -653,6 +713,8 @@ void TestCartPages::confirmSideCardsFitTheirColumn_data()
     QTest::newRow("German at 900") << u"de_AT"_s << 900 << false;
     QTest::newRow("English at 900") << u"en"_s << 900 << false;
     QTest::newRow("English at 1300") << u"en"_s << 1300 << true;
+    QTest::newRow("German for Switzerland at 480") << u"de_CH"_s << 480 << false;
+    QTest::newRow("German at 480") << u"de_DE"_s << 480 << false;
 }
 
 // The delivery date's row on the confirmation page: a label and a date too wide together for
@@ -694,6 +756,8 @@ void TestCartPages::confirmSideCardsFitTheirColumn()
     const QRect shown(date->mapTo(side->viewport(), QPoint(0, 0)), date->size());
     QVERIFY(side->viewport()->rect().contains(shown));
     QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
+    // Beside its label or under it, the date keeps to the right.
+    QCOMPARE(date->geometry().right(), date->parentWidget()->contentsRect().right());
     // Where the label and the date fit on one line, the date stands beside its label.
     if (oneLine) {
         for (const QWidget *beside :

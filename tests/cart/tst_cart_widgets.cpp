@@ -4,7 +4,6 @@
 #include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_comment_row.h"
 #include "cart/widgets/cart_date_picker.h"
-#include "cart/widgets/cart_delivery_date_button.h"
 #include "cart/widgets/cart_entry_card.h"
 #include "cart/widgets/cart_outcome_dialog.h"
 #include "cart/widgets/cart_side_card.h"
@@ -34,6 +33,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -72,9 +72,8 @@ private Q_SLOTS:
     void datePickerSpeaksTheAppLanguageAndGreysDaysOutOfRange();
     void datePickerWritesInTheTextsLetters_data();
     void datePickerWritesInTheTextsLetters();
+    void datePickerDrawsPickableDaysAsPickable();
     void cardsPadTheirContent();
-    void deliveryDateLabelWrapsInANarrowCard_data();
-    void deliveryDateLabelWrapsInANarrowCard();
     void wheelLeavesClosedDropDownsAlone();
     void addressListIsAsWideAsItsDropDown();
 };
@@ -489,6 +488,57 @@ void TestCartWidgets::datePickerWritesInTheTextsLetters()
 
 namespace {
 
+// The colour a day's number is drawn in on the calendar's page: the darkest pixel of its cell.
+QColor inkOf(const QCalendarWidget *calendar, QDate day)
+{
+    const auto *view = calendar->findChild<QTableView *>();
+    const QAbstractItemModel *model = view->model();
+    // The first row holds the weekdays' names; the days follow one after the other.
+    const int firstNumber = model->index(1, 0).data().toInt();
+    const QDate shown(calendar->yearShown(), calendar->monthShown(), 1);
+    const QDate start = firstNumber == 1 ? shown : shown.addMonths(-1).addDays(firstNumber - 1);
+    const auto offset = static_cast<int>(start.daysTo(day));
+    const QModelIndex cell = model->index(1 + offset / 7, offset % 7);
+    if (!cell.isValid() || cell.data().toInt() != day.day())
+        return {};
+    const QImage image = view->viewport()->grab(view->visualRect(cell)).toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, y);
+    return darkest;
+}
+
+} // namespace
+
+// The days of the neighbouring months that the range allows look like the other days
+// that may be picked, not like the days it refuses.
+void TestCartWidgets::datePickerDrawsPickableDaysAsPickable()
+{
+    // Its page ends with the first days of April, inside the range.
+    const QDate first(2026, 3, 10);
+    CartDatePicker picker(first, first.addDays(365), first);
+    picker.resize(500, 420);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const QCalendarWidget *calendar = picker.calendar();
+    QCOMPARE(calendar->monthShown(), 3);
+    // Wednesdays, away from the weekend's colour and the chosen day.
+    const QColor pickable = inkOf(calendar, QDate(2026, 3, 11));
+    const QColor refused = inkOf(calendar, QDate(2026, 3, 4));
+    const QColor nextMonth = inkOf(calendar, QDate(2026, 4, 1));
+    const QColor lastMonth = inkOf(calendar, QDate(2026, 2, 25));
+    QVERIFY(pickable.isValid() && refused.isValid() && nextMonth.isValid() && lastMonth.isValid());
+    for (const QColor &grey : {refused, lastMonth})
+        QVERIFY2(grey.lightness() - pickable.lightness() > 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(grey.name(), pickable.name())));
+    QVERIFY2(std::abs(nextMonth.lightness() - pickable.lightness()) < 30,
+             qPrintable(QStringLiteral("%1 %2").arg(nextMonth.name(), pickable.name())));
+}
+
+namespace {
+
 // `inner`'s rectangle in the coordinates of `card`.
 QRect rectIn(const QWidget *inner, const QWidget *card)
 {
@@ -557,37 +607,6 @@ void TestCartWidgets::cardsPadTheirContent()
                                  QStringLiteral("purchasing.department@kestrio.example"));
     QVERIFY2(longHeading.minimumSizeHint().width() <= 160,
              qPrintable(QString::number(longHeading.minimumSizeHint().width())));
-}
-
-void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("lines");
-    // The side column's card at 1280 wide, and narrower.
-    QTest::newRow("two lines") << 300 << 2;
-    QTest::newRow("four lines") << 200 << 4;
-}
-
-void TestCartWidgets::deliveryDateLabelWrapsInANarrowCard()
-{
-    QFETCH(int, width);
-    QFETCH(int, lines);
-    S::load(QStringLiteral("fr_BE"));
-    const auto backToEnglish = qScopeGuard([] { S::load(QStringLiteral("en")); });
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *button = new CartDeliveryDateButton([] {});
-    layout->addWidget(button);
-    window.resize(width, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(button->sizeHint().width() > button->width());
-    const QStringList shown = button->labelLines();
-    QCOMPARE(shown.size(), lines);
-    // Every word shows, none is cut.
-    QCOMPARE(shown.join(u' '), S::cart_deliveryDate_button());
-    // The button grew for the lines below the first.
-    QVERIFY(button->height() >= lines * QFontMetrics(currentTheme().textTheme.titleMedium.font()).height());
 }
 
 void TestCartWidgets::wheelLeavesClosedDropDownsAlone()

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void showsValuesAndEmptyName();
     void controlsCallTheirActions();
     void switchTogglesFromEitherSegment();
+    void switchLabelsSitInTheMiddle_data();
+    void switchLabelsSitInTheMiddle();
     void shipToChoices_data();
     void shipToChoices();
     void boundPageFollowsSwitch();
@@ -219,6 +221,48 @@ void TestSettingsPage::switchTogglesFromEitherSegment()
     QCOMPARE(on.onButton()->textColor(), QColor(Qt::white));
     QCOMPARE(on.onButton()->textFont().weight(), QFont::Weight(900));
     QCOMPARE(on.offButton()->textFont().weight(), QFont::Weight(500));
+}
+
+void TestSettingsPage::switchLabelsSitInTheMiddle_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << u"en"_s;
+    QTest::newRow("German") << u"de_DE"_s;
+    QTest::newRow("French for Belgium") << u"fr_BE"_s;
+    QTest::newRow("French for France") << u"fr_FR"_s;
+}
+
+// The white label of the active segment is centred in its pill, whichever segment is active.
+void TestSettingsPage::switchLabelsSitInTheMiddle()
+{
+    QFETCH(QString, locale);
+    S::load(locale);
+    const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+    for (const bool value : {false, true}) {
+        SettingsSwitch control(value, {});
+        control.resize(control.sizeHint());
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        SwitchButton *active = value ? control.onButton() : control.offButton();
+        const QImage image = active->grab().toImage();
+        // The label's ink: the light pixels on the primary fill, away from the rounded
+        // corners, where the surface under the pill shows.
+        const int corner = 8;
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = corner; x < image.width() - corner; ++x)
+                if (image.pixelColor(x, y).lightness() > 200 && image.pixelColor(x, y).alpha() == 255)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        const QString where =
+            u"%1 in %2 wide, %3 high"_s.arg(active->text()).arg(image.width()).arg(image.height());
+        // Accents and letters without descenders leave the ink a little above the middle.
+        const int slack = QFontMetrics(active->textFont()).height() / 4;
+        QVERIFY2(std::abs(ink.top() - (image.height() - 1 - ink.bottom())) <= slack,
+                 qPrintable(u"%1: ink from %2 to %3"_s.arg(where).arg(ink.top()).arg(ink.bottom())));
+        QVERIFY2(std::abs(ink.left() - (image.width() - 1 - ink.right())) <= 2,
+                 qPrintable(u"%1: ink from %2 to %3"_s.arg(where).arg(ink.left()).arg(ink.right())));
+    }
 }
 
 void TestSettingsPage::shipToChoices_data()

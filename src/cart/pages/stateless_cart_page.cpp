@@ -6,7 +6,6 @@
 #include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/cart_card_column.h"
 #include "cart/widgets/cart_custom_request_card.h"
-#include "cart/widgets/cart_delivery_date_button.h"
 #include "cart/widgets/cart_entry_card.h"
 #include "cart/widgets/cart_line_list_model.h"
 #include "cart/widgets/cart_options_field.h"
@@ -17,6 +16,7 @@
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
+#include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/animated_keyed_list.h"
 
@@ -241,8 +241,13 @@ QWidget *StatelessCartPage::sideCards()
         comment->setObjectName(QStringLiteral("cartComment_") + key);
         comment->setAccessibleName(S::cart_options_comments_label());
         options->addChild(comment);
-        auto *date = new CartDeliveryDateButton([this, type] { Q_EMIT deliveryDatePickRequested(type); });
+        auto *date =
+            new ColoredSvgAssetButton({.assetPath = QStringLiteral(":/assets/graphics/calendar.svg"),
+                                       .foregroundColor = t.colorScheme.onPrimary,
+                                       .onPressed = [this, type] { Q_EMIT deliveryDatePickRequested(type); },
+                                       .label = S::cart_deliveryDate_button()});
         date->setObjectName(QStringLiteral("cartDeliveryDateButton"));
+        date->setAccessibleName(S::cart_deliveryDate_button());
         options->addChild(date);
         if (const auto stored = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate) {
             QLabel *shown =

@@ -171,8 +171,8 @@ QWidget *StatelessConfirmPage::sideCards()
     auto *options = new CartSideCard(S::cart_confirm_options_header(), color);
     options->addLabelledValue(S::cart_confirm_options_comments_label(), values.comment);
     if (values.deliveryDate) {
-        // The date beside its label where both fit, else under it: a long word in the label
-        // must not widen the side column.
+        // The date beside its label where both fit, else under it and still to the right: a
+        // long word in the label must not widen the side column.
         auto *row = new QWidget;
         auto *rowLayout = new FlowLayout(row, 6, 4);
         rowLayout->setContentsMargins(0, 4, 0, 4);
@@ -191,6 +191,7 @@ QWidget *StatelessConfirmPage::sideCards()
                                                 t.textTheme.bodyLarge.font(), t.textTheme.bodyLarge.color);
         date->setObjectName(QStringLiteral("cartConfirmDate"));
         rowLayout->addWidget(date);
+        rowLayout->setAlignment(date, Qt::AlignRight);
         options->addChild(row);
     }
     column->addWidget(options);

@@ -1,5 +1,6 @@
 #include "cart/widgets/cart_date_picker.h"
 
+#include "cart/widgets/cart_delivery_calendar.h"
 #include "intl/intl.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
@@ -46,7 +47,7 @@ QLocale textsLocale()
 
 CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *parent)
     : QWidget(parent)
-    , m_calendar(new QCalendarWidget(this))
+    , m_calendar(new CartDeliveryCalendar(this))
 {
     setObjectName(QStringLiteral("cartDatePicker"));
     // Month and weekday names follow the texts' language, not the system's.

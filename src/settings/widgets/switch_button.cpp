@@ -17,10 +17,12 @@ constexpr int kVerticalPadding = 8;
 SwitchButton::SwitchButton(bool active, const QString &text, QWidget *parent)
     : QWidget(parent)
     , m_active(active)
-    , m_text(text)
+    // A segment's label is one line: a catalogue text that ends in a line break (the French
+    // "off") would otherwise be laid out as two lines and sit above the middle.
+    , m_text(text.simplified())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(text);
+    setAccessibleName(m_text);
 }
 
 void SwitchButton::setActive(bool active)

@@ -92,6 +92,23 @@ QSize ColoredSvgAssetButton::minimumSizeHint() const
         .expandedTo({kMinSide, kMinSide});
 }
 
+double ColoredSvgAssetButton::labelWidth() const
+{
+    if (m_label.isEmpty()) {
+        return 0;
+    }
+    const double room = width() - padding().left() - padding().right() - m_pictureSize - kLabelGap;
+    return std::min(std::max(0.0, room), QFontMetricsF(labelFont()).horizontalAdvance(m_label));
+}
+
+QString ColoredSvgAssetButton::shownLabel() const
+{
+    if (m_label.isEmpty()) {
+        return {};
+    }
+    return ElidedLabel::lines(m_label, labelFont(), 1, labelWidth() + 1).value(0);
+}
+
 void ColoredSvgAssetButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -102,22 +119,16 @@ void ColoredSvgAssetButton::paintEvent(QPaintEvent *)
     paintSurface(p, shape, backgroundColor(), fg);
 
     const QRectF inner = QRectF(rect()).marginsRemoved(QMarginsF(padding()));
-    const QFont font = labelFont();
-    const QFontMetricsF fm(font);
-    double labelWidth = 0;
-    if (!m_label.isEmpty()) {
-        labelWidth =
-            std::min(std::max(0.0, inner.width() - m_pictureSize - kLabelGap), fm.horizontalAdvance(m_label));
-    }
-    const double rowWidth = m_pictureSize + (m_label.isEmpty() ? 0 : kLabelGap + labelWidth);
+    const double shownWidth = labelWidth();
+    const double rowWidth = m_pictureSize + (m_label.isEmpty() ? 0 : kLabelGap + shownWidth);
     const double x = inner.left() + std::max(0.0, (inner.width() - rowWidth) / 2);
     const QRectF pictureBox(x, inner.center().y() - m_pictureSize / 2, m_pictureSize, m_pictureSize);
     m_icon.paint(p, pictureBox, m_pictureSize, fg);
     if (!m_label.isEmpty()) {
         const QColor labelColor = m_labelStyle && isEnabled() ? m_labelStyle->color : fg;
         ElidedLabel::paint(
-            p, QRectF(pictureBox.right() + kLabelGap, inner.top(), labelWidth + 1, inner.height()), m_label,
-            font, labelColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
+            p, QRectF(pictureBox.right() + kLabelGap, inner.top(), shownWidth + 1, inner.height()), m_label,
+            labelFont(), labelColor, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

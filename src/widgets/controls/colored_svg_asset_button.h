@@ -29,6 +29,8 @@ public:
     explicit ColoredSvgAssetButton(const ColoredSvgAssetButtonParams &params, QWidget *parent = nullptr);
 
     QString label() const { return m_label; }
+    // The label as drawn at the button's width: one line, cut with an ellipsis.
+    QString shownLabel() const;
     QMargins padding() const;
     QColor backgroundColor() const;
     QColor foregroundColor() const { return m_foreground; }
@@ -47,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    [[nodiscard]] double labelWidth() const;
+
     KitIcon m_icon;
     QColor m_foreground;
     QColor m_background;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,25 @@ namespace {
 // The toolkit's least button size at the desktop's compact density.
 constexpr int kMinWidth = 56;
 constexpr int kMinHeight = 28;
+
+// The least contrast at which a large label still reads on its fill.
+constexpr double kReadableContrast = 3.0;
+
+double relativeLuminance(const QColor &color)
+{
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -42,10 +62,15 @@ void DefaultButton::setLabel(const QString &label)
 
 QColor DefaultButton::backgroundColor() const
 {
-    // An outlined button shows what lies under it: a colour given to it (often the
-    // colour of its label) would hide the label.
+    // An outlined button is white inside. A fill given to it counts only where its label
+    // reads on it: the dialogs give it the colour of its label.
     if (m_params.outlined) {
-        return {};
+        const QColor white = currentTheme().colorScheme.background;
+        const QColor given = m_params.backgroundColor;
+        if (!isEnabled() || !given.isValid() || contrast(given, foregroundColor()) < kReadableContrast) {
+            return white;
+        }
+        return given;
     }
     if (!isEnabled()) {
         return QColor::fromRgba(0x1F000000);

@@ -8,7 +8,8 @@
 namespace kestrio {
 
 struct DefaultButtonParams {
-    // Invalid: the primary colour. An outlined button has no fill and ignores it.
+    // Invalid: the primary colour (filled) or white (outlined). An outlined button leaves
+    // out a fill its label would not read on.
     QColor backgroundColor{};
     // Invalid: white on primary (filled) or the primary colour (outlined).
     QColor foregroundColor{};

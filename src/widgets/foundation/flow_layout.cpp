@@ -152,6 +152,9 @@ int FlowLayout::doLayout(const QRect &rect, bool apply) const
                     w += spare / n + (i < spare % n ? 1 : 0);
                 }
                 w = std::min(w, area.width());
+                if (row.size() == 1 && (item->alignment() & Qt::AlignRight)) {
+                    x = right - w;
+                }
                 const int top = m_spread ? y + (rowHeight - itemHeight) / 2 : y;
                 item->setGeometry(QRect(x, top, w, itemHeight));
                 x += w + m_hSpacing;

@@ -9,7 +9,8 @@ namespace kestrio {
 // item (items sit at the top of their row). With stretching on, the items of a row share
 // the row's spare width; with spreading on, the spare width goes between them, so that a
 // row's first item is at its start and its last at its end, and the items are centred in
-// the row's height.
+// the row's height. An item aligned to the right (`setAlignment`) that stands alone in its
+// row sits at the row's end.
 class FlowLayout : public QLayout {
     Q_OBJECT
 

@@ -92,8 +92,8 @@ private Q_SLOTS:
     void defaultButtonForms_data();
     void defaultButtonForms();
     void defaultButtonWithoutHandlerIsDisabled();
-    void outlinedButtonHasNoFill_data();
-    void outlinedButtonHasNoFill();
+    void outlinedButtonBackground_data();
+    void outlinedButtonBackground();
     void coloredButtonPadding_data();
     void coloredButtonPadding();
     void defaultSwitch_data();
@@ -128,7 +128,8 @@ void TstKitButtons::defaultButtonForms_data()
     QTest::addColumn<QColor>("border");
     QTest::newRow("filled, full width") << false << false << kPrimary << QColor(Qt::white) << QColor();
     QTest::newRow("filled, shrunk") << false << true << kPrimary << QColor(Qt::white) << QColor();
-    QTest::newRow("outlined") << true << false << QColor() << kPrimary << QColor::fromRgba(0x1F000000);
+    QTest::newRow("outlined") << true << false << QColor(Qt::white) << kPrimary
+                              << QColor::fromRgba(0x1F000000);
 }
 
 void TstKitButtons::defaultButtonForms()
@@ -159,7 +160,7 @@ void TstKitButtons::defaultButtonForms()
         QCOMPARE(button->width(), 500);
     }
     // The corner is rounded (radius 16): the very corner shows the window; the middle of
-    // the left edge is the background (or, outlined, the border over the window).
+    // the left edge is the background (or, outlined, the border over it).
     // The form without focus: a focused button adds its focus ring at the edge.
     button->clearFocus();
     const QImage image = host.grab().toImage();
@@ -168,7 +169,7 @@ void TstKitButtons::defaultButtonForms()
     QCOMPARE(image.pixelColor(origin), window);
     if (outlined) {
         QVERIFY(image.pixelColor(origin + QPoint(0, button->height() / 2)).lightness() < window.lightness());
-        QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), window);
+        QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), background);
     } else {
         QCOMPARE(image.pixelColor(origin + QPoint(3, button->height() / 2)), background);
     }
@@ -187,25 +188,32 @@ void TstKitButtons::defaultButtonWithoutHandlerIsDisabled()
     QCOMPARE(calls, 1);
 }
 
-void TstKitButtons::outlinedButtonHasNoFill_data()
+void TstKitButtons::outlinedButtonBackground_data()
 {
+    const QColor white(Qt::white);
+    const QColor lightBlue = QColor::fromRgba(0xFFE3F2FD);
     QTest::addColumn<QColor>("given");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("nothing given") << QColor() << QColor() << true << white;
+    QTest::newRow("nothing given, label coloured") << QColor() << kPrimary << true << white;
+    QTest::newRow("a light fill under a dark label") << lightBlue << kPrimary << true << lightBlue;
     // The dialogs' CANCEL: the label's own colour given as the background.
-    QTest::newRow("background in the text colour") << kPrimary << kPrimary << true;
-    QTest::newRow("other background") << QColor(Qt::red) << kPrimary << true;
-    QTest::newRow("nothing given") << QColor() << QColor() << true;
-    QTest::newRow("disabled") << kPrimary << kPrimary << false;
+    QTest::newRow("background in the text colour") << kPrimary << kPrimary << true << white;
+    QTest::newRow("background near the text colour")
+        << QColor::fromRgba(0xFF0A4A9A) << kPrimary << true << white;
+    QTest::newRow("disabled") << QColor() << kPrimary << false << white;
 }
 
-// Whatever it is given, an outlined button lets the surface under it show through its
-// inside, and its label stands on that surface.
-void TstKitButtons::outlinedButtonHasNoFill()
+// On a tinted surface: an outlined button is white inside unless given a fill its label
+// can be read on, and its label stands on that fill.
+void TstKitButtons::outlinedButtonBackground()
 {
     QFETCH(QColor, given);
     QFETCH(QColor, text);
     QFETCH(bool, enabled);
+    QFETCH(QColor, fill);
     const QColor surface = QColor::fromRgba(0xFFFFF8E1);
     QWidget host;
     QPalette palette = host.palette();
@@ -226,19 +234,20 @@ void TstKitButtons::outlinedButtonHasNoFill()
     host.resize(300, 80);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(button->backgroundColor(), fill);
 
     const QImage image = host.grab().toImage();
     const QRect inside = button->geometry();
     // Beside the label, inside the outline.
-    QCOMPARE(image.pixelColor(inside.left() + 8, inside.center().y()), surface);
-    QCOMPARE(image.pixelColor(inside.center().x(), inside.top() + 4), surface);
-    // The label stands out from the surface, and only the label does.
+    QCOMPARE(image.pixelColor(inside.left() + 8, inside.center().y()), fill);
+    QCOMPARE(image.pixelColor(inside.center().x(), inside.top() + 4), fill);
+    // The label stands out from the fill, and only the label does.
     int labelPixels = 0;
     for (int y = inside.top() + 4; y <= inside.bottom() - 4; ++y) {
         for (int x = inside.left() + 16; x <= inside.right() - 16; ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - surface.red()) + std::abs(c.green() - surface.green())
-                    + std::abs(c.blue() - surface.blue())
+            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green())
+                    + std::abs(c.blue() - fill.blue())
                 > 120) {
                 ++labelPixels;
             }
@@ -246,7 +255,6 @@ void TstKitButtons::outlinedButtonHasNoFill()
     }
     QVERIFY2(labelPixels > 30, qPrintable(QString::number(labelPixels)));
     QVERIFY(labelPixels < inside.width() * inside.height() / 4);
-    QVERIFY(!button->backgroundColor().isValid());
 }
 
 void TstKitButtons::coloredButtonPadding_data()

@@ -117,6 +117,12 @@ void TstFlow::spreadPutsTheEndsAtTheEdges()
     QCOMPARE(a->geometry(), QRect(0, 10, 100, 20));
     QCOMPARE(b->geometry(), QRect(190, 0, 60, 40));
     QCOMPARE(c->geometry(), QRect(0, 45, 100, 20));
+    // Unless it is aligned to the right: then it ends its row as it would beside the others.
+    flow->setAlignment(c, Qt::AlignRight);
+    flow->setGeometry(QRect(0, 0, 250, 65));
+    QCOMPARE(c->geometry(), QRect(150, 45, 100, 20));
+    flow->setGeometry(QRect(0, 0, 321, 40));
+    QCOMPARE(c->geometry(), QRect(221, 10, 100, 20));
 }
 
 void TstFlow::hiddenItemsTakeNoRoom()
