@@ -86,8 +86,6 @@ private:
     mutable bool m_estimatesPending = false;
     mutable bool m_adjusting = false;
     mutable bool m_heightsChanged = false;
-    mutable qint64 m_measuredSum = 0;
-    mutable qint64 m_measuredCount = 0;
     // The first row in view and its top in the viewport, as last laid out.
     mutable int m_anchorRow = -1;
     mutable int m_anchorY = 0;
