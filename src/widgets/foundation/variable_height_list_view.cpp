@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHoverEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -547,6 +548,43 @@ bool VariableHeightListView::viewportEvent(QEvent *event)
     return QAbstractItemView::viewportEvent(event);
 }
 
+void VariableHeightListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex pressed =
+        event->button() == Qt::LeftButton ? tappableRowAt(event->position().toPoint()) : QModelIndex();
+    QAbstractItemView::mousePressEvent(event);
+    showPress(false);
+    m_pressed = pressed;
+    showPress(m_pressed.isValid());
+}
+
+void VariableHeightListView::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractItemView::mouseMoveEvent(event);
+    // The press leaves the row with the pointer, and comes back with it.
+    if (m_pressed.isValid())
+        showPress(event->buttons().testFlag(Qt::LeftButton)
+                  && tappableRowAt(event->position().toPoint()) == m_pressed);
+}
+
+void VariableHeightListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        showPress(false);
+        m_pressed = QModelIndex();
+    }
+    QAbstractItemView::mouseReleaseEvent(event);
+}
+
+void VariableHeightListView::showPress(bool shown)
+{
+    if (shown == m_pressShown)
+        return;
+    m_pressShown = shown;
+    if (m_pressed.isValid())
+        viewport()->update(visualRect(m_pressed));
+}
+
 void VariableHeightListView::paintEvent(QPaintEvent *event)
 {
     if (!model())
@@ -594,6 +632,7 @@ void VariableHeightListView::paintEvent(QPaintEvent *event)
                 option.state |= QStyle::State_Editing;
         }
         option.state.setFlag(QStyle::State_MouseOver, index == m_hover);
+        option.state.setFlag(QStyle::State_Sunken, m_pressShown && index == m_pressed);
         if (QAbstractItemDelegate *delegate = itemDelegateForIndex(index))
             delegate->paint(&painter, option, index);
     }
