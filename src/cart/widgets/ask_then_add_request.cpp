@@ -1,7 +1,7 @@
 #include "cart/widgets/ask_then_add_request.h"
 
 #include "cart/controller/cart_controller.h"
-#include "cart/widgets/custom_request_dialog.h"
+#include "cart/widgets/stock_management_custom_request_dialog.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 
@@ -17,8 +17,8 @@ QCoro::Task<> askThenAddRequest(QWidget *context, ProviderContainer &container,
     if (!alive)
         co_return;
     ProviderContainer *providers = &container;
-    const std::optional<QString> description =
-        co_await CustomRequestDialog::show(context, product.productName, product.materialNumber);
+    const std::optional<QString> description = co_await StockManagementCustomRequestDialog::show(
+        context, product.productName, product.materialNumber);
     if (!alive || !description)
         co_return;
     // The cart of the user logged in now, which may differ from the one before the dialog.

@@ -189,6 +189,13 @@ bool OrderHistoryListView::takesKeyboard(const QModelIndex &index) const
     return index.isValid() && !partsOf(index).isEmpty();
 }
 
+QModelIndex OrderHistoryListView::tappableRowAt(const QPoint &point) const
+{
+    // An item's body taps the item; its add button, like the order's buttons, is a button.
+    const QModelIndex index = indexAt(point);
+    return m_delegate->partAt(visualRect(index), index, point) == Part::body ? index : QModelIndex();
+}
+
 QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     if (!model())

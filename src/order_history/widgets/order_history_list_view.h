@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     [[nodiscard]] bool takesKeyboard(const QModelIndex &index) const override;
+    [[nodiscard]] QModelIndex tappableRowAt(const QPoint &point) const override;
 
 private:
     [[nodiscard]] QList<OrderHistoryRowDelegate::Part> partsOf(const QModelIndex &index) const;

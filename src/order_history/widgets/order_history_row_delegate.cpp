@@ -476,14 +476,23 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         return;
     const Row &row = model->rowAt(index.row());
     const QRect content = contentRect(option.rect, row);
+    // Held down under the pointer (the list says which row).
+    const bool pressed = option.state.testFlag(QStyle::State_Sunken);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     switch (row.kind) {
     case Kind::itemCard:
         if (const OrderHistoryItem *item = model->itemAt(index.row())) {
             paintCardSegment(*painter, content, true, true);
+            // The card's rounded corners bound the wash of a held body.
+            if (pressed) {
+                painter->save();
+                painter->setClipPath(DefaultCardPainter::shape(QRectF(content), DefaultCardPainter::Look{}));
+            }
             paintItem(*painter, QRect(content.left(), content.top(), content.width(), bodyHeight(*item)),
-                      *item, false, false);
+                      *item, false, false, pressed);
+            if (pressed)
+                painter->restore();
             paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
                         itemButtonLabel(item->type), kindColor(item->type));
         }
@@ -495,7 +504,7 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
             QRect area(content.left(), content.top(), content.width(), bodyHeight(*item));
             if (row.inCard)
                 area.adjust(kInCardInset, 0, -kInCardInset, 0);
-            paintItem(*painter, area, *item, true, row.inCard);
+            paintItem(*painter, area, *item, true, row.inCard, pressed);
             paintButton(*painter, partRect(option.rect, index, Part::add), asset("add_to_cart.svg"),
                         QString(), kindColor(item->type));
             painter->fillRect(QRect(area.left(), area.bottom() + 1, area.width(), 1),
@@ -541,7 +550,7 @@ void OrderHistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 }
 
 void OrderHistoryRowDelegate::paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item,
-                                        bool asRow, bool inCard) const
+                                        bool asRow, bool inCard, bool pressed) const
 {
     Q_UNUSED(inCard);
     // Only rows show the selection; cards never do.
@@ -549,7 +558,10 @@ void OrderHistoryRowDelegate::paintItem(QPainter &painter, const QRect &rect, co
     const double leading = asRow ? kButtonHeight : 0;
     const QRect area =
         asRow ? rect : rect.adjusted(kCardPadding - DefaultActionRowPainter::kPaddingX, 0, 0, 0);
-    DefaultActionRowPainter::paint(painter, area, selected, m_twoPane);
+    // The whole body of a card takes the tap, beyond the row drawn in it.
+    if (pressed && !asRow)
+        DefaultActionRowPainter::paintPressed(painter, rect);
+    DefaultActionRowPainter::paint(painter, area, selected, m_twoPane, pressed && asRow);
     const QRect column =
         DefaultActionRowPainter::contentRect(area, leading, kTrailing, m_twoPane).toAlignedRect();
     paintLines(painter, column, item, selected);

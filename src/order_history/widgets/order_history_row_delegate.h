@@ -87,8 +87,9 @@ private:
     // The width the order's two lines take inside its content rectangle.
     [[nodiscard]] static int orderTextWidth(const OrderHistoryOrder &order, const QRect &content, bool card);
     [[nodiscard]] QRect contentRect(const QRect &rowRect, const OrderHistoryRowsModel::Row &row) const;
+    // `pressed`: the item's body is held down under the pointer.
     void paintItem(QPainter &painter, const QRect &rect, const OrderHistoryItem &item, bool asRow,
-                   bool inCard) const;
+                   bool inCard, bool pressed) const;
     void paintOrder(QPainter &painter, const QRect &rect, const OrderHistoryOrder &order, bool card,
                     bool expanded) const;
     void paintButton(QPainter &painter, const QRect &rect, const QString &icon, const QString &label,

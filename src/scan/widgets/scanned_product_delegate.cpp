@@ -136,7 +136,7 @@ void ScannedProductDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    DefaultActionRowPainter::paint(*painter, row, highlighted, info);
+    DefaultActionRowPainter::paint(*painter, row, highlighted, info, m_view && m_view->isHeld(index));
 
     // Leading: the add-to-cart button.
     const QRectF cart = cartButtonRect(row);

@@ -98,13 +98,24 @@ void ScannedProductListView::keyPressEvent(QKeyEvent *event)
     QListView::keyPressEvent(event);
 }
 
+void ScannedProductListView::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (m_pressedIndex.isValid())
+        viewport()->update(visualRect(m_pressedIndex));
+}
+
 void ScannedProductListView::mousePressEvent(QMouseEvent *event)
 {
     QListView::mousePressEvent(event);
+    setHeld(false);
     m_pressedIndex = indexAt(event->position().toPoint());
     m_pressedPart = partAt(event->position().toPoint(), m_pressedIndex);
     if (m_pressedIndex.isValid())
         setCurrentIndex(m_pressedIndex);
+    setHeld(event->button() == Qt::LeftButton && m_pressedIndex.isValid() && m_pressedPart == Part::row);
 }
 
 void ScannedProductListView::mouseReleaseEvent(QMouseEvent *event)
@@ -112,6 +123,7 @@ void ScannedProductListView::mouseReleaseEvent(QMouseEvent *event)
     QListView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
+    setHeld(false);
     const QModelIndex index = indexAt(event->position().toPoint());
     const Part part = partAt(event->position().toPoint(), index);
     if (index.isValid() && index == m_pressedIndex && part == m_pressedPart) {
@@ -126,6 +138,10 @@ void ScannedProductListView::mouseMoveEvent(QMouseEvent *event)
     QListView::mouseMoveEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     viewport()->setCursor(index.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // The press leaves the row with the pointer, and comes back with it.
+    if (m_pressedIndex.isValid() && m_pressedPart == Part::row)
+        setHeld(event->buttons().testFlag(Qt::LeftButton) && index == m_pressedIndex
+                && partAt(event->position().toPoint(), index) == Part::row);
 }
 
 void ScannedProductListView::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool information() const { return m_information; }
 
     [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
+    // The row the left button holds down, off its add-to-cart button: its tap feedback.
+    [[nodiscard]] bool isHeld(const QModelIndex &index) const { return m_held && index == m_pressedIndex; }
 
 Q_SIGNALS:
     void rowTapped(int row);
@@ -39,12 +41,14 @@ protected:
 private:
     [[nodiscard]] Part partAt(const QPoint &pos, const QModelIndex &index) const;
     void activate(int row, Part part);
+    void setHeld(bool held);
 
     ScannedProductListModel *m_model;
     bool m_information = false;
     Part m_focusedPart = Part::row;
     QPersistentModelIndex m_pressedIndex;
     Part m_pressedPart = Part::row;
+    bool m_held = false;
 };
 
 } // namespace kestrio

@@ -45,6 +45,21 @@ void StockListView::startMeasuring(int rows)
     m_delegate->startLayout(rows);
 }
 
+QModelIndex StockListView::tappableRowAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    bool onRow = false;
+    for (const StockRowPart &part : m_delegate->parts(visualRect(index), index)) {
+        if (!part.rect.contains(point))
+            continue;
+        // A button on the row takes the press itself.
+        if (part.kind != StockRowPart::choose)
+            return {};
+        onRow = true;
+    }
+    return onRow ? index : QModelIndex();
+}
+
 void StockListView::setPart(int part)
 {
     m_part = part;

@@ -32,6 +32,7 @@ Q_SIGNALS:
 
 protected:
     void startMeasuring(int rows) override;
+    [[nodiscard]] QModelIndex tappableRowAt(const QPoint &point) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 

@@ -72,10 +72,12 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                              const QModelIndex &index) const
 {
     const QRect rect = option.rect;
+    // Held down under the pointer (the list says which row).
+    const bool pressed = option.state.testFlag(QStyle::State_Sunken);
     if (m_mode == Mode::list) {
         const auto *model = static_cast<const StockProductListModel *>(index.model());
         StockRowPainter::paintProductRow(*painter, listRowArea(rect, index), model->productAt(index.row()),
-                                         true, m_information);
+                                         true, m_information, pressed);
     } else {
         const auto *model = static_cast<const StockCardListModel *>(index.model());
         const StockCardListModel::Row row = model->rowAt(index.row());
@@ -91,10 +93,10 @@ void StockRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                     .adjusted(-StockRowPainter::kSidePadding, 0, StockRowPainter::kSidePadding, 0);
             if (m_wide)
                 StockRowPainter::paintWideItem(*painter, inside, group.products.at(row.item),
-                                               selectedShare(group.products.at(row.item)));
+                                               selectedShare(group.products.at(row.item)), pressed);
             else
                 StockRowPainter::paintProductRow(*painter, inside, group.products.at(row.item), false,
-                                                 m_information);
+                                                 m_information, pressed);
         }
     }
     const bool focused = (option.state & QStyle::State_HasFocus) && m_focusPart >= 0;

@@ -802,11 +802,12 @@ QList<StockRowPart> StockRowPainter::productRowParts(const QRect &rect, const St
 }
 
 void StockRowPainter::paintProductRow(QPainter &painter, const QRect &rect,
-                                      const StockManagementProduct &product, bool withCart, bool information)
+                                      const StockManagementProduct &product, bool withCart, bool information,
+                                      bool pressed)
 {
     const QRect inner = rect.adjusted(kSidePadding, 0, -kSidePadding, -2);
     painter.save();
-    P::paint(painter, inner, product.selected(), information);
+    P::paint(painter, inner, product.selected(), information, pressed);
     const double leadingWidth = withCart ? kCartButton : 0;
     if (withCart) {
         const ThemeExtras &extras = kit::extras();
@@ -967,7 +968,7 @@ int StockRowPainter::wideItemHeight(const StockManagementProduct &product, int r
 }
 
 void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
-                                    const StockManagementProduct &product, double selectedShare)
+                                    const StockManagementProduct &product, double selectedShare, bool pressed)
 {
     const ThemeExtras &extras = kit::extras();
     const bool selected = product.selected();
@@ -978,6 +979,8 @@ void StockRowPainter::paintWideItem(QPainter &painter, const QRect &rect,
     surface.setAlphaF(surface.alphaF() * std::clamp(selectedShare, 0.0, 1.0));
     if (surface.alpha() > 0)
         painter.fillRect(inner, surface);
+    if (pressed)
+        P::paintPressed(painter, inner);
     const QRect content = inner.adjusted(P::kPaddingX, P::kPaddingY, -P::kPaddingX, -P::kPaddingY);
     const int iconWidth = kInfoIconWidth;
     const int flexible = wideItemPartWidth(content.width());

@@ -27,8 +27,9 @@ public:
     // wrapped in a row `rowWidth` wide.
     [[nodiscard]] static int productRowHeight(const StockManagementProduct &product, int rowWidth,
                                               bool withCart, bool information);
+    // `pressed`: held down under the pointer.
     static void paintProductRow(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
-                                bool withCart, bool information);
+                                bool withCart, bool information, bool pressed = false);
     // The column of the row's status, as wide as the longest status needs.
     [[nodiscard]] static QRect statusRect(const QRect &rect, bool information);
     [[nodiscard]] static QList<StockRowPart>
@@ -47,7 +48,7 @@ public:
     // `selectedShare` runs from 0 (not selected) to 1 (selected) while the
     // row's surface changes colour.
     static void paintWideItem(QPainter &painter, const QRect &rect, const StockManagementProduct &product,
-                              double selectedShare);
+                              double selectedShare, bool pressed = false);
 
     // Rows inside a card, drawn on the card's surface; the last one of a card
     // also closes it.

@@ -95,11 +95,14 @@ void DefaultActionRow::applyEndIcon()
 
 void DefaultActionRow::paintEvent(QPaintEvent *)
 {
-    if (m_background.alpha() == 0 && !hasFocus()) {
+    if (m_background.alpha() == 0 && !hasFocus() && !isDown()) {
         return;
     }
     QPainter p(this);
     p.fillRect(rect(), m_background);
+    // Down while the mouse button is held on the row (not on a control inside it).
+    if (isDown())
+        P::paintPressed(p, QRectF(rect()));
     if (hasFocus()) {
         paintFocusMark(p, QRectF(rect()), 0);
     }

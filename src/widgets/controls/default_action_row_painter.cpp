@@ -39,6 +39,18 @@ QColor DefaultActionRowPainter::backgroundColor(bool selected)
     return selected ? currentTheme().colorScheme.primary : QColor(Qt::transparent);
 }
 
+QColor DefaultActionRowPainter::pressedColor()
+{
+    QColor color = currentTheme().colorScheme.onSurface;
+    color.setAlphaF(color.alphaF() * kPressedOpacity);
+    return color;
+}
+
+void DefaultActionRowPainter::paintPressed(QPainter &painter, const QRectF &rect)
+{
+    painter.fillRect(rect, pressedColor());
+}
+
 QRectF DefaultActionRowPainter::endIconRect(const QRectF &rect, bool information)
 {
     const QSizeF s = endIconSize(information);
@@ -68,11 +80,14 @@ QRectF DefaultActionRowPainter::contentRect(const QRectF &rect, double leadingWi
     return {left, inner.top(), std::max(0.0, right - left), inner.height()};
 }
 
-void DefaultActionRowPainter::paint(QPainter &painter, const QRectF &rect, bool selected, bool information)
+void DefaultActionRowPainter::paint(QPainter &painter, const QRectF &rect, bool selected, bool information,
+                                    bool pressed)
 {
     if (selected) {
         painter.fillRect(rect, backgroundColor(true));
     }
+    if (pressed)
+        paintPressed(painter, rect);
     const QRectF icon = endIconRect(rect, information);
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QPixmap pm = TintedSvgCache::pixmap(endIconPath(information), icon.size().toSize(),

@@ -30,6 +30,11 @@ public:
     static QSize endIconSize(bool information);
 
     static QColor backgroundColor(bool selected);
+    // A row held down under the pointer is washed in the scheme's on-surface colour, as
+    // the toolkit's ink darkens a pressed surface, over its background and under its parts.
+    static constexpr double kPressedOpacity = 0.12;
+    static QColor pressedColor();
+    static void paintPressed(QPainter &painter, const QRectF &rect);
 
     // Where the parts go inside a row of `rect`, given the widths of the leading (0: none)
     // and trailing widgets.
@@ -40,7 +45,8 @@ public:
     static QRectF endIconRect(const QRectF &rect, bool information);
 
     // Background and end icon; the delegate paints the leading, content and trailing parts.
-    static void paint(QPainter &painter, const QRectF &rect, bool selected, bool information);
+    static void paint(QPainter &painter, const QRectF &rect, bool selected, bool information,
+                      bool pressed = false);
 };
 
 } // namespace kestrio

@@ -9,6 +9,8 @@ void RowHeightTree::assign(std::vector<int> heights)
 {
     m_heights = std::move(heights);
     m_measured.assign(m_heights.size(), 0);
+    m_measuredCount = 0;
+    m_measuredSum = 0;
     build();
 }
 
@@ -17,6 +19,8 @@ void RowHeightTree::resize(int count, int height)
     const std::size_t kept = std::min(std::size_t(count), m_heights.size());
     m_heights.resize(std::size_t(count), height);
     m_measured.assign(m_heights.size(), 0);
+    m_measuredCount = 0;
+    m_measuredSum = 0;
     // The sums over the rows that stay hold: a search that narrows the list only drops
     // sums, one that widens it adds those of the new rows.
     build(std::min(kept, m_sums.empty() ? 0 : m_sums.size() - 1));
@@ -31,6 +35,7 @@ void RowHeightTree::insert(int row, int count, int height)
 
 void RowHeightTree::remove(int row, int count)
 {
+    unmeasure(std::size_t(row), std::size_t(row + count));
     m_heights.erase(m_heights.begin() + row, m_heights.begin() + row + count);
     m_measured.erase(m_measured.begin() + row, m_measured.begin() + row + count);
     build();
@@ -52,8 +57,14 @@ void RowHeightTree::build(std::size_t from)
 
 int RowHeightTree::setMeasured(int row, int height)
 {
-    m_measured[size_t(row)] = 1;
     const int delta = height - m_heights[size_t(row)];
+    if (m_measured[size_t(row)] == 0) {
+        m_measured[size_t(row)] = 1;
+        ++m_measuredCount;
+        m_measuredSum += height;
+    } else {
+        m_measuredSum += delta;
+    }
     if (delta == 0)
         return 0;
     m_heights[size_t(row)] = height;
@@ -63,14 +74,36 @@ int RowHeightTree::setMeasured(int row, int height)
     return delta;
 }
 
+void RowHeightTree::unmeasure(std::size_t first, std::size_t end)
+{
+    for (std::size_t row = first; row < end; ++row) {
+        if (m_measured[row] != 0) {
+            m_measured[row] = 0;
+            --m_measuredCount;
+            m_measuredSum -= m_heights[row];
+        }
+    }
+}
+
 void RowHeightTree::forget(int first, int last)
 {
-    std::fill(m_measured.begin() + first, m_measured.begin() + last + 1, 0);
+    unmeasure(std::size_t(first), std::size_t(last + 1));
 }
 
 void RowHeightTree::forgetAll()
 {
     std::fill(m_measured.begin(), m_measured.end(), 0);
+    m_measuredCount = 0;
+    m_measuredSum = 0;
+}
+
+void RowHeightTree::estimateUnmeasured(int height)
+{
+    for (std::size_t row = 0; row < m_heights.size(); ++row) {
+        if (m_measured[row] == 0)
+            m_heights[row] = height;
+    }
+    build();
 }
 
 int RowHeightTree::offsetOf(int row) const

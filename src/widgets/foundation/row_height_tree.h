@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kestrio {
@@ -20,12 +21,18 @@ public:
 
     [[nodiscard]] int count() const { return int(m_heights.size()); }
     [[nodiscard]] int height(int row) const { return m_heights[std::size_t(row)]; }
-    [[nodiscard]] const std::vector<int> &heights() const { return m_heights; }
     [[nodiscard]] bool isMeasured(int row) const { return m_measured[std::size_t(row)] != 0; }
     // Returns by how much the row's height changed.
     int setMeasured(int row, int height);
     void forget(int first, int last);
     void forgetAll();
+    // Every row not measured takes `height`; O(n), in place.
+    void estimateUnmeasured(int height);
+
+    // The rows measured now and the sum of their heights, each row once: what the
+    // estimates of the rest are made from.
+    [[nodiscard]] int measuredCount() const { return m_measuredCount; }
+    [[nodiscard]] std::int64_t measuredSum() const { return m_measuredSum; }
 
     // The sum of the heights above the row; count() gives the total.
     [[nodiscard]] int offsetOf(int row) const;
@@ -37,12 +44,16 @@ public:
 private:
     // The sums of the nodes above `from`; those up to it are kept.
     void build(std::size_t from = 0);
+    // Rows first to end (exclusive) are estimates again.
+    void unmeasure(std::size_t first, std::size_t end);
 
     std::vector<int> m_heights;
     std::vector<char> m_measured;
     // Fenwick sums, indexed from 1.
     std::vector<int> m_sums;
     int m_total = 0;
+    int m_measuredCount = 0;
+    std::int64_t m_measuredSum = 0;
 };
 
 } // namespace kestrio

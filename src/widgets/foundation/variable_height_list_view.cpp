@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHoverEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -73,7 +74,8 @@ void VariableHeightListView::rebuildRows() const
 {
     const int count = model() ? model()->rowCount(rootIndex()) : 0;
     // The rows that were there lend their heights as estimates: a list that changed
-    // below the rows in view (an expanded order) keeps them where they were.
+    // below the rows in view (an expanded order) keeps them where they were. Their mean
+    // goes to the new rows; the mean of the rows measured from now on starts afresh.
     const int added = count > m_rows.count() ? estimate() : 0;
     m_rows.resize(count, added);
     m_laidOut = false;
@@ -83,6 +85,9 @@ void VariableHeightListView::rebuildRows() const
 void VariableHeightListView::forgetHeights()
 {
     m_rows.forgetAll();
+    // The rows not measured again count with the mean of those that are, not with
+    // heights from before (another width).
+    m_estimatesPending = true;
     m_measuredWidth = rowWidth();
     m_laidOut = false;
     startMeasuring(m_rows.count());
@@ -103,13 +108,13 @@ QStyleOptionViewItem VariableHeightListView::measureOption() const
 
 int VariableHeightListView::estimate() const
 {
-    if (m_measuredCount == 0 && model() && model()->rowCount(rootIndex()) > 0) {
-        // Nothing measured yet: the first row stands for all until the rows in view are.
-        m_measuredSum += measuredHeight(0, measureOption());
-        ++m_measuredCount;
-        m_estimatesPending = true;
-    }
-    return m_measuredCount > 0 ? int(m_measuredSum / m_measuredCount) : 0;
+    if (m_rows.measuredCount() > 0)
+        return int(m_rows.measuredSum() / m_rows.measuredCount());
+    if (!model() || model()->rowCount(rootIndex()) == 0)
+        return 0;
+    // Nothing measured yet: the first row stands for all until the rows in view are.
+    m_estimatesPending = true;
+    return measuredHeight(0, measureOption());
 }
 
 QModelIndex VariableHeightListView::indexOfRow(int row) const
@@ -129,8 +134,6 @@ int VariableHeightListView::measure(int row, const QStyleOptionViewItem &option)
     if (m_rows.isMeasured(row))
         return m_rows.height(row);
     const int height = measuredHeight(row, option);
-    m_measuredSum += height;
-    ++m_measuredCount;
     if (m_rows.setMeasured(row, height) != 0)
         m_heightsChanged = true;
     return height;
@@ -174,23 +177,10 @@ bool VariableHeightListView::layoutRows(int anchorRow, int anchorY) const
             y = anchorY;
             for (int row = anchorRow - 1; row >= 0 && y > 0; --row)
                 y -= measure(row, option);
-            if (m_estimatesPending) {
-                // The first rows measured give the estimate for the rest.
-                std::vector<int> heights = m_rows.heights();
-                std::vector<char> measured(heights.size());
-                for (int row = 0; row < count; ++row)
-                    measured[size_t(row)] = m_rows.isMeasured(row);
-                for (int row = 0; row < count; ++row) {
-                    if (!measured[size_t(row)])
-                        heights[size_t(row)] = estimate();
-                }
-                m_rows.assign(std::move(heights));
-                for (int row = 0; row < count; ++row) {
-                    if (measured[size_t(row)])
-                        m_rows.setMeasured(row, m_rows.height(row));
-                }
-                m_estimatesPending = false;
-            }
+            // The first rows measured give the estimate for the rest.
+            if (m_estimatesPending && m_rows.measuredCount() < count)
+                m_rows.estimateUnmeasured(estimate());
+            m_estimatesPending = false;
             const int wanted = m_rows.offsetOf(anchorRow) - anchorY;
             top = std::clamp(wanted, 0, std::max(0, m_rows.total() - height));
             if (top == wanted)
@@ -558,6 +548,43 @@ bool VariableHeightListView::viewportEvent(QEvent *event)
     return QAbstractItemView::viewportEvent(event);
 }
 
+void VariableHeightListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex pressed =
+        event->button() == Qt::LeftButton ? tappableRowAt(event->position().toPoint()) : QModelIndex();
+    QAbstractItemView::mousePressEvent(event);
+    showPress(false);
+    m_pressed = pressed;
+    showPress(m_pressed.isValid());
+}
+
+void VariableHeightListView::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractItemView::mouseMoveEvent(event);
+    // The press leaves the row with the pointer, and comes back with it.
+    if (m_pressed.isValid())
+        showPress(event->buttons().testFlag(Qt::LeftButton)
+                  && tappableRowAt(event->position().toPoint()) == m_pressed);
+}
+
+void VariableHeightListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        showPress(false);
+        m_pressed = QModelIndex();
+    }
+    QAbstractItemView::mouseReleaseEvent(event);
+}
+
+void VariableHeightListView::showPress(bool shown)
+{
+    if (shown == m_pressShown)
+        return;
+    m_pressShown = shown;
+    if (m_pressed.isValid())
+        viewport()->update(visualRect(m_pressed));
+}
+
 void VariableHeightListView::paintEvent(QPaintEvent *event)
 {
     if (!model())
@@ -605,6 +632,7 @@ void VariableHeightListView::paintEvent(QPaintEvent *event)
                 option.state |= QStyle::State_Editing;
         }
         option.state.setFlag(QStyle::State_MouseOver, index == m_hover);
+        option.state.setFlag(QStyle::State_Sunken, m_pressShown && index == m_pressed);
         if (QAbstractItemDelegate *delegate = itemDelegateForIndex(index))
             delegate->paint(&painter, option, index);
     }

@@ -49,6 +49,15 @@ protected:
     // Whether the keyboard may stop on the row (its mark shows on it).
     [[nodiscard]] virtual bool takesKeyboard(const QModelIndex &index) const;
 
+    // The row that a press at the point taps as a whole, or none (no row, a button in
+    // it). While the left button is held on it there, the row paints with
+    // QStyle::State_Sunken: the tap feedback.
+    [[nodiscard]] virtual QModelIndex tappableRowAt(const QPoint &point) const
+    {
+        Q_UNUSED(point);
+        return {};
+    }
+
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent *event) override;
     [[nodiscard]] int horizontalOffset() const override { return 0; }
@@ -60,6 +69,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Rows as the model has them, estimated where they were not measured.
@@ -80,19 +92,21 @@ private:
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
     // Scrolls a row's widget into view when a control inside it takes the focus.
     void showFocusedRowWidget(QWidget *focused);
+    void showPress(bool shown);
 
     mutable RowHeightTree m_rows;
     mutable bool m_laidOut = false;
     mutable bool m_estimatesPending = false;
     mutable bool m_adjusting = false;
     mutable bool m_heightsChanged = false;
-    mutable qint64 m_measuredSum = 0;
-    mutable qint64 m_measuredCount = 0;
     // The first row in view and its top in the viewport, as last laid out.
     mutable int m_anchorRow = -1;
     mutable int m_anchorY = 0;
     int m_measuredWidth = -1;
     QPersistentModelIndex m_hover;
+    // The row the left button went down on, and whether the pointer is still on it.
+    QPersistentModelIndex m_pressed;
+    bool m_pressShown = false;
     QList<QMetaObject::Connection> m_modelConnections;
     QMetaObject::Connection m_focusWatch;
 };

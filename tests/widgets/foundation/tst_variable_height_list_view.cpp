@@ -35,10 +35,16 @@ public:
             m_heights[size_t(row)] = 20 + (row * 37 % 5) * 10;
         endResetModel();
     }
-    void insertAt(int row, int count)
+    void resetUniform(int count, int height)
+    {
+        beginResetModel();
+        m_heights.assign(size_t(count), height);
+        endResetModel();
+    }
+    void insertAt(int row, int count, int height = 45)
     {
         beginInsertRows({}, row, row + count - 1);
-        m_heights.insert(m_heights.begin() + row, size_t(count), 45);
+        m_heights.insert(m_heights.begin() + row, size_t(count), height);
         endInsertRows();
     }
     void removeAt(int row, int count)
@@ -52,6 +58,11 @@ public:
         for (int row = first; row <= last; ++row)
             m_heights[size_t(row)] *= factor;
         Q_EMIT dataChanged(index(first), index(last));
+    }
+    void setHeight(int row, int height)
+    {
+        m_heights[size_t(row)] = height;
+        Q_EMIT dataChanged(index(row), index(row));
     }
     [[nodiscard]] int height(int row) const { return m_heights[size_t(row)]; }
 
@@ -158,6 +169,9 @@ private Q_SLOTS:
     void theWheelScrollsByTheBarsSteps();
     void heightTreeAgreesWithPlainSums_data();
     void heightTreeAgreesWithPlainSums();
+    void heightTreeCountsEachMeasuredRowOnce();
+    void estimatesFollowTheRowsMeasuredSince_data();
+    void estimatesFollowTheRowsMeasuredSince();
 };
 
 void TstVariableHeightListView::aResetMeasuresOnlyTheRowsInView()
@@ -537,6 +551,147 @@ void TstVariableHeightListView::heightTreeAgreesWithPlainSums()
         QCOMPARE(tree.total(), offset);
         QCOMPARE(tree.offsetOf(count), offset);
     }
+}
+
+// Measured again, forgotten, removed: the tree's count and sum of measured rows are
+// those of the rows it holds measured now, and estimates leave those rows alone.
+void TstVariableHeightListView::heightTreeCountsEachMeasuredRowOnce()
+{
+    RowHeightTree tree;
+    std::vector<int> heights(300, 25);
+    std::vector<bool> measured(300, false);
+    tree.resize(300, 25);
+    const auto agree = [&] {
+        int count = 0;
+        qint64 sum = 0;
+        int offset = 0;
+        for (size_t row = 0; row < heights.size(); ++row) {
+            if (measured[row]) {
+                ++count;
+                sum += heights[row];
+            }
+            QCOMPARE(tree.isMeasured(int(row)), bool(measured[row]));
+            QCOMPARE(tree.offsetOf(int(row)), offset);
+            offset += heights[row];
+        }
+        QCOMPARE(tree.total(), offset);
+        QCOMPARE(tree.measuredCount(), count);
+        QCOMPARE(tree.measuredSum(), sum);
+    };
+    const auto measure = [&](int first, int last, int height) {
+        for (int row = first; row <= last; ++row) {
+            tree.setMeasured(row, height + row % 7);
+            heights[size_t(row)] = height + row % 7;
+            measured[size_t(row)] = true;
+        }
+    };
+    measure(10, 60, 40);
+    agree();
+    measure(30, 90, 70);
+    agree();
+    tree.forget(50, 55);
+    std::fill(measured.begin() + 50, measured.begin() + 56, false);
+    agree();
+    tree.remove(20, 40);
+    heights.erase(heights.begin() + 20, heights.begin() + 60);
+    measured.erase(measured.begin() + 20, measured.begin() + 60);
+    agree();
+    tree.insert(5, 10, 33);
+    heights.insert(heights.begin() + 5, 10, 33);
+    measured.insert(measured.begin() + 5, 10, false);
+    agree();
+    tree.estimateUnmeasured(18);
+    for (size_t row = 0; row < heights.size(); ++row) {
+        if (!measured[row])
+            heights[row] = 18;
+    }
+    agree();
+    tree.forgetAll();
+    std::fill(measured.begin(), measured.end(), false);
+    agree();
+}
+
+namespace {
+
+enum class Since { narrowed, remeasured, removed, newModel, reset };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Since)
+
+void TstVariableHeightListView::estimatesFollowTheRowsMeasuredSince_data()
+{
+    QTest::addColumn<Since>("since");
+    // How high the rows are afterwards, and whether the rows not measured again count
+    // with that height too (a reset leaves them the heights they had).
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("wholeList");
+    // Rows that wrap to twice their height in the narrower view.
+    QTest::newRow("the window narrowed") << Since::narrowed << 60 << true;
+    QTest::newRow("a row measured again and again") << Since::remeasured << 30 << true;
+    QTest::newRow("measured rows removed") << Since::removed << 30 << true;
+    QTest::newRow("another model") << Since::newModel << 50 << true;
+    QTest::newRow("the model reset") << Since::reset << 50 << false;
+}
+
+// A long list: rows out of view count with the mean of the rows measured, each
+// once, since the heights were last forgotten or the model changed.
+void TstVariableHeightListView::estimatesFollowTheRowsMeasuredSince()
+{
+    QFETCH(Since, since);
+    QFETCH(int, height);
+    QFETCH(bool, wholeList);
+    constexpr int kRows = 20000;
+    HeightsModel model;
+    model.resetUniform(kRows, 30);
+    HeightsModel other;
+    other.resetUniform(kRows, 50);
+    VariableHeightListView view;
+    auto *delegate = new CountingDelegate(&view);
+    view.setItemDelegate(delegate);
+    view.setModel(&model);
+    view.resize(300, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QScrollBar *bar = view.verticalScrollBar();
+    const auto laidOut = [&] {
+        static_cast<void>(view.indexAt(QPoint(5, 0)));
+        return bar->maximum() + view.viewport()->height();
+    };
+    QCOMPARE(laidOut(), kRows * 30);
+
+    HeightsModel *shown = &model;
+    switch (since) {
+    case Since::narrowed:
+        delegate->factor = 2;
+        view.resize(200, 400);
+        QTRY_COMPARE(view.width(), 200);
+        break;
+    case Since::remeasured:
+        for (int i = 0; i < 10; ++i) {
+            model.setHeight(0, 300);
+            model.setHeight(0, 30);
+        }
+        break;
+    case Since::removed:
+        model.scale(0, 19, 3);
+        QCOMPARE(view.visualRect(model.index(0)).height(), 90);
+        model.removeAt(0, 20);
+        break;
+    case Since::newModel:
+        view.setModel(&other);
+        shown = &other;
+        break;
+    case Since::reset:
+        model.resetUniform(kRows, 50);
+        break;
+    }
+    const int total = laidOut();
+    if (wholeList)
+        QCOMPARE(total, shown->rowCount() * height);
+    // Rows that come in below the view count with the same height.
+    shown->insertAt(shown->rowCount(), 1000);
+    QCOMPARE(laidOut(), total + 1000 * height);
 }
 
 KESTRIO_TEST_MAIN(TstVariableHeightListView)

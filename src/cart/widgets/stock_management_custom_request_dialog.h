@@ -12,12 +12,12 @@ class DefaultButton;
 class InputField;
 
 // Asks for the description of a request before a special gas enters the cart.
-class CustomRequestDialog : public QWidget {
+class StockManagementCustomRequestDialog : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 600;
 
-    CustomRequestDialog(QString title, QString subtitle, QWidget *parent = nullptr);
+    StockManagementCustomRequestDialog(QString title, QString subtitle, QWidget *parent = nullptr);
 
     // Shows the dialog over context's window: the typed text ("" included)
     // when its button closes it, none when it is closed any other way.

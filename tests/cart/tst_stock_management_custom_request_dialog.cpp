@@ -1,6 +1,6 @@
 #include "cart/cart_fixture.h"
 #include "cart/widgets/ask_then_add_request.h"
-#include "cart/widgets/custom_request_dialog.h"
+#include "cart/widgets/stock_management_custom_request_dialog.h"
 #include "platform/state/provider_container.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
@@ -28,7 +28,7 @@ enum class Close { button, enter, escape, barrier };
 
 Q_DECLARE_METATYPE(Close)
 
-class TestCustomRequestDialog : public QObject {
+class TestStockManagementCustomRequestDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -69,14 +69,14 @@ private Q_SLOTS:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-        auto task =
-            CustomRequestDialog::show(page, QStringLiteral("Calibration mix"), QStringLiteral("189121234"));
+        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("Calibration mix"),
+                                                             QStringLiteral("189121234"));
         QTRY_COMPARE(host.dialogCount(), 1);
-        auto *dialog = host.findChild<CustomRequestDialog *>();
+        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
         QVERIFY(dialog);
         QCOMPARE(dialog->field()->hint(), QStringLiteral("Description"));
         QVERIFY(dialog->field()->text().isEmpty());
-        QVERIFY(dialog->width() <= CustomRequestDialog::kMaxWidth);
+        QVERIFY(dialog->width() <= StockManagementCustomRequestDialog::kMaxWidth);
         QStringList texts;
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             texts.append(label->text());
@@ -122,10 +122,10 @@ private Q_SLOTS:
         host.show();
         QVERIFY(QTest::qWaitForWindowActive(&host));
 
-        auto task =
-            CustomRequestDialog::show(page, QStringLiteral("Calibration mix"), QStringLiteral("1891"));
+        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("Calibration mix"),
+                                                             QStringLiteral("1891"));
         QTRY_COMPARE(host.dialogCount(), 1);
-        auto *dialog = host.findChild<CustomRequestDialog *>();
+        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
         QTRY_COMPARE(QApplication::focusWidget(), dialog->field());
         for (const char key : {'5', ' ', 'p', 'p', 'm'})
             QTest::keyClick(host.windowHandle(), key);
@@ -145,9 +145,9 @@ private Q_SLOTS:
         host.resize(480, 700);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        auto task = CustomRequestDialog::show(page, QStringLiteral("A"), QStringLiteral("B"));
+        auto task = StockManagementCustomRequestDialog::show(page, QStringLiteral("A"), QStringLiteral("B"));
         QTRY_COMPARE(host.dialogCount(), 1);
-        auto *dialog = host.findChild<CustomRequestDialog *>();
+        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
         QTRY_VERIFY(dialog->isVisible());
         const QRect placed(dialog->mapTo(&host, QPoint(0, 0)), dialog->size());
         QVERIFY2(host.rect().contains(placed),
@@ -191,7 +191,7 @@ private Q_SLOTS:
         product.sgUnique = QStringLiteral("SG7");
         auto task = kestrio::askThenAddRequest(asker, container, product, 3);
         QTRY_COMPARE(host.dialogCount(), 1);
-        auto *dialog = host.findChild<CustomRequestDialog *>();
+        auto *dialog = host.findChild<StockManagementCustomRequestDialog *>();
         QVERIFY(dialog);
         dialog->field()->setText(QStringLiteral("two bottles"));
         if (contextGoes)
@@ -215,5 +215,5 @@ private Q_SLOTS:
     }
 };
 
-KESTRIO_TEST_MAIN(TestCustomRequestDialog)
-#include "tst_custom_request_dialog.moc"
+KESTRIO_TEST_MAIN(TestStockManagementCustomRequestDialog)
+#include "tst_stock_management_custom_request_dialog.moc"

@@ -1,4 +1,4 @@
-#include "cart/widgets/custom_request_dialog.h"
+#include "cart/widgets/stock_management_custom_request_dialog.h"
 
 #include "theme/apply_theme.h"
 #include "theme/font_families.h"
@@ -38,7 +38,8 @@ QLabel *textLabel(const QString &text, int pixelSize, int weight, const QColor &
 
 } // namespace
 
-CustomRequestDialog::CustomRequestDialog(QString title, QString subtitle, QWidget *parent)
+StockManagementCustomRequestDialog::StockManagementCustomRequestDialog(QString title, QString subtitle,
+                                                                       QWidget *parent)
     : QWidget(parent)
 {
     const Theme &theme = currentTheme();
@@ -72,15 +73,15 @@ CustomRequestDialog::CustomRequestDialog(QString title, QString subtitle, QWidge
     setMinimumWidth(280);
 }
 
-QCoro::Task<std::optional<QString>> CustomRequestDialog::show(const QWidget *context, QString title,
-                                                              QString subtitle)
+QCoro::Task<std::optional<QString>> StockManagementCustomRequestDialog::show(const QWidget *context,
+                                                                             QString title, QString subtitle)
 {
     DialogHost *host = DialogHost::of(context);
     if (host == nullptr) {
         qWarning() << "Request dialog: no dialog host";
         co_return std::nullopt;
     }
-    auto *dialog = new CustomRequestDialog(std::move(title), std::move(subtitle));
+    auto *dialog = new StockManagementCustomRequestDialog(std::move(title), std::move(subtitle));
     auto *frame = new DialogFrame(dialog, kDialogRadius);
     frame->setMaximumWidth(kMaxWidth);
     const QVariant answer = co_await host->showDialog(frame);
