@@ -70,6 +70,7 @@ private Q_SLOTS:
     void documentBatch();
     void orderWaitsAndChecksIdentifier();
     void requestWaitsAndSucceeds();
+    void requestIsWrittenToTheDebugConsole();
     void download();
 
     void notifierStartsLiveAndSwitches();
@@ -294,6 +295,21 @@ void TestDemoStrategy::requestWaitsAndSucceeds()
         QVERIFY2(timer.elapsed() >= 200, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(result, RequestResult::ok());
     }
+}
+
+void TestDemoStrategy::requestIsWrittenToTheDebugConsole()
+{
+    CartRequest product;
+    product.mat = u"8940"_s;
+    product.materialName = u"Accredited calibration gas"_s;
+    product.SG_UNIQUE = u"6xxxx_1023434_01"_s;
+    product.barcode = u"56914890"_s;
+    product.QTY = 2;
+    const RequestRequest request{{product},      {RequestCustomRequest{u"Argon 6.0, 50 l"_s, 1}},
+                                 u"By Friday"_s, u"2024-01-02"_s,
+                                 u"900002"_s,    u"000010001"_s};
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(u"DemoStrategy - request: "_s + request.toString()));
+    QCOMPARE(await(makeDemo()->request(u"demo.lab@kestrio.example"_s, request)), RequestResult::ok());
 }
 
 void TestDemoStrategy::download()

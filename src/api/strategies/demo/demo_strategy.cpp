@@ -184,9 +184,8 @@ QCoro::Task<EOrderResult> DemoStrategy::order(QString did, EOrder order)
 QCoro::Task<RequestResult> DemoStrategy::request(QString email, RequestRequest request)
 {
     Q_UNUSED(email)
-    // The request's text holds the customer's own words: the log names only its size.
-    qDebug().noquote() << "DemoStrategy - request:" << request.requests.size() << "products,"
-                       << request.custom_requests.size() << "custom requests";
+    // Sample data and the user's own words only: a request carries no secret.
+    qDebug().noquote().nospace() << "DemoStrategy - request: " << request.toString();
     co_await preciseSleep(m_answerDelay);
     co_return RequestResult::ok();
 }
