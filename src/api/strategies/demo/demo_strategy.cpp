@@ -44,20 +44,22 @@ const demo_sample::FakeQelvoDocs *findDocs(const QList<demo_sample::FakeQelvoDoc
 
 } // namespace
 
-DemoStrategy::DemoStrategy(DemoLogin first, DemoLogin second, std::chrono::milliseconds answerDelay)
+DemoStrategy::DemoStrategy(DemoLogin first, DemoLogin second, std::chrono::milliseconds answerDelay,
+                           ExampleDocuments documents)
     : m_answerDelay(answerDelay)
 {
-    initData(first, second);
+    initData(first, second, documents);
 }
 
-void DemoStrategy::initData(const DemoLogin &first, const DemoLogin &second)
+void DemoStrategy::initData(const DemoLogin &first, const DemoLogin &second,
+                            const ExampleDocuments &documents)
 {
     m_deliveries = decodeArray<demo_sample::FakeDelivery>(demo_sample::deliveriesText(),
                                                           &demo_sample::FakeDelivery::fromMap);
     m_users = decodeArray<demo_sample::FakeUser>(
         demo_sample::usersText(first.email, first.customerNumber, second.email, second.customerNumber),
         &demo_sample::userFromMap);
-    m_docs = decodeArray<demo_sample::FakeQelvoDocs>(demo_sample::documentsText(),
+    m_docs = decodeArray<demo_sample::FakeQelvoDocs>(demo_sample::documentsText(documents),
                                                      &demo_sample::FakeQelvoDocs::fromMap);
 }
 
