@@ -11,8 +11,12 @@ namespace kestrio {
 // once, in app/composition.
 class ShipToLists {
 public:
+    // The list that filters first: the stock page's choice filters the stock first,
+    // one made in the settings or on the order-history page the order history.
+    enum class First { orderHistory, stock };
+
     virtual ~ShipToLists() = default;
-    virtual void filterAgain() = 0;
+    virtual void filterAgain(First first) = 0;
 };
 
 extern const Provider<std::shared_ptr<ShipToLists>> shipToListsProvider;

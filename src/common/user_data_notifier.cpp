@@ -20,14 +20,13 @@ QCoro::Task<std::optional<QString>> UserDataNotifier::setSelectedShipToParty(QSt
     co_return co_await saveCurrent();
 }
 
-QCoro::Task<std::optional<QString>> UserDataNotifier::setProhibitOrder(bool value)
+void UserDataNotifier::setProhibitOrder(bool value)
 {
     if (!state())
-        co_return std::nullopt;
+        return;
     UserData user = *state();
     user.prohibitOrder = value;
     setState(std::move(user));
-    co_return co_await saveCurrent();
 }
 
 QCoro::Task<std::optional<QString>> UserDataNotifier::saveCurrent()

@@ -15,8 +15,8 @@
 namespace kestrio {
 
 // The current user: none until the start-up decision or a log-in puts one in,
-// none again after log-out. The two settings a user changes are saved in the
-// session file with the rest of the user.
+// none again after log-out. A ship-to choice saves the whole user in the
+// session file.
 class UserDataNotifier : public Notifier<std::optional<UserData>> {
 public:
     explicit UserDataNotifier(std::shared_ptr<UserDataStore> store, QObject *parent = nullptr);
@@ -27,9 +27,10 @@ public:
     // the state at once and the call ends when it is saved; none on success,
     // else why saving failed (the new state stays in memory).
     QCoro::Task<std::optional<QString>> setSelectedShipToParty(QStringList selected);
-    // The settings' "Demo Mode" switch, saved like the ship-to selection so
-    // that it survives a restart.
-    QCoro::Task<std::optional<QString>> setProhibitOrder(bool value);
+    // The settings' "Demo Mode" switch, in memory only: it reaches the session
+    // file with the next save of the whole user (the next ship-to choice), so a
+    // run that ends before that starts again with the value stored before.
+    void setProhibitOrder(bool value);
 
     // The current user's sales organisation, or none.
     [[nodiscard]] std::optional<QString> getVkOrg() const;

@@ -1,5 +1,7 @@
 #include "api/notifier/api_notifier.h"
+#include "api/provider/provider.h"
 #include "api/strategies/demo/demo_strategy.h"
+#include "platform/settings/app_settings.h"
 #include "support/await_task.h"
 #include "support/fake_backend.h"
 #include "support/registered_test.h"
@@ -24,9 +26,13 @@ using kestrio::test::await;
 const DemoStrategy::DemoLogin kFirst{QStringLiteral("qelvo@demo.example"), QStringLiteral("900001")};
 const DemoStrategy::DemoLogin kSecond{QStringLiteral("eorder@demo.example"), QStringLiteral("900002")};
 
+const DemoStrategy::ExampleDocuments kExamples{
+    QStringLiteral("https://docs.example/coa.pdf"), QStringLiteral("https://docs.example/sds.pdf"),
+    QStringLiteral("https://docs.example/iso.pdf"), QStringLiteral("https://docs.example/tds.pdf")};
+
 std::shared_ptr<DemoStrategy> makeDemo(std::chrono::milliseconds delay = 0ms)
 {
-    return std::make_shared<DemoStrategy>(kFirst, kSecond, delay);
+    return std::make_shared<DemoStrategy>(kFirst, kSecond, delay, kExamples);
 }
 
 // A strategy that must never be reached.
@@ -70,7 +76,9 @@ private Q_SLOTS:
     void documentBatch();
     void orderWaitsAndChecksIdentifier();
     void requestWaitsAndSucceeds();
+    void requestIsWrittenToTheDebugConsole();
     void download();
+    void documentsAtTheConfiguredAddresses();
 
     void notifierStartsLiveAndSwitches();
     void demoLoginAndDeliveriesWithoutNetwork();
@@ -241,7 +249,7 @@ void TestDemoStrategy::documents()
     QCOMPARE(bool(d.tds), present.contains(u't'));
     QCOMPARE(bool(d.tdsName), present.contains(u't'));
     if (d.sds) {
-        QVERIFY(d.sds->startsWith(QStringLiteral("https://")));
+        QCOMPARE(*d.sds, kExamples.safetyDataSheet);
         QCOMPARE(*d.sdsName, QStringLiteral("Safety data sheet example"));
     }
 }
@@ -296,6 +304,21 @@ void TestDemoStrategy::requestWaitsAndSucceeds()
     }
 }
 
+void TestDemoStrategy::requestIsWrittenToTheDebugConsole()
+{
+    CartRequest product;
+    product.mat = u"8940"_s;
+    product.materialName = u"Accredited calibration gas"_s;
+    product.SG_UNIQUE = u"6xxxx_1023434_01"_s;
+    product.barcode = u"56914890"_s;
+    product.QTY = 2;
+    const RequestRequest request{{product},      {RequestCustomRequest{u"Argon 6.0, 50 l"_s, 1}},
+                                 u"By Friday"_s, u"2024-01-02"_s,
+                                 u"900002"_s,    u"000010001"_s};
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(u"DemoStrategy - request: "_s + request.toString()));
+    QCOMPARE(await(makeDemo()->request(u"demo.lab@kestrio.example"_s, request)), RequestResult::ok());
+}
+
 void TestDemoStrategy::download()
 {
     FakeBackend server;
@@ -321,6 +344,47 @@ void TestDemoStrategy::download()
         await(demo->downloadPdf(QString(), server.url(QStringLiteral("/gone.pdf")).toString(), target));
     QCOMPARE(missing.errorType, ApiErrorType::unknown);
     QCOMPARE(server.requests().size(), 2);
+}
+
+// The example documents are fetched from the addresses in the settings: the user's file
+// and the environment.
+void TestDemoStrategy::documentsAtTheConfiguredAddresses()
+{
+    FakeBackend server;
+    QVERIFY(server.start());
+    server.setAnswer(u"/examples/sds.pdf"_s, FakeBackend::Answer::json("%PDF sds"));
+    QTemporaryDir dir;
+    const QString userFile = dir.filePath(u"kestrio.conf"_s);
+    {
+        QFile file(userFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[demoDocuments]\ncertificateOfAnalysis=https://docs.test/coa.pdf\n"
+                   "safetyDataSheet="
+                   + server.url(u"/examples/sds.pdf"_s).toString().toUtf8()
+                   + "\nisoCertificate=https://docs.test/iso.pdf\n");
+    }
+    QProcessEnvironment environment;
+    environment.insert(u"KESTRIO_DEMO_TECHNICAL_DATA_SHEET_URL"_s, u"https://env.test/tds.pdf"_s);
+    const auto notifier =
+        makeApiNotifier(AppSettings::load(AppSettings::defaultsPath, userFile, environment));
+    notifier->enableDemoMode();
+
+    const QelvoDocsResult helium = await(notifier->qelvoDocs(u"102532101"_s, u"0"_s, QString()));
+    QVERIFY(helium.success);
+    QCOMPARE(helium.data->sds.value_or(QString()), server.url(u"/examples/sds.pdf"_s).toString());
+    QCOMPARE(helium.data->tds.value_or(QString()), u"https://env.test/tds.pdf"_s);
+    const QelvoDocsResult mixture = await(notifier->qelvoDocs(u"8940"_s, u"6xxxx_1023434_01"_s, QString()));
+    QVERIFY(mixture.success);
+    QCOMPARE(mixture.data->coa.value_or(QString()), u"https://docs.test/coa.pdf"_s);
+    QCOMPARE(mixture.data->sds, helium.data->sds);
+    QCOMPARE(mixture.data->iso.value_or(QString()), u"https://docs.test/iso.pdf"_s);
+
+    const QString target = dir.filePath(u"sds.pdf"_s);
+    const PdfDownloadResult downloaded = await(notifier->downloadPdf(QString(), *helium.data->sds, target));
+    QVERIFY(downloaded.success);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("%PDF sds"));
 }
 
 void TestDemoStrategy::notifierStartsLiveAndSwitches()

@@ -1,4 +1,5 @@
 #include "common/ship_to_lists.h"
+#include "order_history/controller/order_history_actions.h"
 #include "order_history/order_history_fixture.h"
 #include "settings/notifier/settings_notifier.h"
 #include "settings/settings_fixture.h"
@@ -79,6 +80,42 @@ private Q_SLOTS:
         const std::shared_ptr<SettingsNotifier> settings = f.container.read(settingNotifierProvider);
         QCOMPARE(QCoro::waitFor(settings->applyShipToFilter({u"5002"_s})), std::optional<QString>());
 
+        QCOMPARE(cylinders(f.stock->state()), QStringList{u"C-2"_s});
+        QCOMPARE(ids(f.history->state()), QStringList{u"h2"_s});
+    }
+
+    // A choice applied in the settings or on the order-history page filters the
+    // history first, then the stock.
+    void historyFiltersBeforeStock_data()
+    {
+        QTest::addColumn<QString>("appliedOn");
+        QTest::newRow("settings") << u"settings"_s;
+        QTest::newRow("order history") << u"order history"_s;
+    }
+
+    void historyFiltersBeforeStock()
+    {
+        QFETCH(QString, appliedOn);
+        ListsFixture f;
+        f.makeBothLists();
+        // The stock may publish more than once per filter: each list counts once.
+        QStringList filtered;
+        const auto record = [&filtered](const QString &list) {
+            if (!filtered.contains(list))
+                filtered.append(list);
+        };
+        QObject::connect(f.stock.get(), &NotifierBase::changed, [&] { record(u"stock"_s); });
+        QObject::connect(f.history->notifier.get(), &NotifierBase::changed, [&] { record(u"history"_s); });
+
+        if (appliedOn == u"settings"_s) {
+            const std::shared_ptr<SettingsNotifier> settings = f.container.read(settingNotifierProvider);
+            QCOMPARE(QCoro::waitFor(settings->applyShipToFilter({u"5002"_s})), std::optional<QString>());
+        } else {
+            OrderHistoryActions actions(f.container);
+            QCoro::waitFor(actions.applyShipToFilter({u"5002"_s}));
+        }
+
+        QCOMPARE(filtered, (QStringList{u"history"_s, u"stock"_s}));
         QCOMPARE(cylinders(f.stock->state()), QStringList{u"C-2"_s});
         QCOMPARE(ids(f.history->state()), QStringList{u"h2"_s});
     }

@@ -324,7 +324,7 @@ private Q_SLOTS:
         // Without a user nothing happens.
         QCOMPARE(QCoro::waitFor(notifier.setSelectedShipToParty({QStringLiteral("1")})),
                  std::optional<QString>());
-        QCOMPARE(QCoro::waitFor(notifier.setProhibitOrder(true)), std::optional<QString>());
+        notifier.setProhibitOrder(true);
         QVERIFY(!notifier.state());
         QVERIFY(!f.sessionExists());
         QVERIFY(!notifier.getVkOrg());
@@ -342,9 +342,13 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(notifier.setSelectedShipToParty({})), std::optional<QString>());
         QVERIFY(f.sessionText().endsWith(R"("selectedShipToParties":[]})"));
 
-        // The demo switch survives a restart.
-        QCOMPARE(QCoro::waitFor(notifier.setProhibitOrder(true)), std::optional<QString>());
+        // The demo switch is not saved on its own: the file keeps the old value until the
+        // next ship-to choice writes the whole user.
+        notifier.setProhibitOrder(true);
         QVERIFY(notifier.state()->prohibitOrder);
+        QVERIFY(f.sessionText().contains(R"("prohibitOrder":false)"));
+        QCOMPARE(QCoro::waitFor(notifier.setSelectedShipToParty({QStringLiteral("000010001")})),
+                 std::optional<QString>());
         const StoredUserResult stored = QCoro::waitFor(f.repository->getUserData());
         QVERIFY(stored.ok());
         QVERIFY(stored.userData->prohibitOrder);

@@ -45,6 +45,15 @@ void AppSettingsTest::shippedDefaults()
     QCOMPARE(settings.linksUrl.scheme(), u"https"_s);
     QCOMPARE(settings.demo1, (DemoLogin{u"demo@kestrio.example"_s, u"900001"_s, u"Kestrio-Demo-1"_s}));
     QCOMPARE(settings.demo2, (DemoLogin{u"demo.lab@kestrio.example"_s, u"900002"_s, u"Kestrio-Demo-2"_s}));
+    // Placeholders of the example documents, one address per kind.
+    const DemoDocuments &documents = settings.demoDocuments;
+    const QList<QUrl> addresses{documents.certificateOfAnalysis, documents.safetyDataSheet,
+                                documents.isoCertificate, documents.technicalDataSheet};
+    for (const QUrl &address : addresses) {
+        QCOMPARE(address.scheme(), u"https"_s);
+        QVERIFY(address.path().endsWith(u".pdf"_s));
+        QCOMPARE(addresses.count(address), 1);
+    }
     QVERIFY(!settings.allowPlainHttpOnLoopback);
     QVERIFY2(settings.isValid(), qPrintable(settings.problems().join(u"; ")));
 }
@@ -93,6 +102,29 @@ void AppSettingsTest::layers_data()
                                              << QStringList() << u"flag"_s << u"true"_s;
     QTest::newRow("loopback flag from environment")
         << QByteArray() << QStringList({u"KESTRIO_ALLOW_LOOPBACK_HTTP=1"_s}) << u"flag"_s << u"true"_s;
+    QTest::newRow("certificate of analysis from file")
+        << QByteArray("[demoDocuments]\ncertificateOfAnalysis=https://f.example/coa.pdf\n") << QStringList()
+        << u"coa"_s << u"https://f.example/coa.pdf"_s;
+    QTest::newRow("file keeps the other example documents")
+        << QByteArray("[demoDocuments]\ncertificateOfAnalysis=https://f.example/coa.pdf\n") << QStringList()
+        << u"sds"_s << u"https://documents.ostrel.example/demo/safety-data-sheet.pdf"_s;
+    QTest::newRow("technical data sheet from file")
+        << QByteArray("[demoDocuments]\ntechnicalDataSheet=https://f.example/tds.pdf\n") << QStringList()
+        << u"tds"_s << u"https://f.example/tds.pdf"_s;
+    QTest::newRow("certificate of analysis from environment")
+        << QByteArray()
+        << QStringList({u"KESTRIO_DEMO_CERTIFICATE_OF_ANALYSIS_URL=https://e.example/c.pdf"_s}) << u"coa"_s
+        << u"https://e.example/c.pdf"_s;
+    QTest::newRow("safety data sheet from environment")
+        << QByteArray() << QStringList({u"KESTRIO_DEMO_SAFETY_DATA_SHEET_URL=https://e.example/s.pdf"_s})
+        << u"sds"_s << u"https://e.example/s.pdf"_s;
+    QTest::newRow("ISO certificate from environment")
+        << QByteArray() << QStringList({u"KESTRIO_DEMO_ISO_CERTIFICATE_URL=https://e.example/i.pdf"_s})
+        << u"iso"_s << u"https://e.example/i.pdf"_s;
+    QTest::newRow("technical data sheet: environment wins over file")
+        << QByteArray("[demoDocuments]\ntechnicalDataSheet=https://f.example/tds.pdf\n")
+        << QStringList({u"KESTRIO_DEMO_TECHNICAL_DATA_SHEET_URL=https://e.example/t.pdf"_s}) << u"tds"_s
+        << u"https://e.example/t.pdf"_s;
     QTest::newRow("unreadable file line is ignored")
         << QByteArray("garbage without section\n\0\xff", 27) << QStringList() << u"backend"_s
         << u"https://eorder.ostrel.example"_s;
@@ -127,6 +159,14 @@ void AppSettingsTest::layers()
         actual = settings.demo1.email;
     else if (field == u"demo2"_s)
         actual = settings.demo2.email + u' ' + settings.demo2.customerNumber + u' ' + settings.demo2.password;
+    else if (field == u"coa"_s)
+        actual = settings.demoDocuments.certificateOfAnalysis.toString();
+    else if (field == u"sds"_s)
+        actual = settings.demoDocuments.safetyDataSheet.toString();
+    else if (field == u"iso"_s)
+        actual = settings.demoDocuments.isoCertificate.toString();
+    else if (field == u"tds"_s)
+        actual = settings.demoDocuments.technicalDataSheet.toString();
     else if (field == u"flag"_s)
         actual = settings.allowPlainHttpOnLoopback ? u"true"_s : u"false"_s;
     QCOMPARE(actual, expected);

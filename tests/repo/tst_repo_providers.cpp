@@ -1,8 +1,11 @@
 #include "api/provider/provider.h"
+#include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
+#include "login/repository/login_repository.h"
 #include "platform/state/notifier.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "platform/storage/memory_secure_store.h"
 #include "platform/time/clock.h"
 #include "repo/provider/provider.h"
 #include "support/registered_test.h"
@@ -99,6 +102,8 @@ public:
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void repositoriesStartAfreshWithEachSession();
+    void fetchRefusedForMissingSessionData_data();
+    void fetchRefusedForMissingSessionData();
 };
 
 void TestRepoProviders::repositoriesStartAfreshWithEachSession()
@@ -146,6 +151,56 @@ void TestRepoProviders::repositoriesStartAfreshWithEachSession()
     const auto fresh = second->allStream();
     QTRY_COMPARE(fresh->value()->size(), 1);
     QCOMPARE(strategy->deliveryCalls, 2);
+}
+
+// The facade refuses the deliveries both when nobody is logged in (the program's next
+// repository asks right after the log-out) and when the user's organisation has no
+// name: only the logged-in user is told, who would otherwise face an empty stock.
+void TestRepoProviders::fetchRefusedForMissingSessionData_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("nobody logged in") << false << 0;
+    QTest::newRow("logged in, organisation without a name") << true << 1;
+}
+
+void TestRepoProviders::fetchRefusedForMissingSessionData()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(int, notices);
+    auto strategy = std::make_shared<OneCylinderStrategy>();
+    auto store = std::make_shared<MemorySecureStore>();
+    ProviderContainer container;
+    container.overrideWith(apiNotifierProvider, [strategy](ProviderRef &) {
+        return std::make_shared<ApiNotifier>([strategy] { return strategy; },
+                                             [strategy] { return strategy; });
+    });
+    container.overrideWith(loginRepositoryProvider, [store](ProviderRef &ref) {
+        return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), store);
+    });
+    if (loggedIn) {
+        store->setEntry(LoginRepository::didKey, u"did-1"_s);
+        UserData user;
+        user.email = u"anna@example.com"_s;
+        user.customerNumber = u"C1"_s;
+        user.organisation = Organisation{std::nullopt, QList<ShipToParty>()};
+        container.read(userDataNotifierProvider)->setUserData(user);
+    }
+    QList<UserNotification> seen;
+    QObject context;
+    auto subscription =
+        container.read(userNotificationsHandlerProvider)
+            ->userNotificationStream()
+            .subscribe(&context, [&seen](const UserNotification &notice) { seen.append(notice); });
+
+    const auto repository = container.read(productRepositoryProvider);
+    const auto stream = repository->getAllProductsGroupedByMaterialNumberStream({});
+    QTRY_VERIFY(stream->value().has_value());
+    test::runQueued();
+    QCOMPARE(strategy->deliveryCalls, 0);
+    QCOMPARE(seen.size(), notices);
+    if (notices > 0)
+        QCOMPARE(seen.first().errorType, std::optional(UserApiErrorType::network));
 }
 
 KESTRIO_TEST_GUILESS_MAIN(TestRepoProviders)

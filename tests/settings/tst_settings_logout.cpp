@@ -5,6 +5,7 @@
 #include "settings/notifier/settings_notifier.h"
 #include "support/await_task.h"
 #include "support/registered_test.h"
+#include "support/temp_app_folder.h"
 
 #include <QDir>
 #include <QtTest>
@@ -22,6 +23,30 @@ void await(QCoro::Task<> task)
     QCoro::waitFor(std::move(task));
 }
 
+// One run of the program over the session kept in the application folder: its own
+// providers, the real session store on the protected storage all runs share, and the
+// program's start-up decision.
+struct ProgramRun {
+    ProviderContainer container;
+
+    explicit ProgramRun(const std::shared_ptr<MemorySecureStore> &store)
+    {
+        container.overrideWithValue(apiNotifierProvider, makeApiNotifier(AppSettings{}));
+        container.overrideWith(loginRepositoryProvider, [store](ProviderRef &ref) {
+            return std::make_shared<LoginRepository>(ref.read(apiNotifierProvider), store);
+        });
+    }
+
+    // Ends when the start-up decision has taken the stored user.
+    bool start()
+    {
+        const auto appState = container.read(appStateProvider);
+        return QTest::qWaitFor([&] { return appState->state() == AppState::loggedIn; });
+    }
+
+    [[nodiscard]] std::optional<UserData> user() { return container.read(userDataNotifierProvider)->state(); }
+};
+
 } // namespace
 
 class TestSettingsLogout : public QObject {
@@ -34,6 +59,8 @@ private Q_SLOTS:
     void programProviderLogsOut();
     void stateFromUser();
     void prohibitOrderSwitch();
+    void demoModeIsSavedOnlyWithTheNextShipToChoice_data();
+    void demoModeIsSavedOnlyWithTheNextShipToChoice();
     void applyShipToFilterSavesThenAnnounces();
     void stateRecord();
 };
@@ -138,6 +165,46 @@ void TestSettingsLogout::prohibitOrderSwitch()
     QCOMPARE(settings->state()->prohibitOrder, false);
     QTRY_VERIFY(!users->state()->prohibitOrder);
     QCOMPARE(settings->state()->email, u"anna@example.com"_s);
+}
+
+void TestSettingsLogout::demoModeIsSavedOnlyWithTheNextShipToChoice_data()
+{
+    QTest::addColumn<bool>("shipToChoice");
+    QTest::newRow("restart without a ship-to choice: off again") << false;
+    QTest::newRow("ship-to choice before the restart: still on") << true;
+}
+
+void TestSettingsLogout::demoModeIsSavedOnlyWithTheNextShipToChoice()
+{
+    QFETCH(bool, shipToChoice);
+    TempAppFolder app;
+    const auto store = std::make_shared<MemorySecureStore>();
+    store->setEntry(LoginRepository::didKey, u"did-123"_s);
+    QVERIFY(app.write(LoginRepository::sessionFileName, SettingsFixture::sampleUser().toJsonText()));
+
+    {
+        ProgramRun run(store);
+        QVERIFY(run.start());
+        auto settings = run.container.read(settingNotifierProvider);
+        settings->setState(SettingsNotifier::stateFromUser(run.user()));
+        settings->setProhibitOrder(true);
+        QVERIFY(settings->state()->prohibitOrder);
+        QVERIFY(run.user()->prohibitOrder);
+        QCoreApplication::processEvents();
+        QCOMPARE(UserData::fromJsonText(app.read(LoginRepository::sessionFileName))->prohibitOrder, false);
+
+        if (shipToChoice) {
+            QCOMPARE(await(settings->applyShipToFilter({u"5002"_s})), std::optional<QString>());
+            const auto saved = UserData::fromJsonText(app.read(LoginRepository::sessionFileName));
+            QVERIFY(saved->prohibitOrder);
+            QCOMPARE(saved->selectedShipToParties, std::optional(QStringList{u"5002"_s}));
+        }
+    }
+
+    ProgramRun restarted(store);
+    QVERIFY(restarted.start());
+    QCOMPARE(restarted.user()->prohibitOrder, shipToChoice);
+    QCOMPARE(SettingsNotifier::stateFromUser(restarted.user()).prohibitOrder, shipToChoice);
 }
 
 void TestSettingsLogout::applyShipToFilterSavesThenAnnounces()

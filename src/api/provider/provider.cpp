@@ -27,9 +27,17 @@ std::shared_ptr<ApiNotifier> makeApiNotifier(const AppSettings &settings)
     const LiveStrategy::Options live = liveOptions(settings);
     const DemoStrategy::DemoLogin first{settings.demo1.email, settings.demo1.customerNumber};
     const DemoStrategy::DemoLogin second{settings.demo2.email, settings.demo2.customerNumber};
-    return std::make_shared<ApiNotifier>(
-        [live] { return std::make_shared<LiveStrategy>(live); },
-        [first, second] { return std::make_shared<DemoStrategy>(first, second); });
+    const DemoDocuments &configured = settings.demoDocuments;
+    const DemoStrategy::ExampleDocuments documents{
+        configured.certificateOfAnalysis.toString(QUrl::FullyEncoded),
+        configured.safetyDataSheet.toString(QUrl::FullyEncoded),
+        configured.isoCertificate.toString(QUrl::FullyEncoded),
+        configured.technicalDataSheet.toString(QUrl::FullyEncoded)};
+    return std::make_shared<ApiNotifier>([live] { return std::make_shared<LiveStrategy>(live); },
+                                         [first, second, documents] {
+                                             return std::make_shared<DemoStrategy>(
+                                                 first, second, DemoStrategy::defaultAnswerDelay, documents);
+                                         });
 }
 
 const Provider<std::shared_ptr<ApiNotifier>>

@@ -18,16 +18,30 @@ public:
     {
     }
 
+    void filterAgain(First first) override
+    {
+        if (first == First::stock) {
+            filterStock();
+            filterOrderHistory();
+        } else {
+            filterOrderHistory();
+            filterStock();
+        }
+    }
+
+private:
     // A list not made yet filters by the selection when it is made.
-    void filterAgain() override
+    void filterStock()
     {
         if (m_container.exists(stockManagementNotifierProvider))
             m_container.read(stockManagementNotifierProvider)->filter();
+    }
+    void filterOrderHistory()
+    {
         if (m_container.exists(orderHistoryNotifierProvider))
             m_container.read(orderHistoryNotifierProvider)->filter();
     }
 
-private:
     ProviderContainer &m_container;
 };
 

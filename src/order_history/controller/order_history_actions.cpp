@@ -138,7 +138,7 @@ QCoro::Task<> OrderHistoryActions::applyShipToFilter(QStringList selected)
     co_await userData->setSelectedShipToParty(std::move(selected));
     if (!self)
         co_return;
-    self->m_container.read(shipToListsProvider)->filterAgain();
+    self->m_container.read(shipToListsProvider)->filterAgain(ShipToLists::First::orderHistory);
 }
 
 void OrderHistoryActions::tellNetworkError()

@@ -38,6 +38,17 @@ void readDemo(const QSettings &file, const QString &group, DemoLogin &login)
     login.password = text(file, group + u"/password"_s, login.password);
 }
 
+void readDemoDocuments(const QSettings &file, DemoDocuments &documents)
+{
+    const auto read = [&file](const char *key, QUrl &address) {
+        address = url(text(file, u"demoDocuments/"_s + QLatin1StringView(key), address.toString()));
+    };
+    read("certificateOfAnalysis", documents.certificateOfAnalysis);
+    read("safetyDataSheet", documents.safetyDataSheet);
+    read("isoCertificate", documents.isoCertificate);
+    read("technicalDataSheet", documents.technicalDataSheet);
+}
+
 void readFile(const QString &path, AppSettings &settings)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
@@ -53,6 +64,7 @@ void readFile(const QString &path, AppSettings &settings)
     settings.linksUrl = url(text(file, u"links/url"_s, settings.linksUrl.toString()));
     readDemo(file, u"demo1"_s, settings.demo1);
     readDemo(file, u"demo2"_s, settings.demo2);
+    readDemoDocuments(file, settings.demoDocuments);
     const QString flag = text(file, u"testing/allowPlainHttpOnLoopback"_s, QString());
     if (!flag.isEmpty())
         settings.allowPlainHttpOnLoopback = flag == u"true"_s || flag == u"1"_s;
@@ -75,6 +87,13 @@ void readEnvironment(const QProcessEnvironment &environment, AppSettings &settin
     take("KESTRIO_DEMO2_EMAIL", [&](const QString &v) { settings.demo2.email = v; });
     take("KESTRIO_DEMO2_CUSTOMER_NUMBER", [&](const QString &v) { settings.demo2.customerNumber = v; });
     take("KESTRIO_DEMO2_PASSWORD", [&](const QString &v) { settings.demo2.password = v; });
+    DemoDocuments &documents = settings.demoDocuments;
+    take("KESTRIO_DEMO_CERTIFICATE_OF_ANALYSIS_URL",
+         [&](const QString &v) { documents.certificateOfAnalysis = url(v); });
+    take("KESTRIO_DEMO_SAFETY_DATA_SHEET_URL", [&](const QString &v) { documents.safetyDataSheet = url(v); });
+    take("KESTRIO_DEMO_ISO_CERTIFICATE_URL", [&](const QString &v) { documents.isoCertificate = url(v); });
+    take("KESTRIO_DEMO_TECHNICAL_DATA_SHEET_URL",
+         [&](const QString &v) { documents.technicalDataSheet = url(v); });
     take("KESTRIO_ALLOW_LOOPBACK_HTTP",
          [&](const QString &v) { settings.allowPlainHttpOnLoopback = v == u"1"_s || v == u"true"_s; });
 }

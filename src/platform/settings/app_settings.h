@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/demo_documents.h"
 #include "platform/settings/demo_login.h"
 
 #include <QDebug>
@@ -17,6 +18,8 @@ namespace kestrio {
 // 3. the environment: KESTRIO_BACKEND_URL, KESTRIO_CRM_URL,
 //    KESTRIO_CRM_ACCESS_TOKEN, KESTRIO_LINKS_URL,
 //    KESTRIO_DEMO1_EMAIL / _CUSTOMER_NUMBER / _PASSWORD, the same for DEMO2,
+//    KESTRIO_DEMO_CERTIFICATE_OF_ANALYSIS_URL, KESTRIO_DEMO_SAFETY_DATA_SHEET_URL,
+//    KESTRIO_DEMO_ISO_CERTIFICATE_URL, KESTRIO_DEMO_TECHNICAL_DATA_SHEET_URL,
 //    and KESTRIO_ALLOW_LOOPBACK_HTTP=1 (tests only). Empty variables are
 //    ignored.
 // The access token and the demonstration passwords are secrets: the debug
@@ -32,6 +35,7 @@ public:
     QUrl linksUrl;
     DemoLogin demo1;
     DemoLogin demo2;
+    DemoDocuments demoDocuments;
     // Lets plain http reach a loopback host, for tests against local fake
     // servers. Never set by the shipped defaults.
     bool allowPlainHttpOnLoopback = false;

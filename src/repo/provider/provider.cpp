@@ -1,6 +1,7 @@
 #include "repo/provider/provider.h"
 
 #include "api/provider/provider.h"
+#include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "platform/state/provider_ref.h"
 #include "platform/time/system_clock.h"
@@ -45,6 +46,8 @@ const Provider<std::shared_ptr<ProductRepository>>
                 notifications->addErrorWithTaskTypeAndErrorType(message, task, error);
             },
             std::move(timing));
+        repository->setLoggedInCheck(
+            [users = ref.read(userDataNotifierProvider)] { return users->state().has_value(); });
         ref.onDispose([repository] { repository->dispose(); });
         return repository;
     });

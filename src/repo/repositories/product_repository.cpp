@@ -57,7 +57,8 @@ QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
     // Cleared or disposed meanwhile: the answer belongs to a session that is over.
     if (!self || m_disposed || m_update->generation() != generation)
         co_return false;
-    m_noSession = !result.success && result.errorType == ApiErrorType::missingAuthData;
+    m_noSession =
+        !result.success && result.errorType == ApiErrorType::missingAuthData && !(m_loggedIn && m_loggedIn());
     if (!result.success)
         co_return false;
     if (!result.data)

@@ -36,6 +36,8 @@ public:
     using Notify = std::function<void(const QString &message, UserTaskType task, UserApiErrorType error)>;
     // Runs on a worker thread: it must only read the item it is given.
     using Filter = std::function<bool(const FullProduct &)>;
+    // Whether a user is logged in now.
+    using LoggedIn = std::function<bool()>;
 
     ProductRepository(std::shared_ptr<RepositoryApi> api, std::shared_ptr<DocumentsRepository> documents,
                       Notify notify, Timing timing = Timing::products(), QObject *parent = nullptr);
@@ -74,6 +76,10 @@ public:
     void clear();
     // No read fetches after this and the streams deliver nothing more.
     void dispose();
+
+    // Without it a fetch refused for want of a session posts no notice: nobody counts
+    // as logged in.
+    void setLoggedInCheck(LoggedIn loggedIn) { m_loggedIn = std::move(loggedIn); }
 
     [[nodiscard]] bool dataTooOld() const;
     // Posts the network notice, at most once per notice interval.
@@ -156,9 +162,12 @@ private:
     // None: never fetched (counts as too old).
     std::optional<qint64> m_lastUpdate;
     std::optional<qint64> m_lastNetworkError;
-    // The last fetch found no session (after the log-out, the program's next repository
-    // asks before anyone has logged in): that is no connection problem to tell the user.
+    // The last fetch was refused while nobody was logged in (after the log-out, the
+    // program's next repository asks before anyone has): no problem to tell a user.
+    // A logged-in user refused for want of session data (an organisation without a
+    // name) is told, or the stock would stay empty without a word.
     bool m_noSession = false;
+    LoggedIn m_loggedIn;
     std::optional<Replacement> m_replacement;
     // The documentation m_fullProducts were joined with.
     ProductDocumentationList m_joinedWith;

@@ -6,22 +6,11 @@
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
 #include "login/repository/login_repository.h"
-#include "platform/async/start_detached.h"
 
 #include <QDebug>
 #include <QPointer>
 
 namespace kestrio {
-
-namespace {
-
-QCoro::Task<> setUserProhibitOrder(std::shared_ptr<UserDataNotifier> userData, bool value)
-{
-    if (const std::optional<QString> failure = co_await userData->setProhibitOrder(value))
-        qWarning() << "Demo mode not saved:" << *failure;
-}
-
-} // namespace
 
 SettingsNotifier::SettingsNotifier(std::shared_ptr<LoginRepository> loginRepository,
                                    std::shared_ptr<AppStateSwitch> appState,
@@ -90,9 +79,9 @@ void SettingsNotifier::setProhibitOrder(bool value)
 {
     if (state())
         setState(state()->copyWith(std::nullopt, std::nullopt, std::nullopt, value));
-    // The switch does not wait for the user's flag to be stored.
+    // Not saved here: the flag reaches the session file with the next ship-to choice.
     if (m_userData)
-        startDetached(setUserProhibitOrder(m_userData, value), QStringLiteral("Saving the demo mode"));
+        m_userData->setProhibitOrder(value);
 }
 
 QCoro::Task<std::optional<QString>> SettingsNotifier::applyShipToFilter(QStringList selected)

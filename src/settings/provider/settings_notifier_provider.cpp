@@ -33,8 +33,10 @@ const Provider<std::shared_ptr<SettingsNotifier>>
             clearProductsOf(ref.container()), ref.read(userNotificationsHandlerProvider));
         // The lists made for the current log-in, looked up when the selection changes.
         ProviderContainer &container = ref.container();
-        QObject::connect(settings.get(), &SettingsNotifier::shipToFilterApplied, settings.get(),
-                         [&container] { container.read(shipToListsProvider)->filterAgain(); });
+        QObject::connect(
+            settings.get(), &SettingsNotifier::shipToFilterApplied, settings.get(), [&container] {
+                container.read(shipToListsProvider)->filterAgain(ShipToLists::First::orderHistory);
+            });
         return settings;
     });
 

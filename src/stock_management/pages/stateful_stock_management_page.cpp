@@ -47,7 +47,7 @@ QCoro::Task<> applyShipTo(ProviderContainer *container, std::shared_ptr<UserData
                           QStringList selected)
 {
     co_await users->setSelectedShipToParty(std::move(selected));
-    container->read(shipToListsProvider)->filterAgain();
+    container->read(shipToListsProvider)->filterAgain(ShipToLists::First::stock);
 }
 
 } // namespace

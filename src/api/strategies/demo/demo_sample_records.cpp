@@ -23,15 +23,31 @@ constexpr char kDeliveries[] = R"json([
 {"SHIPTO":"000010003","MAT":"8950","MATNAME":"Laboratory line mixture","SG_UNIQUE":"6xxxx_1023434_03","SG_NAME":"LabLine Standard C","BARCODE":"56930068","TESTDATE":"2021-08-03","VALDATE":"2031-08-03","PRODDATE":"2021-08-22","DELDATE":"2021-09-15","DELNUMBER":"80000010","ORDERNUMBER":"C21-405","DIRECTION":true,"CUSTBARCODE":"CB-0010","ORDERITEM":"000030","ORDERDATE":"2021-09-01","CYLSTATUS":"1","INUSE_STATUS":"0","CYLNUM":"554444","VALVE":"DIN 477 Nr. 14","VOLUME":"2 l","CARRIER":"Ar","CUST_ORDER":"CU21-405","CYLNAME":"LabLine 2 l"}
 ])json";
 
-constexpr char kDocuments[] = R"json([
-{"MAT_NUM":"102532101","SG_UNIQUE":"0","COA_NAME":null,"COA":null,"SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":null,"ISO":null,"TDS_NAME":"Technical data sheet example","TDS":"https://documents.ostrel.example/demo/technical-data-sheet.pdf"},
-{"MAT_NUM":"102572101","SG_UNIQUE":"0","COA_NAME":null,"COA":null,"SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":null,"ISO":null,"TDS_NAME":"Technical data sheet example","TDS":"https://documents.ostrel.example/demo/technical-data-sheet.pdf"},
-{"MAT_NUM":"200000001","SG_UNIQUE":"0","COA_NAME":null,"COA":null,"SDS_NAME":null,"SDS":null,"ISO_NAME":null,"ISO":null,"TDS_NAME":null,"TDS":null},
-{"MAT_NUM":"8940","SG_UNIQUE":"6xxxx_1023434_01","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null},
-{"MAT_NUM":"8940","SG_UNIQUE":"6xxxx_1023434_02","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null},
-{"MAT_NUM":"8950","SG_UNIQUE":"6xxxx_1023434_01","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null},
-{"MAT_NUM":"8950","SG_UNIQUE":"6xxxx_1023434_03","COA_NAME":"Certificate of analysis example","COA":"https://documents.ostrel.example/demo/certificate-of-analysis.pdf","SDS_NAME":"Safety data sheet example","SDS":"https://documents.ostrel.example/demo/safety-data-sheet.pdf","ISO_NAME":"ISO certificate example","ISO":"https://documents.ostrel.example/demo/iso-certificate.pdf","TDS_NAME":null,"TDS":null}
-])json";
+// The kinds of document a sample entry has, by their keys.
+enum DocumentKind { coa = 1, sds = 2, iso = 4, tds = 8 };
+
+// A kind the entry does not have is null, name and address alike.
+JsonObject sampleDocuments(const char *material, const char *sgUnique, int kinds, const ExampleDocuments &at)
+{
+    const auto name = [kinds](DocumentKind kind, const char *text) {
+        return (kinds & kind) != 0 ? JsonValue(text) : JsonValue();
+    };
+    const auto address = [kinds](DocumentKind kind, const QString &url) {
+        return (kinds & kind) != 0 ? JsonValue(url) : JsonValue();
+    };
+    return JsonObject{
+        {QStringLiteral("MAT_NUM"), material},
+        {QStringLiteral("SG_UNIQUE"), sgUnique},
+        {QStringLiteral("COA_NAME"), name(coa, "Certificate of analysis example")},
+        {QStringLiteral("COA"), address(coa, at.certificateOfAnalysis)},
+        {QStringLiteral("SDS_NAME"), name(sds, "Safety data sheet example")},
+        {QStringLiteral("SDS"), address(sds, at.safetyDataSheet)},
+        {QStringLiteral("ISO_NAME"), name(iso, "ISO certificate example")},
+        {QStringLiteral("ISO"), address(iso, at.isoCertificate)},
+        {QStringLiteral("TDS_NAME"), name(tds, "Technical data sheet example")},
+        {QStringLiteral("TDS"), address(tds, at.technicalDataSheet)},
+    };
+}
 
 JsonObject shipToParty(const char *name1, const char *houseNumber, const char *postCode, const char *city,
                        const char *shipTo)
@@ -103,9 +119,20 @@ QByteArray deliveriesText()
     return QByteArray(kDeliveries);
 }
 
-QByteArray documentsText()
+QByteArray documentsText(const ExampleDocuments &at)
 {
-    return QByteArray(kDocuments);
+    const int standard = sds | tds;
+    const int special = coa | sds | iso;
+    const JsonArray documents{
+        sampleDocuments("102532101", "0", standard, at),
+        sampleDocuments("102572101", "0", standard, at),
+        sampleDocuments("200000001", "0", 0, at),
+        sampleDocuments("8940", "6xxxx_1023434_01", special, at),
+        sampleDocuments("8940", "6xxxx_1023434_02", special, at),
+        sampleDocuments("8950", "6xxxx_1023434_01", special, at),
+        sampleDocuments("8950", "6xxxx_1023434_03", special, at),
+    };
+    return JsonWriter::write(documents);
 }
 
 QByteArray usersText(const QString &firstEmail, const QString &firstCustomerNumber,

@@ -47,9 +47,18 @@ struct FakeQelvoDocs {
     [[nodiscard]] static FakeQelvoDocs fromMap(const JsonObject &map);
 };
 
+// The web addresses of the four example documents, one of each kind.
+struct ExampleDocuments {
+    QString certificateOfAnalysis;
+    QString safetyDataSheet;
+    QString isoCertificate;
+    QString technicalDataSheet;
+};
+
 // The built-in sample texts, each a JSON array of objects.
 [[nodiscard]] QByteArray deliveriesText();
-[[nodiscard]] QByteArray documentsText();
+// The documents' text, each document present at the address of its kind.
+[[nodiscard]] QByteArray documentsText(const ExampleDocuments &at);
 // The users' text, with the e-mail address and customer number of the two
 // configured demonstration log-ins put in.
 [[nodiscard]] QByteArray usersText(const QString &firstEmail, const QString &firstCustomerNumber,

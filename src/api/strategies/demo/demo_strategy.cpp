@@ -44,20 +44,22 @@ const demo_sample::FakeQelvoDocs *findDocs(const QList<demo_sample::FakeQelvoDoc
 
 } // namespace
 
-DemoStrategy::DemoStrategy(DemoLogin first, DemoLogin second, std::chrono::milliseconds answerDelay)
+DemoStrategy::DemoStrategy(DemoLogin first, DemoLogin second, std::chrono::milliseconds answerDelay,
+                           ExampleDocuments documents)
     : m_answerDelay(answerDelay)
 {
-    initData(first, second);
+    initData(first, second, documents);
 }
 
-void DemoStrategy::initData(const DemoLogin &first, const DemoLogin &second)
+void DemoStrategy::initData(const DemoLogin &first, const DemoLogin &second,
+                            const ExampleDocuments &documents)
 {
     m_deliveries = decodeArray<demo_sample::FakeDelivery>(demo_sample::deliveriesText(),
                                                           &demo_sample::FakeDelivery::fromMap);
     m_users = decodeArray<demo_sample::FakeUser>(
         demo_sample::usersText(first.email, first.customerNumber, second.email, second.customerNumber),
         &demo_sample::userFromMap);
-    m_docs = decodeArray<demo_sample::FakeQelvoDocs>(demo_sample::documentsText(),
+    m_docs = decodeArray<demo_sample::FakeQelvoDocs>(demo_sample::documentsText(documents),
                                                      &demo_sample::FakeQelvoDocs::fromMap);
 }
 
@@ -184,9 +186,8 @@ QCoro::Task<EOrderResult> DemoStrategy::order(QString did, EOrder order)
 QCoro::Task<RequestResult> DemoStrategy::request(QString email, RequestRequest request)
 {
     Q_UNUSED(email)
-    // The request's text holds the customer's own words: the log names only its size.
-    qDebug().noquote() << "DemoStrategy - request:" << request.requests.size() << "products,"
-                       << request.custom_requests.size() << "custom requests";
+    // Sample data and the user's own words only: a request carries no secret.
+    qDebug().noquote().nospace() << "DemoStrategy - request: " << request.toString();
     co_await preciseSleep(m_answerDelay);
     co_return RequestResult::ok();
 }

@@ -20,10 +20,12 @@ public:
         QString customerNumber;
     };
 
+    using ExampleDocuments = demo_sample::ExampleDocuments;
+
     static constexpr std::chrono::milliseconds defaultAnswerDelay{2000};
 
     DemoStrategy(DemoLogin first, DemoLogin second,
-                 std::chrono::milliseconds answerDelay = defaultAnswerDelay);
+                 std::chrono::milliseconds answerDelay = defaultAnswerDelay, ExampleDocuments documents = {});
 
     QCoro::Task<LoginResult> login(QString customerNumber, QString email, QString password) override;
     QCoro::Task<DeliveryResult> deliveries(QString did, std::optional<QString> locale,
@@ -39,7 +41,7 @@ public:
     QCoro::Task<RequestResult> request(QString email, RequestRequest request) override;
 
 private:
-    void initData(const DemoLogin &first, const DemoLogin &second);
+    void initData(const DemoLogin &first, const DemoLogin &second, const ExampleDocuments &documents);
 
     std::chrono::milliseconds m_answerDelay;
     // The only sample data that change: status changes stay until the
