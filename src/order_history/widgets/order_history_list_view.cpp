@@ -132,6 +132,19 @@ bool OrderHistoryListView::isPaintedRowSelected(int row) const
     return model()->index(row, 0).data(OrderHistoryRowsModel::SelectedRole).toBool();
 }
 
+void OrderHistoryListView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedIndex = QPersistentModelIndex();
+    m_pressedPart = Part::none;
+    if (event->button() == Qt::LeftButton) {
+        const QPoint pos = event->position().toPoint();
+        const QModelIndex index = indexAt(pos);
+        m_pressedIndex = index;
+        m_pressedPart = m_delegate->partAt(visualRect(index), index, pos);
+    }
+    VariableHeightListView::mousePressEvent(event);
+}
+
 void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
 {
     VariableHeightListView::mouseReleaseEvent(event);
@@ -140,7 +153,11 @@ void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     const Part part = m_delegate->partAt(visualRect(index), index, pos);
-    if (part == Part::none)
+    // A press that ends on another part, or another row, is no click.
+    const bool pressedHere = index == m_pressedIndex && part == m_pressedPart;
+    m_pressedIndex = QPersistentModelIndex();
+    m_pressedPart = Part::none;
+    if (part == Part::none || !pressedHere)
         return;
     m_delegate->setFocusedPart(part);
     setCurrentIndex(index);

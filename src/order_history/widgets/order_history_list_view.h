@@ -4,6 +4,8 @@
 #include "widgets/foundation/accessibility/painted_rows.h"
 #include "widgets/foundation/variable_height_list_view.h"
 
+#include <QPersistentModelIndex>
+
 namespace kestrio {
 
 // The scrolling order-history list. A click or Enter/Space acts on the part
@@ -35,6 +37,7 @@ Q_SIGNALS:
 
 protected:
     void startMeasuring(int rows) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -45,6 +48,9 @@ private:
     [[nodiscard]] QList<OrderHistoryRowDelegate::Part> partsOf(const QModelIndex &index) const;
 
     OrderHistoryRowDelegate *m_delegate;
+    // Where the left button went down: a click acts only when it comes up on the same part.
+    QPersistentModelIndex m_pressedIndex;
+    OrderHistoryRowDelegate::Part m_pressedPart = OrderHistoryRowDelegate::Part::none;
 };
 
 } // namespace kestrio

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 namespace kestrio {
@@ -25,18 +26,24 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QAbstractItemView { background: transparent; border: none; }"));
     delegate->setFocusPart(0);
-    // A click leaves the keyboard's mark on the part it pressed, before the part acts.
     connect(delegate, &StockRowDelegate::partActivated, this,
             [this](const QModelIndex &index, StockRowPart::Kind kind) {
-                if (index != currentIndex())
+                // A press that ends on another part, or another row, is no click.
+                const bool pressedHere = index == m_pressedIndex && m_pressedKind == kind;
+                m_pressedIndex = QPersistentModelIndex();
+                m_pressedKind.reset();
+                if (!pressedHere)
                     return;
-                const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
-                for (int i = 0; i < parts.size(); ++i) {
-                    if (parts.at(i).kind == kind)
-                        setPart(i);
+                // A click leaves the keyboard's mark on the part it pressed, before the part acts.
+                if (index == currentIndex()) {
+                    const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
+                    for (int i = 0; i < parts.size(); ++i) {
+                        if (parts.at(i).kind == kind)
+                            setPart(i);
+                    }
                 }
+                Q_EMIT partActivated(index, kind);
             });
-    connect(delegate, &StockRowDelegate::partActivated, this, &StockListView::partActivated);
 }
 
 void StockListView::startMeasuring(int rows)
@@ -116,6 +123,21 @@ void StockListView::triggerPaintedRowAction(int row, int action)
 int StockListView::currentPaintedRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void StockListView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedIndex = QPersistentModelIndex();
+    m_pressedKind.reset();
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        const QModelIndex index = indexAt(at);
+        if (index.isValid()) {
+            m_pressedIndex = index;
+            m_pressedKind = m_delegate->partAt(visualRect(index), index, at);
+        }
+    }
+    VariableHeightListView::mousePressEvent(event);
 }
 
 void StockListView::keyPressEvent(QKeyEvent *event)

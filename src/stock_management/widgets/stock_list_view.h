@@ -4,6 +4,10 @@
 #include "widgets/foundation/accessibility/painted_rows.h"
 #include "widgets/foundation/variable_height_list_view.h"
 
+#include <QPersistentModelIndex>
+
+#include <optional>
+
 namespace kestrio {
 
 class StockRowDelegate;
@@ -34,6 +38,7 @@ protected:
     void startMeasuring(int rows) override;
     [[nodiscard]] QModelIndex tappableRowAt(const QPoint &point) const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
@@ -41,6 +46,9 @@ private:
 
     StockRowDelegate *m_delegate;
     int m_part = 0;
+    // Where the left button went down: a click acts only when it comes up on the same part.
+    QPersistentModelIndex m_pressedIndex;
+    std::optional<StockRowPart::Kind> m_pressedKind;
 };
 
 } // namespace kestrio

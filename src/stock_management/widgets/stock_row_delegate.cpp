@@ -159,6 +159,22 @@ void StockRowDelegate::scheduleFrame() const
     });
 }
 
+std::optional<StockRowPart::Kind> StockRowDelegate::partAt(const QRect &rect, const QModelIndex &index,
+                                                          const QPoint &point) const
+{
+    const QList<StockRowPart> all = parts(rect, index);
+    // Buttons first: the row's own part covers them.
+    for (const StockRowPart &part : all) {
+        if (part.kind != StockRowPart::choose && part.rect.contains(point))
+            return part.kind;
+    }
+    for (const StockRowPart &part : all) {
+        if (part.kind == StockRowPart::choose && part.rect.contains(point))
+            return part.kind;
+    }
+    return std::nullopt;
+}
+
 bool StockRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                    const QStyleOptionViewItem &option, const QModelIndex &index)
 {
@@ -166,22 +182,11 @@ bool StockRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        const QPoint at = mouse->position().toPoint();
-        const QList<StockRowPart> all = parts(option.rect, index);
-        // Buttons first: the row's own part covers them.
-        for (const StockRowPart &part : all) {
-            if (part.kind != StockRowPart::choose && part.rect.contains(at)) {
-                Q_EMIT partActivated(index, part.kind);
-                return true;
-            }
-        }
-        for (const StockRowPart &part : all) {
-            if (part.kind == StockRowPart::choose && part.rect.contains(at)) {
-                Q_EMIT partActivated(index, part.kind);
-                return true;
-            }
-        }
-        return false;
+        const std::optional<StockRowPart::Kind> kind = partAt(option.rect, index, mouse->position().toPoint());
+        if (!kind)
+            return false;
+        Q_EMIT partActivated(index, *kind);
+        return true;
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 namespace kestrio {
 
 class StockCardListModel;
@@ -39,6 +41,9 @@ public:
     void startLayout(qsizetype rows) const { m_heights.startLayout(rows); }
 
     [[nodiscard]] QList<StockRowPart> parts(const QRect &rect, const QModelIndex &index) const;
+    // The part a click at the point acts on: a button before the row it lies on.
+    [[nodiscard]] std::optional<StockRowPart::Kind> partAt(const QRect &rect, const QModelIndex &index,
+                                                         const QPoint &point) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
