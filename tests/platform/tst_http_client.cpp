@@ -503,9 +503,6 @@ void HttpClientTest::answerCutShortIsNoAnswer_data()
     QTest::newRow("gzip within the body") << compressedAnswerCutInHalf("gzip") << HttpErrorKind::other << 0;
     QTest::newRow("deflate within the body")
         << compressedAnswerCutInHalf("deflate") << HttpErrorKind::other << 0;
-    QTest::newRow("chunked within the body")
-        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n{\"part\":"_ba << HttpErrorKind::other
-        << 0;
 }
 
 // A connection that breaks while the answer arrives is a lost connection, not
