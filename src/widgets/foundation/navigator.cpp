@@ -53,16 +53,21 @@ AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
     finishTransition();
     QWidget *previous = currentPage();
 
-    // Keys typed during the transition must not reach the page being covered.
-    QWidget *focus = QApplication::focusWidget();
-    if (previous && focus && previous->isAncestorOf(focus)) {
-        focus->clearFocus();
+    // Keys typed during the transition must not reach the page being covered. Its control
+    // gets the focus back when the page is uncovered. The window's own record, so that an
+    // inactive window counts too.
+    if (previous) {
+        QWidget *focus = window()->focusWidget();
+        m_routes.back().focus = focus && previous->isAncestorOf(focus) ? focus : nullptr;
+        if (m_routes.back().focus) {
+            focus->clearFocus();
+        }
     }
 
     page->setParent(this);
     page->setGeometry(rect());
     connect(page, &QObject::destroyed, this, &Navigator::removeDestroyedPage);
-    m_routes.push_back(Route{page, AsyncResult<QVariant>()});
+    m_routes.push_back(Route{page, AsyncResult<QVariant>(), nullptr});
     AsyncResult<QVariant> result = m_routes.back().result;
 
     page->show();
@@ -92,6 +97,12 @@ bool Navigator::pop(const QVariant &result)
         return false;
     }
     finishTransition();
+    popTop(result, focusFreeAbove(depth() - 2));
+    return true;
+}
+
+void Navigator::popTop(const QVariant &result, bool focusBack)
+{
     Route route = m_routes.back();
     m_routes.pop_back();
     QWidget *page = route.page;
@@ -101,6 +112,11 @@ bool Navigator::pop(const QVariant &result)
     if (QWidget *below = currentPage()) {
         below->setGeometry(rect());
         below->show();
+    }
+    // Before the page hides: hidden with the focus in it, it would pass the focus along the
+    // chain, to a control nobody chose.
+    if (focusBack) {
+        giveFocusBack();
     }
     if (page) {
         if (AnimationSettings::enabled() && isVisible()) {
@@ -121,7 +137,6 @@ bool Navigator::pop(const QVariant &result)
     }
     Q_EMIT popped(page);
     route.result.complete(result);
-    return true;
 }
 
 void Navigator::popUntilFirst()
@@ -129,7 +144,9 @@ void Navigator::popUntilFirst()
     if (!canPop()) {
         return;
     }
-    pop();
+    finishTransition();
+    const bool focusBack = focusFreeAbove(0);
+    popTop(QVariant(), false);
     // What lies between the first page and the top went without a transition.
     while (canPop()) {
         Route route = m_routes.back();
@@ -147,6 +164,38 @@ void Navigator::popUntilFirst()
         if (m_moving) {
             m_moving->raise();
         }
+    }
+    if (focusBack) {
+        giveFocusBack();
+    }
+}
+
+bool Navigator::focusFreeAbove(int index) const
+{
+    // A pop takes the focus from nothing else: not from a dialog, nor from another tab.
+    const QWidget *focus = window()->focusWidget();
+    if (focus == nullptr) {
+        return true;
+    }
+    for (int i = index + 1; i < depth(); ++i) {
+        const QWidget *page = pageAt(i);
+        if (page && (page == focus || page->isAncestorOf(focus))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Navigator::giveFocusBack()
+{
+    if (m_routes.empty()) {
+        return;
+    }
+    const Route &route = m_routes.back();
+    QWidget *control = route.focus;
+    if (route.page && control && route.page->isAncestorOf(control) && control->isVisible()
+        && control->isEnabled()) {
+        control->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -13,7 +13,9 @@ class QPropertyAnimation;
 namespace kestrio {
 
 // A stack of pages; the top one is shown. A pushed page slides in from the right while
-// fading in (linear, 200 ms), and slides out the same way when popped.
+// fading in (linear, 200 ms), and slides out the same way when popped. A page uncovered by a
+// pop gets back the control that had the focus when it was covered, unless the focus has
+// gone elsewhere meanwhile.
 class Navigator : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double transitionProgress READ transitionProgress WRITE setTransitionProgress)
@@ -55,9 +57,13 @@ private:
     struct Route {
         QPointer<QWidget> page;
         AsyncResult<QVariant> result;
+        QPointer<QWidget> focus; // its control that had the focus when it was covered
     };
 
     AsyncResult<QVariant> pushRoute(QWidget *page);
+    void popTop(const QVariant &result, bool focusBack);
+    bool focusFreeAbove(int index) const;
+    void giveFocusBack();
     void startTransition(QWidget *page, bool forward);
     void finishTransition();
     void onTransitionFinished();

@@ -6,6 +6,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void pageOnItsWayOutTakesNoInput();
     void coveredPageTakesNoClicksDuringThePush();
     void shadowedCardsFadeWithoutPainterClash();
+    void popGivesFocusBack_data();
+    void popGivesFocusBack();
+    void eachUncoveredPageGetsItsOwnFocus();
 
 private:
     static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
@@ -332,6 +336,158 @@ void TstNavigator::shadowedCardsFadeWithoutPainterClash()
     QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(second->graphicsEffect()) != nullptr);
     nav.repaint();
     QTRY_VERIFY(guard.isNull());
+}
+
+namespace {
+
+// A window with a navigator and, beside it, a field that stands for what lies outside it
+// (the app bar, a dialog, another tab). The first page has two buttons, "b" the focused one.
+struct FocusFixture {
+    QWidget window;
+    QLineEdit *outside = new QLineEdit;
+    QWidget *first = new QWidget;
+    QPushButton *a = new QPushButton(QStringLiteral("a"), first);
+    QPointer<QPushButton> b = new QPushButton(QStringLiteral("b"), first);
+    Navigator *nav = new Navigator(first);
+
+    FocusFixture()
+    {
+        auto *buttons = new QVBoxLayout(first);
+        buttons->addWidget(a);
+        buttons->addWidget(b);
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(outside);
+        column->addWidget(nav, 1);
+        window.resize(400, 300);
+    }
+
+    bool showAndFocusB()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        b->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([this] { return b->hasFocus(); });
+    }
+
+    // A page with a control of its own.
+    static QWidget *pageWithButton(QPushButton **button)
+    {
+        auto *page = new QWidget;
+        *button = new QPushButton(QStringLiteral("cancel"), page);
+        (new QVBoxLayout(page))->addWidget(*button);
+        return page;
+    }
+};
+
+} // namespace
+
+void TstNavigator::popGivesFocusBack_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<QString>("focusAtPop"); // nowhere, popped page, outside
+    QTest::addColumn<QString>("control");    // kept, deleted, disabled
+    QTest::addColumn<bool>("popUntilFirst");
+    QTest::addColumn<QString>("expected"); // b, nothing, outside
+
+    for (const bool animated : {false, true}) {
+        const char *how = animated ? "animated" : "not animated";
+        const auto row = [how](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", how, what);
+        };
+        row("focus nowhere") << animated << u"nowhere"_s << u"kept"_s << false << u"b"_s;
+        row("focus in the popped page") << animated << u"popped page"_s << u"kept"_s << false << u"b"_s;
+        row("to the first page") << animated << u"popped page"_s << u"kept"_s << true << u"b"_s;
+        // A dialog or another tab keeps its focus.
+        row("focus outside") << animated << u"outside"_s << u"kept"_s << false << u"outside"_s;
+        row("focus outside, to the first page")
+            << animated << u"outside"_s << u"kept"_s << true << u"outside"_s;
+        // Nothing else of the page gets it instead: "a" stays unfocused.
+        row("control deleted") << animated << u"nowhere"_s << u"deleted"_s << false << u"nothing"_s;
+        row("control disabled") << animated << u"nowhere"_s << u"disabled"_s << false << u"nothing"_s;
+    }
+}
+
+void TstNavigator::popGivesFocusBack()
+{
+    QFETCH(bool, animated);
+    QFETCH(QString, focusAtPop);
+    QFETCH(QString, control);
+    QFETCH(bool, popUntilFirst);
+    QFETCH(QString, expected);
+    AnimationSettings::setEnabled(animated);
+    FocusFixture f;
+    QVERIFY(f.showAndFocusB());
+
+    QPushButton *cancel = nullptr;
+    QPointer<QWidget> second = FocusFixture::pageWithButton(&cancel);
+    ResultProbe probe, above;
+    watch(f.nav->push(second), &probe);
+    // Keys typed meanwhile do not reach the covered page.
+    QVERIFY(QApplication::focusWidget() == nullptr);
+    QPointer<QWidget> top = second;
+    if (popUntilFirst) {
+        QPushButton *third = nullptr;
+        top = FocusFixture::pageWithButton(&third);
+        watch(f.nav->push(top), &above);
+        cancel = third;
+    }
+    QTRY_VERIFY(!f.first->isVisible());
+
+    if (focusAtPop == u"popped page"_s) {
+        cancel->setFocus(Qt::TabFocusReason);
+    } else if (focusAtPop == u"outside"_s) {
+        f.outside->setFocus(Qt::TabFocusReason);
+    }
+    if (control == u"deleted"_s) {
+        delete f.b;
+    } else if (control == u"disabled"_s) {
+        f.b->setEnabled(false);
+    }
+
+    if (popUntilFirst) {
+        f.nav->popUntilFirst();
+    } else {
+        QVERIFY(f.nav->pop());
+    }
+    const auto check = [&] {
+        if (expected == u"b"_s) {
+            QCOMPARE(QApplication::focusWidget(), f.b.data());
+        } else if (expected == u"outside"_s) {
+            QCOMPARE(QApplication::focusWidget(), f.outside);
+        } else {
+            QVERIFY(QApplication::focusWidget() == nullptr);
+            QVERIFY(f.window.focusWidget() == nullptr);
+        }
+    };
+    // At once: keys typed while the page slides out go to the page below.
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(top.isNull() && second.isNull());
+    check();
+}
+
+// Each page keeps its own: the page in the middle gets back its control, then the first page
+// its own.
+void TstNavigator::eachUncoveredPageGetsItsOwnFocus()
+{
+    FocusFixture f;
+    QVERIFY(f.showAndFocusB());
+    QPushButton *cancel = nullptr;
+    ResultProbe p2, p3;
+    watch(f.nav->push(FocusFixture::pageWithButton(&cancel)), &p2);
+    cancel->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(cancel->hasFocus());
+    watch(f.nav->push(page(u"third"_s)), &p3);
+    QVERIFY(QApplication::focusWidget() == nullptr);
+
+    QVERIFY(f.nav->pop());
+    QCOMPARE(QApplication::focusWidget(), cancel);
+    QVERIFY(f.nav->pop());
+    QCOMPARE(QApplication::focusWidget(), f.b.data());
+    QTRY_VERIFY(p2.done && p3.done);
 }
 
 KESTRIO_TEST_MAIN(TstNavigator)
