@@ -34,6 +34,7 @@
 #include "widgets/foundation/snack_bar_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void titlesKeepTheirBlanksTogether();
     void backButtonFollowsPushesAndPops();
     void backButtonPopsTheCurrentTab();
+    void backButtonFromTheKeyboardGivesTheFocusBack();
     void retappingCurrentTabReturnsToFirstPage();
     void tapClearsEveryTime();
     void tabsByKeyboard_data();
@@ -316,6 +318,33 @@ void TestTabsNavigation::backButtonPopsTheCurrentTab()
     qobject_cast<QAbstractButton *>(tabs->leading())->click();
     QCOMPARE(tabs->navigatorAt(0)->depth(), 1);
     QTRY_VERIFY(!tabs->leading());
+}
+
+// Return on the back button leaves the keyboard where it was on the page the pop
+// uncovers, not nowhere with the button gone.
+void TestTabsNavigation::backButtonFromTheKeyboardGivesTheFocusBack()
+{
+    auto *tabs = new MainTabNavigation(plainItems(), nullptr);
+    Frame frame(tabs);
+    QApplication::setActiveWindow(&frame.window);
+    QVERIFY(QTest::qWaitForWindowActive(&frame.window));
+    auto *list = new QLineEdit;
+    auto *first = new QWidget;
+    (new QVBoxLayout(first))->addWidget(list);
+    tabs->navigatorAt(0)->push(first);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    tabs->navigatorAt(0)->push(page(u"product"_s));
+    QTRY_VERIFY(tabs->leading());
+    auto *button = qobject_cast<QAbstractButton *>(tabs->leading());
+    QVERIFY(button);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+
+    QTest::keyClick(button, Qt::Key_Space);
+
+    QCOMPARE(tabs->navigatorAt(0)->currentPage(), first);
+    QTRY_VERIFY(list->hasFocus());
 }
 
 void TestTabsNavigation::retappingCurrentTabReturnsToFirstPage()

@@ -261,7 +261,11 @@ void MainTabNavigation::updateLeading()
     }
     auto *button = new BackButton;
     // Pops the tab that is current when pressed.
-    connect(button, &QAbstractButton::clicked, this, [this] {
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        // Pressed from the keyboard, the button lets go of the focus so that the pop hands
+        // it back to the page it uncovers.
+        if (button->hasFocus())
+            button->clearFocus();
         if (Navigator *current = currentNavigator())
             current->pop();
     });
