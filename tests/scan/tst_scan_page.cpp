@@ -193,6 +193,7 @@ private Q_SLOTS:
     void previewConvertsOffTheUiThreadAndSkipsStaleFrames();
     void keyboardReachesEveryControl();
     void fieldKeepsTheKeyboardAfterReturn();
+    void fieldHasTheKeyboardBackAfterTheProductPage();
 };
 
 void TestScanPage::listModelMovesRowsInPlace()
@@ -558,6 +559,28 @@ void TestScanPage::fieldKeepsTheKeyboardAfterReturn()
     QTRY_VERIFY(!s.page->isBusy());
     QTRY_VERIFY(field->hasFocus());
     QCOMPARE(field->text(), kAcetylene);
+}
+
+// In the narrow layout a code read opens the product page; closing it puts the keys back
+// into the field for the next code.
+void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
+{
+    Screen s(480);
+    QApplication::setActiveWindow(&s.window);
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    InputField *field = s.layout()->barcodeField();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    for (const QChar c : kHelium)
+        QTest::keyClick(s.window.windowHandle(), c.toLatin1());
+    QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    QTRY_VERIFY(!s.page->isBusy());
+
+    s.navigator->pop();
+
+    QTRY_COMPARE(s.navigator->depth(), 1);
+    QTRY_VERIFY(field->hasFocus());
 }
 
 KESTRIO_TEST_MAIN(TestScanPage)

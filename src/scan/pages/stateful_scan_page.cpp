@@ -132,6 +132,7 @@ QCoro::Task<> StatefulScanPage::handleBarcode(QString code, bool entered)
         entry = co_await history->addScannedItemForBarcodeIfNotLatest(code, entered);
     if (!self)
         co_return;
+    bool known = false;
     if (entry) {
         m_selectedCode = entry->barcode;
         m_pendingInfoCode = code;
@@ -140,12 +141,16 @@ QCoro::Task<> StatefulScanPage::handleBarcode(QString code, bool entered)
         for (const FullProduct &product : std::as_const(m_products)) {
             if (product.barCode() == code || product.cylinderNumber() == code) {
                 m_pendingInfoCode.clear();
-                maybeShowInfoPage(code);
+                known = true;
                 break;
             }
         }
     }
+    // The cover lifts before the product page covers the field, so that the field has the
+    // keys back when that page closes.
     setBusy(false);
+    if (known)
+        maybeShowInfoPage(code);
 }
 
 void StatefulScanPage::onClearButtonPressed()
