@@ -571,9 +571,12 @@ void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
     InputField *field = s.layout()->barcodeField();
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
-    for (const QChar c : kHelium)
-        QTest::keyClick(s.window.windowHandle(), c.toLatin1());
-    QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
+    const auto read = [&s](const QString &code) {
+        for (const QChar c : code)
+            QTest::keyClick(s.window.windowHandle(), c.toLatin1());
+        QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
+    };
+    read(kHelium);
     QTRY_COMPARE(s.navigator->depth(), 2);
     QTRY_VERIFY(!s.page->isBusy());
 
@@ -581,6 +584,10 @@ void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
 
     QTRY_COMPARE(s.navigator->depth(), 1);
     QTRY_VERIFY(field->hasFocus());
+    // The next code replaces the one shown.
+    read(kAcetylene);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    QCOMPARE(field->text(), kAcetylene);
 }
 
 KESTRIO_TEST_MAIN(TestScanPage)

@@ -18,6 +18,7 @@
 #include "widgets/foundation/page_layout/page_layout.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QVBoxLayout>
 
 namespace kestrio {
@@ -41,6 +42,7 @@ StatefulScanPage::StatefulScanPage(ProviderContainer &container, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
+    m_page->barcodeField()->installEventFilter(this);
 
     listenToDeliveries(container.watch(
         productRepositoryProvider, this,
@@ -263,6 +265,16 @@ void StatefulScanPage::setBusy(bool busy)
     // code shown rather than adding to it.
     if (InputField *field = m_page->barcodeField(); !busy && field->hasFocus())
         field->selectAll();
+}
+
+bool StatefulScanPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The keys given back to the field (a closed product page or scanner, the busy cover
+    // lifting) replace the code shown, as Tab does; a click still places the cursor.
+    if (watched == m_page->barcodeField() && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason)
+        m_page->barcodeField()->selectAll();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatefulScanPage::render()
