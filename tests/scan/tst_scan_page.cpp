@@ -159,6 +159,24 @@ struct Screen {
         QTest::keyClick(field, Qt::Key_Return);
     }
 
+    // The window active and the keyboard in the field, as a handheld reader finds it.
+    bool focusField()
+    {
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        layout()->barcodeField()->setFocus();
+        return QTest::qWaitFor([this] { return layout()->barcodeField()->hasFocus(); });
+    }
+
+    // Types the code and Return into whatever has the keyboard, as a handheld reader does.
+    void read(const QString &code)
+    {
+        for (const QChar c : code)
+            QTest::keyClick(window.windowHandle(), c.toLatin1());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    }
+
     QStringList rowCodes() const
     {
         QStringList result;
@@ -537,24 +555,16 @@ void TestScanPage::keyboardReachesEveryControl()
 void TestScanPage::fieldKeepsTheKeyboardAfterReturn()
 {
     Screen s(1300);
-    QApplication::setActiveWindow(&s.window);
-    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    QVERIFY(s.focusField());
     InputField *field = s.layout()->barcodeField();
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    const auto read = [&s](const QString &code) {
-        for (const QChar c : code)
-            QTest::keyClick(s.window.windowHandle(), c.toLatin1());
-        QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
-    };
 
-    read(kHelium);
+    s.read(kHelium);
     QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
     QTRY_VERIFY(!s.page->isBusy());
     QTRY_VERIFY(field->hasFocus());
     QCOMPARE(field->text(), kHelium);
 
-    read(kAcetylene);
+    s.read(kAcetylene);
     QTRY_COMPARE(s.rowCodes(), (QStringList{kAcetylene, kHelium}));
     QTRY_VERIFY(!s.page->isBusy());
     QTRY_VERIFY(field->hasFocus());
@@ -566,17 +576,9 @@ void TestScanPage::fieldKeepsTheKeyboardAfterReturn()
 void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
 {
     Screen s(480);
-    QApplication::setActiveWindow(&s.window);
-    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    QVERIFY(s.focusField());
     InputField *field = s.layout()->barcodeField();
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    const auto read = [&s](const QString &code) {
-        for (const QChar c : code)
-            QTest::keyClick(s.window.windowHandle(), c.toLatin1());
-        QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
-    };
-    read(kHelium);
+    s.read(kHelium);
     QTRY_COMPARE(s.navigator->depth(), 2);
     QTRY_VERIFY(!s.page->isBusy());
 
@@ -585,7 +587,7 @@ void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
     QTRY_COMPARE(s.navigator->depth(), 1);
     QTRY_VERIFY(field->hasFocus());
     // The next code replaces the one shown.
-    read(kAcetylene);
+    s.read(kAcetylene);
     QTRY_COMPARE(s.navigator->depth(), 2);
     QCOMPARE(field->text(), kAcetylene);
 }
