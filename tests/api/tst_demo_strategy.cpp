@@ -323,7 +323,7 @@ void TestDemoStrategy::download()
 {
     FakeBackend server;
     QVERIFY(server.start());
-    server.setAnswer(QStringLiteral("/doc.pdf"), FakeBackend::Answer::json("%PDF demo"));
+    server.setAnswer(QStringLiteral("/doc.pdf"), FakeBackend::Answer::json("%PDF-1.4 demo\n%%EOF\n"));
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("doc.pdf"));
     auto demo = makeDemo();
@@ -334,7 +334,7 @@ void TestDemoStrategy::download()
     QCOMPARE(*ok.data, target);
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("%PDF demo"));
+    QCOMPARE(file.readAll(), QByteArray("%PDF-1.4 demo\n%%EOF\n"));
 
     const PdfDownloadResult backendRef =
         await(demo->downloadPdf(QString(), QStringLiteral("coa-file"), target));
@@ -352,7 +352,7 @@ void TestDemoStrategy::documentsAtTheConfiguredAddresses()
 {
     FakeBackend server;
     QVERIFY(server.start());
-    server.setAnswer(u"/examples/sds.pdf"_s, FakeBackend::Answer::json("%PDF sds"));
+    server.setAnswer(u"/examples/sds.pdf"_s, FakeBackend::Answer::json("%PDF-1.4 sds\n%%EOF\n"));
     QTemporaryDir dir;
     const QString userFile = dir.filePath(u"kestrio.conf"_s);
     {
@@ -384,7 +384,7 @@ void TestDemoStrategy::documentsAtTheConfiguredAddresses()
     QVERIFY(downloaded.success);
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("%PDF sds"));
+    QCOMPARE(file.readAll(), QByteArray("%PDF-1.4 sds\n%%EOF\n"));
 }
 
 void TestDemoStrategy::notifierStartsLiveAndSwitches()

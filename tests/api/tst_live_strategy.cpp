@@ -152,6 +152,8 @@ private Q_SLOTS:
     void directDownload();
     void directDownloadFailures_data();
     void directDownloadFailures();
+    void directDownloadSavesOnlyAWholePdf_data();
+    void directDownloadSavesOnlyAWholePdf();
 
     void documentFileNames_data();
     void documentFileNames();
@@ -544,14 +546,14 @@ void TestLiveStrategy::documentThroughBackend()
 {
     m_backend->setAnswer(path(FakeBackend::documentPath),
                          FakeBackend::Answer::json(
-                             R"({"material":[{"data":"JVBERi0xLjQgdGVzdA=="},{"data":"eA=="}],"other":1})"));
+                             R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})"));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sub/doc.pdf"));
     const PdfDownloadResult result =
         await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("docs/coa"), target));
     QVERIFY(result.success);
     QCOMPARE(*result.data, target);
-    QCOMPARE(readFile(target), QByteArray("%PDF-1.4 test"));
+    QCOMPARE(readFile(target), QByteArray("%PDF-1.4 test\n%%EOF\n"));
 }
 
 void TestLiveStrategy::documentFailures_data()
@@ -566,6 +568,8 @@ void TestLiveStrategy::documentFailures_data()
     QTest::newRow("invalid base64") << QByteArray(R"({"material":[{"data":"@@@"}]})");
     QTest::newRow("non-ASCII base64") << QByteArray(R"({"material":[{"data":"eA\u20ac="}]})");
     QTest::newRow("empty content") << QByteArray(R"({"material":[{"data":""}]})");
+    QTest::newRow("a page, not a PDF") << QByteArray(R"({"material":[{"data":"PGh0bWw+"}]})");
+    QTest::newRow("a PDF without its end") << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgeA=="}]})");
     QTest::newRow("not an object") << QByteArray(R"([1])");
     QTest::newRow("no body") << QByteArray();
 }
@@ -586,13 +590,13 @@ void TestLiveStrategy::documentFailures()
 
 void TestLiveStrategy::directDownload()
 {
-    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), FakeBackend::Answer::json("%PDF direct", 200));
+    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), FakeBackend::Answer::json("%PDF-1.7 direct\n%%EOF", 200));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sheet.pdf"));
     const QString reference = m_backend->url(QStringLiteral("/files/sheet.pdf")).toString();
     const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("secret-did"), reference, target));
     QVERIFY(result.success);
-    QCOMPARE(readFile(target), QByteArray("%PDF direct"));
+    QCOMPARE(readFile(target), QByteArray("%PDF-1.7 direct\n%%EOF"));
     QCOMPARE(m_backend->requests().size(), 1);
     const FakeBackend::ReceivedRequest sent = m_backend->lastRequest();
     QCOMPARE(sent.method, QByteArray("GET"));
@@ -631,6 +635,50 @@ void TestLiveStrategy::directDownloadFailures()
     QCOMPARE(result.errorType, ApiErrorType::unknown);
     QCOMPARE(readFile(target), QByteArray("earlier"));
     QCOMPARE(m_backend->requests().size(), requests);
+}
+
+// A body that broke off, or a page of the server's answered with 200, is no document: the
+// download fails and leaves no file behind.
+void TestLiveStrategy::directDownloadSavesOnlyAWholePdf_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("saved");
+    const QByteArray start = "%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n";
+    QTest::newRow("whole") << QByteArray("application/pdf") << start + "trailer\n%%EOF\n" << true;
+    QTest::newRow("end within the last 1024 bytes")
+        << QByteArray("application/pdf") << start + "%%EOF" + QByteArray(1019, '\n') << true;
+    QTest::newRow("without its end") << QByteArray("application/pdf") << start + "2 0 obj << /Len" << false;
+    QTest::newRow("end further back than 1024 bytes")
+        << QByteArray("application/pdf") << start + "%%EOF" + QByteArray(1020, '\n') << false;
+    QTest::newRow("an HTML page") << QByteArray("text/html")
+                                  << QByteArray("<!DOCTYPE html><html><body>Sign in</body></html>") << false;
+    QTest::newRow("not at the start") << QByteArray("application/pdf") << " " + start + "%%EOF" << false;
+}
+
+void TestLiveStrategy::directDownloadSavesOnlyAWholePdf()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, saved);
+    FakeBackend::Answer answer = FakeBackend::Answer::json(body, 200);
+    answer.contentType = contentType;
+    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), answer);
+    const QString folder = m_dir->filePath(QStringLiteral("documents"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath(QStringLiteral("sheet.pdf"));
+    LiveStrategy live(options());
+    const QString reference = m_backend->url(QStringLiteral("/files/sheet.pdf")).toString();
+    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), reference, target));
+    QCOMPARE(result.success, saved);
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (saved) {
+        QCOMPARE(left, QStringList{QStringLiteral("sheet.pdf")});
+        QCOMPARE(readFile(target), body);
+    } else {
+        QCOMPARE(result.errorType, ApiErrorType::unknown);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
 }
 
 void TestLiveStrategy::documentFileNames_data()

@@ -20,8 +20,8 @@ const char kQelvodocsAnswer[] =
 const char kQelvodocsBatchAnswer[] =
     R"({"documents":[{"MATNUM":"102532101","SG_UNIQUE":"0","COA_NAME":"Certificate","COA":"coa-file",)"
     R"("SDS_NAME":"Safety","SDS":"sds-file"}]})";
-// "%PDF-1.4 test" in base64.
-const char kDocumentAnswer[] = R"({"material":[{"data":"JVBERi0xLjQgdGVzdA=="}]})";
+// "%PDF-1.4 test\n%%EOF\n" in base64.
+const char kDocumentAnswer[] = R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}]})";
 
 } // namespace
 

@@ -87,8 +87,16 @@ bool DocumentFile::isInFolder(const QString &path)
     return !documents.isEmpty() && parent == documents;
 }
 
+bool DocumentFile::isWholePdf(const QByteArray &bytes)
+{
+    constexpr qsizetype endWithin = 1024;
+    return bytes.startsWith("%PDF-") && bytes.right(endWithin).contains("%%EOF");
+}
+
 std::optional<QString> DocumentFile::write(const QString &path, const QByteArray &bytes)
 {
+    if (!isWholePdf(bytes))
+        return QStringLiteral("the document is not a whole PDF file");
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return QStringLiteral("cannot create the folder of the document");

@@ -30,8 +30,14 @@ public:
     // Whether the path names a file directly inside the documents folder.
     [[nodiscard]] static bool isInFolder(const QString &path);
 
+    // Whether the bytes are a whole PDF file: they begin with "%PDF-" and end with "%%EOF"
+    // within their last 1024 bytes, where PDF readers look for it. An answer that broke off
+    // while it was arriving, or a page of the server's, is not.
+    [[nodiscard]] static bool isWholePdf(const QByteArray &bytes);
+
     // Writes the bytes as the file's whole new content; a failure leaves an
-    // earlier file untouched. Answers the failure's text, or none.
+    // earlier file untouched. Only a whole PDF is written. Answers the failure's
+    // text, or none.
     [[nodiscard]] static std::optional<QString> write(const QString &path, const QByteArray &bytes);
 };
 
