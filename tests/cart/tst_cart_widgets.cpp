@@ -39,6 +39,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <memory>
 
 using namespace kestrio;
 
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void longCountKeepsTheSideColumnNarrow();
     void outcomeDialogAnswersReturn_data();
     void outcomeDialogAnswersReturn();
+    void outcomeDialogButtons_data();
+    void outcomeDialogButtons();
     void commentCommitsOnDoneAndFocusLoss();
     void addressText();
     void addressDropDownDrawsBoldShipTo();
@@ -313,6 +316,60 @@ void TestCartWidgets::outcomeDialogAnswersReturn()
     QTest::keyClick(host.windowHandle(), Qt::Key_Return);
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first(), QVariant(true));
+}
+
+void TestCartWidgets::outcomeDialogButtons_data()
+{
+    const QColor primary = QColor::fromRgba(0xFF013C88);
+    const QColor white(Qt::white);
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("success: OK") << true << QStringLiteral("cartOutcomeOk") << primary << white;
+    QTest::newRow("failure: RETRY") << false << QStringLiteral("cartOutcomeRetry") << primary << white;
+    QTest::newRow("failure: CANCEL") << false << QStringLiteral("cartOutcomeCancel") << white << primary;
+}
+
+// Each button spans the dialog: OK and RETRY filled in the primary colour, CANCEL white inside
+// with the outlined button's own label colour; every label reads on its fill.
+void TestCartWidgets::outcomeDialogButtons()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, name);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, text);
+    std::unique_ptr<CartOutcomeDialog> dialog(
+        success ? CartOutcomeDialog::success(CartType::normal)
+                : CartOutcomeDialog::failure({false, QStringLiteral("Address not set")}));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *button = dialog->findChild<DefaultButton *>(name);
+    QVERIFY(button);
+    // Full width: the dialog's content is 300 wide.
+    QCOMPARE(button->width(), 300);
+    QCOMPARE(button->backgroundColor(), fill);
+    QCOMPARE(button->foregroundColor(), text);
+
+    button->clearFocus();
+    const QImage image = button->grab().toImage();
+    const int middle = button->height() / 2;
+    QCOMPARE(image.pixelColor(12, middle), fill);
+    QCOMPARE(image.pixelColor(button->width() - 13, middle), fill);
+    // The label: pixels in nearly its colour, which a fill in that colour would swallow.
+    const auto apart = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    const QRect inside = image.rect().adjusted(12, 12, -12, -12);
+    int labelPixels = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (apart(image.pixelColor(x, y), text) < 60)
+                ++labelPixels;
+        }
+    }
+    QVERIFY2(labelPixels > 30 && labelPixels < inside.width() * inside.height() / 4,
+             qPrintable(QString::number(labelPixels)));
 }
 
 void TestCartWidgets::commentCommitsOnDoneAndFocusLoss()

@@ -129,7 +129,7 @@ void StatelessConfirmPage::rebuildParts()
         confirm->setEnabled(false);
     bottom->addWidget(confirm);
     bottom->addSpacing(8);
-    // Outlined on the page's background; only the label takes the body-text colour.
+    // Outlined, white inside; only the label takes the body-text colour.
     auto *back = new DefaultButton({.foregroundColor = t.textTheme.bodyLarge.color,
                                     .onPressed = values.onBack,
                                     .label = S::cart_confirm_back_button(),

@@ -85,14 +85,11 @@ CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const
         column->addWidget(label);
     }
     column->addSpacing(kBigSpace);
-    const Theme &t = currentTheme();
-    const auto button = [this, &t](const QString &label, bool outlined, const QVariant &answer) {
-        auto *b =
-            new DefaultButton({.backgroundColor = t.colorScheme.primary,
-                               .foregroundColor = outlined ? t.colorScheme.primary : t.colorScheme.onPrimary,
-                               .label = label,
-                               .outlined = outlined},
-                              this);
+    // CANCEL takes no colours: an outlined button paints the fill it is given under its label.
+    const QColor primary = currentTheme().colorScheme.primary;
+    const auto button = [this, primary](const QString &label, bool outlined, const QVariant &answer) {
+        auto *b = new DefaultButton(
+            {.backgroundColor = outlined ? QColor() : primary, .label = label, .outlined = outlined}, this);
         b->setOnPressed([this, answer] { ModalOverlay::dismissFrom(this, answer); });
         b->setAccessibleName(label);
         return b;

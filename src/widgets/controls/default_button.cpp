@@ -17,25 +17,6 @@ namespace {
 constexpr int kMinWidth = 56;
 constexpr int kMinHeight = 28;
 
-// The least contrast at which a large label still reads on its fill.
-constexpr double kReadableContrast = 3.0;
-
-double relativeLuminance(const QColor &color)
-{
-    const auto linear = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace
 
 DefaultButton::DefaultButton(const DefaultButtonParams &params, QWidget *parent)
@@ -62,15 +43,13 @@ void DefaultButton::setLabel(const QString &label)
 
 QColor DefaultButton::backgroundColor() const
 {
-    // An outlined button is white inside. A fill given to it counts only where its label
-    // reads on it: the dialogs give it the colour of its label.
+    // Disabled, an outlined button drops a given fill for white, as the filled form drops its
+    // colour for grey.
     if (m_params.outlined) {
-        const QColor white = currentTheme().colorScheme.background;
-        const QColor given = m_params.backgroundColor;
-        if (!isEnabled() || !given.isValid() || contrast(given, foregroundColor()) < kReadableContrast) {
-            return white;
+        if (!isEnabled() || !m_params.backgroundColor.isValid()) {
+            return currentTheme().colorScheme.background;
         }
-        return given;
+        return m_params.backgroundColor;
     }
     if (!isEnabled()) {
         return QColor::fromRgba(0x1F000000);

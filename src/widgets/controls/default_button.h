@@ -8,8 +8,7 @@
 namespace kestrio {
 
 struct DefaultButtonParams {
-    // Invalid: the primary colour (filled) or white (outlined). An outlined button leaves
-    // out a fill its label would not read on.
+    // Invalid: the primary colour (filled) or the scheme's background, white (outlined).
     QColor backgroundColor{};
     // Invalid: white on primary (filled) or the primary colour (outlined).
     QColor foregroundColor{};
