@@ -128,13 +128,14 @@ void HttpExchange::onData()
         }
     }
     // A piece is at most the hand-over size packed: unpacking it here holds
-    // this thread up about as long as writing it out.
-    QByteArray unpacked;
-    if (m_fileDecoder && !m_fileDecoder->write(chunk, unpacked)) {
+    // this thread up about as long as writing it out. The pieces share one
+    // buffer, so that each does not take (and fault in) fresh pages.
+    m_unpackedPiece.resize(0);
+    if (m_fileDecoder && !m_fileDecoder->write(chunk, m_unpackedPiece)) {
         abortWith(Abort::damagedBody);
         return;
     }
-    const QByteArray &content = m_fileDecoder ? unpacked : chunk;
+    const QByteArray &content = m_fileDecoder ? m_unpackedPiece : chunk;
     if (m_file->write(content) != content.size())
         abortWith(Abort::writeFailed);
 }

@@ -84,6 +84,7 @@ private:
     QByteArray m_data;
     // A file's body is unpacked as it arrives.
     std::optional<ContentDecoder> m_fileDecoder;
+    QByteArray m_unpackedPiece;
     // Set once the collected body has been unpacked: its unpacked bytes when
     // it was whole.
     std::optional<ContentDecoder::Verdict> m_unpackVerdict;
