@@ -25,8 +25,8 @@ QByteArray decoderText(qsizetype size)
     return text;
 }
 
-// The four bytes at that distance from the end, read as a little-endian
-// number, with one added: a gzip trailer's check sum or length made wrong.
+// The byte at that distance from the end changed: a stream's check sum or
+// length made wrong.
 QByteArray withWrongTrailerWord(QByteArray packed, qsizetype fromEnd)
 {
     packed[packed.size() - fromEnd] = char(packed[packed.size() - fromEnd] + 1);
