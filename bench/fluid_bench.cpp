@@ -41,6 +41,7 @@
 
 #include <malloc.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <ctime>
@@ -393,15 +394,34 @@ void registerKeyToPaint()
     }
 }
 
-// Answers every backend call: the deliveries with the body it was given,
-// the documents with none. Runs on its own thread, so that writing the large
-// answer does not count as the program's work.
+// The body packed as a server packs it for Content-Encoding gzip.
+QByteArray gzipped(const QByteArray &plain)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+// Answers every backend call: the deliveries with the body it was given
+// (gzipped, when asked to, with its Content-Encoding), the documents with
+// none. Runs on its own thread, so that writing the large answer does not
+// count as the program's work.
 class LoopbackBackend : public QAbstractHttpServer {
 public:
-    explicit LoopbackBackend(QByteArray deliveries)
-        : m_deliveries(std::move(deliveries))
+    LoopbackBackend(const QByteArray &deliveries, bool gzip)
+        : m_deliveries(gzip ? gzipped(deliveries) : deliveries)
+        , m_gzip(gzip)
     {
     }
+    [[nodiscard]] qsizetype deliveriesBytes() const { return m_deliveries.size(); }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
@@ -411,6 +431,8 @@ protected:
         QHttpServerResponder responder = makeResponder(request, socket);
         responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
         responder.writeHeader("Content-Type", "application/json");
+        if (isDeliveries && m_gzip)
+            responder.writeHeader("Content-Encoding", "gzip");
         responder.writeHeader("Content-Length", QByteArray::number(body.size()));
         responder.writeBody(body);
         return true;
@@ -419,6 +441,7 @@ protected:
 
 private:
     QByteArray m_deliveries;
+    bool m_gzip;
 };
 
 class FixedIdentifier : public AccessIdentifierSource {
@@ -429,12 +452,14 @@ public:
 // From the page asking for the stock (the deliveries request) to the stock
 // page painted with its items, then half a second more for what follows
 // (documents, the join). ui_stall_ms: the UI thread's longest lateness in
-// that time; rss_per_item_bytes: resident memory grown per item.
-void BM_FetchToPage(benchmark::State &state)
+// that time; rss_per_item_bytes: resident memory grown per item. With gzip
+// the server packs the deliveries answer and the client unpacks it.
+void fetchToPage(benchmark::State &state, bool gzip)
 {
     const int count = int(state.range(0));
     QThread serverThread;
-    auto *server = new LoopbackBackend(bench::DeliveryDataGenerator::body(count));
+    auto *server = new LoopbackBackend(bench::DeliveryDataGenerator::body(count), gzip);
+    const double answerBytes = double(server->deliveriesBytes());
     server->moveToThread(&serverThread);
     serverThread.start();
     quint16 port = 0;
@@ -503,10 +528,27 @@ void BM_FetchToPage(benchmark::State &state)
     state.counters["ui_stall_ms"] = stall;
     state.counters["rss_per_item_bytes"] = rss / double(count);
     state.counters["heap_per_item_bytes"] = heap / double(count);
+    state.counters["answer_bytes"] = answerBytes;
+}
+
+void BM_FetchToPage(benchmark::State &state)
+{
+    fetchToPage(state, false);
+}
+
+void BM_FetchToPageGzip(benchmark::State &state)
+{
+    fetchToPage(state, true);
 }
 
 BENCHMARK(BM_FetchToPage)
     ->Name("FetchToPage")
+    ->Arg(kItems)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchToPageGzip)
+    ->Name("FetchToPageGzip")
     ->Arg(kItems)
     ->UseManualTime()
     ->Iterations(1)

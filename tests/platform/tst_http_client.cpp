@@ -2,6 +2,7 @@
 #include "platform/http/one_shot_body.h"
 #include "support/hang_up_server.h"
 #include "support/local_http_server.h"
+#include "support/packed_body.h"
 #include "support/registered_test.h"
 
 #include <QCoroTask>
@@ -106,6 +107,53 @@ QByteArray compressedAnswerCutInHalf(const QByteArray &encoding)
            + body.left(body.size() / 2);
 }
 
+// How a raw answer marks the end of its body.
+enum class BodyFraming {
+    length,          // a Content-Length of the bytes sent
+    chunked,         // chunks and the last chunk
+    chunkedUnended,  // chunks, and the connection closes before the last chunk
+    connectionClose, // no length: the connection closing ends the body
+};
+
+// A raw HTTP/1.1 answer: the status line's rest ("200 OK"), the header lines
+// (each ending in CRLF) and the body, framed that way.
+QByteArray framedAnswer(const QByteArray &status, const QByteArray &headers, const QByteArray &body,
+                        BodyFraming framing)
+{
+    QByteArray answer = "HTTP/1.1 " + status + "\r\n" + headers;
+    switch (framing) {
+    case BodyFraming::length:
+        return answer + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    case BodyFraming::connectionClose:
+        return answer + "Connection: close\r\n\r\n" + body;
+    case BodyFraming::chunked:
+    case BodyFraming::chunkedUnended:
+        answer += "Transfer-Encoding: chunked\r\n\r\n";
+        for (qsizetype at = 0; at < body.size(); at += 4000) {
+            const QByteArray chunk = body.mid(at, 4000);
+            answer += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        if (framing == BodyFraming::chunked)
+            answer += "0\r\n\r\n";
+        return answer;
+    }
+    return answer;
+}
+
+// Letters that pack to about two thirds of their size.
+QByteArray answerText(qsizetype size)
+{
+    QByteArray text(size, Qt::Uninitialized);
+    quint32 state = 88675123u;
+    for (qsizetype at = 0; at < size; ++at) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text[at] = char('a' + state % 26);
+    }
+    return text;
+}
+
 } // namespace
 
 class HttpClientTest : public QObject {
@@ -139,10 +187,21 @@ private Q_SLOTS:
     void answerCutShortIsNoAnswer();
     void chunkedAnswerIgnoresItsContentLength_data();
     void chunkedAnswerIgnoresItsContentLength();
+    void packedAnswerGivesThePlainBody_data();
+    void packedAnswerGivesThePlainBody();
+    void packedStreamCutShortIsNoAnswer_data();
+    void packedStreamCutShortIsNoAnswer();
+    void damagedPackedAnswerIsUnusable_data();
+    void damagedPackedAnswerIsUnusable();
+    void codingNotAskedForIsRefused_data();
+    void codingNotAskedForIsRefused();
+    void bodylessAnswersHaveNothingToUnpack_data();
+    void bodylessAnswersHaveNothingToUnpack();
     void interceptorsRunInOrder();
     void rejectingInterceptorStopsTheRequest();
     void cancelAllEndsWithCancel();
     void destroyingTheClientEndsWithCancel();
+    void downloadWritesTheWholeFile_data();
     void downloadWritesTheWholeFile();
     void failedDownloadLeavesNoFile_data();
     void failedDownloadLeavesNoFile();
@@ -283,6 +342,7 @@ void HttpClientTest::sendsMethodBodyHeadersAndQuery()
     QCOMPARE(QUrlQuery(seen.url).queryItemValue(u"q"_s, QUrl::FullyDecoded), u"a b&c"_s);
     QCOMPARE(seen.body, QByteArray(R"({"k":"v"})"));
     QCOMPARE(seen.header("X-Custom"), QByteArray("value"));
+    QCOMPARE(seen.header("Accept-Encoding"), QByteArray("gzip, deflate"));
     QCOMPARE(seen.header("Content-Type"), QByteArray("application/json"));
     QVERIFY(!seen.hasHeader("secure"));
     QVERIFY(!seen.hasHeader("Cookie"));
@@ -553,6 +613,239 @@ void HttpClientTest::chunkedAnswerIgnoresItsContentLength()
     QCOMPARE(server.requests().size(), 1);
 }
 
+void HttpClientTest::packedAnswerGivesThePlainBody_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<BodyFraming>("framing");
+    QTest::addColumn<QByteArray>("plain");
+    const QByteArray text = answerText(40000);
+    const QByteArray gzip = packedBody(text, Packing::gzip);
+    const QByteArray zlib = packedBody(text, Packing::zlib);
+    QTest::newRow("plain") << "200 OK"_ba << QByteArray() << text << BodyFraming::length << text;
+    QTest::newRow("gzip, length") << "200 OK"_ba
+                                  << "gzip"_ba << gzip << BodyFraming::length << text;
+    QTest::newRow("gzip, chunked") << "200 OK"_ba
+                                   << "gzip"_ba << gzip << BodyFraming::chunked << text;
+    QTest::newRow("gzip, until closed") << "200 OK"_ba
+                                        << "gzip"_ba << gzip << BodyFraming::connectionClose << text;
+    QTest::newRow("deflate, length") << "200 OK"_ba
+                                     << "deflate"_ba << zlib << BodyFraming::length << text;
+    QTest::newRow("deflate, chunked") << "200 OK"_ba
+                                      << "deflate"_ba << zlib << BodyFraming::chunked << text;
+    QTest::newRow("bare deflate") << "200 OK"_ba
+                                  << "deflate"_ba << packedBody(text, Packing::rawDeflate)
+                                  << BodyFraming::length << text;
+    QTest::newRow("x-gzip") << "201 Created"_ba
+                            << "x-gzip"_ba << gzip << BodyFraming::length << text;
+    QTest::newRow("deflate, then gzip")
+        << "200 OK"_ba
+        << "deflate, gzip"_ba << packedBody(zlib, Packing::gzip) << BodyFraming::chunked << text;
+    const QByteArray large = answerText(3 * 1024 * 1024);
+    QTest::newRow("gzip, 3 MiB, length")
+        << "200 OK"_ba
+        << "gzip"_ba << packedBody(large, Packing::gzip) << BodyFraming::length << large;
+    // The error mapping reads the backend's message.
+    const QByteArray message = R"({"error":"no such customer"})"_ba;
+    QTest::newRow("refusal, gzip") << "404 Not Found"_ba
+                                   << "gzip"_ba << packedBody(message, Packing::gzip) << BodyFraming::length
+                                   << message;
+    QTest::newRow("refusal, deflate, chunked")
+        << "500 Oops"_ba
+        << "deflate"_ba << packedBody(message, Packing::zlib) << BodyFraming::chunked << message;
+}
+
+// Qt leaves a body in the codings the request named as it came; the client
+// hands it out unpacked, the same bytes as a plain answer.
+void HttpClientTest::packedAnswerGivesThePlainBody()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
+    QFETCH(BodyFraming, framing);
+    QFETCH(QByteArray, plain);
+    HangUpServer server;
+    QVERIFY(server.start());
+    const QByteArray headers =
+        "Content-Type: application/json\r\n"
+        + (encoding.isEmpty() ? QByteArray() : QByteArray("Content-Encoding: " + encoding + "\r\n"));
+    server.setAnswer(framedAnswer(status, headers, body, framing));
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/deliveries"_s)));
+    const int code = status.left(3).toInt();
+    if (code < 300) {
+        QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+        QCOMPARE(result.response().statusCode, code);
+        QVERIFY(result.response().data == plain);
+    } else {
+        QVERIFY(!result.isOk());
+        QCOMPARE(result.error().kind, HttpErrorKind::badResponse);
+        QCOMPARE(result.error().statusCode(), code);
+        QCOMPARE(result.error().response->data, plain);
+    }
+}
+
+void HttpClientTest::packedStreamCutShortIsNoAnswer_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<BodyFraming>("framing");
+    const QByteArray text = answerText(40000);
+    struct Cut {
+        const char *name;
+        QByteArray encoding;
+        QByteArray body;
+    };
+    const QByteArray gzip = packedBody(text, Packing::gzip);
+    const QByteArray zlib = packedBody(text, Packing::zlib);
+    const Cut cuts[] = {
+        {"gzip cut inside its header", "gzip", gzip.left(5)},
+        {"gzip cut in its deflate data", "gzip", gzip.left(gzip.size() / 2)},
+        {"gzip cut inside its trailer", "gzip", gzip.left(gzip.size() - 4)},
+        {"deflate cut inside its head", "deflate", zlib.left(1)},
+        {"deflate cut in its deflate data", "deflate", zlib.left(zlib.size() / 2)},
+        {"deflate cut inside its check sum", "deflate", zlib.left(zlib.size() - 2)},
+    };
+    const std::pair<const char *, BodyFraming> framings[] = {
+        {"length of the bytes sent", BodyFraming::length},
+        {"chunked, last chunk sent", BodyFraming::chunked},
+        {"chunked, connection closes", BodyFraming::chunkedUnended},
+        {"until closed", BodyFraming::connectionClose},
+    };
+    for (const Cut &cut : cuts) {
+        for (const auto &[framingName, framing] : framings)
+            QTest::addRow("%s, %s", cut.name, framingName) << cut.encoding << cut.body << framing;
+    }
+}
+
+// However the body was framed, a packed stream that stops before its end is a
+// lost connection, as a body shorter than its Content-Length is.
+void HttpClientTest::packedStreamCutShortIsNoAnswer()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
+    QFETCH(BodyFraming, framing);
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(framedAnswer("200 OK", "Content-Encoding: " + encoding + "\r\n", body, framing));
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/deliveries"_s)));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QVERIFY(!result.error().response);
+    if (framing != BodyFraming::chunkedUnended) // Qt may report the close itself
+        QVERIFY2(result.error().message.contains(u"closed within the body"_s),
+                 qPrintable(result.error().message));
+}
+
+void HttpClientTest::damagedPackedAnswerIsUnusable_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<BodyFraming>("framing");
+    const QByteArray gzip = packedBody(answerText(40000), Packing::gzip);
+    QTest::newRow("bytes after the gzip stream") << "gzip"_ba << gzip + "trailing"_ba << BodyFraming::length;
+    QTest::newRow("bytes after the gzip stream, chunked")
+        << "gzip"_ba << gzip + "trailing"_ba << BodyFraming::chunked;
+    QTest::newRow("bytes after the deflate stream")
+        << "deflate"_ba << packedBody("{}", Packing::zlib) + "{}"_ba << BodyFraming::connectionClose;
+    QByteArray wrongSum = gzip;
+    wrongSum[wrongSum.size() - 8] = char(wrongSum[wrongSum.size() - 8] ^ 1);
+    QTest::newRow("gzip with a wrong check sum") << "gzip"_ba << wrongSum << BodyFraming::length;
+    QTest::newRow("plain JSON said to be gzip") << "gzip"_ba
+                                                << R"({"id":42})"_ba << BodyFraming::length;
+}
+
+// The server answered, but with a body that cannot be read: an unusable
+// answer, which keeps the response without the packed bytes.
+void HttpClientTest::damagedPackedAnswerIsUnusable()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
+    QFETCH(BodyFraming, framing);
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(framedAnswer("200 OK", "Content-Encoding: " + encoding + "\r\n", body, framing));
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/deliveries"_s)));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QCOMPARE(result.error().statusCode(), 200);
+    QVERIFY(result.error().response->data.isEmpty());
+    QVERIFY2(result.error().message.contains(u"cannot be unpacked"_s), qPrintable(result.error().message));
+}
+
+void HttpClientTest::codingNotAskedForIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("download");
+    QTest::newRow("br") << "br"_ba << 200 << false;
+    QTest::newRow("zstd") << "zstd"_ba << 201 << false;
+    QTest::newRow("compress") << "compress"_ba << 200 << false;
+    QTest::newRow("gzip, then br") << "gzip, br"_ba << 200 << false;
+    QTest::newRow("br, refusal") << "br"_ba << 500 << false;
+    QTest::newRow("br, download") << "br"_ba << 200 << true;
+}
+
+// Neither handed out packed for parsing nor saved to a file: the answer is
+// unusable (a refusal keeps its status, without the body).
+void HttpClientTest::codingNotAskedForIsRefused()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(int, status);
+    QFETCH(bool, download);
+    m_server->setHandler([encoding, status](const LocalHttpServer::Request &) {
+        LocalHttpServer::Reply reply;
+        reply.status = status;
+        reply.headers = {{"Content-Type", "application/pdf"}, {"Content-Encoding", encoding}};
+        reply.body = answerText(300000);
+        return reply;
+    });
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"doc.pdf"_s);
+    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
+    const RequestOptions options(u"GET"_s, u"/doc"_s);
+    const HttpResult result =
+        QCoro::waitFor(download ? client.download(options, {}, path) : client.request(options));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, status < 300 ? HttpErrorKind::other : HttpErrorKind::badResponse);
+    if (result.error().response) {
+        QCOMPARE(result.error().statusCode(), status);
+        QVERIFY(result.error().response->data.isEmpty());
+    }
+    QVERIFY(download || result.error().response);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void HttpClientTest::bodylessAnswersHaveNothingToUnpack_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("status");
+    QTest::newRow("HEAD, br") << u"HEAD"_s << "HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\n"_ba << 200;
+    QTest::newRow("204, br") << u"POST"_s << "HTTP/1.1 204 No Content\r\nContent-Encoding: br\r\n\r\n"_ba
+                             << 204;
+}
+
+// Nothing came that could be packed, whatever the headers say.
+void HttpClientTest::bodylessAnswersHaveNothingToUnpack()
+{
+    QFETCH(QString, method);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, status);
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(answer);
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(method, u"/status"_s)));
+    QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+    QCOMPARE(result.response().statusCode, status);
+    QVERIFY(result.response().data.isEmpty());
+}
+
 void HttpClientTest::interceptorsRunInOrder()
 {
     HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
@@ -617,12 +910,31 @@ void HttpClientTest::destroyingTheClientEndsWithCancel()
     QCOMPARE(outcome->error().kind, HttpErrorKind::cancel);
 }
 
+void HttpClientTest::downloadWritesTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<Packing>("packing");
+    QTest::newRow("plain") << QByteArray() << Packing::gzip;
+    QTest::newRow("gzip") << "gzip"_ba << Packing::gzip;
+    QTest::newRow("deflate") << "deflate"_ba << Packing::zlib;
+}
+
+// A packed document is written unpacked, in the pieces it arrives in.
 void HttpClientTest::downloadWritesTheWholeFile()
 {
-    QByteArray body;
-    for (int i = 0; i < 200000; ++i)
-        body.append(char('a' + i % 26));
-    m_server->respondWith(200, body, "application/pdf");
+    QFETCH(QByteArray, encoding);
+    QFETCH(Packing, packing);
+    const QByteArray body = "%PDF-1.4\n" + answerText(1024 * 1024);
+    m_server->setHandler([body, encoding, packing](const LocalHttpServer::Request &) {
+        LocalHttpServer::Reply reply;
+        reply.headers = {{"Content-Type", "application/pdf"}};
+        reply.body = body;
+        if (!encoding.isEmpty()) {
+            reply.headers.append(std::pair<QByteArray, QByteArray>("Content-Encoding", encoding));
+            reply.body = packedBody(body, packing);
+        }
+        return reply;
+    });
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"doc.pdf"_s);
@@ -635,9 +947,10 @@ void HttpClientTest::downloadWritesTheWholeFile()
     const HttpResult result =
         QCoro::waitFor(client.download(RequestOptions(u"POST"_s, u"/doc"_s), "{}", path));
     QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+    QVERIFY(result.response().data.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), body);
+    QVERIFY(file.readAll() == body);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"doc.pdf"_s}));
 }
 
@@ -649,6 +962,9 @@ void HttpClientTest::failedDownloadLeavesNoFile_data()
     QTest::newRow("cancelled") << u"cancel"_s;
     QTest::newRow("connection closes within the body") << u"closed"_s;
     QTest::newRow("connection closes within a gzip body") << u"closed gzip"_s;
+    QTest::newRow("gzip stream cut, its length whole") << u"closed gzip stream"_s;
+    QTest::newRow("bytes after the gzip stream") << u"closed gzip trailing"_s;
+    QTest::newRow("gzip stream damaged halfway") << u"closed gzip damaged"_s;
 }
 
 void HttpClientTest::failedDownloadLeavesNoFile()
@@ -670,9 +986,20 @@ void HttpClientTest::failedDownloadLeavesNoFile()
     } else if (failure.startsWith(u"closed"_s)) {
         HangUpServer closing;
         QVERIFY(closing.start());
-        closing.setAnswer(failure == u"closed gzip"_s
-                              ? compressedAnswerCutInHalf("gzip")
-                              : "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning"_ba);
+        const QByteArray gzip = packedBody("%PDF-1.4\n" + answerText(600000), Packing::gzip);
+        QByteArray damaged = gzip;
+        damaged[damaged.size() / 2] = char(~damaged[damaged.size() / 2]);
+        const QByteArray head = "200 OK", headers = "Content-Encoding: gzip\r\n";
+        if (failure == u"closed gzip"_s)
+            closing.setAnswer(compressedAnswerCutInHalf("gzip"));
+        else if (failure == u"closed gzip stream"_s)
+            closing.setAnswer(framedAnswer(head, headers, gzip.left(gzip.size() - 4), BodyFraming::length));
+        else if (failure == u"closed gzip trailing"_s)
+            closing.setAnswer(framedAnswer(head, headers, gzip + "garbage", BodyFraming::length));
+        else if (failure == u"closed gzip damaged"_s)
+            closing.setAnswer(framedAnswer(head, headers, damaged, BodyFraming::chunked));
+        else
+            closing.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning"_ba);
         outcome = QCoro::waitFor(
             client.download(RequestOptions(u"GET"_s, closing.url(u"/doc"_s).toString()), {}, path));
     } else {

@@ -111,11 +111,12 @@ QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     if (!options.contentType.isEmpty())
         request.setRawHeader("Content-Type", options.contentType.toUtf8());
-    // Left alone, Qt asks for a compressed answer and unpacks it, and then the
-    // Content-Length (of the packed bytes) can no longer tell an answer cut
-    // short from a whole one. Asked for by name, the body stays as it came.
+    // Left alone, Qt asks for compressed answers and unpacks them itself, and
+    // hands out a half-sent packed body as a whole one. Named by the request,
+    // the codings are left alone: the body reaches the exchange as it came,
+    // and the exchange unpacks it and checks each stream's end.
     if (!request.hasRawHeader("Accept-Encoding"))
-        request.setRawHeader("Accept-Encoding", "identity");
+        request.setRawHeader("Accept-Encoding", "gzip, deflate");
 
     m_running.removeAll(nullptr);
     QNetworkReply *reply = nullptr;

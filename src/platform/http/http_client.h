@@ -28,6 +28,12 @@ class HttpExchange;
 // request cannot tell connecting from waiting, so it stays under the connect
 // time-out until the answer begins.
 //
+// Answers are asked for packed in gzip or deflate and handed out unpacked.
+// A packed stream that stops before its end is a lost connection (no
+// response), however its body was framed; a body that cannot be unpacked, or
+// one packed in a coding that was not asked for, is an unusable answer (kind
+// other, the response without its body). Packed bytes are never handed out.
+//
 // A request that its options do not make repeatable reaches the server at
 // most once: when the connection drops before the answer, it fails (kind
 // other, no response) instead of being sent again by the transport. A
@@ -56,9 +62,9 @@ public:
     [[nodiscard]] RequestOptions resolveOptions(RequestOptions options) const;
 
     [[nodiscard]] QCoro::Task<HttpResult> request(RequestOptions options, QByteArray body = QByteArray());
-    // Writes an accepted body to filePath through QSaveFile: the file is
-    // replaced whole on success and left untouched on any failure. The
-    // response's data stays empty on success.
+    // Writes an accepted body, unpacked, to filePath through QSaveFile: the
+    // file is replaced whole on success and left untouched on any failure.
+    // The response's data stays empty on success.
     [[nodiscard]] QCoro::Task<HttpResult> download(RequestOptions options, QByteArray body, QString filePath);
 
     // Ends every running request with kind cancel.

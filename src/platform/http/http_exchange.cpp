@@ -3,12 +3,27 @@
 #include "platform/http/http_redaction.h"
 #include "platform/memory/fault_in_later.h"
 
+#include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QNetworkReply>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 
 namespace kestrio {
+
+namespace {
+
+// A collected body after a worker unpacked it.
+struct Unpacked {
+    QByteArray data;
+    ContentDecoder::Verdict verdict = ContentDecoder::Verdict::whole;
+    QString error;
+};
+
+} // namespace
 
 HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
     : m_reply(reply)
@@ -98,13 +113,30 @@ void HttpExchange::onData()
     const QByteArray chunk = m_reply->readAll();
     m_bodySize += chunk.size();
     if (!m_file) {
+        // Packed bytes never reach the file: a coding that cannot be undone
+        // ends the download before anything is written.
+        if (!refusedCoding().isEmpty()) {
+            abortWith(Abort::refusedEncoding);
+            return;
+        }
+        if (const QByteArrayList packedIn = codings(); !packedIn.isEmpty())
+            m_fileDecoder.emplace(packedIn);
         m_file = std::make_unique<QSaveFile>(m_filePath);
         if (!m_file->open(QIODevice::WriteOnly)) {
             abortWith(Abort::writeFailed);
             return;
         }
     }
-    if (m_file->write(chunk) != chunk.size())
+    // A piece is at most the hand-over size packed: unpacking it here holds
+    // this thread up about as long as writing it out. The pieces share one
+    // buffer, so that each does not take (and fault in) fresh pages.
+    m_unpackedPiece.resize(0);
+    if (m_fileDecoder && !m_fileDecoder->write(chunk, m_unpackedPiece)) {
+        abortWith(Abort::damagedBody);
+        return;
+    }
+    const QByteArray &content = m_fileDecoder ? m_unpackedPiece : chunk;
+    if (m_file->write(content) != content.size())
         abortWith(Abort::writeFailed);
 }
 
@@ -165,8 +197,10 @@ std::optional<qint64> HttpExchange::announcedLength() const
 {
     if (!m_reply)
         return std::nullopt;
-    // A chunked body ends with its last chunk, which Qt checks; a Content-Length
-    // beside it counts for nothing.
+    // A chunked body ends with its last chunk, and a Content-Length beside it
+    // counts for nothing. Qt 6.4 does not always hold a chunked body to its last
+    // chunk (it can finish one whose connection closed within it without an
+    // error); a packed body's own end tells that, a plain one's nothing does.
     if (m_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
         return std::nullopt;
     bool known = false;
@@ -179,22 +213,60 @@ std::optional<qint64> HttpExchange::announcedLength() const
 bool HttpExchange::isCutShort() const
 {
     // Qt 6.4 may end a reply without an error when the connection closes
-    // within a body whose length was announced; the length tells. The body is
-    // never unpacked here (the client asks for it as it is), so the length
-    // counts what arrived, whatever its Content-Encoding.
-    if (!m_reply || m_options.method == u"HEAD")
-        return false;
-    const int status = statusCode();
-    if (status == 204 || status == 304)
+    // within a body whose length was announced; the length tells. Qt hands the
+    // body over as it came (the client names the codings it accepts, so Qt
+    // leaves unpacking to it), and the length counts those bytes, packed or not.
+    if (!hasBody())
         return false;
     const std::optional<qint64> announced = announcedLength();
     return announced && m_bodySize < *announced;
 }
 
+bool HttpExchange::hasBody() const
+{
+    if (!m_reply || m_options.method == u"HEAD")
+        return false;
+    const int status = statusCode();
+    return status != 204 && status != 304;
+}
+
+QByteArrayList HttpExchange::codings() const
+{
+    if (!hasBody())
+        return QByteArrayList();
+    return ContentDecoder::codings(m_reply->rawHeader("Content-Encoding"));
+}
+
+QByteArray HttpExchange::refusedCoding() const
+{
+    for (const QByteArray &coding : codings()) {
+        if (!ContentDecoder::undoes(coding))
+            return coding;
+    }
+    return QByteArray();
+}
+
+QString HttpExchange::refusalOfCoding() const
+{
+    return failureAfterStatus(u"the body is packed in " % QString::fromLatin1(refusedCoding())
+                              % u", which was not asked for");
+}
+
+QString HttpExchange::failureAfterStatus(const QString &what) const
+{
+    return what % u" after status " % QString::number(statusCode()) % u": "
+           % HttpRedaction::url(m_options.url());
+}
+
 Response HttpExchange::makeResponse() const
 {
     Response response;
-    response.data = m_data;
+    // Packed bytes are never handed out: a body that was not unpacked whole
+    // is left out.
+    if (m_unpackVerdict)
+        response.data = m_unpacked;
+    else if (codings().isEmpty())
+        response.data = m_data;
     response.requestOptions = m_options;
     if (m_reply) {
         response.statusCode = statusCode();
@@ -261,6 +333,15 @@ void HttpExchange::onFinished()
                          u"cannot write the file: " % (m_file ? m_file->errorString() : QString()),
                          hasResponse));
         return;
+    case Abort::refusedEncoding:
+        finish(makeError(HttpErrorKind::other, refusalOfCoding(), hasResponse));
+        return;
+    case Abort::damagedBody:
+        finish(makeError(
+            HttpErrorKind::other,
+            failureAfterStatus(u"the body cannot be unpacked (" % m_fileDecoder->errorString() % u')'),
+            hasResponse));
+        return;
     case Abort::none:
         break;
     }
@@ -274,7 +355,19 @@ void HttpExchange::onFinished()
             makeError(kind, QString::fromLatin1(name ? name : "UnknownNetworkError") % u": " % where, false));
         return;
     }
+    // A collected body is unpacked once it is complete, off this thread: an
+    // error answer's too, since the error mapping may read it.
+    const QByteArrayList packedIn = codings();
+    const bool collected = m_filePath.isEmpty() || !m_base.accepts(status);
+    const bool undoable = refusedCoding().isEmpty();
+    const bool toUnpack =
+        collected && !packedIn.isEmpty() && undoable && !m_data.isEmpty() && !m_unpackVerdict;
     if (!m_base.accepts(status)) {
+        if (toUnpack) {
+            unpackBody(packedIn);
+            return;
+        }
+        // One that cannot be unpacked whole goes without its body.
         finish(makeError(HttpErrorKind::badResponse, u"status " % QString::number(status) % u": " % where,
                          true));
         return;
@@ -305,6 +398,36 @@ void HttpExchange::onFinished()
                          false));
         return;
     }
+    // An answer packed in a coding that was not asked for cannot be read; the
+    // server did answer, so the response stays, without its body.
+    if (!undoable) {
+        finish(makeError(HttpErrorKind::other, refusalOfCoding(), true));
+        return;
+    }
+    if (toUnpack) {
+        unpackBody(packedIn);
+        return;
+    }
+    const ContentDecoder::Verdict verdict = m_unpackVerdict ? *m_unpackVerdict
+                                            : m_fileDecoder ? m_fileDecoder->verdict()
+                                                            : ContentDecoder::Verdict::whole;
+    // A packed stream that stops before its end (and its check) lost the rest
+    // of the body, however the body was framed: as a length cut short above.
+    if (verdict == ContentDecoder::Verdict::cutShort) {
+        finish(makeError(
+            HttpErrorKind::other,
+            failureAfterStatus(u"the connection closed within the body (its "
+                               % QString::fromLatin1(m_reply->rawHeader("Content-Encoding").trimmed())
+                               % u" stream stops before its end)"),
+            false));
+        return;
+    }
+    if (verdict == ContentDecoder::Verdict::damaged) {
+        const QString error = m_unpackVerdict ? m_unpackError : m_fileDecoder->errorString();
+        finish(makeError(HttpErrorKind::other,
+                         failureAfterStatus(u"the body cannot be unpacked (" % error % u')'), true));
+        return;
+    }
     if (!m_filePath.isEmpty()) {
         if (!m_file) {
             m_file = std::make_unique<QSaveFile>(m_filePath);
@@ -320,6 +443,41 @@ void HttpExchange::onFinished()
         }
     }
     finish(makeResponse());
+}
+
+void HttpExchange::unpackBody(const QByteArrayList &packedIn)
+{
+    auto promise = std::make_shared<QPromise<Unpacked>>();
+    // A child: an exchange destroyed meanwhile takes the watcher, and with it
+    // the continuation, along.
+    auto *watcher = new QFutureWatcher<Unpacked>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (isDone()) // cancelled meanwhile
+            return;
+        Unpacked unpacked = watcher->future().takeResult();
+        m_unpackVerdict = unpacked.verdict;
+        m_unpacked = std::move(unpacked.data);
+        m_unpackError = std::move(unpacked.error);
+        m_data = QByteArray();
+        onFinished();
+    });
+    promise->start();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, packedIn, packed = m_data] {
+        Unpacked unpacked;
+        ContentDecoder decoder(packedIn);
+        decoder.write(packed, unpacked.data);
+        unpacked.verdict = decoder.verdict();
+        unpacked.error = decoder.errorString();
+        if (unpacked.verdict != ContentDecoder::Verdict::whole)
+            unpacked.data = QByteArray();
+        // Grown by doubling: what it holds beyond its size would stay with the
+        // answer for as long as the answer is kept.
+        unpacked.data.squeeze();
+        promise->addResult(std::move(unpacked));
+        promise->finish();
+    });
 }
 
 void HttpExchange::finish(HttpResult result)

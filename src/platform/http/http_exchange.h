@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/http/base_options.h"
+#include "platform/http/content_decoder.h"
 #include "platform/http/http_result.h"
 
+#include <QByteArrayList>
 #include <QObject>
 #include <QPointer>
 #include <QSaveFile>
@@ -16,7 +18,9 @@ class QNetworkReply;
 namespace kestrio {
 
 // One request in flight: watches the reply for its time-outs, collects the
-// body (or writes it to a file) and turns the outcome into an HttpResult.
+// body (or writes it to a file), undoes its Content-Encoding and turns the
+// outcome into an HttpResult. A collected body is unpacked on a worker
+// thread once it is complete; a file is written unpacked piece by piece.
 // done() is always emitted in a later event-loop step, never inside the call
 // that ended the exchange (a reply finishing, cancel(), the client going away).
 class HttpExchange : public QObject {
@@ -37,12 +41,22 @@ Q_SIGNALS:
     void done();
 
 private:
-    enum class Abort { none, connectTimeout, receiveTimeout, cancel, writeFailed };
+    enum class Abort {
+        none,
+        connectTimeout,
+        receiveTimeout,
+        cancel,
+        writeFailed,
+        refusedEncoding,
+        damagedBody
+    };
 
     void onConnected();
     void onData();
     void readIntoBody();
     void onFinished();
+    // Unpacks the collected body on a worker thread, then goes on with onFinished().
+    void unpackBody(const QByteArrayList &codings);
     void abortWith(Abort reason);
     void finish(HttpResult result);
     [[nodiscard]] int statusCode() const;
@@ -50,6 +64,14 @@ private:
     [[nodiscard]] std::optional<qint64> announcedLength() const;
     // Whether less of the body came than its Content-Length announced.
     [[nodiscard]] bool isCutShort() const;
+    // HEAD answers, 204 and 304 have none, whatever their headers say.
+    [[nodiscard]] bool hasBody() const;
+    // The codings the body is packed in (none for a plain or absent body).
+    [[nodiscard]] QByteArrayList codings() const;
+    // The first of the codings that cannot be undone, or empty.
+    [[nodiscard]] QByteArray refusedCoding() const;
+    [[nodiscard]] QString refusalOfCoding() const;
+    [[nodiscard]] QString failureAfterStatus(const QString &what) const;
     [[nodiscard]] Response makeResponse() const;
     [[nodiscard]] HttpError makeError(HttpErrorKind kind, const QString &message, bool withResponse) const;
 
@@ -58,7 +80,16 @@ private:
     BaseOptions m_base;
     QString m_filePath;
     std::unique_ptr<QSaveFile> m_file;
+    // The body as it came, packed or not.
     QByteArray m_data;
+    // A file's body is unpacked as it arrives.
+    std::optional<ContentDecoder> m_fileDecoder;
+    QByteArray m_unpackedPiece;
+    // Set once the collected body has been unpacked: its unpacked bytes when
+    // it was whole.
+    std::optional<ContentDecoder::Verdict> m_unpackVerdict;
+    QByteArray m_unpacked;
+    QString m_unpackError;
     // How far into the body, once reserved at its announced length, its pages have been
     // asked to be faulted in; -1 while it is not reserved.
     qsizetype m_faultedInTo = -1;

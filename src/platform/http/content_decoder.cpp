@@ -1,0 +1,211 @@
+#include "platform/http/content_decoder.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace kestrio {
+
+struct ContentDecoder::Stage {
+    explicit Stage(QByteArray codingName)
+        : coding(std::move(codingName))
+        , gzip(coding == "gzip" || coding == "x-gzip")
+    {
+    }
+    ~Stage()
+    {
+        if (initialised)
+            inflateEnd(&stream);
+    }
+    Stage(const Stage &) = delete;
+    Stage &operator=(const Stage &) = delete;
+
+    QByteArray coding;
+    bool gzip;
+    // zlib keeps a pointer back to the stream: the stage never moves.
+    z_stream stream{};
+    bool initialised = false;
+    // The stream's end (and its check) has been read.
+    bool ended = false;
+    // deflate: the first byte, held until the second tells a zlib head from a
+    // bare deflate stream.
+    QByteArray held;
+};
+
+namespace {
+
+// The two bytes of a zlib head: deflate with a window of at most 32 KiB and a
+// check over both bytes. A bare deflate stream rarely starts like that.
+bool isZlibHead(unsigned char first, unsigned char second)
+{
+    return (first & 0x0f) == Z_DEFLATED && (first >> 4) <= 7 && ((first << 8) | second) % 31 == 0;
+}
+
+} // namespace
+
+QByteArrayList ContentDecoder::codings(QByteArrayView contentEncoding)
+{
+    QByteArrayList found;
+    for (const QByteArray &part : contentEncoding.toByteArray().split(',')) {
+        const QByteArray coding = part.trimmed().toLower();
+        if (!coding.isEmpty() && coding != "identity")
+            found.append(coding);
+    }
+    return found;
+}
+
+bool ContentDecoder::undoes(QByteArrayView coding)
+{
+    return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
+}
+
+ContentDecoder::ContentDecoder(const QByteArrayList &codings)
+{
+    for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
+        if (!undoes(*it)) {
+            fail(QStringLiteral("no decoder for ") + QString::fromLatin1(*it));
+            return;
+        }
+        m_stages.push_back(std::make_unique<Stage>(*it));
+    }
+}
+
+ContentDecoder::~ContentDecoder() = default;
+ContentDecoder::ContentDecoder(ContentDecoder &&) noexcept = default;
+ContentDecoder &ContentDecoder::operator=(ContentDecoder &&) noexcept = default;
+
+bool ContentDecoder::fail(const QString &error)
+{
+    m_damaged = true;
+    m_error = error;
+    return false;
+}
+
+bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
+{
+    if (m_damaged)
+        return false;
+    if (packed.isEmpty())
+        return true;
+    m_anyInput = true;
+    if (m_stages.empty()) {
+        out.append(packed);
+        return true;
+    }
+
+    QByteArray between;
+    QByteArrayView piece = packed;
+    for (size_t index = 0; index < m_stages.size(); ++index) {
+        Stage &stage = *m_stages[index];
+        const bool last = index + 1 == m_stages.size();
+        QByteArray next;
+        QByteArray &target = last ? out : next;
+        const QString where = QString::fromLatin1(stage.coding) + u": ";
+
+        if (!stage.initialised) {
+            int windowBits = 16 + MAX_WBITS; // gzip only
+            if (!stage.gzip) {
+                if (stage.held.size() + piece.size() < 2) {
+                    stage.held.append(piece);
+                    return true;
+                }
+                QByteArray head = stage.held;
+                head.append(piece.first(2 - stage.held.size()));
+                windowBits = isZlibHead(uchar(head[0]), uchar(head[1])) ? MAX_WBITS : -MAX_WBITS;
+            }
+            if (inflateInit2(&stage.stream, windowBits) != Z_OK)
+                return fail(where + u"cannot start the decoder");
+            stage.initialised = true;
+            if (!stage.held.isEmpty()) {
+                QByteArray joined = std::exchange(stage.held, QByteArray());
+                joined.append(piece);
+                between = std::move(joined);
+                piece = between;
+            }
+        }
+
+        const char *at = piece.data();
+        qsizetype left = piece.size();
+        stage.stream.avail_in = 0;
+        bool outputFull = false;
+        for (;;) {
+            if (stage.stream.avail_in == 0 && left > 0) {
+                const qsizetype slice = std::min<qsizetype>(left, qsizetype(UINT_MAX / 2));
+                stage.stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(at));
+                stage.stream.avail_in = uInt(slice);
+                at += slice;
+                left -= slice;
+            }
+            if (stage.ended) {
+                if (stage.stream.avail_in == 0)
+                    break;
+                // A gzip body may hold several members one after the other;
+                // anything else after the end is not part of the answer.
+                if (!stage.gzip || *stage.stream.next_in != 0x1f)
+                    return fail(where + u"bytes after the end of the stream");
+                if (inflateReset(&stage.stream) != Z_OK)
+                    return fail(where + u"cannot start the decoder");
+                stage.ended = false;
+            }
+            if (stage.stream.avail_in == 0 && !outputFull)
+                break;
+
+            // Room for several times the input: packed text grows about tenfold.
+            const qsizetype want =
+                std::max<qsizetype>(qsizetype(64) * 1024, qsizetype(stage.stream.avail_in) * 4);
+            const qsizetype used = target.size();
+            if (target.capacity() - used < want)
+                target.reserve(std::max(used + want, used * 2));
+            const qsizetype room = std::min<qsizetype>(target.capacity() - used, qsizetype(UINT_MAX / 2));
+            target.resize(used + room);
+            stage.stream.next_out = reinterpret_cast<Bytef *>(target.data() + used);
+            stage.stream.avail_out = uInt(room);
+            const int status = inflate(&stage.stream, Z_NO_FLUSH);
+            target.resize(used + room - qsizetype(stage.stream.avail_out));
+            outputFull = stage.stream.avail_out == 0;
+            switch (status) {
+            case Z_STREAM_END:
+                stage.ended = true;
+                break;
+            case Z_OK:
+            case Z_BUF_ERROR: // no progress without more input
+                break;
+            case Z_NEED_DICT:
+                return fail(where + u"the stream needs a preset dictionary");
+            case Z_MEM_ERROR:
+                return fail(where + u"out of memory");
+            default:
+                return fail(where
+                            + (stage.stream.msg ? QString::fromLatin1(stage.stream.msg)
+                                                : QStringLiteral("damaged data")));
+            }
+        }
+        stage.stream.next_in = nullptr;
+        stage.stream.avail_in = 0;
+
+        if (last)
+            break;
+        between = std::move(next);
+        piece = between;
+        if (piece.isEmpty())
+            break;
+    }
+    return true;
+}
+
+ContentDecoder::Verdict ContentDecoder::verdict() const
+{
+    if (m_damaged)
+        return Verdict::damaged;
+    if (!m_anyInput)
+        return Verdict::whole;
+    for (const auto &stage : m_stages) {
+        if (!stage->ended)
+            return Verdict::cutShort;
+    }
+    return Verdict::whole;
+}
+
+} // namespace kestrio

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace kestrio {
+
+// Undoes the Content-Encoding of an answer's body as its pieces arrive:
+// gzip (also named x-gzip) and deflate (the zlib format, or a bare deflate
+// stream, which some servers send under that name), several codings in the
+// reverse order of their listing; identity changes nothing. Each stream ends
+// with its own check (a gzip stream with its CRC and length, a zlib stream
+// with its Adler-32), so a body cut short tells, whatever framed it.
+class ContentDecoder {
+public:
+    enum class Verdict {
+        whole,    // every stream reached its end, and nothing followed it
+        cutShort, // a stream stopped before its end
+        damaged,  // a stream is broken, or bytes follow its end
+    };
+
+    // The codings a Content-Encoding header lists, in its order, lowered and
+    // with identity left out: empty for a plain body.
+    [[nodiscard]] static QByteArrayList codings(QByteArrayView contentEncoding);
+    // Whether a coding (as codings() gives it) is one this class undoes.
+    [[nodiscard]] static bool undoes(QByteArrayView coding);
+
+    // A coding it does not undo makes the body damaged from the start.
+    explicit ContentDecoder(const QByteArrayList &codings);
+    ~ContentDecoder();
+    ContentDecoder(ContentDecoder &&) noexcept;
+    ContentDecoder &operator=(ContentDecoder &&) noexcept;
+    ContentDecoder(const ContentDecoder &) = delete;
+    ContentDecoder &operator=(const ContentDecoder &) = delete;
+
+    // Unpacks the next piece of the body and appends what it gives to out.
+    // False once the body is damaged; nothing more is taken after that.
+    bool write(QByteArrayView packed, QByteArray &out);
+    // The body as far as it has been written; after its last piece, whether
+    // it was whole. A body of no bytes at all is whole: nothing was packed.
+    [[nodiscard]] Verdict verdict() const;
+    // What is wrong with a damaged body, for the console.
+    [[nodiscard]] QString errorString() const { return m_error; }
+
+private:
+    struct Stage;
+
+    bool fail(const QString &error);
+
+    // In the order they are undone: the last coding listed first.
+    std::vector<std::unique_ptr<Stage>> m_stages;
+    bool m_anyInput = false;
+    bool m_damaged = false;
+    QString m_error;
+};
+
+} // namespace kestrio

@@ -1,0 +1,184 @@
+#include "platform/http/content_decoder.h"
+#include "support/packed_body.h"
+#include "support/registered_test.h"
+
+#include <QtTest>
+
+using namespace kestrio;
+using namespace kestrio::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Letters that pack to about two thirds of their size, so that a large text
+// takes many pieces either way.
+QByteArray decoderText(qsizetype size)
+{
+    QByteArray text(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (qsizetype at = 0; at < size; ++at) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text[at] = char('a' + state % 26);
+    }
+    return text;
+}
+
+// The byte at that distance from the end changed: a stream's check sum or
+// length made wrong.
+QByteArray withWrongTrailerWord(QByteArray packed, qsizetype fromEnd)
+{
+    packed[packed.size() - fromEnd] = char(packed[packed.size() - fromEnd] + 1);
+    return packed;
+}
+
+} // namespace
+
+class ContentDecoderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void readsTheCodingsOfAHeader_data();
+    void readsTheCodingsOfAHeader();
+    void unpacksInAnyPieces_data();
+    void unpacksInAnyPieces();
+    void takesNothingAfterDamage();
+};
+
+void ContentDecoderTest::readsTheCodingsOfAHeader_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArrayList>("codings");
+    QTest::addColumn<QList<bool>>("undone");
+    QTest::newRow("none") << ""_ba << QByteArrayList() << QList<bool>();
+    QTest::newRow("identity") << "identity"_ba << QByteArrayList() << QList<bool>();
+    QTest::newRow("gzip") << "gzip"_ba << QByteArrayList{"gzip"} << QList<bool>{true};
+    QTest::newRow("spaces, case, identity and empty entries")
+        << " GZip , identity ,, "_ba << QByteArrayList{"gzip"} << QList<bool>{true};
+    QTest::newRow("x-gzip") << "x-gzip"_ba << QByteArrayList{"x-gzip"} << QList<bool>{true};
+    QTest::newRow("two, in the order applied")
+        << "deflate, gzip"_ba << QByteArrayList{"deflate", "gzip"} << QList<bool>{true, true};
+    QTest::newRow("others") << "br, zstd, compress, x-compress"_ba
+                            << QByteArrayList{"br", "zstd", "compress", "x-compress"}
+                            << QList<bool>{false, false, false, false};
+}
+
+void ContentDecoderTest::readsTheCodingsOfAHeader()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArrayList, codings);
+    QFETCH(QList<bool>, undone);
+    QCOMPARE(ContentDecoder::codings(header), codings);
+    for (qsizetype i = 0; i < codings.size(); ++i)
+        QCOMPARE(ContentDecoder::undoes(codings.at(i)), undone.at(i));
+}
+
+void ContentDecoderTest::unpacksInAnyPieces_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<ContentDecoder::Verdict>("verdict");
+    QTest::addColumn<QByteArray>("plain"); // when whole
+
+    using V = ContentDecoder::Verdict;
+    const QByteArray text = decoderText(12000);
+    const QByteArray gzip = packedBody(text, Packing::gzip);
+    const QByteArray zlib = packedBody(text, Packing::zlib);
+    const QByteArray raw = packedBody(text, Packing::rawDeflate);
+
+    QTest::newRow("gzip") << "gzip"_ba << gzip << V::whole << text;
+    QTest::newRow("x-gzip") << "x-gzip"_ba << gzip << V::whole << text;
+    QTest::newRow("deflate, zlib format") << "deflate"_ba << zlib << V::whole << text;
+    QTest::newRow("deflate, bare stream") << "deflate"_ba << raw << V::whole << text;
+    QTest::newRow("identity") << "identity"_ba << text << V::whole << text;
+    QTest::newRow("gzip, identity") << "gzip, identity"_ba << gzip << V::whole << text;
+    QTest::newRow("deflate, then gzip")
+        << "deflate, gzip"_ba << packedBody(zlib, Packing::gzip) << V::whole << text;
+    QTest::newRow("gzip twice") << "gzip, gzip"_ba << packedBody(gzip, Packing::gzip) << V::whole << text;
+    QTest::newRow("two gzip members")
+        << "gzip"_ba << gzip + packedBody("and more"_ba, Packing::gzip) << V::whole << text + "and more"_ba;
+    QTest::newRow("empty body") << "gzip"_ba << QByteArray() << V::whole << QByteArray();
+    QTest::newRow("empty text") << "gzip"_ba << packedBody({}, Packing::gzip) << V::whole << QByteArray();
+    // Each piece unpacks into far more than it is.
+    const QByteArray repetitive(3 * 1024 * 1024, 'x');
+    QTest::newRow("packed a thousandfold")
+        << "gzip"_ba << packedBody(repetitive, Packing::gzip) << V::whole << repetitive;
+
+    QTest::newRow("gzip cut inside the header") << "gzip"_ba << gzip.left(5) << V::cutShort << QByteArray();
+    QTest::newRow("gzip cut in the deflate data")
+        << "gzip"_ba << gzip.left(gzip.size() / 2) << V::cutShort << QByteArray();
+    QTest::newRow("gzip cut inside the trailer")
+        << "gzip"_ba << gzip.left(gzip.size() - 3) << V::cutShort << QByteArray();
+    QTest::newRow("gzip without its trailer")
+        << "gzip"_ba << gzip.left(gzip.size() - 8) << V::cutShort << QByteArray();
+    QTest::newRow("zlib cut inside the head") << "deflate"_ba << zlib.left(1) << V::cutShort << QByteArray();
+    QTest::newRow("zlib cut in the deflate data")
+        << "deflate"_ba << zlib.left(zlib.size() / 2) << V::cutShort << QByteArray();
+    QTest::newRow("zlib cut inside the check sum")
+        << "deflate"_ba << zlib.left(zlib.size() - 2) << V::cutShort << QByteArray();
+    QTest::newRow("bare deflate cut")
+        << "deflate"_ba << raw.left(raw.size() / 2) << V::cutShort << QByteArray();
+    QTest::newRow("outer coding whole, inner cut")
+        << "deflate, gzip"_ba << packedBody(zlib.left(zlib.size() / 2), Packing::gzip) << V::cutShort
+        << QByteArray();
+    QTest::newRow("second gzip member cut")
+        << "gzip"_ba << gzip + gzip.left(20) << V::cutShort << QByteArray();
+
+    QTest::newRow("gzip with bytes after its end")
+        << "gzip"_ba << gzip + "garbage"_ba << V::damaged << QByteArray();
+    QTest::newRow("gzip with a zero byte after its end")
+        << "gzip"_ba << gzip + QByteArray(1, '\0') << V::damaged << QByteArray();
+    QTest::newRow("zlib with bytes after its end")
+        << "deflate"_ba << zlib + "\x1f\x8b"_ba << V::damaged << QByteArray();
+    QTest::newRow("gzip with a wrong check sum")
+        << "gzip"_ba << withWrongTrailerWord(gzip, 8) << V::damaged << QByteArray();
+    QTest::newRow("gzip with a wrong length")
+        << "gzip"_ba << withWrongTrailerWord(gzip, 4) << V::damaged << QByteArray();
+    QTest::newRow("zlib with a wrong check sum")
+        << "deflate"_ba << withWrongTrailerWord(zlib, 1) << V::damaged << QByteArray();
+    QTest::newRow("plain text said to be gzip") << "gzip"_ba << text << V::damaged << QByteArray();
+    QTest::newRow("gzip said to be deflate") << "deflate"_ba << gzip << V::damaged << QByteArray();
+    QTest::newRow("br") << "br"_ba << gzip << V::damaged << QByteArray();
+}
+
+// The same verdict and bytes whether the body comes whole, byte by byte or in
+// pieces of the size the network hands over.
+void ContentDecoderTest::unpacksInAnyPieces()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, packed);
+    QFETCH(ContentDecoder::Verdict, verdict);
+    QFETCH(QByteArray, plain);
+    for (const qsizetype pieceSize : {packed.size() + 1, qsizetype(1), qsizetype(7), qsizetype(256 * 1024)}) {
+        // Byte by byte through a large body takes long under the sanitizers
+        // and shows nothing more than the small bodies do.
+        if (pieceSize < 10 && packed.size() > 100000)
+            continue;
+        ContentDecoder decoder(ContentDecoder::codings(header));
+        QByteArray out;
+        bool accepted = true;
+        for (qsizetype at = 0; at < packed.size() && accepted; at += pieceSize)
+            accepted = decoder.write(
+                QByteArrayView(packed).sliced(at, std::min(pieceSize, packed.size() - at)), out);
+        const QByteArray where = "pieces of " + QByteArray::number(pieceSize);
+        QVERIFY2(decoder.verdict() == verdict, where.constData());
+        QCOMPARE(accepted, verdict != ContentDecoder::Verdict::damaged);
+        QCOMPARE(decoder.errorString().isEmpty(), verdict != ContentDecoder::Verdict::damaged);
+        if (verdict == ContentDecoder::Verdict::whole)
+            QVERIFY2(out == plain, where.constData());
+    }
+}
+
+void ContentDecoderTest::takesNothingAfterDamage()
+{
+    ContentDecoder decoder({"gzip"});
+    QByteArray out;
+    QVERIFY(!decoder.write("not gzip", out));
+    QVERIFY(!decoder.write(packedBody("text", Packing::gzip), out));
+    QVERIFY(out.isEmpty());
+    QCOMPARE(decoder.verdict(), ContentDecoder::Verdict::damaged);
+}
+
+KESTRIO_TEST_GUILESS_MAIN(ContentDecoderTest)
+#include "tst_content_decoder.moc"

@@ -1,0 +1,138 @@
+#include "platform/http/http_exchange.h"
+#include "support/packed_body.h"
+#include "support/registered_test.h"
+
+#include <QNetworkReply>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace kestrio;
+using namespace kestrio::test;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A reply whose answer arrives whole, and ends, inside the call that the test
+// makes: what follows in the exchange is then surely in a later step.
+class ScriptedReply : public QNetworkReply {
+public:
+    ScriptedReply(const QList<std::pair<QByteArray, QByteArray>> &headers, QByteArray body)
+        : m_body(std::move(body))
+    {
+        setUrl(QUrl(u"http://127.0.0.1/doc"_s));
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        for (const auto &[name, value] : headers)
+            setRawHeader(name, value);
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    void arrive()
+    {
+        Q_EMIT metaDataChanged();
+        Q_EMIT readyRead();
+        setFinished(true);
+        Q_EMIT finished();
+    }
+    void abort() override
+    {
+        if (isFinished())
+            return;
+        setError(OperationCanceledError, u"cancelled"_s);
+        setFinished(true);
+        Q_EMIT finished();
+    }
+    qint64 bytesAvailable() const override { return m_body.size() - m_at + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_body.size() - m_at);
+        std::memcpy(data, m_body.constData() + m_at, size_t(count));
+        m_at += count;
+        return count;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_at = 0;
+};
+
+// Letters that pack to about two thirds of their size.
+QByteArray exchangeText(qsizetype size)
+{
+    QByteArray text(size, Qt::Uninitialized);
+    quint32 state = 521288629u;
+    for (qsizetype at = 0; at < size; ++at) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text[at] = char('a' + state % 26);
+    }
+    return text;
+}
+
+} // namespace
+
+class HttpExchangeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void packedBodyEndsOnceAfterItsUnpacking_data();
+    void packedBodyEndsOnceAfterItsUnpacking();
+};
+
+void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << u"nothing"_s;
+    QTest::newRow("cancelled") << u"cancel"_s;
+    QTest::newRow("exchange destroyed") << u"destroy"_s;
+}
+
+// The body is unpacked after the answer ended, off this thread; a cancel in
+// that time ends the exchange at once, and the unpacking then ends nothing.
+void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking()
+{
+    QFETCH(QString, meanwhile);
+    const QByteArray text = exchangeText(2 * 1024 * 1024);
+    auto *reply = new ScriptedReply({{"Content-Encoding", "gzip"}}, packedBody(text, Packing::gzip));
+    auto exchange = std::make_unique<HttpExchange>(reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s),
+                                                   BaseOptions{QUrl(), 5s, 5s});
+    QSignalSpy done(exchange.get(), &HttpExchange::done);
+    reply->arrive();
+    QVERIFY(!exchange->isDone()); // still unpacking
+
+    if (meanwhile == u"nothing"_s) {
+        QTRY_COMPARE(done.count(), 1);
+        QVERIFY(exchange->result().isOk());
+        QVERIFY(exchange->result().response().data == text);
+    } else if (meanwhile == u"cancel"_s) {
+        exchange->cancel();
+        QVERIFY(exchange->isDone());
+        QCOMPARE(done.count(), 0); // never inside the cancelling call
+        QTRY_COMPARE(done.count(), 1);
+    } else {
+        exchange.reset();
+    }
+
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (exchange) {
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(exchange->result().isOk(), meanwhile == u"nothing"_s);
+        if (meanwhile == u"cancel"_s) {
+            QCOMPARE(exchange->result().error().kind, HttpErrorKind::cancel);
+            QVERIFY(exchange->result().error().response->data.isEmpty());
+        }
+    }
+    exchange.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+KESTRIO_TEST_GUILESS_MAIN(HttpExchangeTest)
+#include "tst_http_exchange.moc"
