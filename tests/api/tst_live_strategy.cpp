@@ -6,6 +6,7 @@
 #include "support/await_task.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
+#include "support/packed_body.h"
 #include "support/registered_test.h"
 
 #include <QCoroTask>
@@ -154,6 +155,8 @@ private Q_SLOTS:
     void directDownloadFailures();
     void directDownloadSavesOnlyAWholePdf_data();
     void directDownloadSavesOnlyAWholePdf();
+    void directDownloadUnpacksAPackedPdf_data();
+    void directDownloadUnpacksAPackedPdf();
 
     void documentFileNames_data();
     void documentFileNames();
@@ -679,6 +682,47 @@ void TestLiveStrategy::directDownloadSavesOnlyAWholePdf()
         QCOMPARE(result.errorType, ApiErrorType::unknown);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     }
+}
+
+// A server may pack the document although it was asked for as it is: the file holds the
+// PDF, never the packed bytes.
+void TestLiveStrategy::directDownloadUnpacksAPackedPdf_data()
+{
+    QTest::addColumn<QByteArray>("coding");
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<QByteArray>("saved");
+    QByteArray pdf = "%PDF-1.7\n";
+    for (int i = 0; pdf.size() < 80000; ++i)
+        pdf += QByteArray::number(i) + " 0 obj << /Length 0 >> stream\nendstream endobj\n";
+    pdf += "trailer\n%%EOF\n";
+    const QByteArray gzip = kestrio::test::packedBody(pdf, kestrio::test::Packing::gzip);
+    QTest::newRow("gzip") << QByteArray("gzip") << gzip << pdf;
+    QTest::newRow("deflate") << QByteArray("deflate")
+                             << kestrio::test::packedBody(pdf, kestrio::test::Packing::zlib) << pdf;
+    QTest::newRow("gzip without its trailer") << QByteArray("gzip") << gzip.chopped(8) << QByteArray();
+    QTest::newRow("brotli") << QByteArray("br") << gzip << QByteArray();
+}
+
+void TestLiveStrategy::directDownloadUnpacksAPackedPdf()
+{
+    QFETCH(QByteArray, coding);
+    QFETCH(QByteArray, packed);
+    QFETCH(QByteArray, saved);
+    FakeBackend::Answer answer = FakeBackend::Answer::json(packed, 200);
+    answer.contentType = "application/pdf";
+    answer.headers.append({QByteArray("Content-Encoding"), coding});
+    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), answer);
+    const QString folder = m_dir->filePath(QStringLiteral("packed"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath(QStringLiteral("sheet.pdf"));
+    LiveStrategy live(options());
+    const QString reference = m_backend->url(QStringLiteral("/files/sheet.pdf")).toString();
+    const PdfDownloadResult result = await(live.downloadPdf(QStringLiteral("did"), reference, target));
+    QCOMPARE(result.success, !saved.isEmpty());
+    if (saved.isEmpty())
+        QVERIFY(QDir(folder).isEmpty(QDir::Files | QDir::Hidden | QDir::System));
+    else
+        QCOMPARE(readFile(target), saved);
 }
 
 void TestLiveStrategy::documentFileNames_data()
