@@ -11,16 +11,22 @@
 #include "common/user_data_notifier.h"
 #include "l10n/s.h"
 #include "login/repository/login_repository.h"
+#include "order_history/widgets/order_history_list_view.h"
+#include "order_history/widgets/stateful_order_history_page.h"
 #include "platform/settings/app_settings.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
 #include "platform/storage/memory_secure_store.h"
 #include "product_information/notifier/product_infomation_notifier.h"
+#include "product_information/widgets/bottle_status_select.h"
+#include "product_information/widgets/product_information_card.h"
 #include "repo/model/repo_product.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
 #include "stock_management/notifier/stock_management_notifier.h"
+#include "stock_management/pages/stateful_stock_management_page.h"
+#include "stock_management/widgets/stock_list_view.h"
 #include "support/focus_counter.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
@@ -30,6 +36,7 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/navigator.h"
+#include "widgets/foundation/page_layout/page_layout_builder.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar_view.h"
 
@@ -42,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace kestrio;
 using namespace Qt::StringLiterals;
@@ -125,6 +134,8 @@ private Q_SLOTS:
     void backGestures();
     void backGestureIgnoredWhileDialogOpen();
     void tabTapEmptiesOnlyTheSideColumn();
+    void narrowingHandsTheSideColumnsFocusToTheList_data();
+    void narrowingHandsTheSideColumnsFocusToTheList();
     void doubleBackToExitShowsHintFirst();
     void tabItemFollowsLayoutVariant();
     void barsHaveTheirSizes();
@@ -640,6 +651,106 @@ void TestTabsNavigation::tabTapEmptiesOnlyTheSideColumn()
     QCoreApplication::processEvents();
     QCOMPARE(shown(), products.at(1).uniqueOrderID());
     QCOMPARE(highlighted(), first);
+}
+
+void TestTabsNavigation::narrowingHandsTheSideColumnsFocusToTheList_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("stock") << 0;
+    QTest::newRow("order history") << 1;
+    // Neither names a control of its own: the main column's first one takes the keyboard.
+    QTest::newRow("scan") << 2;
+    QTest::newRow("cart") << 3;
+}
+
+// With the keyboard in the side column's details, a window narrowed until the column goes
+// away gives the focus to the list whose row the column showed (on the pages that have one,
+// else to the main column), not to the control after the column in the chain (the app
+// bar's profile entry, where Space opens the settings).
+void TestTabsNavigation::narrowingHandsTheSideColumnsFocusToTheList()
+{
+    QFETCH(int, tab);
+    ProviderContainer container;
+    QTemporaryDir dir;
+    useFakeSession(container, dir.path());
+    auto api = std::make_shared<test::FakeRepositoryApi>();
+    auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
+    auto repository = std::make_shared<ProductRepository>(
+        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
+    container.overrideWithValue(productRepositoryProvider, repository);
+    auto stock =
+        std::make_shared<StockManagementNotifier>(repository, std::make_shared<UserDataNotifier>(nullptr));
+    container.overrideWithValue(stockManagementNotifierProvider, stock);
+
+    DeliveryElement element;
+    element.materialNumber = u"102532101"_s;
+    element.materialName = u"Argon 4.6"_s;
+    element.cylinderNumber = u"C1"_s;
+    element.orderNumber = u"O1"_s;
+    element.deliveryDate = u"20240102"_s;
+    element.direction = true;
+    const FullProduct product = FullProduct::fromRepoProductAndProductDocumentation(
+        RepoProduct(element, ProductRepository::generateOrderID(element)), std::nullopt);
+
+    auto *tabs = new MainTabNavigation(container);
+    Frame frame(tabs, 1300);
+    QApplication::setActiveWindow(&frame.window);
+    QVERIFY(QTest::qWaitForWindowActive(&frame.window));
+    QTRY_VERIFY(!api->deliveryCalls.isEmpty());
+    api->answerDeliveries(DeliveryResult::ok(DeliveryData{{element}}));
+    QTRY_VERIFY(stock->state().materialGroups && stock->state().materialGroups->size() == 1);
+
+    tabs->tapTab(tab);
+    Navigator *navigator = tabs->navigatorAt(tab);
+    QWidget *list = nullptr;
+    if (tab == 0) {
+        auto *page = navigator->findChild<StatefulStockManagementPage *>();
+        QVERIFY(page);
+        QTRY_COMPARE(page->currentContent(), page->cardView());
+        list = page->cardView();
+    } else if (tab == 1) {
+        auto *page = navigator->findChild<StatefulOrderHistoryPage *>();
+        QVERIFY(page);
+        list = page->list();
+    }
+    auto *builder = navigator->findChild<PageLayoutBuilder *>();
+    QVERIFY(builder && builder->sideChild());
+    QTRY_VERIFY(builder->sideChild()->isVisible());
+
+    // The row's product in the side column, the keyboard on a control of its card; on the
+    // scan and cart pages on the column's first control.
+    QWidget *detail = nullptr;
+    if (list) {
+        container.read(productInformationNotifierProvider)->setProduct(product);
+        QTRY_VERIFY(builder->sideChild()->findChild<ProductInformationCard *>());
+        detail = builder->sideChild()->findChild<ProductInformationCard *>()->statusSelect();
+    } else {
+        // The cart fills its column once shown.
+        const auto firstControl = [&builder]() -> QWidget * {
+            const QList<QWidget *> controls = builder->sideChild()->findChildren<QWidget *>();
+            const auto first = std::find_if(controls.begin(), controls.end(), [](const QWidget *w) {
+                return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled();
+            });
+            return first != controls.end() ? *first : nullptr;
+        };
+        QTRY_VERIFY(firstControl());
+        detail = firstControl();
+    }
+    QTRY_VERIFY(detail->isVisible());
+    detail->setFocus();
+    QTRY_VERIFY(detail->hasFocus());
+    test::FocusCounter profile(tabs->appBar()->action());
+
+    frame.window.resize(480, 700);
+
+    QTRY_VERIFY(!builder->sideChild()->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus == builder->mainChild() || builder->mainChild()->isAncestorOf(focus),
+             focus->metaObject()->className());
+    if (list)
+        QCOMPARE(focus, list);
+    QCOMPARE(profile.count, 0);
 }
 
 void TestTabsNavigation::doubleBackToExitShowsHintFirst()

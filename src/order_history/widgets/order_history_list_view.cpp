@@ -160,7 +160,7 @@ void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
     if (part == Part::none || !pressedHere)
         return;
     m_delegate->setFocusedPart(part);
-    setCurrentIndex(index);
+    setCurrentInPlace(index);
     activate(index, part);
 }
 

@@ -79,6 +79,7 @@ StatefulOrderHistoryPage::StatefulOrderHistoryPage(ProviderContainer &container,
 
     auto *builder = new PageLayoutBuilder(
         main, new StatefulProductInformationColumn(container, SideDescriptionType::history));
+    builder->setSideFocusReturn(m_list);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(builder);

@@ -101,8 +101,11 @@ StatefulStockManagementPage::StatefulStockManagementPage(ProviderContainer &cont
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PageLayoutBuilder(
-        main, new StatefulProductInformationColumn(container, SideDescriptionType::stock)));
+    auto *builder = new PageLayoutBuilder(
+        main, new StatefulProductInformationColumn(container, SideDescriptionType::stock));
+    // The column showed a row of the cards or the list, whichever is in view.
+    builder->setSideFocusReturn(m_content);
+    layout->addWidget(builder);
 
     connect(m_searchBar->field(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_notifier)

@@ -34,13 +34,13 @@ StockListView::StockListView(StockRowDelegate *delegate, QWidget *parent)
                 m_pressedKind.reset();
                 if (!pressedHere)
                     return;
-                // A click leaves the keyboard's mark on the part it pressed, before the part acts.
-                if (index == currentIndex()) {
-                    const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
-                    for (int i = 0; i < parts.size(); ++i) {
-                        if (parts.at(i).kind == kind)
-                            setPart(i);
-                    }
+                // A click makes its row current and leaves the keyboard's mark on the part it
+                // pressed, before the part acts.
+                setCurrentInPlace(index);
+                const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
+                for (int i = 0; i < parts.size(); ++i) {
+                    if (parts.at(i).kind == kind)
+                        setPart(i);
                 }
                 Q_EMIT partActivated(index, kind);
             });

@@ -424,14 +424,18 @@ void VariableHeightListView::focusInEvent(QFocusEvent *event)
         }
         if (!chosen.isValid())
             chosen = partly;
-        if (chosen.isValid()) {
-            const bool scrolls = hasAutoScroll();
-            setAutoScroll(false);
-            setCurrentIndex(chosen);
-            setAutoScroll(scrolls);
-        }
+        if (chosen.isValid())
+            setCurrentInPlace(chosen);
     }
     QAbstractItemView::focusInEvent(event);
+}
+
+void VariableHeightListView::setCurrentInPlace(const QModelIndex &index)
+{
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentIndex(index);
+    setAutoScroll(scrolls);
 }
 
 QModelIndex VariableHeightListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -548,11 +552,28 @@ bool VariableHeightListView::viewportEvent(QEvent *event)
     return QAbstractItemView::viewportEvent(event);
 }
 
+void VariableHeightListView::keepingCurrent(const std::function<void()> &handler)
+{
+    QItemSelectionModel *selections = selectionModel();
+    if (!selections) {
+        handler();
+        return;
+    }
+    // The current row is the highlighted one, the row the side column shows: only a
+    // click (or the keyboard) moves it. The base class moves it with a press, and with a
+    // held button as the pointer moves (a drag selection, which these lists do not have).
+    const QPersistentModelIndex current = selections->currentIndex();
+    const QSignalBlocker quiet(selections);
+    handler();
+    if (selections->currentIndex() != current)
+        selections->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
 void VariableHeightListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex pressed =
         event->button() == Qt::LeftButton ? tappableRowAt(event->position().toPoint()) : QModelIndex();
-    QAbstractItemView::mousePressEvent(event);
+    keepingCurrent([this, event] { QAbstractItemView::mousePressEvent(event); });
     showPress(false);
     m_pressed = pressed;
     showPress(m_pressed.isValid());
@@ -560,7 +581,7 @@ void VariableHeightListView::mousePressEvent(QMouseEvent *event)
 
 void VariableHeightListView::mouseMoveEvent(QMouseEvent *event)
 {
-    QAbstractItemView::mouseMoveEvent(event);
+    keepingCurrent([this, event] { QAbstractItemView::mouseMoveEvent(event); });
     // The press leaves the row with the pointer, and comes back with it.
     if (m_pressed.isValid())
         showPress(event->buttons().testFlag(Qt::LeftButton)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPersistentModelIndex>
 
+#include <functional>
+
 namespace kestrio {
 
 // A one-column list whose rows fill the viewport's width, are as high as the
@@ -58,6 +60,10 @@ protected:
         return {};
     }
 
+    // Makes the row current where it is, without scrolling to it: a clicked row stays
+    // under the pointer.
+    void setCurrentInPlace(const QModelIndex &index);
+
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent *event) override;
     [[nodiscard]] int horizontalOffset() const override { return 0; }
@@ -90,6 +96,8 @@ private:
     // start) moved it.
     bool layoutRows(int anchorRow, int anchorY) const;
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
+    // Runs a handler of the base class that must not move the current row.
+    void keepingCurrent(const std::function<void()> &handler);
     // Scrolls a row's widget into view when a control inside it takes the focus.
     void showFocusedRowWidget(QWidget *focused);
     void showPress(bool shown);

@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <limits>
 
@@ -38,6 +42,8 @@ private Q_SLOTS:
     void builderPlacesColumns_data();
     void builderPlacesColumns();
     void builderWithoutLayoutData();
+    void builderHandsTheSideColumnsFocusOn_data();
+    void builderHandsTheSideColumnsFocusOn();
     void layoutDataOutsidePage();
 };
 
@@ -260,6 +266,70 @@ void TstLayout::builderWithoutLayoutData()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(main->geometry(), QRect(0, 0, 1500, 400));
     QVERIFY(!side->isVisible());
+}
+
+void TstLayout::builderHandsTheSideColumnsFocusOn_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("listShown");
+    QTest::addColumn<QString>("focusAfter");
+
+    QTest::newRow("the named list") << true << true << QStringLiteral("list");
+    // As a page still loading, a spinner where its list will be.
+    QTest::newRow("the named part shows no control: the main column's first")
+        << true << false << QStringLiteral("field");
+    QTest::newRow("none named: the main column's first") << false << true << QStringLiteral("field");
+}
+
+// The side column going away with the keyboard in it hands the keyboard to the main column,
+// not to the control after the column in the chain.
+void TstLayout::builderHandsTheSideColumnsFocusOn()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, listShown);
+    QFETCH(QString, focusAfter);
+
+    auto *main = new QWidget;
+    auto *mainColumn = new QVBoxLayout(main);
+    auto *field = new QLineEdit;
+    field->setObjectName(QStringLiteral("field"));
+    mainColumn->addWidget(field);
+    auto *content = new QStackedWidget;
+    content->addWidget(new QLabel(QStringLiteral("loading")));
+    auto *list = new QLineEdit;
+    list->setObjectName(QStringLiteral("list"));
+    content->addWidget(list);
+    content->setCurrentIndex(listShown ? 1 : 0);
+    mainColumn->addWidget(content);
+    auto *side = new QWidget;
+    auto *detail = new QPushButton(QStringLiteral("detail"), side);
+    auto *builder = new PageLayoutBuilder(main, side);
+    if (named)
+        builder->setSideFocusReturn(content);
+
+    LayoutState window;
+    auto *page = new QWidget;
+    auto *pageColumn = new QVBoxLayout(page);
+    pageColumn->addWidget(new PageLayout(builder), 1);
+    // What follows the column in the chain, as the app bar's profile entry does.
+    auto *after = new QPushButton(QStringLiteral("after"));
+    after->setObjectName(QStringLiteral("after"));
+    pageColumn->addWidget(after);
+    QWidget::setTabOrder(detail, after);
+    window.setContent(page);
+    window.resize(1000, 600);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(side->isVisible());
+    detail->setFocus();
+    QTRY_VERIFY(detail->hasFocus());
+
+    window.resize(590, 600);
+
+    QTRY_VERIFY(!side->isVisible());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
 }
 
 void TstLayout::layoutDataOutsidePage()

@@ -8,6 +8,27 @@
 
 namespace kestrio {
 
+namespace {
+
+// The first control in `within` (itself included) that Tab reaches and that is shown.
+QWidget *firstControlIn(QWidget *within)
+{
+    if (!within)
+        return nullptr;
+    const auto takesKeyboard = [](const QWidget *w) {
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled();
+    };
+    if (takesKeyboard(within))
+        return within;
+    for (QWidget *w = within->nextInFocusChain(); w && w != within; w = w->nextInFocusChain()) {
+        if (within->isAncestorOf(w) && takesKeyboard(w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PageLayoutBuilder::PageLayoutBuilder(QWidget *mainChild, QWidget *sideChild, QWidget *parent)
     : QWidget(parent)
     , m_main(mainChild)
@@ -19,6 +40,11 @@ PageLayoutBuilder::PageLayoutBuilder(QWidget *mainChild, QWidget *sideChild, QWi
         m_side->setParent(this);
     }
     watchLayoutData();
+}
+
+void PageLayoutBuilder::setSideFocusReturn(QWidget *target)
+{
+    m_sideFocusReturn = target;
 }
 
 QSize PageLayoutBuilder::sizeHint() const
@@ -71,9 +97,7 @@ void PageLayoutBuilder::relayout()
     if (!current) {
         m_main->setGeometry(rect());
         m_main->show();
-        if (m_side) {
-            m_side->hide();
-        }
+        hideSide();
         return;
     }
     // A builder narrower than the page (inside a padding) keeps its content within itself.
@@ -86,13 +110,34 @@ void PageLayoutBuilder::relayout()
         m_main->setGeometry(x, 0, mainWidth, h);
         m_side->setGeometry(x + mainWidth, 0, total - mainWidth, h);
         m_side->show();
+        m_main->show();
     } else {
         m_main->setGeometry(x, 0, total, h);
-        if (m_side) {
-            m_side->hide();
-        }
+        // Shown before the side column goes: the keyboard may have to move into it.
+        m_main->show();
+        hideSide();
     }
-    m_main->show();
+}
+
+void PageLayoutBuilder::hideSide()
+{
+    if (!m_side)
+        return;
+    QWidget *focus = window()->focusWidget();
+    if (focus && m_side->isAncestorOf(focus)) {
+        if (QWidget *next = sideFocusReturn())
+            next->setFocus(Qt::OtherFocusReason);
+        else
+            focus->clearFocus();
+    }
+    m_side->hide();
+}
+
+QWidget *PageLayoutBuilder::sideFocusReturn() const
+{
+    if (QWidget *target = firstControlIn(m_sideFocusReturn))
+        return target;
+    return firstControlIn(m_main);
 }
 
 } // namespace kestrio
