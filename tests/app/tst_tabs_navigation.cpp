@@ -168,6 +168,21 @@ QList<MainTabNavigationItem> itemsWithFields()
     return items;
 }
 
+// The real repository and stock state over a backend the test answers.
+std::pair<std::shared_ptr<test::FakeRepositoryApi>, std::shared_ptr<StockManagementNotifier>>
+useFakeRepository(ProviderContainer &container)
+{
+    auto api = std::make_shared<test::FakeRepositoryApi>();
+    auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
+    auto repository = std::make_shared<ProductRepository>(
+        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
+    container.overrideWithValue(productRepositoryProvider, repository);
+    auto stock =
+        std::make_shared<StockManagementNotifier>(repository, std::make_shared<UserDataNotifier>(nullptr));
+    container.overrideWithValue(stockManagementNotifierProvider, stock);
+    return {api, stock};
+}
+
 } // namespace
 
 // A click on another tab takes the focus out of the page left, without handing it to the
@@ -580,14 +595,7 @@ void TestTabsNavigation::tabTapEmptiesOnlyTheSideColumn()
     ProviderContainer container;
     QTemporaryDir dir;
     useFakeSession(container, dir.path());
-    auto api = std::make_shared<test::FakeRepositoryApi>();
-    auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
-    auto repository = std::make_shared<ProductRepository>(
-        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
-    container.overrideWithValue(productRepositoryProvider, repository);
-    auto stock =
-        std::make_shared<StockManagementNotifier>(repository, std::make_shared<UserDataNotifier>(nullptr));
-    container.overrideWithValue(stockManagementNotifierProvider, stock);
+    const auto [api, stock] = useFakeRepository(container);
 
     QList<DeliveryElement> elements;
     QList<FullProduct> products;
@@ -673,14 +681,7 @@ void TestTabsNavigation::narrowingHandsTheSideColumnsFocusToTheList()
     ProviderContainer container;
     QTemporaryDir dir;
     useFakeSession(container, dir.path());
-    auto api = std::make_shared<test::FakeRepositoryApi>();
-    auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
-    auto repository = std::make_shared<ProductRepository>(
-        api, documents, [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
-    container.overrideWithValue(productRepositoryProvider, repository);
-    auto stock =
-        std::make_shared<StockManagementNotifier>(repository, std::make_shared<UserDataNotifier>(nullptr));
-    container.overrideWithValue(stockManagementNotifierProvider, stock);
+    const auto [api, stock] = useFakeRepository(container);
 
     DeliveryElement element;
     element.materialNumber = u"102532101"_s;

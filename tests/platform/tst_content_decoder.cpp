@@ -10,21 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Letters that pack to about two thirds of their size, so that a large text
-// takes many pieces either way.
-QByteArray decoderText(qsizetype size)
-{
-    QByteArray text(size, Qt::Uninitialized);
-    quint32 state = 2463534242u;
-    for (qsizetype at = 0; at < size; ++at) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        text[at] = char('a' + state % 26);
-    }
-    return text;
-}
-
 // The byte at that distance from the end changed: a stream's check sum or
 // length made wrong.
 QByteArray withWrongTrailerWord(QByteArray packed, qsizetype fromEnd)
@@ -82,7 +67,7 @@ void ContentDecoderTest::unpacksInAnyPieces_data()
     QTest::addColumn<QByteArray>("plain"); // when whole
 
     using V = ContentDecoder::Verdict;
-    const QByteArray text = decoderText(12000);
+    const QByteArray text = packableText(12000);
     const QByteArray gzip = packedBody(text, Packing::gzip);
     const QByteArray zlib = packedBody(text, Packing::zlib);
     const QByteArray raw = packedBody(text, Packing::rawDeflate);

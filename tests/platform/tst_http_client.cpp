@@ -140,20 +140,6 @@ QByteArray framedAnswer(const QByteArray &status, const QByteArray &headers, con
     return answer;
 }
 
-// Letters that pack to about two thirds of their size.
-QByteArray answerText(qsizetype size)
-{
-    QByteArray text(size, Qt::Uninitialized);
-    quint32 state = 88675123u;
-    for (qsizetype at = 0; at < size; ++at) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        text[at] = char('a' + state % 26);
-    }
-    return text;
-}
-
 } // namespace
 
 class HttpClientTest : public QObject {
@@ -620,7 +606,7 @@ void HttpClientTest::packedAnswerGivesThePlainBody_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<BodyFraming>("framing");
     QTest::addColumn<QByteArray>("plain");
-    const QByteArray text = answerText(40000);
+    const QByteArray text = packableText(40000);
     const QByteArray gzip = packedBody(text, Packing::gzip);
     const QByteArray zlib = packedBody(text, Packing::zlib);
     QTest::newRow("plain") << "200 OK"_ba << QByteArray() << text << BodyFraming::length << text;
@@ -642,7 +628,7 @@ void HttpClientTest::packedAnswerGivesThePlainBody_data()
     QTest::newRow("deflate, then gzip")
         << "200 OK"_ba
         << "deflate, gzip"_ba << packedBody(zlib, Packing::gzip) << BodyFraming::chunked << text;
-    const QByteArray large = answerText(3 * 1024 * 1024);
+    const QByteArray large = packableText(3 * 1024 * 1024);
     QTest::newRow("gzip, 3 MiB, length")
         << "200 OK"_ba
         << "gzip"_ba << packedBody(large, Packing::gzip) << BodyFraming::length << large;
@@ -691,7 +677,7 @@ void HttpClientTest::packedStreamCutShortIsNoAnswer_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<BodyFraming>("framing");
-    const QByteArray text = answerText(40000);
+    const QByteArray text = packableText(40000);
     struct Cut {
         const char *name;
         QByteArray encoding;
@@ -744,7 +730,7 @@ void HttpClientTest::damagedPackedAnswerIsUnusable_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<BodyFraming>("framing");
-    const QByteArray gzip = packedBody(answerText(40000), Packing::gzip);
+    const QByteArray gzip = packedBody(packableText(40000), Packing::gzip);
     QTest::newRow("bytes after the gzip stream") << "gzip"_ba << gzip + "trailing"_ba << BodyFraming::length;
     QTest::newRow("bytes after the gzip stream, chunked")
         << "gzip"_ba << gzip + "trailing"_ba << BodyFraming::chunked;
@@ -800,7 +786,7 @@ void HttpClientTest::codingNotAskedForIsRefused()
         LocalHttpServer::Reply reply;
         reply.status = status;
         reply.headers = {{"Content-Type", "application/pdf"}, {"Content-Encoding", encoding}};
-        reply.body = answerText(300000);
+        reply.body = packableText(300000);
         return reply;
     });
     QTemporaryDir dir;
@@ -924,7 +910,7 @@ void HttpClientTest::downloadWritesTheWholeFile()
 {
     QFETCH(QByteArray, encoding);
     QFETCH(Packing, packing);
-    const QByteArray body = "%PDF-1.4\n" + answerText(1024 * 1024);
+    const QByteArray body = "%PDF-1.4\n" + packableText(1024 * 1024);
     m_server->setHandler([body, encoding, packing](const LocalHttpServer::Request &) {
         LocalHttpServer::Reply reply;
         reply.headers = {{"Content-Type", "application/pdf"}};
@@ -986,7 +972,7 @@ void HttpClientTest::failedDownloadLeavesNoFile()
     } else if (failure.startsWith(u"closed"_s)) {
         HangUpServer closing;
         QVERIFY(closing.start());
-        const QByteArray gzip = packedBody("%PDF-1.4\n" + answerText(600000), Packing::gzip);
+        const QByteArray gzip = packedBody("%PDF-1.4\n" + packableText(600000), Packing::gzip);
         QByteArray damaged = gzip;
         damaged[damaged.size() / 2] = char(~damaged[damaged.size() / 2]);
         const QByteArray head = "200 OK", headers = "Content-Encoding: gzip\r\n";

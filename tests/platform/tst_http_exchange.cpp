@@ -61,20 +61,6 @@ private:
     qint64 m_at = 0;
 };
 
-// Letters that pack to about two thirds of their size.
-QByteArray exchangeText(qsizetype size)
-{
-    QByteArray text(size, Qt::Uninitialized);
-    quint32 state = 521288629u;
-    for (qsizetype at = 0; at < size; ++at) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        text[at] = char('a' + state % 26);
-    }
-    return text;
-}
-
 } // namespace
 
 class HttpExchangeTest : public QObject {
@@ -98,7 +84,7 @@ void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking_data()
 void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking()
 {
     QFETCH(QString, meanwhile);
-    const QByteArray text = exchangeText(2 * 1024 * 1024);
+    const QByteArray text = packableText(2 * 1024 * 1024);
     auto *reply = new ScriptedReply({{"Content-Encoding", "gzip"}}, packedBody(text, Packing::gzip));
     auto exchange = std::make_unique<HttpExchange>(reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s),
                                                    BaseOptions{QUrl(), 5s, 5s});

@@ -23,4 +23,17 @@ QByteArray packedBody(const QByteArray &plain, Packing packing)
     return status == Z_STREAM_END ? packed : QByteArray();
 }
 
+QByteArray packableText(qsizetype size)
+{
+    QByteArray text(size, Qt::Uninitialized);
+    quint32 state = 88675123u;
+    for (qsizetype at = 0; at < size; ++at) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text[at] = char('a' + state % 26);
+    }
+    return text;
+}
+
 } // namespace kestrio::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 namespace kestrio::test {
 
@@ -13,5 +14,9 @@ enum class Packing {
 
 // The body packed by zlib as a server packs it.
 QByteArray packedBody(const QByteArray &plain, Packing packing);
+
+// Random letters, the same for the same size: they pack to about two thirds of
+// their size, so that a large text takes many pieces packed or not.
+QByteArray packableText(qsizetype size);
 
 } // namespace kestrio::test
