@@ -430,8 +430,10 @@ void TestCartPages::confirmationOpensWithTheKeysOnItsFirstControl()
 void TestCartPages::keyboardStaysOnThePageAfterTheOutcome_data()
 {
     QTest::addColumn<bool>("success");
-    QTest::newRow("order sent, OK") << true;
-    QTest::newRow("order failed, CANCEL") << false;
+    QTest::addColumn<bool>("answerAtOnce"); // else it takes its time, as over a network
+    QTest::newRow("order sent, OK") << true << false;
+    QTest::newRow("order failed, CANCEL") << false << false;
+    QTest::newRow("order failed at once, CANCEL") << false << true;
 }
 
 // Confirmed from the keyboard: once the outcome dialog is closed, a control of the page then
@@ -440,6 +442,7 @@ void TestCartPages::keyboardStaysOnThePageAfterTheOutcome_data()
 void TestCartPages::keyboardStaysOnThePageAfterTheOutcome()
 {
     QFETCH(bool, success);
+    QFETCH(bool, answerAtOnce);
     AnimationSettings::setEnabled(true);
     const auto animationsOff = qScopeGuard([] { AnimationSettings::setEnabled(false); });
     fillReorder();
@@ -455,13 +458,17 @@ void TestCartPages::keyboardStaysOnThePageAfterTheOutcome()
     confirm->setFocus();
     QTRY_VERIFY(confirm->hasFocus());
 
-    // The answer takes its time, as over a network: the page shows the sending meanwhile.
-    f->strategy->gate = std::make_shared<PendingUpdate>(0);
+    if (!answerAtOnce)
+        f->strategy->gate = std::make_shared<PendingUpdate>(0);
     QTest::keyClick(confirm, Qt::Key_Space);
-    QTRY_VERIFY(overlay->isShowing());
-    QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
-    f->strategy->gate->finish(true);
+    if (!answerAtOnce) {
+        QTRY_VERIFY(overlay->isShowing());
+        QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
+        f->strategy->gate->finish(true);
+    }
     QTRY_COMPARE(host->dialogCount(), 1);
+    // Behind the dialog the page shows the sending: the button pressed is no more.
+    QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
     auto *answer =
         host->topOverlay()->findChild<DefaultButton *>(success ? u"cartOutcomeOk"_s : u"cartOutcomeCancel"_s);
     QVERIFY(answer);
