@@ -94,6 +94,9 @@ private Q_SLOTS:
     void sentHalfShownUntilDialogCloses();
     void failureDialogAndRetry_data();
     void failureDialogAndRetry();
+    void confirmationOpensWithTheKeysOnItsFirstControl();
+    void keyboardStaysOnThePageAfterTheOutcome_data();
+    void keyboardStaysOnThePageAfterTheOutcome();
     void demoModeDisablesConfirm();
     void keptLineKeepsItsCardAndTypedComment();
     void manyLinesMakeCardsOnlyInView();
@@ -404,6 +407,92 @@ void TestCartPages::failureDialogAndRetry()
     QCOMPARE(navigator->depth(), 2);
     QVERIFY(!page->isSending());
     QTRY_VERIFY(button(page, "cartConfirmButton")->isEnabled());
+}
+
+// Sent from the keyboard, the confirmation opens with the keys on its first control.
+void TestCartPages::confirmationOpensWithTheKeysOnItsFirstControl()
+{
+    fillReorder();
+    QTRY_VERIFY(button(cartPage, "cartSendButton") && button(cartPage, "cartSendButton")->isEnabled());
+    DefaultButton *send = button(cartPage, "cartSendButton");
+    send->setFocus();
+    QTRY_VERIFY(send->hasFocus());
+    QTest::keyClick(send, Qt::Key_Space);
+    QTRY_COMPARE(navigator->depth(), 2);
+    auto *page = navigator->currentPage()->findChild<ConfirmPage *>();
+    QVERIFY(page);
+    // The page scrolls as a whole: its scrolling area comes first, where the arrows scroll
+    // it and Tab goes on to its buttons.
+    QTRY_VERIFY(button(page, "cartConfirmButton"));
+    QTRY_COMPARE(QApplication::focusWidget(), page->findChild<QScrollArea *>(u"cartScroll"_s));
+}
+
+void TestCartPages::keyboardStaysOnThePageAfterTheOutcome_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("answerAtOnce"); // else it takes its time, as over a network
+    QTest::newRow("order sent, OK") << true << false;
+    QTest::newRow("order failed, CANCEL") << false << false;
+    QTest::newRow("order failed at once, CANCEL") << false << true;
+}
+
+// Confirmed from the keyboard: once the outcome dialog is closed, a control of the page then
+// shown has the keys (the cart after a sent order, the confirmation after a failed one). With
+// the pages sliding as they do in the program: a page on its way out holds no focus to pass on.
+void TestCartPages::keyboardStaysOnThePageAfterTheOutcome()
+{
+    QFETCH(bool, success);
+    QFETCH(bool, answerAtOnce);
+    AnimationSettings::setEnabled(true);
+    const auto animationsOff = qScopeGuard([] { AnimationSettings::setEnabled(false); });
+    fillReorder();
+    if (!success)
+        f->strategy->orderResult = EOrderResult::failure(ApiErrorType::server);
+    QTRY_VERIFY(button(cartPage, "cartSendButton") && button(cartPage, "cartSendButton")->isEnabled());
+    DefaultButton *send = button(cartPage, "cartSendButton");
+    send->setFocus();
+    QTRY_VERIFY(send->hasFocus());
+    ConfirmPage *page = openConfirm(CartType::normal);
+    QVERIFY(page);
+    DefaultButton *confirm = button(page, "cartConfirmButton");
+    confirm->setFocus();
+    QTRY_VERIFY(confirm->hasFocus());
+
+    if (!answerAtOnce)
+        f->strategy->gate = std::make_shared<PendingUpdate>(0);
+    QTest::keyClick(confirm, Qt::Key_Space);
+    if (!answerAtOnce) {
+        QTRY_VERIFY(overlay->isShowing());
+        QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
+        f->strategy->gate->finish(true);
+    }
+    QTRY_COMPARE(host->dialogCount(), 1);
+    // Behind the dialog the page shows the sending: the button pressed is no more.
+    QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
+    auto *answer =
+        host->topOverlay()->findChild<DefaultButton *>(success ? u"cartOutcomeOk"_s : u"cartOutcomeCancel"_s);
+    QVERIFY(answer);
+    answer->setFocus();
+    QTRY_VERIFY(answer->hasFocus());
+    QTest::keyClick(answer, Qt::Key_Space);
+    QTRY_COMPARE(host->dialogCount(), 0);
+    if (success)
+        QTRY_COMPARE(navigator->depth(), 1);
+    else
+        QTRY_VERIFY(!page->isSending());
+
+    QWidget *shown = success ? static_cast<QWidget *>(cartPage) : page;
+    const auto keysOnThePage = [shown] {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus && shown->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()
+               && (focus->focusPolicy() & Qt::TabFocus);
+    };
+    QTRY_VERIFY2(keysOnThePage(), QApplication::focusWidget()
+                                      ? QApplication::focusWidget()->metaObject()->className()
+                                      : "no widget");
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    QVERIFY(keysOnThePage());
 }
 
 void TestCartPages::demoModeDisablesConfirm()

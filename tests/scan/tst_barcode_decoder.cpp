@@ -71,6 +71,7 @@ private Q_SLOTS:
     void nothingToRead();
     void oneFrameInFlightAndTheFirstCodeOnce();
     void droppedFramesAreNeverRead();
+    void discardedDecodingLeavesTheScannerReading();
 };
 
 void TestBarcodeDecoder::readsWriterPictures_data()
@@ -167,6 +168,34 @@ void TestBarcodeDecoder::droppedFramesAreNeverRead()
     QCOMPARE(taken->reads(), 1);
     QVERIFY(!taken->readOn(QThread::currentThread()));
     QCOMPARE(dropped->reads(), 0);
+}
+
+// What a discarded decoding finds is never announced, and the scanner reads the next frame
+// as if nothing had happened: no code stays held, no state stays stuck.
+void TestBarcodeDecoder::discardedDecodingLeavesTheScannerReading()
+{
+    auto decoder = std::make_shared<GatedDecoder>();
+    BarcodeFrameScanner scanner(decoder);
+    QSignalSpy found(&scanner, &BarcodeFrameScanner::codeFound);
+    QSignalSpy missed(&scanner, &BarcodeFrameScanner::frameDecoded);
+
+    QVERIFY(scanner.offerFrame(frameOfWidth(20)));
+    scanner.discardDecoding();
+    // One worker at a time, also while the discarded one still runs.
+    QVERIFY(!scanner.offerFrame(frameOfWidth(30)));
+    decoder->release();
+    QTRY_VERIFY(!scanner.isDecoding());
+    QCoreApplication::processEvents();
+    QCOMPARE(found.size(), 0);
+    QCOMPARE(missed.size(), 0);
+    QVERIFY(!scanner.hasFound());
+
+    // Nothing under way: discarding changes nothing.
+    scanner.discardDecoding();
+    QVERIFY(scanner.offerFrame(frameOfWidth(40)));
+    QTRY_COMPARE(found.size(), 1);
+    QCOMPARE(found.first().first().toString(), QStringLiteral("40"));
+    QCOMPARE(decoder->calls.load(), 2);
 }
 
 KESTRIO_TEST_GUILESS_MAIN(TestBarcodeDecoder)

@@ -5,6 +5,7 @@
 #include "app/widgets/bottom_navigation_bar.h"
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/main_tab_navigation.h"
+#include "app/widgets/tab_item_widget.h"
 #include "cart/controller/cart_controller.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
@@ -17,6 +18,7 @@
 #include "scan/pages/scan_page.h"
 #include "scan/pages/stateful_scan_page.h"
 #include "scan/provider/scan_provider.h"
+#include "scan/service/barcode_frame_scanner.h"
 #include "scan/service/frame_source.h"
 #include "scan/service/image_scan_frame.h"
 #include "scan/widgets/camera_frame_source.h"
@@ -55,7 +57,8 @@ namespace {
 const QString kHelium = QStringLiteral("54258781");
 const QString kAcetylene = QStringLiteral("56914878");
 
-// Pictures instead of a camera: the same picture again and again while started.
+// Pictures instead of a camera: the same picture again and again while started (none
+// without a picture), and the frames a test hands in.
 class PictureFrameSource : public FrameSource {
 public:
     PictureFrameSource(bool available, QImage picture)
@@ -63,18 +66,28 @@ public:
         , m_picture(std::move(picture))
     {
         m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this,
-                [this] { Q_EMIT frameReady(std::make_shared<ImageScanFrame>(m_picture)); });
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!m_picture.isNull())
+                Q_EMIT frameReady(std::make_shared<ImageScanFrame>(m_picture));
+        });
     }
     bool isAvailable() const override { return m_available; }
     void start() override
     {
         ++starts;
+        running = true;
         m_timer.start();
     }
-    void stop() override { m_timer.stop(); }
+    void stop() override
+    {
+        running = false;
+        m_timer.stop();
+    }
+    // A frame as the camera delivers it, also one still on its way after a stop.
+    void offer(const SharedScanFrame &frame) { Q_EMIT frameReady(frame); }
 
     int starts = 0;
+    bool running = false;
 
 private:
     bool m_available;
@@ -96,6 +109,7 @@ struct Screen {
     StatefulScanPage *page = nullptr;
     bool cameraAvailable = true;
     QImage picture;
+    QPointer<PictureFrameSource> source; // the last one made
 
     explicit Screen(int width, bool inTabs = false)
     {
@@ -111,7 +125,7 @@ struct Screen {
                                              nullptr, std::make_shared<UserNotificationsHandler>()));
         container.overrideWithValue<FrameSourceFactory>(
             frameSourceFactoryProvider,
-            [this]() -> FrameSource * { return new PictureFrameSource(cameraAvailable, picture); });
+            [this]() -> FrameSource * { return source = new PictureFrameSource(cameraAvailable, picture); });
         dialogs = new DialogHost(&window);
         state = new LayoutState;
         dialogs->setContent(state);
@@ -207,6 +221,9 @@ private Q_SLOTS:
     void scannerReadsThePicturesOfItsSource();
     void scannerIsARouteOfTheScanTab_data();
     void scannerIsARouteOfTheScanTab();
+    void cameraRunsOnlyWhileTheScannerIsSeen_data();
+    void cameraRunsOnlyWhileTheScannerIsSeen();
+    void scannerTakesTheKeysOnlyWhenItOpens();
     void cameraComesFromTheModuleLoadedOnFirstUse();
     void previewConvertsOffTheUiThreadAndSkipsStaleFrames();
     void keyboardReachesEveryControl();
@@ -462,6 +479,107 @@ void TestScanPage::scannerIsARouteOfTheScanTab()
     QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
 }
 
+void TestScanPage::cameraRunsOnlyWhileTheScannerIsSeen_data()
+{
+    QTest::addColumn<bool>("minimised"); // else another tab
+    QTest::addColumn<bool>("readingAtHide");
+    QTest::newRow("another tab") << false << false;
+    QTest::newRow("another tab, a frame being read") << false << true;
+    // The pages of a minimised window get spontaneous hide events and stay "visible".
+    QTest::newRow("window minimised") << true << false;
+    QTest::newRow("window minimised, a frame being read") << true << true;
+}
+
+// Out of sight the camera stops and nothing is read: neither a frame still on its way nor
+// the code found in a frame taken just before acts on the hidden tab (no history entry, no
+// product page). Back in sight the camera starts again and reads.
+void TestScanPage::cameraRunsOnlyWhileTheScannerIsSeen()
+{
+    QFETCH(bool, minimised);
+    QFETCH(bool, readingAtHide);
+    Screen s(480, true);
+    const QImage helium = barcodePicture(ZXing::BarcodeFormat::Code128, kHelium.toStdString(), 400, 120);
+    QTest::mouseClick(s.layout()->scanButton(), Qt::LeftButton);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    auto *scanner = qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage());
+    QVERIFY(scanner && s.source);
+    QTRY_VERIFY(s.source->running);
+    QCOMPARE(s.source->starts, 1);
+    QSignalSpy finished(scanner, &BarcodeScannerPage::finished);
+    const auto taken = countingFrame(helium, true);
+    // A worker left waiting would hold the program at its end.
+    const auto openAtEnd = qScopeGuard([taken] { taken->open(); });
+    if (readingAtHide) {
+        s.source->offer(taken);
+        QVERIFY(scanner->frameScanner()->isDecoding());
+    }
+
+    if (minimised) {
+        s.window.showMinimized();
+    } else {
+        QTest::mouseClick(s.tabs->bottomBar()->item(0), Qt::LeftButton);
+        QCOMPARE(s.tabs->currentIndex(), 0);
+    }
+    QVERIFY(!s.source->running);
+    const auto late = countingFrame(helium);
+    s.source->offer(late);
+    QCOMPARE(late.use_count(), 1); // nobody kept it to read
+    if (readingAtHide) {
+        taken->open();
+        QTRY_VERIFY(!scanner->frameScanner()->isDecoding());
+    }
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(s.navigator->currentPage(), scanner);
+    QCOMPARE(s.container.read(scannedItemsNotifierProvider)->state()->scannedItems.size(), 0);
+    QCOMPARE(late->reads(), 0);
+
+    if (minimised) {
+        s.window.showNormal();
+    } else {
+        QTest::mouseClick(s.tabs->bottomBar()->item(2), Qt::LeftButton);
+        QCOMPARE(s.tabs->currentIndex(), 2);
+    }
+    QTRY_VERIFY(s.source->running);
+    QCOMPARE(s.source->starts, 2);
+    s.source->offer(countingFrame(helium));
+    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE(s.rowCodes(), QStringList{kHelium});
+    QTRY_VERIFY(s.navigator->currentPage()->findChild<ProductInformationPage *>());
+}
+
+// A keyboard user opening the scanner finds CANCEL focused; one arrowing along the tab bar
+// past the scan tab, where the scanner is open, keeps the keys on the bar.
+void TestScanPage::scannerTakesTheKeysOnlyWhenItOpens()
+{
+    Screen s(480, true);
+    QApplication::setActiveWindow(&s.window);
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    ScanButton *scan = s.layout()->scanButton();
+    scan->setFocus();
+    QTRY_VERIFY(scan->hasFocus());
+    QTest::keyClick(scan, Qt::Key_Return);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    auto *scanner = qobject_cast<BarcodeScannerPage *>(s.navigator->currentPage());
+    QVERIFY(scanner);
+    QCOMPARE(QApplication::focusWidget(), scanner->cancelButton());
+
+    BottomNavigationBar *bar = s.tabs->bottomBar();
+    bar->item(2)->setFocus();
+    QTRY_VERIFY(bar->item(2)->hasFocus());
+    QTest::keyClick(bar->item(2), Qt::Key_Left);
+    QCOMPARE(s.tabs->currentIndex(), 1);
+    QVERIFY(!scanner->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(s.tabs->currentIndex(), 2);
+    QVERIFY(scanner->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), bar->item(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(s.tabs->currentIndex(), 3);
+}
+
 void TestScanPage::cameraComesFromTheModuleLoadedOnFirstUse()
 {
     // Without the module found and its entry point exported, every machine would seem to
@@ -571,8 +689,8 @@ void TestScanPage::fieldKeepsTheKeyboardAfterReturn()
     QCOMPARE(field->text(), kAcetylene);
 }
 
-// In the narrow layout a code read opens the product page; closing it puts the keys back
-// into the field for the next code.
+// In the narrow layout a code read opens the product page, which takes the keys; closing
+// it puts them back into the field for the next code.
 void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
 {
     Screen s(480);
@@ -581,6 +699,10 @@ void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
     s.read(kHelium);
     QTRY_COMPARE(s.navigator->depth(), 2);
     QTRY_VERIFY(!s.page->isBusy());
+    // The product page opens with the keys on its first control.
+    QWidget *product = s.navigator->currentPage();
+    QVERIFY(product->findChild<ProductInformationPage *>());
+    QTRY_VERIFY(product->isAncestorOf(QApplication::focusWidget()));
 
     s.navigator->pop();
 

@@ -68,17 +68,20 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
         showMessage(S::scan_page_no_camera_message());
         return;
     }
+    m_cameraUsable = true;
     connect(m_source, &FrameSource::frameReady, this, [this](const SharedScanFrame &frame) {
-        if (m_finished)
+        // A frame still on its way when the page went out of sight is not read.
+        if (m_finished || !m_seen)
             return;
         m_preview->setFrame(frame);
         m_scanner->offerFrame(frame);
     });
     connect(m_source, &FrameSource::failed, this, [this](const QString &text) {
         qWarning() << "Camera failed:" << text;
+        m_cameraUsable = false;
         showMessage(S::scan_page_no_camera_message());
     });
-    m_source->start();
+    // The camera starts when the page is first shown.
 }
 
 BarcodeScannerPage::~BarcodeScannerPage()
@@ -142,10 +145,27 @@ void BarcodeScannerPage::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+// The camera runs only while the page is seen: not on another tab, nor in a minimised
+// window (whose pages get spontaneous hide and show events, staying "visible" to Qt).
+// The focus is the navigator's to give when the page opens: coming back to the tab from
+// the tab bar leaves the keyboard there.
 void BarcodeScannerPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_cancel->setFocus(Qt::OtherFocusReason);
+    m_seen = true;
+    if (m_cameraUsable && !m_finished)
+        m_source->start();
+}
+
+void BarcodeScannerPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_seen = false;
+    if (m_source)
+        m_source->stop();
+    // A frame taken while the page was seen may still be decoding: what it finds would act
+    // on a tab nobody sees. It is dropped; back in sight, the camera reads the code again.
+    m_scanner->discardDecoding();
 }
 
 } // namespace kestrio

@@ -46,6 +46,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void finish(std::optional<QString> code);
@@ -57,6 +58,8 @@ private:
     QLabel *m_message = nullptr;
     DefaultButton *m_cancel = nullptr;
     bool m_finished = false;
+    bool m_cameraUsable = false; // a source that has not failed
+    bool m_seen = false;
 };
 
 } // namespace kestrio

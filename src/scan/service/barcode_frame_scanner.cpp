@@ -3,6 +3,8 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace kestrio {
 
 BarcodeFrameScanner::BarcodeFrameScanner(std::shared_ptr<BarcodeDecoder> decoder, QObject *parent)
@@ -33,9 +35,17 @@ bool BarcodeFrameScanner::offerFrame(const SharedScanFrame &frame)
     return true;
 }
 
+void BarcodeFrameScanner::discardDecoding()
+{
+    if (m_decoding)
+        m_discarded = true;
+}
+
 void BarcodeFrameScanner::onDecoded()
 {
     m_decoding = false;
+    if (std::exchange(m_discarded, false))
+        return;
     const QFuture<std::optional<QString>> future = m_watcher.future();
     const std::optional<QString> code = future.resultCount() > 0 ? future.result() : std::nullopt;
     if (m_found)

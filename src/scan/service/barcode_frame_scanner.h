@@ -24,6 +24,11 @@ public:
     // True when the frame was taken for decoding; it is read on the worker.
     bool offerFrame(const SharedScanFrame &frame);
 
+    // Forgets the decoding under way: what it finds is not announced, and the frames
+    // offered after it has ended are read again. Frames offered before then are still
+    // dropped, so that one worker at a time decodes.
+    void discardDecoding();
+
     [[nodiscard]] bool isDecoding() const { return m_decoding; }
     [[nodiscard]] bool hasFound() const { return m_found; }
 
@@ -38,6 +43,7 @@ private:
     std::shared_ptr<BarcodeDecoder> m_decoder;
     QFutureWatcher<std::optional<QString>> m_watcher;
     bool m_decoding = false;
+    bool m_discarded = false;
     bool m_found = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/input_blocker.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/tab_controls.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -42,6 +44,7 @@ ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidge
     , m_dialog(dialog)
     , m_options(options)
     , m_focusBefore(QApplication::focusWidget())
+    , m_pagesBefore(m_focusBefore ? Navigator::of(m_focusBefore) : nullptr)
 {
     Q_ASSERT(dialog != nullptr);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,12 +76,15 @@ void ModalOverlay::dismiss(const QVariant &result)
     m_dismissed = true;
     // The focus goes back before the overlay hides: hiding the focused overlay would first
     // hand the focus to the window's first widget, which may act on it (a list picks a row).
-    if (m_focusBefore && m_focusBefore->isVisible()) {
+    if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled()) {
         m_focusBefore->setFocus(Qt::OtherFocusReason);
     } else if (ModalOverlay *below = topmostSibling()) {
         // What had the focus is gone (rebuilt meanwhile): the dialog below takes it, so
         // that the keyboard stays inside it.
         below->setFocus(Qt::OtherFocusReason);
+    } else if (m_pagesBefore && m_pagesBefore->isVisible() && m_pagesBefore->focusCurrentPage()) {
+        // What had the focus is gone with a page rebuilt or closed meanwhile: the page now
+        // shown where it was takes it, so that the keyboard stays where the user is.
     } else {
         // Nothing had the focus before the dialog: nothing has it after. Hidden with the
         // focus inside, the dialog would pass it along the chain to a control nobody chose.
@@ -113,19 +119,7 @@ QWidget *ModalOverlay::initialFocus() const
     if (!m_dialog) {
         return nullptr;
     }
-    const auto takesFocus = [this](const QWidget *w) {
-        return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr
-               && w->isVisibleTo(m_dialog);
-    };
-    QList<QWidget *> controls;
-    if (takesFocus(m_dialog)) {
-        controls.append(m_dialog);
-    }
-    for (QWidget *w = m_dialog->nextInFocusChain(); w && w != m_dialog; w = w->nextInFocusChain()) {
-        if (m_dialog->isAncestorOf(w) && takesFocus(w)) {
-            controls.append(w);
-        }
-    }
+    const QList<QWidget *> controls = tabControlsIn(m_dialog);
     for (QWidget *w : std::as_const(controls)) {
         if (takesTypedText(w)) {
             return w;

@@ -11,6 +11,8 @@ namespace kestrio {
 
 // One open dialog: a dimmed barrier over the whole host with the dialog centred on it.
 // Nothing below it gets input while it is open.
+class Navigator;
+
 class ModalOverlay : public QWidget {
     Q_OBJECT
 
@@ -58,6 +60,7 @@ private:
     DialogOptions m_options;
     AsyncResult<QVariant> m_result;
     QPointer<QWidget> m_focusBefore;
+    QPointer<Navigator> m_pagesBefore; // the pages around m_focusBefore
     bool m_dismissed = false;
 };
 

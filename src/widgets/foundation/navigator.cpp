@@ -2,6 +2,7 @@
 
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/tab_controls.h"
 #include "widgets/foundation/widget_opacity.h"
 
 #include <QApplication>
@@ -15,6 +16,12 @@ namespace {
 QCoro::Task<QVariant> awaitPageResult(AsyncResult<QVariant> result)
 {
     co_return co_await result;
+}
+
+bool holdsFocus(const QWidget *page)
+{
+    const QWidget *focus = page->window()->focusWidget();
+    return focus && (focus == page || page->isAncestorOf(focus));
 }
 
 } // namespace
@@ -52,6 +59,7 @@ AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
     Q_ASSERT(page != nullptr);
     finishTransition();
     QWidget *previous = currentPage();
+    const bool userHere = isVisible() && focusIsHere();
 
     // Keys typed during the transition must not reach the page being covered. Its control
     // gets the focus back when the page is uncovered. The window's own record, so that an
@@ -81,6 +89,9 @@ AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
         } else {
             previous->hide();
         }
+    }
+    if (userHere) {
+        focusOpenedPage(page);
     }
     Q_EMIT pushed(page);
     return result;
@@ -119,13 +130,14 @@ void Navigator::popTop(const QVariant &result, bool focusBack)
         giveFocusBack();
     }
     if (page) {
+        // The page on its way out takes no more keys (a second key press would run its
+        // action again), and keeps no focus for its hiding to pass along the chain.
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && (focus == page || page->isAncestorOf(focus))) {
+            focus->clearFocus();
+        }
         if (AnimationSettings::enabled() && isVisible()) {
-            // The page on its way out takes no more input: a second click or key press
-            // would run its action again.
-            QWidget *focus = QApplication::focusWidget();
-            if (focus && page->isAncestorOf(focus)) {
-                focus->clearFocus();
-            }
+            // Nor clicks, while it slides out.
             page->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_uncovered = currentPage();
             page->raise();
@@ -186,6 +198,45 @@ bool Navigator::focusFreeAbove(int index) const
     return false;
 }
 
+bool Navigator::focusIsHere() const
+{
+    // The window's own record, so that an inactive window counts too.
+    const QWidget *focus = window()->focusWidget();
+    return focus == nullptr || focus == this || isAncestorOf(focus);
+}
+
+void Navigator::focusOpenedPage(QWidget *page)
+{
+    // A page that put the focus somewhere itself as it showed (a text field) keeps it.
+    if (holdsFocus(page)) {
+        return;
+    }
+    if (QWidget *control = firstTabControlIn(page)) {
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A page that builds its controls after the current event (once shown, from its data)
+    // gets the focus then, unless the user has gone elsewhere meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, opened = QPointer<QWidget>(page)] {
+            if (opened && opened == currentPage() && isVisible() && focusIsHere() && !holdsFocus(opened)) {
+                focusCurrentPage();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool Navigator::focusCurrentPage()
+{
+    QWidget *control = firstTabControlIn(currentPage());
+    if (control == nullptr) {
+        return false;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void Navigator::giveFocusBack()
 {
     if (m_routes.empty()) {
@@ -196,6 +247,12 @@ void Navigator::giveFocusBack()
     if (route.page && control && route.page->isAncestorOf(control) && control->isVisible()
         && control->isEnabled()) {
         control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The control is gone (the page rebuilt it, or took it away) or takes no keys now: the
+    // keyboard stays on the page, at its start.
+    if (isVisible()) {
+        focusCurrentPage();
     }
 }
 

@@ -13,9 +13,11 @@ class QPropertyAnimation;
 namespace kestrio {
 
 // A stack of pages; the top one is shown. A pushed page slides in from the right while
-// fading in (linear, 200 ms), and slides out the same way when popped. A page uncovered by a
-// pop gets back the control that had the focus when it was covered, unless the focus has
-// gone elsewhere meanwhile.
+// fading in (linear, 200 ms), and slides out the same way when popped. Where the user is (the
+// focus in this navigator or nowhere in the window), a pushed page gets the keyboard on its
+// first control, and a page uncovered by a pop gets back the control that had the focus when
+// it was covered, or its first control when that one is gone; a dialog or another tab keeps
+// its focus.
 class Navigator : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double transitionProgress READ transitionProgress WRITE setTransitionProgress)
@@ -39,6 +41,9 @@ public:
     int depth() const { return static_cast<int>(m_routes.size()); }
     QWidget *currentPage() const;
     QWidget *pageAt(int index) const;
+    // Gives the focus to the first control of the page on top (the first that Tab reaches);
+    // false when it has none.
+    bool focusCurrentPage();
 
     // The nearest navigator among `w` and its parents, or nullptr.
     static Navigator *of(const QWidget *w);
@@ -63,6 +68,8 @@ private:
     AsyncResult<QVariant> pushRoute(QWidget *page);
     void popTop(const QVariant &result, bool focusBack);
     bool focusFreeAbove(int index) const;
+    bool focusIsHere() const;
+    void focusOpenedPage(QWidget *page);
     void giveFocusBack();
     void startTransition(QWidget *page, bool forward);
     void finishTransition();

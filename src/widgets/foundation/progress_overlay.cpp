@@ -3,6 +3,7 @@
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/input_blocker.h"
+#include "widgets/foundation/navigator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -101,6 +102,7 @@ void ProgressOverlay::showProgress(const QString &text)
         return;
     }
     m_focusBefore = QApplication::focusWidget();
+    m_pagesBefore = m_focusBefore ? Navigator::of(m_focusBefore) : nullptr;
     m_barrier->setGeometry(rect());
     m_barrier->raise();
     m_barrier->show();
@@ -114,11 +116,20 @@ void ProgressOverlay::dismiss()
         return;
     }
     delete m_blocker;
-    m_barrier->hide();
-    if (m_focusBefore && m_focusBefore->isVisible()) {
+    // The focus goes back before the barrier hides: hidden with the focus on it, the barrier
+    // would hand the focus along the chain, to a control nobody chose.
+    if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled()) {
         m_focusBefore->setFocus(Qt::OtherFocusReason);
+    } else if (m_pagesBefore && m_pagesBefore->isVisible() && m_pagesBefore->focusCurrentPage()) {
+        // What had the focus went with a page rebuilt or closed meanwhile (a button that now
+        // shows the work is running): the page now shown where it was takes it.
+    } else if (window()->focusWidget() == m_barrier) {
+        // Nothing had the focus before: nothing has it after.
+        m_barrier->clearFocus();
     }
+    m_barrier->hide();
     m_focusBefore = nullptr;
+    m_pagesBefore = nullptr;
 }
 
 bool ProgressOverlay::isShowing() const

@@ -9,6 +9,7 @@ class QLabel;
 namespace kestrio {
 
 class InputBlocker;
+class Navigator;
 
 // Surrounds the application content. While shown, a barrier covers it with a spinner and
 // a text on a dark panel, and takes all input: mouse, keys, shortcuts and focus.
@@ -37,6 +38,7 @@ private:
     QLabel *m_label = nullptr;
     QPointer<InputBlocker> m_blocker;
     QPointer<QWidget> m_focusBefore;
+    QPointer<Navigator> m_pagesBefore; // the pages around m_focusBefore
 };
 
 } // namespace kestrio

@@ -5,6 +5,7 @@
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/navigator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void focusGoesStraightBack();
     void focusOnOpening_data();
     void focusOnOpening();
+    void focusBackOnThePage_data();
+    void focusBackOnThePage();
     void stackedDialogs();
     void closingHostAnswersWaiters();
     void listenerTakingTheHostAwayKeepsTheResult();
@@ -307,6 +310,56 @@ void TstDialog::focusOnOpening()
     }
     overlay->dismiss();
     QTRY_VERIFY(below->hasFocus());
+}
+
+void TstDialog::focusBackOnThePage_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // nothing, disabled, deleted, popped
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("control kept") << u"nothing"_s << u"b"_s;
+    QTest::newRow("control disabled") << u"disabled"_s << u"a"_s;
+    QTest::newRow("control rebuilt") << u"deleted"_s << u"a"_s;
+    // As after a sending whose page closes: the page uncovered takes the keys.
+    QTest::newRow("page closed") << u"popped"_s << u"start"_s;
+}
+
+// Closed, a dialog gives the keyboard back to the control that had it; where that one cannot
+// take it, to the first control of the page now shown where it was.
+void TstDialog::focusBackOnThePage()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, expected);
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    auto *firstPage = new QWidget;
+    auto *start = new QPushButton(u"start"_s);
+    (new QVBoxLayout(firstPage))->addWidget(start);
+    auto *navigator = new Navigator(firstPage);
+    host->setContent(navigator);
+    auto *page = new QWidget;
+    auto *a = new QPushButton(u"a"_s);
+    QPointer<QPushButton> b = new QPushButton(u"b"_s);
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(a);
+    column->addWidget(b);
+    ResultProbe pushed;
+    watch(navigator->push(page), &pushed);
+    b->setFocus();
+    QTRY_VERIFY(b->hasFocus());
+
+    ModalOverlay *overlay = host->openDialog(new TextDialog);
+    QTRY_VERIFY(!b->hasFocus());
+    if (meanwhile == u"disabled"_s)
+        b->setEnabled(false);
+    else if (meanwhile == u"deleted"_s)
+        delete b;
+    else if (meanwhile == u"popped"_s)
+        QVERIFY(navigator->pop());
+    overlay->dismiss();
+
+    QWidget *wanted = expected == u"a"_s ? a : expected == u"start"_s ? start : b.data();
+    QCOMPARE(QApplication::focusWidget(), wanted);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), wanted);
 }
 
 void TstDialog::stackedDialogs()

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void pageOnItsWayOutTakesNoInput();
     void coveredPageTakesNoClicksDuringThePush();
     void shadowedCardsFadeWithoutPainterClash();
+    void pushFocusesTheFirstControl_data();
+    void pushFocusesTheFirstControl();
     void popGivesFocusBack_data();
     void popGivesFocusBack();
     void eachUncoveredPageGetsItsOwnFocus();
@@ -346,7 +348,7 @@ struct FocusFixture {
     QWidget window;
     QLineEdit *outside = new QLineEdit;
     QWidget *first = new QWidget;
-    QPushButton *a = new QPushButton(QStringLiteral("a"), first);
+    QPointer<QPushButton> a = new QPushButton(QStringLiteral("a"), first);
     QPointer<QPushButton> b = new QPushButton(QStringLiteral("b"), first);
     Navigator *nav = new Navigator(first);
 
@@ -381,15 +383,133 @@ struct FocusFixture {
     }
 };
 
+// A page whose first control comes after some that take no keys: a label, a disabled, a
+// hidden and a click-only button. With `ownFocus`, the page gives its last field the focus as
+// it shows; with `later`, its controls are made after the current event, as a page built
+// from its data once shown.
+class ControlsPage : public QWidget {
+public:
+    explicit ControlsPage(bool ownFocus = false, bool later = false)
+        : m_ownFocus(ownFocus)
+    {
+        new QVBoxLayout(this);
+        if (later) {
+            QMetaObject::invokeMethod(
+                this, [this] { build(); }, Qt::QueuedConnection);
+        } else {
+            build();
+        }
+    }
+
+    QPointer<QPushButton> first;
+    QPointer<QLineEdit> field;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QWidget::showEvent(e);
+        if (m_ownFocus && field) {
+            field->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+private:
+    void build()
+    {
+        // Shown at once, as a page built while it shows does: the layout alone would show
+        // them only after the current event.
+        const auto add = [this](QWidget *w) {
+            layout()->addWidget(w);
+            w->show();
+            return w;
+        };
+        add(new QLabel(u"title"_s));
+        add(new QPushButton(u"off"_s))->setEnabled(false);
+        add(new QPushButton(u"hidden"_s))->hide();
+        add(new QPushButton(u"click only"_s))->setFocusPolicy(Qt::ClickFocus);
+        first = new QPushButton(u"first"_s);
+        add(first);
+        field = new QLineEdit;
+        add(field);
+    }
+
+    bool m_ownFocus;
+};
+
 } // namespace
+
+void TstNavigator::pushFocusesTheFirstControl_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<QString>("focusAtPush"); // b, nowhere, outside
+    QTest::addColumn<QString>("page");        // plain, own focus, built later
+    QTest::addColumn<bool>("navigatorShown");
+    QTest::addColumn<QString>("expected"); // first, field, outside, nothing
+
+    for (const bool animated : {false, true}) {
+        const char *how = animated ? "animated" : "not animated";
+        const auto row = [how](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", how, what);
+        };
+        row("focus in the covered page") << animated << u"b"_s << u"plain"_s << true << u"first"_s;
+        row("focus nowhere") << animated << u"nowhere"_s << u"plain"_s << true << u"first"_s;
+        row("controls made after the push") << animated << u"b"_s << u"built later"_s << true << u"first"_s;
+        row("page that takes the focus itself") << animated << u"b"_s << u"own focus"_s << true << u"field"_s;
+        // A dialog or another tab keeps its focus.
+        row("focus outside") << animated << u"outside"_s << u"plain"_s << true << u"outside"_s;
+        row("focus outside, controls made after the push")
+            << animated << u"outside"_s << u"built later"_s << true << u"outside"_s;
+        // A page opened on a tab nobody sees takes nothing.
+        row("navigator hidden") << animated << u"nowhere"_s << u"plain"_s << false << u"nothing"_s;
+    }
+}
+
+void TstNavigator::pushFocusesTheFirstControl()
+{
+    QFETCH(bool, animated);
+    QFETCH(QString, focusAtPush);
+    QFETCH(QString, page);
+    QFETCH(bool, navigatorShown);
+    QFETCH(QString, expected);
+    AnimationSettings::setEnabled(animated);
+    FocusFixture f;
+    QVERIFY(f.showAndFocusB());
+    if (focusAtPush == u"outside"_s) {
+        f.outside->setFocus(Qt::TabFocusReason);
+    } else if (focusAtPush == u"nowhere"_s) {
+        f.b->clearFocus();
+    }
+    f.nav->setVisible(navigatorShown);
+
+    auto *pushed = new ControlsPage(page == u"own focus"_s, page == u"built later"_s);
+    ResultProbe probe;
+    watch(f.nav->push(pushed), &probe);
+    if (page != u"built later"_s && expected == u"first"_s) {
+        // At once: keys typed while the page slides in go to it.
+        QCOMPARE(QApplication::focusWidget(), pushed->first.data());
+    }
+    QTRY_VERIFY(pushed->first);
+    QTRY_VERIFY(f.nav->findChild<QPropertyAnimation *>()->state() != QAbstractAnimation::Running);
+    QCoreApplication::processEvents();
+    if (expected == u"first"_s) {
+        QCOMPARE(QApplication::focusWidget(), pushed->first.data());
+    } else if (expected == u"field"_s) {
+        QCOMPARE(QApplication::focusWidget(), pushed->field.data());
+    } else if (expected == u"outside"_s) {
+        QCOMPARE(QApplication::focusWidget(), f.outside);
+    } else {
+        QVERIFY(QApplication::focusWidget() == nullptr);
+        QVERIFY(f.window.focusWidget() == nullptr);
+    }
+}
 
 void TstNavigator::popGivesFocusBack_data()
 {
     QTest::addColumn<bool>("animated");
     QTest::addColumn<QString>("focusAtPop"); // nowhere, popped page, outside
-    QTest::addColumn<QString>("control");    // kept, deleted, disabled
+    QTest::addColumn<QString>("control");    // kept, deleted, disabled, all deleted
     QTest::addColumn<bool>("popUntilFirst");
-    QTest::addColumn<QString>("expected"); // b, nothing, outside
+    QTest::addColumn<QString>("expected"); // b, a, nothing, outside
 
     for (const bool animated : {false, true}) {
         const char *how = animated ? "animated" : "not animated";
@@ -404,8 +524,15 @@ void TstNavigator::popGivesFocusBack_data()
         row("focus outside, to the first page")
             << animated << u"outside"_s << u"kept"_s << true << u"outside"_s;
         // Nothing else of the page gets it instead: "a" stays unfocused.
-        row("control deleted") << animated << u"nowhere"_s << u"deleted"_s << false << u"nothing"_s;
-        row("control disabled") << animated << u"nowhere"_s << u"disabled"_s << false << u"nothing"_s;
+        // Gone, or taking no keys now: the page's first control takes the keyboard, not a
+        // control further along the chain (the field outside).
+        row("control deleted") << animated << u"nowhere"_s << u"deleted"_s << false << u"a"_s;
+        row("control disabled") << animated << u"nowhere"_s << u"disabled"_s << false << u"a"_s;
+        row("control deleted, focus in the popped page")
+            << animated << u"popped page"_s << u"deleted"_s << false << u"a"_s;
+        row("no control left") << animated << u"nowhere"_s << u"all deleted"_s << false << u"nothing"_s;
+        row("no control left, focus in the popped page")
+            << animated << u"popped page"_s << u"all deleted"_s << false << u"nothing"_s;
     }
 }
 
@@ -424,8 +551,8 @@ void TstNavigator::popGivesFocusBack()
     QPointer<QWidget> second = FocusFixture::pageWithButton(&cancel);
     ResultProbe probe, above;
     watch(f.nav->push(second), &probe);
-    // Keys typed meanwhile do not reach the covered page.
-    QVERIFY(QApplication::focusWidget() == nullptr);
+    // Keys typed meanwhile go to the new page, not to the covered one.
+    QCOMPARE(QApplication::focusWidget(), cancel);
     QPointer<QWidget> top = second;
     if (popUntilFirst) {
         QPushButton *third = nullptr;
@@ -439,11 +566,16 @@ void TstNavigator::popGivesFocusBack()
         cancel->setFocus(Qt::TabFocusReason);
     } else if (focusAtPop == u"outside"_s) {
         f.outside->setFocus(Qt::TabFocusReason);
+    } else if (QWidget *focus = QApplication::focusWidget()) {
+        focus->clearFocus();
     }
     if (control == u"deleted"_s) {
         delete f.b;
     } else if (control == u"disabled"_s) {
         f.b->setEnabled(false);
+    } else if (control == u"all deleted"_s) {
+        delete f.b;
+        delete f.a;
     }
 
     if (popUntilFirst) {
@@ -454,6 +586,8 @@ void TstNavigator::popGivesFocusBack()
     const auto check = [&] {
         if (expected == u"b"_s) {
             QCOMPARE(QApplication::focusWidget(), f.b.data());
+        } else if (expected == u"a"_s) {
+            QCOMPARE(QApplication::focusWidget(), f.a.data());
         } else if (expected == u"outside"_s) {
             QCOMPARE(QApplication::focusWidget(), f.outside);
         } else {

@@ -1,6 +1,7 @@
 #include "support/registered_test.h"
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/navigator.h"
 #include "widgets/foundation/progress_overlay.h"
 
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace kestrio;
+using namespace Qt::StringLiterals;
 
 class TstOverlay : public QObject {
     Q_OBJECT
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void swallowsKeysAndFocus();
     void swallowsShortcuts();
     void inputWorksAgainAfterDismiss();
+    void focusBackOnThePage_data();
+    void focusBackOnThePage();
     void foundThroughParents();
     void spinnerPaints();
 
@@ -137,6 +141,62 @@ void TstOverlay::inputWorksAgainAfterDismiss()
     QCOMPARE(edit->text(), QStringLiteral("ok"));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TstOverlay::focusBackOnThePage_data()
+{
+    QTest::addColumn<QString>("control"); // kept, disabled, deleted, none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("control kept") << u"kept"_s << u"b"_s;
+    // The button pressed now shows the work running, or was rebuilt meanwhile: the keys
+    // stay on the page.
+    QTest::newRow("control disabled meanwhile") << u"disabled"_s << u"a"_s;
+    QTest::newRow("control rebuilt meanwhile") << u"deleted"_s << u"a"_s;
+    QTest::newRow("nothing had the focus") << u"none"_s << u"nothing"_s;
+}
+
+// The control that had the focus gets it back; where it cannot, the first control of the
+// page shown in its navigator does, and never the barrier's neighbour in the chain.
+void TstOverlay::focusBackOnThePage()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    auto *page = new QWidget;
+    auto *a = new QPushButton(u"a"_s);
+    QPointer<QPushButton> b = new QPushButton(u"b"_s);
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(a);
+    column->addWidget(b);
+    auto *navigator = new Navigator(page);
+    overlay->setContent(navigator);
+    QTRY_VERIFY(b->isVisible());
+    if (control == u"none"_s) {
+        QApplication::focusWidget()->clearFocus();
+    } else {
+        b->setFocus();
+        QTRY_VERIFY(b->hasFocus());
+    }
+
+    overlay->showProgress(u"Sending Order..."_s);
+    QTRY_VERIFY(!b->hasFocus());
+    if (control == u"disabled"_s)
+        b->setEnabled(false);
+    else if (control == u"deleted"_s)
+        delete b;
+    overlay->dismiss();
+
+    const auto check = [&] {
+        if (expected == u"nothing"_s) {
+            QVERIFY(QApplication::focusWidget() == nullptr);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), expected == u"a"_s ? a : b.data());
+        }
+    };
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    QCoreApplication::processEvents();
+    check();
 }
 
 void TstOverlay::foundThroughParents()
