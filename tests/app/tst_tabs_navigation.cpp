@@ -666,7 +666,8 @@ void TestTabsNavigation::narrowingHandsTheSideColumnsFocusToTheList_data()
     QTest::addColumn<int>("tab");
     QTest::newRow("stock") << 0;
     QTest::newRow("order history") << 1;
-    // Neither names a control of its own: the main column's first one takes the keyboard.
+    // An empty scan list and the cart name no list: the main column's first control takes
+    // the keyboard.
     QTest::newRow("scan") << 2;
     QTest::newRow("cart") << 3;
 }

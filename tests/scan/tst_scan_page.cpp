@@ -229,6 +229,7 @@ private Q_SLOTS:
     void keyboardReachesEveryControl();
     void fieldKeepsTheKeyboardAfterReturn();
     void fieldHasTheKeyboardBackAfterTheProductPage();
+    void narrowingHandsTheSideColumnsFocusToTheList();
 };
 
 void TestScanPage::listModelMovesRowsInPlace()
@@ -715,4 +716,31 @@ void TestScanPage::fieldHasTheKeyboardBackAfterTheProductPage()
 }
 
 KESTRIO_TEST_MAIN(TestScanPage)
+// With the keyboard in the chosen cylinder's card, a window narrowed until the side column
+// goes away gives the focus to the list whose row the card showed, not to whatever control
+// follows the column.
+void TestScanPage::narrowingHandsTheSideColumnsFocusToTheList()
+{
+    Screen s(1300);
+    QVERIFY(s.focusField());
+    s.enter(kHelium);
+    QTRY_COMPARE(s.model()->highlightedRow(), 0);
+    QTRY_VERIFY(!s.page->isBusy());
+    QWidget *column = s.page->sideColumn();
+    const auto controlInColumn = [column]() -> QWidget * {
+        for (QWidget *w : column->findChildren<QWidget *>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                return w;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(controlInColumn());
+    controlInColumn()->setFocus();
+    QTRY_VERIFY(column->isAncestorOf(QApplication::focusWidget()));
+
+    s.resize(480);
+    QTRY_VERIFY(!s.page->sideColumnShown());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s.layout()->listView()));
+}
+
 #include "tst_scan_page.moc"

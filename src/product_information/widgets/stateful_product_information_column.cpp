@@ -62,6 +62,12 @@ void StatefulProductInformationColumn::showChoice(const std::optional<QString> &
     m_shown = uniqueOrderID;
     m_showsDescription = !uniqueOrderID.has_value();
     if (m_content) {
+        // Hidden with the keys inside, the content would pass them along the chain to a
+        // control nobody chose; the column holds them instead, so that whoever hides or
+        // refills it (a narrowed window's page layout) can hand them on.
+        const QWidget *focus = window()->focusWidget();
+        if (focus && m_content->isAncestorOf(focus))
+            setFocus(Qt::OtherFocusReason);
         m_content->hide();
         m_content->deleteLater();
     }

@@ -79,7 +79,10 @@ ScanPage::ScanPage(ScanPageParams params, QWidget *sideWidget, QWidget *parent)
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new PageLayoutBuilder(new PagePadding(column), sideWidget));
+    auto *builder = new PageLayoutBuilder(new PagePadding(column), sideWidget);
+    // The column showed a row of the list; with no scans yet the field takes the keyboard.
+    builder->setSideFocusReturn(m_listStack);
+    outer->addWidget(builder);
 
     setTabOrder(m_field, m_scanButton);
     setTabOrder(m_scanButton, m_clearButton);

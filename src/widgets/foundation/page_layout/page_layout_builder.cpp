@@ -1,33 +1,13 @@
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 
 #include "widgets/foundation/page_layout/layout_data.h"
+#include "widgets/foundation/tab_controls.h"
 
 #include <QEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace kestrio {
-
-namespace {
-
-// The first control in `within` (itself included) that Tab reaches and that is shown.
-QWidget *firstControlIn(QWidget *within)
-{
-    if (!within)
-        return nullptr;
-    const auto takesKeyboard = [](const QWidget *w) {
-        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled();
-    };
-    if (takesKeyboard(within))
-        return within;
-    for (QWidget *w = within->nextInFocusChain(); w && w != within; w = w->nextInFocusChain()) {
-        if (within->isAncestorOf(w) && takesKeyboard(w))
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 PageLayoutBuilder::PageLayoutBuilder(QWidget *mainChild, QWidget *sideChild, QWidget *parent)
     : QWidget(parent)
@@ -135,9 +115,9 @@ void PageLayoutBuilder::hideSide()
 
 QWidget *PageLayoutBuilder::sideFocusReturn() const
 {
-    if (QWidget *target = firstControlIn(m_sideFocusReturn))
+    if (QWidget *target = firstTabControlIn(m_sideFocusReturn))
         return target;
-    return firstControlIn(m_main);
+    return firstTabControlIn(m_main);
 }
 
 } // namespace kestrio
