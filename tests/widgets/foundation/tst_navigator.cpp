@@ -523,7 +523,6 @@ void TstNavigator::popGivesFocusBack_data()
         row("focus outside") << animated << u"outside"_s << u"kept"_s << false << u"outside"_s;
         row("focus outside, to the first page")
             << animated << u"outside"_s << u"kept"_s << true << u"outside"_s;
-        // Nothing else of the page gets it instead: "a" stays unfocused.
         // Gone, or taking no keys now: the page's first control takes the keyboard, not a
         // control further along the chain (the field outside).
         row("control deleted") << animated << u"nowhere"_s << u"deleted"_s << false << u"a"_s;

@@ -104,7 +104,8 @@ void PageLayoutBuilder::hideSide()
     if (!m_side)
         return;
     QWidget *focus = window()->focusWidget();
-    if (focus && m_side->isAncestorOf(focus)) {
+    // The column itself counts: it may hold the keys while it refills.
+    if (focus && (focus == m_side || m_side->isAncestorOf(focus))) {
         if (QWidget *next = sideFocusReturn())
             next->setFocus(Qt::OtherFocusReason);
         else
