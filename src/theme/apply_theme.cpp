@@ -97,6 +97,9 @@ QString themeStyleSheet(const Theme &t)
            % QStringLiteral("; border-radius: ") % px(b.radius) % QStringLiteral("; color: ")
            % css(s.onSurface) % QStringLiteral("; selection-background-color: ") % css(s.primary)
            % QStringLiteral("; selection-color: ") % css(s.onPrimary) % QStringLiteral("; }\n");
+    // A hidden text shows its characters as bullets (U+2022); under a style sheet Qt would
+    // pick the larger circle its font has.
+    out += QStringLiteral("QLineEdit { lineedit-password-character: 8226; }\n");
     out += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid ")
            % css(s.primary) % QStringLiteral("; }\n");
     out += QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled { border-color: ")
@@ -149,6 +152,11 @@ void applyTheme(QApplication &app, const Theme &theme)
     app.setPalette(paletteFor(theme));
     app.setFont(theme.textTheme.bodyMedium.font());
     app.setStyleSheet(themeStyleSheet(theme));
+}
+
+void applyBaseTheme(QApplication &app)
+{
+    applyTheme(app, ThemeProviderImpl().baseTheme());
 }
 
 } // namespace kestrio

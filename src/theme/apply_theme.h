@@ -12,6 +12,9 @@ namespace kestrio {
 // and makes it the process-wide current theme.
 void applyTheme(QApplication &app, const Theme &theme);
 
+// Applies the theme the program starts with: the base theme.
+void applyBaseTheme(QApplication &app);
+
 // The theme views read named colours and sizes from. Until a theme is applied or set,
 // the application's base theme. The reference stays valid for the whole run; applying
 // another theme changes what it refers to.

@@ -7,6 +7,7 @@
 #include "app/widgets/storage_error_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "theme/app_gradient.h"
@@ -53,6 +54,7 @@ class AppFrameTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         registerApplicationFonts();

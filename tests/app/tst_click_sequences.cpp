@@ -18,6 +18,7 @@
 #include "stock_management/widgets/stock_list_view.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/animation_settings.h"
@@ -73,6 +74,7 @@ class TestClickSequences : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }
@@ -140,10 +142,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("releaseRow");
         QTest::addColumn<int>("releaseKind");
         QTest::addColumn<bool>("acts");
-        QTest::newRow("same part") << 0 << int(StockRowPart::details) << 0 << int(StockRowPart::details) << true;
+        QTest::newRow("same part") << 0 << int(StockRowPart::details) << 0 << int(StockRowPart::details)
+                                   << true;
         QTest::newRow("another part of the row")
             << 0 << int(StockRowPart::details) << 0 << int(StockRowPart::reorder) << false;
-        QTest::newRow("another row") << 0 << int(StockRowPart::reorder) << 1 << int(StockRowPart::reorder) << false;
+        QTest::newRow("another row") << 0 << int(StockRowPart::reorder) << 1 << int(StockRowPart::reorder)
+                                     << false;
     }
 
     void pressEndingOnAnotherPartIsNoClick()

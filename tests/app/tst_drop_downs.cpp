@@ -3,6 +3,7 @@
 #include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "product_information/widgets/bottle_status_select.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -71,10 +72,10 @@ class TestDropDowns : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         S::load(u"en"_s);
-        applyTheme(*qApp, ThemeProviderImpl().baseTheme());
     }
 
     void wheelScrollsThePage_data()

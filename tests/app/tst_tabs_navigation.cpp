@@ -28,6 +28,7 @@
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
 #include "support/focus_counter.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -115,6 +116,7 @@ class TestTabsNavigation : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }
@@ -666,9 +668,8 @@ void TestTabsNavigation::narrowingHandsTheSideColumnsFocusToTheList_data()
     QTest::addColumn<int>("tab");
     QTest::newRow("stock") << 0;
     QTest::newRow("order history") << 1;
-    // An empty scan list and the cart name no list: the main column's first control takes
-    // the keyboard.
-    QTest::newRow("scan") << 2;
+    // The cart names no list: the main column's first control takes the keyboard. (The scan
+    // page's column holds no control until a code is read: its test reads some first.)
     QTest::newRow("cart") << 3;
 }
 
@@ -720,7 +721,7 @@ void TestTabsNavigation::narrowingHandsTheSideColumnsFocusToTheList()
     QTRY_VERIFY(builder->sideChild()->isVisible());
 
     // The row's product in the side column, the keyboard on a control of its card; on the
-    // scan and cart pages on the column's first control.
+    // cart page on the column's first control.
     QWidget *detail = nullptr;
     if (list) {
         container.read(productInformationNotifierProvider)->setProduct(product);

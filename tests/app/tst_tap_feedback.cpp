@@ -12,6 +12,7 @@
 #include "stock_management/widgets/stock_list_view.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -150,11 +151,11 @@ class TestTapFeedback : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         S::load(u"en"_s);
         registerApplicationFonts();
-        applyTheme(*qApp, ThemeProviderImpl().baseTheme());
     }
 
     void heldRowShowsThePress_data()

@@ -9,6 +9,7 @@
 #include "cart/widgets/cart_side_card.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "l10n/s.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/text_recorder.h"
 #include "theme/apply_theme.h"
@@ -52,6 +53,7 @@ class TestCartWidgets : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }

@@ -2,6 +2,7 @@
 #include "cart/widgets/ask_then_add_request.h"
 #include "cart/widgets/stock_management_custom_request_dialog.h"
 #include "platform/state/provider_container.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -34,6 +35,7 @@ class TestStockManagementCustomRequestDialog : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         registerApplicationFonts();

@@ -15,6 +15,7 @@
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "theme/application_fonts.h"
@@ -113,12 +114,12 @@ class TestLoginPage : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         S::load(QStringLiteral("en"));
         // The application's fonts and theme: the room a text takes depends on them.
         registerApplicationFonts();
-        applyTheme(*qApp, ThemeProviderImpl().baseTheme());
     }
 
     void showsTheFormTexts()

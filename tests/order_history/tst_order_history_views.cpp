@@ -5,6 +5,7 @@
 #include "order_history/widgets/order_history_list_view.h"
 #include "order_history/widgets/order_history_row_delegate.h"
 #include "order_history/widgets/order_history_rows_model.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/text_recorder.h"
 #include "theme/application_fonts.h"
@@ -114,6 +115,7 @@ class TestOrderHistoryViews : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }
@@ -295,7 +297,6 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
 // primary colour, not in the red of errors.
 void TestOrderHistoryViews::keyboardMarkIsTheKitsRing()
 {
-    applyTheme(*qApp, ThemeProviderImpl().baseTheme());
     HistoryFixture history;
     history.emit();
     OrderHistoryRowsModel model;

@@ -12,6 +12,7 @@
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "settings/widgets/switch_button.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
@@ -94,6 +95,7 @@ class TestSettingsPage : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }

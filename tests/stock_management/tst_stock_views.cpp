@@ -18,6 +18,7 @@
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "stock_management/widgets/stock_row_heights.h"
 #include "stock_management/widgets/stock_row_painter.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/text_recorder.h"
 #include "theme/application_fonts.h"
@@ -91,6 +92,7 @@ class TestStockViews : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }

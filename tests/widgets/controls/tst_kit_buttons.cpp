@@ -1,6 +1,7 @@
 #include "common/displayable.h"
 #include "common/widgets/sort_tool_bar.h"
 #include "l10n/s.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -109,6 +110,7 @@ private Q_SLOTS:
 
 void TstKitButtons::initTestCase()
 {
+    test::applyProgramTheme();
     QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
     registerApplicationFonts();

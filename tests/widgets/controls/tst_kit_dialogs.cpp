@@ -1,6 +1,7 @@
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "settings/pages/settings_page.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/text_recorder.h"
 #include "theme/application_fonts.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
 
 void TstKitDialogs::initTestCase()
 {
+    test::applyProgramTheme();
     QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
     registerApplicationFonts();

@@ -1,6 +1,7 @@
 #include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "login/widgets/constrained_form.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
 #include "theme/apply_theme.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
 
 void TstKitSpacing::initTestCase()
 {
+    test::applyProgramTheme();
     QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
 }

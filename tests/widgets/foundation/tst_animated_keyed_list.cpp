@@ -1,3 +1,4 @@
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/foundation/animated_keyed_list.h"
 #include "widgets/foundation/animation_settings.h"
@@ -65,6 +66,7 @@ class TstAnimatedKeyedList : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }

@@ -1,5 +1,6 @@
 #include "result_probe.h"
 #include "support/focus_counter.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_frame.h"
@@ -65,6 +66,7 @@ class TstDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::applyProgramTheme(); }
     void init();
     void cleanup();
     void resultFromInside();

@@ -1,3 +1,4 @@
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -29,6 +30,7 @@ class TstLayout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::applyProgramTheme(); }
     void init();
     void variantForWidth_data();
     void variantForWidth();

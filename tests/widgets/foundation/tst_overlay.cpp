@@ -1,3 +1,4 @@
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/foundation/animation_settings.h"
@@ -18,7 +19,11 @@ class TstOverlay : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        test::applyProgramTheme();
+    }
     void init();
     void cleanup();
     void showAndDismiss();

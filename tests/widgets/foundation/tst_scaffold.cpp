@@ -1,3 +1,4 @@
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/scaffold_messenger.h"
@@ -16,6 +17,7 @@ class TstScaffold : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::applyProgramTheme(); }
     void init();
     void cleanup();
     void showsTextAtTheBottom();

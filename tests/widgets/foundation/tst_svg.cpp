@@ -1,3 +1,4 @@
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/tinted_svg_cache.h"
 #include "widgets/controls/tinted_svg_widget.h"
@@ -30,6 +31,7 @@ private:
 
 void TstSvg::initTestCase()
 {
+    test::applyProgramTheme();
     QStandardPaths::setTestModeEnabled(true);
     AnimationSettings::setEnabled(false);
     QVERIFY(dir.isValid());
