@@ -8,7 +8,7 @@
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"
 #include "theme/apply_theme.h"
-#include "theme/theme_provider.h"
+#include "widgets/foundation/key_repeat_filter.h"
 
 #include <QApplication>
 
@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));
 
-    kestrio::applyTheme(app, kestrio::ThemeProviderImpl().baseTheme());
+    kestrio::applyBaseTheme(app);
+    kestrio::KeyRepeatFilter::install(app);
     // The catalogue of the system's language is loaded before the first window.
     kestrio::LocaleChangeWatcher::install(app);
 

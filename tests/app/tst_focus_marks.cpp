@@ -4,6 +4,7 @@
 #include "links/widgets/link_widget.h"
 #include "platform/state/provider_container.h"
 #include "settings/widgets/settings_switch.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "theme/theme_provider.h"
@@ -11,6 +12,7 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_dialog.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/controls/keyboard_scroll_area.h"
 #include "widgets/controls/profile_information_widget.h"
 #include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
 #include "widgets/foundation/animation_settings.h"
@@ -69,10 +71,10 @@ class TestFocusMarks : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         S::load(u"en"_s);
-        applyTheme(*qApp, ThemeProviderImpl().baseTheme());
     }
 
     void controlShowsClearMark_data()
@@ -109,6 +111,13 @@ private Q_SLOTS:
             [](ProviderContainer &, QWidget *&f) { return f = new SettingsSwitch(false, [](bool) {}); });
         QTest::newRow("profile entry") << Make([](ProviderContainer &, QWidget *&f) {
             return f = new ProfileInformationWidget(u"Anna"_s, u"4711"_s, [] {});
+        });
+        QTest::newRow("confirmation summary") << Make([](ProviderContainer &, QWidget *&f) {
+            auto *summary = new KeyboardScrollArea;
+            summary->setWidgetResizable(true);
+            summary->setWidget(new QLabel(u"2 × Argon 4.6"_s));
+            summary->setAccessibleName(u"Confirm"_s);
+            return f = summary;
         });
     }
 

@@ -13,7 +13,10 @@
 #include "l10n/s.h"
 #include "platform/state/provider_container.h"
 #include "repo/provider/provider.h"
+#include "support/in_view.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
+#include "support/timed_key.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"
@@ -25,6 +28,7 @@
 #include "widgets/foundation/animated_keyed_list.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/key_repeat_filter.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
@@ -80,6 +84,7 @@ class TestCartPages : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }
@@ -95,6 +100,8 @@ private Q_SLOTS:
     void failureDialogAndRetry_data();
     void failureDialogAndRetry();
     void confirmationOpensWithTheKeysOnItsFirstControl();
+    void heldReturnSendsNothing_data();
+    void heldReturnSendsNothing();
     void keyboardStaysOnThePageAfterTheOutcome_data();
     void keyboardStaysOnThePageAfterTheOutcome();
     void demoModeDisablesConfirm();
@@ -427,24 +434,91 @@ void TestCartPages::confirmationOpensWithTheKeysOnItsFirstControl()
     QTRY_COMPARE(QApplication::focusWidget(), page->findChild<QScrollArea *>(u"cartScroll"_s));
 }
 
+void TestCartPages::heldReturnSendsNothing_data()
+{
+    QTest::addColumn<bool>("confirmFocused"); // the keys moved to CONFIRM while Return is held
+    QTest::addColumn<quint64>("gap");         // between the release and the next press
+    QTest::addColumn<int>("orders");
+    QTest::newRow("held from the cart") << false << quint64(0) << 0;
+    QTest::newRow("held, CONFIRM focused meanwhile") << true << quint64(0) << 0;
+    QTest::newRow("pressed anew on CONFIRM") << true << quint64(40) << 1;
+}
+
+// Return held on REORDER opens the confirmation; its repeats, whether Qt tells them or
+// sends them as a release and a press of one time, send no order. Only a new press on
+// CONFIRM does.
+void TestCartPages::heldReturnSendsNothing()
+{
+    QFETCH(bool, confirmFocused);
+    QFETCH(quint64, gap);
+    QFETCH(int, orders);
+    KeyRepeatFilter::install(*qApp);
+    fillReorder();
+    QTRY_VERIFY(button(cartPage, "cartSendButton") && button(cartPage, "cartSendButton")->isEnabled());
+    DefaultButton *send = button(cartPage, "cartSendButton");
+    send->setFocus();
+    QTRY_VERIFY(send->hasFocus());
+    QWindow *window = host->windowHandle();
+    quint64 time = 10000;
+    test::sendTimedKey(window, QEvent::KeyPress, Qt::Key_Return, time);
+    QTRY_COMPARE(navigator->depth(), 2);
+    auto *page = navigator->currentPage()->findChild<ConfirmPage *>();
+    QVERIFY(page);
+    QTRY_VERIFY(button(page, "cartConfirmButton"));
+    if (confirmFocused) {
+        button(page, "cartConfirmButton")->setFocus();
+        QTRY_VERIFY(button(page, "cartConfirmButton")->hasFocus());
+    }
+    // Repeats whose press Qt found queued: it tells them.
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        time += 33;
+        QKeyEvent told(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        told.setTimestamp(time);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &told);
+    }
+    time += 33;
+    test::sendTimedKey(window, QEvent::KeyRelease, Qt::Key_Return, time);
+    test::sendTimedKey(window, QEvent::KeyPress, Qt::Key_Return, time + gap);
+    test::sendTimedKey(window, QEvent::KeyRelease, Qt::Key_Return, time + gap + 30);
+    if (orders > 0) {
+        QTRY_COMPARE(f->strategy->orders.size(), orders);
+        QTRY_COMPARE(host->dialogCount(), 1);
+        host->topOverlay()->findChild<DefaultButton *>(u"cartOutcomeOk"_s)->click();
+        QTRY_COMPARE(host->dialogCount(), 0);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!page->isSending());
+        QCOMPARE(f->strategy->orders.size(), 0);
+        QCOMPARE(navigator->depth(), 2);
+    }
+}
+
 void TestCartPages::keyboardStaysOnThePageAfterTheOutcome_data()
 {
     QTest::addColumn<bool>("success");
     QTest::addColumn<bool>("answerAtOnce"); // else it takes its time, as over a network
-    QTest::newRow("order sent, OK") << true << false;
-    QTest::newRow("order failed, CANCEL") << false << false;
-    QTest::newRow("order failed at once, CANCEL") << false << true;
+    QTest::addColumn<int>("width");
+    for (const int width : {1300, 480}) {
+        const QByteArray at = " at " + QByteArray::number(width);
+        QTest::newRow(QByteArray("order sent, OK" + at).constData()) << true << false << width;
+        QTest::newRow(QByteArray("order failed, CANCEL" + at).constData()) << false << false << width;
+        QTest::newRow(QByteArray("order failed at once, CANCEL" + at).constData()) << false << true << width;
+    }
 }
 
 // Confirmed from the keyboard: once the outcome dialog is closed, a control of the page then
-// shown has the keys (the cart after a sent order, the confirmation after a failed one). With
-// the pages sliding as they do in the program: a page on its way out holds no focus to pass on.
+// shown has the keys, in view: the cart's first control after a sent order; after a failed
+// one the confirmation's summary, never CONFIRM. With the pages sliding as they do in the
+// program: a page on its way out holds no focus to pass on.
 void TestCartPages::keyboardStaysOnThePageAfterTheOutcome()
 {
     QFETCH(bool, success);
     QFETCH(bool, answerAtOnce);
+    QFETCH(int, width);
     AnimationSettings::setEnabled(true);
     const auto animationsOff = qScopeGuard([] { AnimationSettings::setEnabled(false); });
+    // Narrow, a phone-sized page: the cart scrolls even when empty.
+    host->resize(width, width < 600 ? 480 : 800);
     fillReorder();
     if (!success)
         f->strategy->orderResult = EOrderResult::failure(ApiErrorType::server);
@@ -452,6 +526,8 @@ void TestCartPages::keyboardStaysOnThePageAfterTheOutcome()
     DefaultButton *send = button(cartPage, "cartSendButton");
     send->setFocus();
     QTRY_VERIFY(send->hasFocus());
+    // Reached with Tab, as a user does: the cart scrolls to it.
+    cartPage->findChild<QScrollArea *>(u"cartScroll"_s)->ensureWidgetVisible(send);
     ConfirmPage *page = openConfirm(CartType::normal);
     QVERIFY(page);
     DefaultButton *confirm = button(page, "cartConfirmButton");
@@ -481,18 +557,26 @@ void TestCartPages::keyboardStaysOnThePageAfterTheOutcome()
     else
         QTRY_VERIFY(!page->isSending());
 
-    QWidget *shown = success ? static_cast<QWidget *>(cartPage) : page;
-    const auto keysOnThePage = [shown] {
-        const QWidget *focus = QApplication::focusWidget();
-        return focus && shown->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()
-               && (focus->focusPolicy() & Qt::TabFocus);
+    // Looked up as the focus is checked: the cart rebuilds its switch after the order.
+    const auto expected = [this, page, success](const QWidget *focus) {
+        if (success)
+            return focus == cartPage->findChild<CartTypeSwitchButton *>();
+        return focus == page->findChild<QScrollArea *>(u"cartScroll"_s)
+               || focus == button(page, "cartConfirmBack");
     };
-    QTRY_VERIFY2(keysOnThePage(), QApplication::focusWidget()
-                                      ? QApplication::focusWidget()->metaObject()->className()
-                                      : "no widget");
+    const auto keysInView = [&expected] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && expected(focus) && focus->isVisible() && focus->isEnabled() && test::isInView(focus);
+    };
+    const auto describe = [] {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus ? QByteArray(focus->metaObject()->className()) + ' ' + focus->objectName().toUtf8()
+                     : QByteArray("no widget");
+    };
+    QTRY_VERIFY2(keysInView(), describe().constData());
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents();
-    QVERIFY(keysOnThePage());
+    QVERIFY2(keysInView(), describe().constData());
 }
 
 void TestCartPages::demoModeDisablesConfirm()

@@ -27,6 +27,7 @@
 #include "scan/widgets/scanned_product_list_model.h"
 #include "scan/widgets/scanned_product_list_view.h"
 #include "scan/widgets/scanner_preview.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_outlined_button.h"
@@ -208,6 +209,7 @@ class TestScanPage : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
     }
@@ -230,6 +232,8 @@ private Q_SLOTS:
     void fieldKeepsTheKeyboardAfterReturn();
     void fieldHasTheKeyboardBackAfterTheProductPage();
     void narrowingHandsTheSideColumnsFocusToTheList();
+    void onlyAClickMovesTheCurrentRow_data();
+    void onlyAClickMovesTheCurrentRow();
 };
 
 void TestScanPage::listModelMovesRowsInPlace()
@@ -719,11 +723,17 @@ KESTRIO_TEST_MAIN(TestScanPage)
 // With the keyboard in the chosen cylinder's card, a window narrowed until the side column
 // goes away gives the focus to the list whose row the card showed, not to whatever control
 // follows the column.
+// The keys go to the row the side column showed, the newest code read, in view: Return
+// then opens that product, not the row that was current before it came.
 void TestScanPage::narrowingHandsTheSideColumnsFocusToTheList()
 {
     Screen s(1300);
     QVERIFY(s.focusField());
     s.enter(kHelium);
+    QTRY_COMPARE(s.model()->highlightedRow(), 0);
+    QTRY_VERIFY(!s.page->isBusy());
+    s.enter(kAcetylene);
+    QTRY_COMPARE(s.rowCodes(), (QStringList{kAcetylene, kHelium}));
     QTRY_COMPARE(s.model()->highlightedRow(), 0);
     QTRY_VERIFY(!s.page->isBusy());
     QWidget *column = s.page->sideColumn();
@@ -740,7 +750,62 @@ void TestScanPage::narrowingHandsTheSideColumnsFocusToTheList()
 
     s.resize(480);
     QTRY_VERIFY(!s.page->sideColumnShown());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s.layout()->listView()));
+    ScannedProductListView *list = s.layout()->listView();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_COMPARE(s.navigator->depth(), 2);
+    QCOMPARE(s.page->selectedCode(), kAcetylene);
+}
+
+void TestScanPage::onlyAClickMovesTheCurrentRow_data()
+{
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("released"); // -1: still held
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("click") << 1 << 1 << 1;
+    QTest::newRow("held") << 1 << -1 << 0;
+    QTest::newRow("dragged onto another row") << 1 << 2 << 0;
+    QTest::newRow("dragged off the current row") << 0 << 1 << 0;
+}
+
+// The current row is the one the keyboard acts on and the side column shows: a press, or a
+// pointer dragged with the button held, leaves it where it is.
+void TestScanPage::onlyAClickMovesTheCurrentRow()
+{
+    QFETCH(int, pressed);
+    QFETCH(int, released);
+    QFETCH(int, currentAfter);
+    Screen s(480);
+    for (const QString &code : {QStringLiteral("D740299"), QStringLiteral("55444"), kHelium}) {
+        s.enter(code);
+        QTRY_VERIFY(!s.page->isBusy());
+        if (s.navigator->depth() > 1)
+            s.navigator->pop();
+        QTRY_COMPARE(s.navigator->depth(), 1);
+    }
+    QTRY_COMPARE(s.rowCodes().size(), 3);
+    ScannedProductListView *list = s.layout()->listView();
+    list->setCurrentIndex(s.model()->index(0));
+    // Clear of the row's add-to-cart button.
+    const auto middle = [list, &s](int row) {
+        const QRect rect = list->visualRect(s.model()->index(row));
+        return QPoint(rect.left() + rect.width() * 2 / 3, rect.center().y());
+    };
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, middle(pressed));
+    QCOMPARE(list->currentIndex().row(), 0);
+    if (released >= 0) {
+        if (released != pressed)
+            QTest::mouseMove(list->viewport(), middle(released));
+        QCOMPARE(list->currentIndex().row(), 0);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, middle(released));
+    }
+    QCOMPARE(list->currentIndex().row(), currentAfter);
+    if (released < 0)
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, middle(pressed));
+    if (s.navigator->depth() > 1)
+        s.navigator->pop();
 }
 
 #include "tst_scan_page.moc"

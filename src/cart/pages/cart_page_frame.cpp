@@ -4,7 +4,9 @@
 #include "cart/widgets/cart_line_list_model.h"
 #include "l10n/s.h"
 #include "widgets/controls/header_widget.h"
+#include "widgets/controls/keyboard_scroll_area.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 #include "widgets/foundation/reading_tab_order.h"
 
@@ -16,9 +18,8 @@ namespace kestrio {
 
 namespace {
 
-QScrollArea *scrolling(QWidget *content)
+QScrollArea *scrolling(QWidget *content, QScrollArea *area)
 {
-    auto *area = new QScrollArea;
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,7 +64,7 @@ void clear(QVBoxLayout *part)
 
 } // namespace
 
-CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
+CartPageFrame::CartPageFrame(const QString &title, MainColumnKeys keys, QWidget *parent)
     : QWidget(parent)
 {
     auto *main = new QWidget;
@@ -73,7 +74,8 @@ CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
     m_top = part(m_mainColumn, 8);
     m_bottom = part(m_mainColumn, 8);
     m_mainColumn->addStretch(1);
-    m_mainScroll = scrolling(main);
+    m_mainScroll =
+        scrolling(main, keys == MainColumnKeys::wholeColumn ? new KeyboardScrollArea : new QScrollArea);
     m_mainScroll->setObjectName(QStringLiteral("cartScroll"));
     setAccessibleRole(m_mainScroll, QAccessible::Pane);
     m_mainScroll->setAccessibleName(title);
@@ -88,15 +90,15 @@ CartPageFrame::CartPageFrame(const QString &title, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new HeaderWidget(title));
-    QScrollArea *sideScroll = scrolling(side);
+    QScrollArea *sideScroll = scrolling(side, new QScrollArea);
     setAccessibleRole(sideScroll, QAccessible::Pane);
     sideScroll->setAccessibleName(S::cart_options_header());
     layout->addWidget(new PageLayoutBuilder(m_mainScroll, sideScroll), 1);
 }
 
-CartPageFrame *CartPageFrame::fill(QWidget *page, const QString &title)
+CartPageFrame *CartPageFrame::fill(QWidget *page, const QString &title, MainColumnKeys keys)
 {
-    auto *frame = new CartPageFrame(title, page);
+    auto *frame = new CartPageFrame(title, keys, page);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
@@ -152,12 +154,14 @@ void CartPageFrame::partsRebuilt(const QString &focusName)
         // The parts just dropped are still there, hidden, until they are deleted.
         for (QWidget *again : findChildren<QWidget *>(focusName)) {
             if (again->isVisibleTo(this)) {
-                again->setFocus(Qt::OtherFocusReason);
+                giveFocusInView(again);
                 break;
             }
         }
     }
-    scheduleTabOrder();
+    // At once: new parts join the Tab chain at its end, and the page may be asked for its
+    // first control before a queued pass (uncovered as it rebuilds, it takes the keys).
+    setTabOrderInReadingOrder(this);
 }
 
 void CartPageFrame::scheduleTabOrder()

@@ -19,9 +19,15 @@ class CartPageFrame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CartPageFrame(const QString &title, QWidget *parent = nullptr);
+    // What the keyboard first meets in the main column: its first control, or (a page that
+    // sums up what it will do before its buttons) the scrolling column itself.
+    enum class MainColumnKeys { firstControl, wholeColumn };
+
+    explicit CartPageFrame(const QString &title, MainColumnKeys keys = MainColumnKeys::firstControl,
+                           QWidget *parent = nullptr);
     // Fills the page edge to edge with a frame of that title.
-    static CartPageFrame *fill(QWidget *page, const QString &title);
+    static CartPageFrame *fill(QWidget *page, const QString &title,
+                               MainColumnKeys keys = MainColumnKeys::firstControl);
 
     [[nodiscard]] QVBoxLayout *top() const { return m_top; }
     [[nodiscard]] QVBoxLayout *bottom() const { return m_bottom; }

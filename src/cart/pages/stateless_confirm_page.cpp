@@ -27,7 +27,10 @@ StatelessConfirmPage::StatelessConfirmPage(const StatelessConfirmPageValues &val
     , m_values(values)
 {
     setObjectName(QStringLiteral("statelessConfirmPage"));
-    m_frame = CartPageFrame::fill(this, S::cart_confirm_page_header());
+    // The keys start on the summary of what will be sent, never on CONFIRM: an order takes
+    // a press made there, not a key still held from the cart.
+    m_frame =
+        CartPageFrame::fill(this, S::cart_confirm_page_header(), CartPageFrame::MainColumnKeys::wholeColumn);
 
     // Read-only cards: a line with new values gets a new card.
     const auto readOnly = [](QWidget *, const QModelIndex &) { return false; };

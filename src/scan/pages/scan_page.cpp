@@ -181,6 +181,10 @@ void ScanPage::setSelection(int selectedIndex, bool sideColumnShown)
 {
     m_model->setHighlightedRow(sideColumnShown ? selectedIndex : -1);
     m_list->setInformation(sideColumnShown);
+    // The keyboard acts on the product the page shows, in the side column or on a page of
+    // its own: a new code read, or a row chosen.
+    if (selectedIndex >= 0 && selectedIndex < m_model->rowCount())
+        m_list->setCurrentIndex(m_model->index(selectedIndex));
 }
 
 } // namespace kestrio

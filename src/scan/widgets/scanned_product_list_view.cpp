@@ -3,7 +3,9 @@
 #include "l10n/s.h"
 #include "scan/widgets/scanned_product_delegate.h"
 #include "scan/widgets/scanned_product_list_model.h"
+#include "widgets/foundation/keep_current_row.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -107,14 +109,21 @@ void ScannedProductListView::setHeld(bool held)
         viewport()->update(visualRect(m_pressedIndex));
 }
 
+void ScannedProductListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // The keyboard goes on on its row, the one the page shows: where its mark can be seen.
+    // Not on a click, whose press would then land on another row.
+    if (event->reason() != Qt::MouseFocusReason && currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
 void ScannedProductListView::mousePressEvent(QMouseEvent *event)
 {
-    QListView::mousePressEvent(event);
+    keepingCurrentRow(selectionModel(), [this, event] { QListView::mousePressEvent(event); });
     setHeld(false);
     m_pressedIndex = indexAt(event->position().toPoint());
     m_pressedPart = partAt(event->position().toPoint(), m_pressedIndex);
-    if (m_pressedIndex.isValid())
-        setCurrentIndex(m_pressedIndex);
     setHeld(event->button() == Qt::LeftButton && m_pressedIndex.isValid() && m_pressedPart == Part::row);
 }
 
@@ -126,8 +135,10 @@ void ScannedProductListView::mouseReleaseEvent(QMouseEvent *event)
     setHeld(false);
     const QModelIndex index = indexAt(event->position().toPoint());
     const Part part = partAt(event->position().toPoint(), index);
+    // Only a click moves the current row: a press dragged off its row chooses nothing.
     if (index.isValid() && index == m_pressedIndex && part == m_pressedPart) {
         m_focusedPart = part;
+        setCurrentIndex(index);
         activate(index.row(), part);
     }
     m_pressedIndex = QPersistentModelIndex();
@@ -135,7 +146,7 @@ void ScannedProductListView::mouseReleaseEvent(QMouseEvent *event)
 
 void ScannedProductListView::mouseMoveEvent(QMouseEvent *event)
 {
-    QListView::mouseMoveEvent(event);
+    keepingCurrentRow(selectionModel(), [this, event] { QListView::mouseMoveEvent(event); });
     const QModelIndex index = indexAt(event->position().toPoint());
     viewport()->setCursor(index.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     // The press leaves the row with the pointer, and comes back with it.

@@ -1,6 +1,7 @@
 #include "widgets/foundation/blocking_progress_indicator.h"
 
 #include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ void BlockingProgressIndicator::setBlocking(bool blocking)
         // meanwhile: deleting the cover with the focus on it would leave the keys nowhere.
         if (m_focusBefore && m_cover && window()->focusWidget() == m_cover && isInsideChild(m_focusBefore)
             && m_focusBefore->isVisible() && m_focusBefore->isEnabled()) {
-            m_focusBefore->setFocus(Qt::OtherFocusReason);
+            giveFocusInView(m_focusBefore);
         }
         m_focusBefore = nullptr;
         delete m_cover;

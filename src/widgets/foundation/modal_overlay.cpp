@@ -1,6 +1,7 @@
 #include "widgets/foundation/modal_overlay.h"
 
 #include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/tab_controls.h"
@@ -77,7 +78,7 @@ void ModalOverlay::dismiss(const QVariant &result)
     // The focus goes back before the overlay hides: hiding the focused overlay would first
     // hand the focus to the window's first widget, which may act on it (a list picks a row).
     if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled()) {
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(m_focusBefore);
     } else if (ModalOverlay *below = topmostSibling()) {
         // What had the focus is gone (rebuilt meanwhile): the dialog below takes it, so
         // that the keyboard stays inside it.
@@ -111,7 +112,7 @@ void ModalOverlay::focusDialog()
     // The overlay itself only when the dialog has no control: what is typed into a dialog
     // whose input has no focus is lost, and Return would confirm nothing.
     QWidget *target = initialFocus();
-    (target ? target : this)->setFocus(Qt::OtherFocusReason);
+    giveFocusInView(target ? target : this);
 }
 
 QWidget *ModalOverlay::initialFocus() const

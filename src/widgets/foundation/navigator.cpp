@@ -2,6 +2,7 @@
 
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/tab_controls.h"
 #include "widgets/foundation/widget_opacity.h"
 
@@ -212,7 +213,7 @@ void Navigator::focusOpenedPage(QWidget *page)
         return;
     }
     if (QWidget *control = firstTabControlIn(page)) {
-        control->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(control);
         return;
     }
     // A page that builds its controls after the current event (once shown, from its data)
@@ -233,7 +234,7 @@ bool Navigator::focusCurrentPage()
     if (control == nullptr) {
         return false;
     }
-    control->setFocus(Qt::OtherFocusReason);
+    giveFocusInView(control);
     return true;
 }
 
@@ -246,7 +247,7 @@ void Navigator::giveFocusBack()
     QWidget *control = route.focus;
     if (route.page && control && route.page->isAncestorOf(control) && control->isVisible()
         && control->isEnabled()) {
-        control->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(control);
         return;
     }
     // The control is gone (the page rebuilt it, or took it away) or takes no keys now: the

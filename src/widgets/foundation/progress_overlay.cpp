@@ -2,6 +2,7 @@
 
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
 #include "widgets/foundation/navigator.h"
 
@@ -119,7 +120,7 @@ void ProgressOverlay::dismiss()
     // The focus goes back before the barrier hides: hidden with the focus on it, the barrier
     // would hand the focus along the chain, to a control nobody chose.
     if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled()) {
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(m_focusBefore);
     } else if (m_pagesBefore && m_pagesBefore->isVisible() && m_pagesBefore->focusCurrentPage()) {
         // What had the focus went with a page rebuilt or closed meanwhile (a button that now
         // shows the work is running): the page now shown where it was takes it.

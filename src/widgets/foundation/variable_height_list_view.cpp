@@ -1,5 +1,7 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
+#include "widgets/foundation/keep_current_row.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QHoverEvent>
@@ -398,9 +400,10 @@ bool VariableHeightListView::takesKeyboard(const QModelIndex &index) const
 
 void VariableHeightListView::focusInEvent(QFocusEvent *event)
 {
-    // The keyboard starts, or goes on, on a row in view, where its mark can be seen. A click
-    // brings the focus before its press: choosing (and scrolling to) a row then would move
-    // another row under the pointer, and the press would land on it.
+    // The keyboard goes on where it was: its row is the one the page shows (a side column
+    // follows it), so it is scrolled into view, where its mark can be seen. Without one it
+    // starts on a row in view. A click brings the focus before its press: scrolling then
+    // would move another row under the pointer, and the press would land on it.
     const QRect area = viewport()->rect();
     // Wholly in view, or in view as much as a row higher than the view can be: the mark of a
     // row cut at an edge may lie out of sight.
@@ -408,24 +411,28 @@ void VariableHeightListView::focusInEvent(QFocusEvent *event)
         return area.contains(row) || (row.height() > area.height() && area.intersects(row));
     };
     const QModelIndex current = currentIndex();
-    if (event->reason() != Qt::MouseFocusReason && model()
-        && (!current.isValid() || !shown(visualRect(current)))) {
-        QModelIndex chosen;
-        QModelIndex partly;
-        for (QModelIndex row = indexAt(QPoint(area.width() / 2, 0));
-             row.isValid() && area.intersects(visualRect(row)) && !chosen.isValid();
-             row = indexOfRow(row.row() + 1)) {
-            if (!takesKeyboard(row))
-                continue;
-            if (shown(visualRect(row)))
-                chosen = row;
-            else if (!partly.isValid())
-                partly = row;
+    if (event->reason() != Qt::MouseFocusReason && model()) {
+        if (current.isValid() && takesKeyboard(current)) {
+            if (!shown(visualRect(current)))
+                scrollTo(current, EnsureVisible);
+        } else {
+            QModelIndex chosen;
+            QModelIndex partly;
+            for (QModelIndex row = indexAt(QPoint(area.width() / 2, 0));
+                 row.isValid() && area.intersects(visualRect(row)) && !chosen.isValid();
+                 row = indexOfRow(row.row() + 1)) {
+                if (!takesKeyboard(row))
+                    continue;
+                if (shown(visualRect(row)))
+                    chosen = row;
+                else if (!partly.isValid())
+                    partly = row;
+            }
+            if (!chosen.isValid())
+                chosen = partly;
+            if (chosen.isValid())
+                setCurrentInPlace(chosen);
         }
-        if (!chosen.isValid())
-            chosen = partly;
-        if (chosen.isValid())
-            setCurrentInPlace(chosen);
     }
     QAbstractItemView::focusInEvent(event);
 }
@@ -552,28 +559,11 @@ bool VariableHeightListView::viewportEvent(QEvent *event)
     return QAbstractItemView::viewportEvent(event);
 }
 
-void VariableHeightListView::keepingCurrent(const std::function<void()> &handler)
-{
-    QItemSelectionModel *selections = selectionModel();
-    if (!selections) {
-        handler();
-        return;
-    }
-    // The current row is the highlighted one, the row the side column shows: only a
-    // click (or the keyboard) moves it. The base class moves it with a press, and with a
-    // held button as the pointer moves (a drag selection, which these lists do not have).
-    const QPersistentModelIndex current = selections->currentIndex();
-    const QSignalBlocker quiet(selections);
-    handler();
-    if (selections->currentIndex() != current)
-        selections->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-}
-
 void VariableHeightListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex pressed =
         event->button() == Qt::LeftButton ? tappableRowAt(event->position().toPoint()) : QModelIndex();
-    keepingCurrent([this, event] { QAbstractItemView::mousePressEvent(event); });
+    keepingCurrentRow(selectionModel(), [this, event] { QAbstractItemView::mousePressEvent(event); });
     showPress(false);
     m_pressed = pressed;
     showPress(m_pressed.isValid());
@@ -581,7 +571,7 @@ void VariableHeightListView::mousePressEvent(QMouseEvent *event)
 
 void VariableHeightListView::mouseMoveEvent(QMouseEvent *event)
 {
-    keepingCurrent([this, event] { QAbstractItemView::mouseMoveEvent(event); });
+    keepingCurrentRow(selectionModel(), [this, event] { QAbstractItemView::mouseMoveEvent(event); });
     // The press leaves the row with the pointer, and comes back with it.
     if (m_pressed.isValid())
         showPress(event->buttons().testFlag(Qt::LeftButton)

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QPersistentModelIndex>
 
-#include <functional>
-
 namespace kestrio {
 
 // A one-column list whose rows fill the viewport's width, are as high as the
@@ -96,8 +94,6 @@ private:
     // start) moved it.
     bool layoutRows(int anchorRow, int anchorY) const;
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
-    // Runs a handler of the base class that must not move the current row.
-    void keepingCurrent(const std::function<void()> &handler);
     // Scrolls a row's widget into view when a control inside it takes the focus.
     void showFocusedRowWidget(QWidget *focused);
     void showPress(bool shown);

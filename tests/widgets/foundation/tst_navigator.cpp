@@ -1,4 +1,6 @@
 #include "result_probe.h"
+#include "support/in_view.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -21,7 +25,11 @@ class TstNavigator : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        test::applyProgramTheme();
+    }
     void init() { AnimationSettings::setEnabled(false); }
     void pushShowsTopAndHidesBelow();
     void popReturnsResult_data();
@@ -42,6 +50,8 @@ private Q_SLOTS:
     void popGivesFocusBack_data();
     void popGivesFocusBack();
     void eachUncoveredPageGetsItsOwnFocus();
+    void focusGivenBackShows_data();
+    void focusGivenBackShows();
 
 private:
     static QPointer<QLabel> page(const QString &text) { return new QLabel(text); }
@@ -621,6 +631,51 @@ void TstNavigator::eachUncoveredPageGetsItsOwnFocus()
     QVERIFY(f.nav->pop());
     QCOMPARE(QApplication::focusWidget(), f.b.data());
     QTRY_VERIFY(p2.done && p3.done);
+}
+
+void TstNavigator::focusGivenBackShows_data()
+{
+    QTest::addColumn<bool>("controlKept");
+    QTest::newRow("the control that had the keys") << true;
+    QTest::newRow("the page's first control, the other gone") << false;
+}
+
+// The keys go back to a control the user can see: the page below was scrolled meanwhile (it
+// rebuilt, or a list grew), and the control taking the keys is scrolled into view, as Tab
+// would scroll it.
+void TstNavigator::focusGivenBackShows()
+{
+    QFETCH(bool, controlKept);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *first = new QPushButton(u"first"_s);
+    column->addWidget(first);
+    column->addSpacing(1500);
+    auto *last = new QPushButton(u"last"_s);
+    column->addWidget(last);
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    Navigator nav(area);
+    nav.resize(400, 300);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowActive(&nav));
+    last->setFocus();
+    area->ensureWidgetVisible(last);
+    QTRY_VERIFY(last->hasFocus() && test::isInView(last));
+
+    ResultProbe probe;
+    watch(nav.push(page(u"second"_s)), &probe);
+    if (controlKept) {
+        area->verticalScrollBar()->setValue(0);
+    } else {
+        delete last;
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    }
+    nav.pop();
+    QWidget *expected = controlKept ? static_cast<QWidget *>(last) : first;
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
+    QTRY_VERIFY(test::isInView(expected));
 }
 
 KESTRIO_TEST_MAIN(TstNavigator)

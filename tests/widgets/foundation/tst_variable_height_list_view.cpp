@@ -1,3 +1,4 @@
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/foundation/row_height_tree.h"
 #include "widgets/foundation/variable_height_list_view.h"
@@ -150,6 +151,7 @@ class TstVariableHeightListView : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::applyProgramTheme(); }
     void aResetMeasuresOnlyTheRowsInView();
     void aListOfOrdinaryLengthIsMeasuredWhole();
     void movingTheCurrentRowRepaintsPastItsEdges();
@@ -401,42 +403,44 @@ void TstVariableHeightListView::keyboardComesInOnARowInView_data()
 {
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("reason");
-    QTest::addColumn<bool>("keptCurrent");
-    QTest::newRow("none yet, Tab") << -1 << int(Qt::TabFocusReason) << false;
-    QTest::newRow("scrolled away, Tab") << 3 << int(Qt::TabFocusReason) << false;
-    QTest::newRow("scrolled away, Backtab") << 3 << int(Qt::BacktabFocusReason) << false;
-    QTest::newRow("in view, Tab") << 151 << int(Qt::TabFocusReason) << true;
-    QTest::newRow("cut at the top, Tab") << 149 << int(Qt::TabFocusReason) << false;
-    // A click chooses its own row right after.
-    QTest::newRow("scrolled away, click") << 3 << int(Qt::MouseFocusReason) << true;
+    QTest::addColumn<int>("currentAfter");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("none yet, Tab") << -1 << int(Qt::TabFocusReason) << 150 << false;
+    QTest::newRow("scrolled away, Tab") << 3 << int(Qt::TabFocusReason) << 3 << true;
+    QTest::newRow("scrolled away, Backtab") << 3 << int(Qt::BacktabFocusReason) << 3 << true;
+    QTest::newRow("scrolled away, given") << 3 << int(Qt::OtherFocusReason) << 3 << true;
+    QTest::newRow("in view, Tab") << 151 << int(Qt::TabFocusReason) << 151 << false;
+    QTest::newRow("cut at the top, Tab") << 149 << int(Qt::TabFocusReason) << 149 << true;
+    // A click chooses its own row right after; scrolling first would move another under it.
+    QTest::newRow("scrolled away, click") << 3 << int(Qt::MouseFocusReason) << 3 << false;
 }
 
-// Its mark must show where the keyboard is: a row out of view would leave none.
+// Its mark must show where the keyboard is, on the row the page shows: the current row
+// stays current and comes into view; without one, a row in view becomes current.
 void TstVariableHeightListView::keyboardComesInOnARowInView()
 {
     QFETCH(int, current);
     QFETCH(int, reason);
-    QFETCH(bool, keptCurrent);
+    QFETCH(int, currentAfter);
+    QFETCH(bool, scrolls);
     ActiveList list;
     HeightsModel &model = list.model;
     VariableHeightListView &view = list.view;
-    if (current >= 0)
-        view.setCurrentIndex(model.index(current));
+    // The window's activation gave the list the keys, and with them a current row.
+    view.setCurrentIndex(current >= 0 ? model.index(current) : QModelIndex());
     view.clearFocus();
     // Row 149's foot at the top, 150 wholly in view below it.
     view.scrollTo(model.index(150), QAbstractItemView::PositionAtTop);
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() - 8);
     const int top = view.verticalScrollBar()->value();
-    const QModelIndex before = view.currentIndex();
 
     view.setFocus(Qt::FocusReason(reason));
     QTRY_VERIFY(view.hasFocus());
-    QCOMPARE(view.verticalScrollBar()->value(), top);
-    if (keptCurrent) {
-        QCOMPARE(view.currentIndex(), before);
-    } else {
-        QCOMPARE(view.currentIndex().row(), 150);
-    }
+    QCOMPARE(view.currentIndex().row(), currentAfter);
+    if (scrolls)
+        QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
+    else
+        QCOMPARE(view.verticalScrollBar()->value(), top);
 }
 
 void TstVariableHeightListView::focusBringsARowWidgetIntoView_data()

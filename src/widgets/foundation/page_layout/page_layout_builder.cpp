@@ -1,5 +1,6 @@
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/tab_controls.h"
 
@@ -107,7 +108,7 @@ void PageLayoutBuilder::hideSide()
     // The column itself counts: it may hold the keys while it refills.
     if (focus && (focus == m_side || m_side->isAncestorOf(focus))) {
         if (QWidget *next = sideFocusReturn())
-            next->setFocus(Qt::OtherFocusReason);
+            giveFocusInView(next);
         else
             focus->clearFocus();
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+#include <optional>
+
+class QCoreApplication;
+
+namespace kestrio {
+
+// Makes a held key's repeats read as repeats everywhere. X sends a repeat as a release and
+// a press with the same timestamp; Qt tells one only by finding the press queued behind
+// the release, and when the program is busy the press may not be there yet: the pair
+// then arrives as an ordinary release and a new press, and every control that ignores
+// repeats (a button on Return) acts again. A spontaneous press of the key just released,
+// with that release's timestamp, goes on as a repeat. Events without a timestamp (0) are
+// left as they are: nothing tells them apart.
+class KeyRepeatFilter : public QObject {
+    Q_OBJECT
+public:
+    // One filter for the whole application; a second call adds none.
+    static void install(QCoreApplication &app);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit KeyRepeatFilter(QObject *parent);
+
+    struct Stroke {
+        QEvent::Type type;
+        int key;
+        quint64 timestamp;
+    };
+    // The last key event from the window system, seen once per receiver as it propagates.
+    std::optional<Stroke> m_last;
+};
+
+} // namespace kestrio
