@@ -7,9 +7,14 @@
 #include "support/run_queued.h"
 
 #include <QCoroTask>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
+
+#include <atomic>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +70,59 @@ QList<QStringList> ids(const FullProductGroups &groups)
 using kestrio::test::launch;
 
 constexpr qint64 second = 1000;
+
+// Work handed to the global thread pool waits while this holds it: the pool
+// gets one thread, and the test keeps it busy. The pool is as before when
+// this goes.
+class PoolHold {
+public:
+    PoolHold()
+        : m_pool(QThreadPool::globalInstance())
+        , m_maxThreads(m_pool->maxThreadCount())
+    {
+        m_pool->setMaxThreadCount(1);
+        occupyAfterQueued();
+    }
+    ~PoolHold() { releaseAll(); }
+    PoolHold(const PoolHold &) = delete;
+    PoolHold &operator=(const PoolHold &) = delete;
+
+    // Keeps the thread busy again once the work queued so far has run.
+    void occupyAfterQueued()
+    {
+        ++m_held;
+        m_pool->start([gate = m_gate] {
+            gate->started.fetch_add(1);
+            gate->open.acquire();
+        });
+    }
+    // The oldest hold ends.
+    void releaseOne()
+    {
+        if (m_held > 0) {
+            --m_held;
+            m_gate->open.release();
+        }
+    }
+    void releaseAll()
+    {
+        m_gate->open.release(std::exchange(m_held, 0));
+        m_pool->setMaxThreadCount(m_maxThreads);
+    }
+    // How many holds have taken the thread so far.
+    [[nodiscard]] int started() const { return m_gate->started.load(); }
+
+private:
+    // Shared with the held work, which may outlive a failed test.
+    struct Gate {
+        QSemaphore open;
+        std::atomic<int> started{0};
+    };
+    QThreadPool *m_pool;
+    int m_maxThreads;
+    int m_held = 0;
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+};
 
 } // namespace
 
@@ -123,6 +181,8 @@ private Q_SLOTS:
     void streamsFollowAStatusChange();
     void statusChangeFailureIsNotified();
     void statusChangeAfterRefetchUpdatesTheCurrentItem();
+    void statusChangeDuringARefreshOutlivesIt_data();
+    void statusChangeDuringARefreshOutlivesIt();
     void clearEmptiesAndDropsTheRunningFetch();
     void disposeStopsFetching();
     void readersEndWhenTheRepositoryGoes_data();
@@ -490,19 +550,110 @@ void TestProductRepository::statusChangeAfterRefetchUpdatesTheCurrentItem()
             delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2"))});
     auto changed = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C2"), BottleStatus::empty));
 
-    // A refresh replaces the list while the change is under way.
+    // A refresh replaces the list while the change is under way; its answer,
+    // made before the change, brings a new delivery too.
     f.now += 901 * second;
     const auto stream = f.repo->allStream();
+    QCOMPARE(f.api->deliveryCalls.size(), 2);
     f.api->answerDeliveries(deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
-                                        delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2"))}));
-    QTRY_COMPARE(f.api->deliveryCalls.size(), 2);
-    QTRY_VERIFY(f.api->deliveryCalls.last()->released());
+                                        delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2")),
+                                        delivery(u"C3"_s, u"20230103"_s, u"O1"_s, QStringLiteral("B3"))}));
     f.api->statusCalls.last().held->release(BarcodeStatusResult::ok(BarcodeStatusData{u"0"_s, u"0"_s}));
     QTRY_VERIFY(changed->has_value());
+    QCOMPARE(int((**changed)->getBottleStatus()), int(BottleStatus::empty));
+    QTRY_COMPARE(ids(*stream->value()), (QStringList{u"C1"_s, u"C2"_s, u"C3"_s}));
 
-    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{u"C1"_s, u"C2"_s}));
+    QCOMPARE(int(stream->value()->at(1).getBottleStatus()), int(BottleStatus::empty));
+    QCOMPARE(ids(f.repo->fullProducts()), (QStringList{u"C1"_s, u"C2"_s, u"C3"_s}));
     QCOMPARE(int(f.repo->fullProducts().at(1).getBottleStatus()), int(BottleStatus::empty));
-    QCOMPARE(ids(*stream->value()), (QStringList{u"C1"_s, u"C2"_s}));
+}
+
+void TestProductRepository::statusChangeDuringARefreshOutlivesIt_data()
+{
+    QTest::addColumn<bool>("answered"); // the change lands after the answer, while it is mapped
+    QTest::addColumn<bool>("anotherInTheRemapping");
+
+    QTest::newRow("while the request is in flight") << false << false;
+    QTest::newRow("while the answer is mapped") << true << false;
+    QTest::newRow("and another while it is mapped again") << true << true;
+}
+
+void TestProductRepository::statusChangeDuringARefreshOutlivesIt()
+{
+    QFETCH(bool, answered);
+    QFETCH(bool, anotherInTheRemapping);
+    Fixture f;
+    f.load({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+            delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2"))});
+    // A filter on the status: the groups made with the refreshed list must
+    // see the change too.
+    const ProductRepository::Filter full = [](const FullProduct &p) {
+        return p.getBottleStatus() == BottleStatus::full;
+    };
+    const auto fullOnes = f.repo->getAllProductsGroupedByMaterialNumberStream(full);
+    QTRY_VERIFY(fullOnes->value().has_value());
+    auto emptied = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C2"), BottleStatus::empty));
+    std::shared_ptr<std::optional<std::optional<FullProduct>>> inUse;
+    if (anotherInTheRemapping)
+        inUse = launch(f.repo->setCylinderBottleStatus(QStringLiteral("C1"), BottleStatus::inUse));
+
+    f.now += 901 * second;
+    const auto all = f.repo->allStream();
+    QCOMPARE(f.api->deliveryCalls.size(), 2);
+    PoolHold pool;
+    // The backend answers as it was before the changes, with one more delivery.
+    const DeliveryResult answer =
+        deliveries({delivery(u"C1"_s, u"20230105"_s, u"O1"_s, QStringLiteral("B1")),
+                    delivery(u"C2"_s, u"20230104"_s, u"O1"_s, QStringLiteral("B2")),
+                    delivery(u"C3"_s, u"20230103"_s, u"O1"_s, QStringLiteral("B3"))});
+    if (answered) {
+        f.api->answerDeliveries(answer);
+        test::runQueued(); // the answer arrives; its mapping waits for the pool
+    }
+    f.api->statusCalls.first().held->release(BarcodeStatusResult::ok(BarcodeStatusData{u"0"_s, u"0"_s}));
+    QTRY_VERIFY(emptied->has_value());
+    QCOMPARE(int(f.repo->fullProducts().at(1).getBottleStatus()), int(BottleStatus::empty));
+
+    // From now on no list may show the emptied cylinder as it was.
+    QStringList shownFull;
+    QObject listening;
+    all->subscribe(&listening, [&shownFull](const FullProductList &products) {
+        for (const FullProduct &product : products) {
+            if (product.cylinderNumber() == u"C2" && product.getBottleStatus() != BottleStatus::empty)
+                shownFull.append(u"all"_s);
+        }
+    });
+    fullOnes->subscribe(&listening, [&shownFull](const FullProductGroups &groups) {
+        for (const FullProductList &group : groups) {
+            if (ids(group).contains(u"C2"_s))
+                shownFull.append(u"grouped"_s);
+        }
+    });
+
+    if (!answered)
+        f.api->answerDeliveries(answer);
+    if (anotherInTheRemapping) {
+        // The mapping runs, then the pool is held again.
+        pool.occupyAfterQueued();
+        pool.releaseOne();
+        QTRY_COMPARE(pool.started(), 2);
+        test::runQueued(); // the mapped answer arrives and is prepared again with the first change
+        f.api->statusCalls.last().held->release(
+            BarcodeStatusResult::ok(BarcodeStatusData{u"1"_s, u"1"_s}));
+        QTRY_VERIFY(inUse->has_value());
+        QCOMPARE(int(f.repo->fullProducts().at(0).getBottleStatus()), int(BottleStatus::inUse));
+    }
+    pool.releaseAll();
+    QTRY_COMPARE(ids(*all->value()), (QStringList{u"C1"_s, u"C2"_s, u"C3"_s}));
+
+    QCOMPARE(int(all->value()->at(0).getBottleStatus()),
+             int(anotherInTheRemapping ? BottleStatus::inUse : BottleStatus::full));
+    QCOMPARE(int(all->value()->at(1).getBottleStatus()), int(BottleStatus::empty));
+    QCOMPARE(int(all->value()->at(2).getBottleStatus()), int(BottleStatus::full));
+    QCOMPARE(ids(f.repo->fullProducts()), ids(*all->value()));
+    QCOMPARE(ids(*fullOnes->value()),
+             ids(ProductLists::groupBy(f.repo->fullProducts(), &ProductLists::materialNumberKey, full)));
+    QCOMPARE(shownFull, QStringList());
 }
 
 void TestProductRepository::clearEmptiesAndDropsTheRunningFetch()

@@ -53,26 +53,27 @@ void ProductRepository::showRepoNetworkError()
 QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
 {
     QPointer<ProductRepository> self(this);
+    // The answer holds every change made before this request; only those that
+    // land from now on may be missing from it.
+    m_changesInRefresh.emplace();
     DeliveryResult result = co_await m_api->deliveries();
     // Cleared or disposed meanwhile: the answer belongs to a session that is over.
     if (!self || m_disposed || m_update->generation() != generation)
         co_return false;
     m_noSession =
         !result.success && result.errorType == ApiErrorType::missingAuthData && !(m_loggedIn && m_loggedIn());
-    if (!result.success)
-        co_return false;
-    if (!result.data)
-        co_return true;
+    if (!result.success || !result.data) {
+        m_changesInRefresh.reset();
+        co_return result.success;
+    }
     // Mapped, joined and grouped on a worker thread; only the finished lists
     // come back, and the UI thread swaps them in.
     struct Mapped {
         Prepared prepared;
         QList<DocumentationRequest> requests;
     };
-    const GroupingSpecs specs = groupingSpecs();
-    QList<QPointer<RepoStreamBase>> targets;
-    for (const Grouping &grouping : std::as_const(m_groupings))
-        targets.append(grouping.target);
+    GroupingSpecs specs = groupingSpecs();
+    QList<QPointer<RepoStreamBase>> targets = groupingTargets();
     QCoro::Task<Mapped> mapping =
         onWorkerThread([elements = std::move(result.data->elements),
                         documentation = m_documents->documentation(), specs]() mutable {
@@ -86,6 +87,31 @@ QCoro::Task<bool> ProductRepository::updateDeliveries(quint64 generation)
     Mapped mapped = co_await std::move(mapping);
     if (!self || m_disposed || m_update->generation() != generation)
         co_return false;
+    // Adopting the answer as it is would undo the status changes that landed
+    // meanwhile: they go into it, and it is prepared again, until none lands
+    // during a preparation.
+    qsizetype applied = 0;
+    while (m_changesInRefresh && applied < m_changesInRefresh->size()) {
+        RepoProductList products = std::move(mapped.prepared.repoProducts);
+        for (; applied < m_changesInRefresh->size(); ++applied) {
+            const StatusChange &change = m_changesInRefresh->at(applied);
+            const qsizetype index = indexOfDelivery(products, change.before);
+            // A delivery the backend no longer lists stays gone.
+            if (index >= 0)
+                products[index] = products.at(index).copyWith(change.filling, change.inUse);
+        }
+        specs = groupingSpecs();
+        targets = groupingTargets();
+        QCoro::Task<Prepared> preparing =
+            onWorkerThread([products = std::move(products), documentation = m_documents->documentation(),
+                            specs, previous = std::move(mapped.prepared.fullProducts)]() mutable {
+                return prepare(std::move(products), std::move(documentation), specs, previous);
+            });
+        mapped.prepared = co_await std::move(preparing);
+        if (!self || m_disposed || m_update->generation() != generation)
+            co_return false;
+    }
+    m_changesInRefresh.reset();
     adopt(std::move(mapped.prepared), targets);
     m_lastUpdate = now();
     m_documents->setRequests(std::move(mapped.requests));
@@ -115,6 +141,30 @@ ProductRepository::GroupingSpecs ProductRepository::groupingSpecs()
     for (const Grouping &grouping : std::as_const(m_groupings))
         specs.append({grouping.key, grouping.filter});
     return specs;
+}
+
+QList<QPointer<RepoStreamBase>> ProductRepository::groupingTargets() const
+{
+    QList<QPointer<RepoStreamBase>> targets;
+    targets.reserve(m_groupings.size());
+    for (const Grouping &grouping : m_groupings)
+        targets.append(grouping.target);
+    return targets;
+}
+
+qsizetype ProductRepository::indexOfDelivery(const RepoProductList &products, const RepoProduct &item)
+{
+    // A fetch may have replaced the list: then the same delivery is found by
+    // its identifier.
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        if (products.at(i).sameItem(item))
+            return i;
+    }
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        if (products.at(i).uniqueOrderID() == item.uniqueOrderID())
+            return i;
+    }
+    return -1;
 }
 
 void ProductRepository::adopt(Prepared prepared, const QList<QPointer<RepoStreamBase>> &targets)
@@ -482,17 +532,8 @@ QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStat
     if (result.success && result.data) {
         const RepoProduct updated = old.copyWith(result.data->currentStatus, result.data->currentInUseStatus);
         if (!m_disposed && m_update->generation() == generation) {
-            // A fetch may have replaced the list meanwhile: then the same
-            // delivery is found by its identifier, never added twice.
-            qsizetype index = -1;
-            for (qsizetype i = 0; i < m_repoProducts.size() && index < 0; ++i) {
-                if (m_repoProducts.at(i).sameItem(old))
-                    index = i;
-            }
-            for (qsizetype i = 0; i < m_repoProducts.size() && index < 0; ++i) {
-                if (m_repoProducts.at(i).uniqueOrderID() == old.uniqueOrderID())
-                    index = i;
-            }
+            // Found again, never added twice, when a fetch replaced the list meanwhile.
+            const qsizetype index = indexOfDelivery(m_repoProducts, old);
             if (index >= 0) {
                 replaceItem(index, updated);
             } else {
@@ -500,6 +541,9 @@ QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStat
                 products.append(updated);
                 publishRepoProducts(std::move(products));
             }
+            if (m_changesInRefresh)
+                m_changesInRefresh->append(
+                    StatusChange{old, result.data->currentStatus, result.data->currentInUseStatus});
         }
         co_return co_await fullProdFromRepoProd(updated);
     }
@@ -520,6 +564,7 @@ QCoro::Task<std::optional<FullProduct>> ProductRepository::setCylinderBottleStat
 void ProductRepository::clear()
 {
     m_update->reset();
+    m_changesInRefresh.reset();
     m_lastUpdate.reset();
     publishRepoProducts(RepoProductList());
 }
@@ -528,6 +573,7 @@ void ProductRepository::dispose()
 {
     m_lastUpdate = now();
     m_update->stop();
+    m_changesInRefresh.reset();
     disconnect(m_documentsConnection);
     m_disposed = true;
 }

@@ -127,6 +127,13 @@ private:
         QList<FullProductGroups> groups;
     };
     using GroupingSpecs = QList<std::pair<ProductLists::GroupKey, Filter>>;
+    // A status change that landed while a refresh was under way, whose answer
+    // may have been made before it.
+    struct StatusChange {
+        RepoProduct before;
+        QString filling;
+        QString inUse;
+    };
 
     QCoro::Task<bool> updateDeliveries(quint64 generation);
     QCoro::Task<void> rejoinOnWorker();
@@ -136,6 +143,10 @@ private:
                                           const GroupingSpecs &specs, const FullProductList &previous = {});
     // The live groupings (dropping those whose stream is gone) as the worker needs them.
     [[nodiscard]] GroupingSpecs groupingSpecs();
+    // The streams of the live groupings, in the order of groupingSpecs().
+    [[nodiscard]] QList<QPointer<RepoStreamBase>> groupingTargets() const;
+    // Where item is in products: the very record, else the same delivery; -1 if none.
+    [[nodiscard]] static qsizetype indexOfDelivery(const RepoProductList &products, const RepoProduct &item);
     // Swaps in finished lists; targets are the streams the groups were made for.
     void adopt(Prepared prepared, const QList<QPointer<RepoStreamBase>> &targets);
     void publishRepoProducts(RepoProductList products);
@@ -169,6 +180,8 @@ private:
     bool m_noSession = false;
     LoggedIn m_loggedIn;
     std::optional<Replacement> m_replacement;
+    // Engaged while a refresh is under way: the status changes since it asked.
+    std::optional<QList<StatusChange>> m_changesInRefresh;
     // The documentation m_fullProducts were joined with.
     ProductDocumentationList m_joinedWith;
     // Counts the changes of the lists, so that a join made meanwhile is not published.
