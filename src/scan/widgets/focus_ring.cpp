@@ -10,16 +10,10 @@
 namespace kestrio {
 
 FocusRing::FocusRing(QAbstractButton *button, double radius)
-    : QWidget(button)
+    : FocusMarkOverlay(button, radius)
     , m_button(button)
     , m_radius(radius)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(button->rect());
-    setVisible(button->hasFocus());
-    button->installEventFilter(this);
 }
 
 void FocusRing::paintRing(QPainter &painter, const QRectF &rect, double radius)
@@ -37,33 +31,15 @@ void FocusRing::paintRing(QPainter &painter, const QRectF &rect, double radius)
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_button) {
-        switch (event->type()) {
-        case QEvent::Resize:
-            setGeometry(m_button->rect());
-            break;
-        case QEvent::FocusIn:
-            setGeometry(m_button->rect());
-            raise();
-            show();
-            break;
-        case QEvent::FocusOut:
-            hide();
-            break;
-        case QEvent::KeyPress: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_button->isEnabled()
-                && !key->isAutoRepeat()) {
-                m_button->animateClick();
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
+    if (watched == m_button && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_button->isEnabled()
+            && !key->isAutoRepeat()) {
+            m_button->animateClick();
+            return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return FocusMarkOverlay::eventFilter(watched, event);
 }
 
 void FocusRing::paintEvent(QPaintEvent *)

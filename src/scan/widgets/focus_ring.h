@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/foundation/focus_mark_overlay.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class QAbstractButton;
 
@@ -10,7 +11,7 @@ namespace kestrio {
 // A visible keyboard-focus mark for a painted button that draws none of its
 // own, and Enter/Return pressing it like Space. Lies over the button, takes
 // no input, and shows only while the button has the focus.
-class FocusRing : public QWidget {
+class FocusRing : public FocusMarkOverlay {
     Q_OBJECT
 public:
     // Becomes a child of the button.
