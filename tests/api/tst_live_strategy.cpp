@@ -157,6 +157,8 @@ private Q_SLOTS:
     void directDownloadSavesOnlyAWholePdf();
     void directDownloadUnpacksAPackedPdf_data();
     void directDownloadUnpacksAPackedPdf();
+    void answerThatUnpacksToTooMuchIsAServerFault_data();
+    void answerThatUnpacksToTooMuchIsAServerFault();
 
     void documentFileNames_data();
     void documentFileNames();
@@ -701,6 +703,13 @@ void TestLiveStrategy::directDownloadUnpacksAPackedPdf_data()
                              << kestrio::test::packedBody(pdf, kestrio::test::Packing::zlib) << pdf;
     QTest::newRow("gzip without its trailer") << QByteArray("gzip") << gzip.chopped(8) << QByteArray();
     QTest::newRow("brotli") << QByteArray("br") << gzip << QByteArray();
+    // A whole PDF, but one that unpacks to a thousand times its size.
+    const QByteArray bomb = kestrio::test::packedBomb(kestrio::test::Packing::gzip, qint64(64) * 1024 * 1024,
+                                                      ' ', "%PDF-1.7\n", "\ntrailer\n%%EOF\n");
+    QTest::newRow("gzip, unpacking to too much") << QByteArray("gzip") << bomb << QByteArray();
+    QTest::newRow("gzip twice, unpacking to too much")
+        << QByteArray("gzip, gzip") << kestrio::test::packedBody(bomb, kestrio::test::Packing::gzip)
+        << QByteArray();
 }
 
 void TestLiveStrategy::directDownloadUnpacksAPackedPdf()
@@ -723,6 +732,44 @@ void TestLiveStrategy::directDownloadUnpacksAPackedPdf()
         QVERIFY(QDir(folder).isEmpty(QDir::Files | QDir::Hidden | QDir::System));
     else
         QCOMPARE(readFile(target), saved);
+}
+
+void TestLiveStrategy::answerThatUnpacksToTooMuchIsAServerFault_data()
+{
+    using kestrio::test::Packing;
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QByteArray>("coding");
+    QTest::addColumn<QByteArray>("packed");
+    // Answers that would read well, were it not for the 64 MiB of spaces
+    // within them.
+    const auto bomb = [](Packing packing, const QByteArray &head, const QByteArray &tail) {
+        return kestrio::test::packedBomb(packing, qint64(64) * 1024 * 1024, ' ', head, tail);
+    };
+    QTest::newRow("deliveries, gzip")
+        << Operation::deliveries << QByteArray("gzip") << bomb(Packing::gzip, R"({"container":[)", "]}");
+    QTest::newRow("order, gzip twice")
+        << Operation::order << QByteArray("gzip, gzip")
+        << kestrio::test::packedBody(bomb(Packing::gzip, R"({"message":"Order received")", "}"),
+                                     Packing::gzip);
+    QTest::newRow("document, deflate")
+        << Operation::document << QByteArray("deflate")
+        << bomb(Packing::zlib, R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}])", "}");
+}
+
+// The answer is refused before anything reads it, as one that cannot be
+// unpacked.
+void TestLiveStrategy::answerThatUnpacksToTooMuchIsAServerFault()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QByteArray, coding);
+    QFETCH(QByteArray, packed);
+    FakeBackend::Answer answer = FakeBackend::Answer::json(packed);
+    answer.headers.append({QByteArray("Content-Encoding"), coding});
+    m_backend->setAnswer(path(pathOf(operation)), answer);
+    const QString target = m_dir->filePath(QStringLiteral("doc.pdf"));
+    LiveStrategy live(options());
+    QCOMPARE(run(live, operation, target), ApiErrorType::server);
+    QVERIFY(!QFile::exists(target));
 }
 
 void TestLiveStrategy::documentFileNames_data()

@@ -29,6 +29,10 @@ private Q_SLOTS:
     void unpacksInAnyPieces_data();
     void unpacksInAnyPieces();
     void takesNothingAfterDamage();
+    void stopsABodyThatUnpacksToTooMuch_data();
+    void stopsABodyThatUnpacksToTooMuch();
+    void boundsOnlyALargeBodyPackedTightly_data();
+    void boundsOnlyALargeBodyPackedTightly();
 };
 
 void ContentDecoderTest::readsTheCodingsOfAHeader_data()
@@ -163,6 +167,81 @@ void ContentDecoderTest::takesNothingAfterDamage()
     QVERIFY(!decoder.write(packedBody("text", Packing::gzip), out));
     QVERIFY(out.isEmpty());
     QCOMPARE(decoder.verdict(), ContentDecoder::Verdict::damaged);
+}
+
+void ContentDecoderTest::stopsABodyThatUnpacksToTooMuch_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("packed");
+    constexpr qint64 zeros = qint64(64) * 1024 * 1024;
+    QTest::newRow("gzip") << "gzip"_ba << packedBomb(Packing::gzip, zeros);
+    QTest::newRow("deflate, zlib format") << "deflate"_ba << packedBomb(Packing::zlib, zeros);
+    QTest::newRow("deflate, bare stream") << "deflate"_ba << packedBomb(Packing::rawDeflate, zeros);
+    QTest::newRow("gzip twice") << "gzip, gzip"_ba
+                                << packedBody(packedBomb(Packing::gzip, zeros), Packing::gzip);
+    // Nothing comes out in the end, but the stream between the two codings
+    // is a thousand times the packed body.
+    const QByteArray emptyMembers = packedBody({}, Packing::gzip).repeated(800 * 1000);
+    QTest::newRow("gzip twice, the inner stream empty members")
+        << "gzip, gzip"_ba << packedBody(emptyMembers, Packing::gzip);
+}
+
+// Whole or in pieces, the unpacking stops soon after the bound: the body is
+// damaged, with a reason that says why.
+void ContentDecoderTest::stopsABodyThatUnpacksToTooMuch()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, packed);
+    QVERIFY(!packed.isEmpty());
+    for (const qsizetype pieceSize : {packed.size(), qsizetype(7), qsizetype(256 * 1024)}) {
+        ContentDecoder decoder(ContentDecoder::codings(header));
+        QByteArray out;
+        bool accepted = true;
+        for (qsizetype at = 0; at < packed.size() && accepted; at += pieceSize)
+            accepted = decoder.write(
+                QByteArrayView(packed).sliced(at, std::min(pieceSize, packed.size() - at)), out);
+        const QByteArray where = "pieces of " + QByteArray::number(pieceSize);
+        QVERIFY2(!accepted, where.constData());
+        QCOMPARE(decoder.verdict(), ContentDecoder::Verdict::damaged);
+        QVERIFY2(decoder.errorString().contains(u"too much for its size"_s),
+                 qPrintable(decoder.errorString()));
+        QVERIFY2(out.size() <= ContentDecoder::freeOutputBytes + ContentDecoder::outputStepBytes,
+                 QByteArray::number(out.size()).constData());
+    }
+}
+
+void ContentDecoderTest::boundsOnlyALargeBodyPackedTightly_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("smallestRatio");
+    QTest::addColumn<int>("largestRatio");
+    QTest::addColumn<bool>("whole");
+    constexpr qsizetype justPast = 10 * 1024 * 1024 + 512 * 1024;
+    QTest::newRow("just past the free size, packed 31 times")
+        << textWithRuns(justPast, 20000) << 25 << 38 << true;
+    QTest::newRow("just past the free size, packed 57 times")
+        << textWithRuns(justPast, 40000) << 45 << 70 << false;
+    QTest::newRow("just within the free size, packed a thousand times")
+        << QByteArray(10 * 1024 * 1024 - 1024, ' ') << 500 << 2000 << true;
+}
+
+// Qt's rule: a body may unpack to 10 MiB at any ratio, and past that to at
+// most 40 times its packed size.
+void ContentDecoderTest::boundsOnlyALargeBodyPackedTightly()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(int, smallestRatio);
+    QFETCH(int, largestRatio);
+    QFETCH(bool, whole);
+    const QByteArray packed = packedBody(plain, Packing::gzip);
+    const qsizetype ratio = plain.size() / packed.size();
+    QVERIFY2(ratio >= smallestRatio && ratio <= largestRatio, QByteArray::number(ratio).constData());
+    ContentDecoder decoder({"gzip"});
+    QByteArray out;
+    QCOMPARE(decoder.write(packed, out), whole);
+    QCOMPARE(decoder.verdict(), whole ? ContentDecoder::Verdict::whole : ContentDecoder::Verdict::damaged);
+    if (whole)
+        QVERIFY(out == plain);
 }
 
 KESTRIO_TEST_GUILESS_MAIN(ContentDecoderTest)

@@ -116,9 +116,10 @@ enum class BodyFraming {
 };
 
 // A raw HTTP/1.1 answer: the status line's rest ("200 OK"), the header lines
-// (each ending in CRLF) and the body, framed that way.
+// (each ending in CRLF) and the body, framed that way; a chunked body under
+// that Transfer-Encoding.
 QByteArray framedAnswer(const QByteArray &status, const QByteArray &headers, const QByteArray &body,
-                        BodyFraming framing)
+                        BodyFraming framing, const QByteArray &transferEncoding = "chunked")
 {
     QByteArray answer = "HTTP/1.1 " + status + "\r\n" + headers;
     switch (framing) {
@@ -128,7 +129,7 @@ QByteArray framedAnswer(const QByteArray &status, const QByteArray &headers, con
         return answer + "Connection: close\r\n\r\n" + body;
     case BodyFraming::chunked:
     case BodyFraming::chunkedUnended:
-        answer += "Transfer-Encoding: chunked\r\n\r\n";
+        answer += "Transfer-Encoding: " + transferEncoding + "\r\n\r\n";
         for (qsizetype at = 0; at < body.size(); at += 4000) {
             const QByteArray chunk = body.mid(at, 4000);
             answer += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
@@ -181,6 +182,10 @@ private Q_SLOTS:
     void damagedPackedAnswerIsUnusable();
     void codingNotAskedForIsRefused_data();
     void codingNotAskedForIsRefused();
+    void transferCodingOtherThanChunkedIsRefused_data();
+    void transferCodingOtherThanChunkedIsRefused();
+    void answerThatUnpacksToTooMuchIsUnusable_data();
+    void answerThatUnpacksToTooMuchIsUnusable();
     void bodylessAnswersHaveNothingToUnpack_data();
     void bodylessAnswersHaveNothingToUnpack();
     void interceptorsRunInOrder();
@@ -632,6 +637,11 @@ void HttpClientTest::packedAnswerGivesThePlainBody_data()
     QTest::newRow("gzip, 3 MiB, length")
         << "200 OK"_ba
         << "gzip"_ba << packedBody(large, Packing::gzip) << BodyFraming::length << large;
+    // As large and as tightly packed as the deliveries of a large customer.
+    const QByteArray deliveries = textWithRuns(21200000, 6500);
+    QTest::newRow("gzip, 21 MB packed 12 times, chunked")
+        << "200 OK"_ba
+        << "gzip"_ba << packedBody(deliveries, Packing::gzip) << BodyFraming::chunked << deliveries;
     // The error mapping reads the backend's message.
     const QByteArray message = R"({"error":"no such customer"})"_ba;
     QTest::newRow("refusal, gzip") << "404 Not Found"_ba
@@ -806,6 +816,125 @@ void HttpClientTest::codingNotAskedForIsRefused()
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+void HttpClientTest::transferCodingOtherThanChunkedIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("transferEncoding");
+    QTest::addColumn<BodyFraming>("framing");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("gzip, chunked") << "gzip, chunked"_ba << BodyFraming::chunked << 200 << false << true;
+    QTest::newRow("gzip, chunked, download")
+        << "gzip, chunked"_ba << BodyFraming::chunked << 200 << true << true;
+    QTest::newRow("deflate, chunked, refusal")
+        << "deflate, chunked"_ba << BodyFraming::chunked << 500 << false << true;
+    QTest::newRow("gzip, until closed") << "gzip"_ba << BodyFraming::connectionClose << 200 << false << true;
+    QTest::newRow("gzip, until closed, download")
+        << "gzip"_ba << BodyFraming::connectionClose << 200 << true << true;
+    // identity changes no byte of the body.
+    QTest::newRow("identity, chunked")
+        << "identity, chunked"_ba << BodyFraming::chunked << 200 << false << false;
+    QTest::newRow("identity, chunked, download")
+        << "identity, chunked"_ba << BodyFraming::chunked << 200 << true << false;
+}
+
+// Qt undoes only chunked: what another transfer coding packed would come out
+// as the body. It is refused as a content coding that was not asked for is.
+void HttpClientTest::transferCodingOtherThanChunkedIsRefused()
+{
+    QFETCH(QByteArray, transferEncoding);
+    QFETCH(BodyFraming, framing);
+    QFETCH(int, status);
+    QFETCH(bool, download);
+    QFETCH(bool, refused);
+    const QByteArray text = "%PDF-1.4\n" + packableText(100000);
+    const QByteArray body = refused ? packedBody(text, Packing::gzip) : text;
+    const QByteArray headers = framing == BodyFraming::chunked
+                                   ? QByteArray()
+                                   : QByteArray("Transfer-Encoding: " + transferEncoding + "\r\n");
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(
+        framedAnswer(QByteArray::number(status) + " Answer", headers, body, framing, transferEncoding));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"doc.pdf"_s);
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const RequestOptions options(u"GET"_s, u"/doc"_s);
+    const HttpResult result =
+        QCoro::waitFor(download ? client.download(options, {}, path) : client.request(options));
+    if (!refused) {
+        QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+        QFile file(path);
+        if (download)
+            QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == text);
+        else
+            QVERIFY(result.response().data == text);
+        return;
+    }
+    QVERIFY(!result.isOk());
+    if (status < 300) {
+        QCOMPARE(result.error().kind, HttpErrorKind::other);
+        QVERIFY2(result.error().message.contains(u"transfer coding gzip"_s),
+                 qPrintable(result.error().message));
+    } else {
+        QCOMPARE(result.error().kind, HttpErrorKind::badResponse);
+    }
+    QVERIFY(result.error().response);
+    QCOMPARE(result.error().statusCode(), status);
+    QVERIFY(result.error().response->data.isEmpty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<BodyFraming>("framing");
+    QTest::addColumn<bool>("download");
+    constexpr qint64 zeros = qint64(64) * 1024 * 1024;
+    const QByteArray gzip = packedBomb(Packing::gzip, zeros);
+    const QByteArray deflate = packedBomb(Packing::zlib, zeros);
+    const QByteArray twice = packedBody(gzip, Packing::gzip);
+    for (const bool download : {false, true}) {
+        const char *road = download ? "download" : "collected";
+        QTest::addRow("gzip, length, %s", road) << "gzip"_ba << gzip << BodyFraming::length << download;
+        QTest::addRow("gzip, chunked, %s", road) << "gzip"_ba << gzip << BodyFraming::chunked << download;
+        QTest::addRow("deflate, until closed, %s", road)
+            << "deflate"_ba << deflate << BodyFraming::connectionClose << download;
+        QTest::addRow("gzip twice, chunked, %s", road)
+            << "gzip, gzip"_ba << twice << BodyFraming::chunked << download;
+    }
+}
+
+// A body that unpacks to far more than its size is unusable, however it came:
+// unpacking stops near the bound, and nothing of it is handed out or saved.
+void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
+    QFETCH(BodyFraming, framing);
+    QFETCH(bool, download);
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(framedAnswer(
+        "200 OK", "Content-Type: application/pdf\r\nContent-Encoding: " + encoding + "\r\n", body, framing));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"doc.pdf"_s);
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    const RequestOptions options(u"GET"_s, u"/doc"_s);
+    const HttpResult result =
+        QCoro::waitFor(download ? client.download(options, {}, path) : client.request(options));
+    QVERIFY(!result.isOk());
+    QCOMPARE(result.error().kind, HttpErrorKind::other);
+    QVERIFY2(result.error().message.contains(u"too much for its size"_s), qPrintable(result.error().message));
+    QVERIFY(result.error().response);
+    QCOMPARE(result.error().statusCode(), 200);
+    QVERIFY(result.error().response->data.isEmpty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 void HttpClientTest::bodylessAnswersHaveNothingToUnpack_data()
 {
     QTest::addColumn<QString>("method");
@@ -900,9 +1029,13 @@ void HttpClientTest::downloadWritesTheWholeFile_data()
 {
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<Packing>("packing");
-    QTest::newRow("plain") << QByteArray() << Packing::gzip;
-    QTest::newRow("gzip") << "gzip"_ba << Packing::gzip;
-    QTest::newRow("deflate") << "deflate"_ba << Packing::zlib;
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray body = "%PDF-1.4\n" + packableText(1024 * 1024);
+    QTest::newRow("plain") << QByteArray() << Packing::gzip << body;
+    QTest::newRow("gzip") << "gzip"_ba << Packing::gzip << body;
+    QTest::newRow("deflate") << "deflate"_ba << Packing::zlib << body;
+    QTest::newRow("gzip, 21 MB packed 12 times")
+        << "gzip"_ba << Packing::gzip << "%PDF-1.4\n" + textWithRuns(21200000, 6500);
 }
 
 // A packed document is written unpacked, in the pieces it arrives in.
@@ -910,7 +1043,7 @@ void HttpClientTest::downloadWritesTheWholeFile()
 {
     QFETCH(QByteArray, encoding);
     QFETCH(Packing, packing);
-    const QByteArray body = "%PDF-1.4\n" + packableText(1024 * 1024);
+    QFETCH(QByteArray, body);
     m_server->setHandler([body, encoding, packing](const LocalHttpServer::Request &) {
         LocalHttpServer::Reply reply;
         reply.headers = {{"Content-Type", "application/pdf"}};

@@ -2,6 +2,7 @@
 #include "support/packed_body.h"
 #include "support/registered_test.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QThreadPool>
 #include <QtTest>
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void packedBodyEndsOnceAfterItsUnpacking_data();
     void packedBodyEndsOnceAfterItsUnpacking();
+    void endingTheExchangeStopsTheUnpacking_data();
+    void endingTheExchangeStopsTheUnpacking();
 };
 
 void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking_data()
@@ -118,6 +121,57 @@ void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking()
     }
     exchange.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void HttpExchangeTest::endingTheExchangeStopsTheUnpacking_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("cancelled") << u"cancel"_s;
+    QTest::newRow("exchange destroyed") << u"destroy"_s;
+}
+
+// Nobody waits for the body any more: the worker stops at once, instead of
+// unpacking the rest (and holding up the program's exit for it). Seen as the
+// pool going idle in a small part of the time the whole body takes.
+void HttpExchangeTest::endingTheExchangeStopsTheUnpacking()
+{
+    QFETCH(QString, ending);
+    const QByteArray packed = packedBody(textWithRuns(48 * 1024 * 1024, 6500), Packing::gzip);
+    const auto exchangeOver = [&packed](ScriptedReply *&reply) {
+        reply = new ScriptedReply({{"Content-Encoding", "gzip"}}, packed);
+        return std::make_unique<HttpExchange>(reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s),
+                                              BaseOptions{QUrl(), 5s, 5s});
+    };
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    QElapsedTimer timer;
+
+    ScriptedReply *reply = nullptr;
+    auto exchange = exchangeOver(reply);
+    reply->arrive();
+    timer.start();
+    QVERIFY(pool->waitForDone(120000));
+    const qint64 whole = timer.elapsed();
+    QTRY_VERIFY(exchange->isDone());
+    QVERIFY(exchange->result().isOk());
+
+    // The least of three, so that one time the machine held the thread up
+    // does not count.
+    qint64 stopped = whole;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        exchange = exchangeOver(reply);
+        reply->arrive();
+        timer.start();
+        if (ending == u"cancel"_s)
+            exchange->cancel();
+        else
+            exchange.reset();
+        QVERIFY(pool->waitForDone(120000));
+        stopped = std::min(stopped, timer.elapsed());
+        exchange.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY2(stopped * 4 < whole,
+             qPrintable(u"%1 ms to stop, %2 ms for the whole body"_s.arg(stopped).arg(whole)));
 }
 
 KESTRIO_TEST_GUILESS_MAIN(HttpExchangeTest)

@@ -2,15 +2,26 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace kestrio::test {
+
+namespace {
+
+int windowBitsOf(Packing packing)
+{
+    return packing == Packing::gzip   ? 16 + MAX_WBITS
+           : packing == Packing::zlib ? MAX_WBITS
+                                      : -MAX_WBITS;
+}
+
+} // namespace
 
 QByteArray packedBody(const QByteArray &plain, Packing packing)
 {
-    const int windowBits = packing == Packing::gzip   ? 16 + MAX_WBITS
-                           : packing == Packing::zlib ? MAX_WBITS
-                                                      : -MAX_WBITS;
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsOf(packing), 8, Z_DEFAULT_STRATEGY)
+        != Z_OK)
         return QByteArray();
     QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), Qt::Uninitialized);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
@@ -19,6 +30,37 @@ QByteArray packedBody(const QByteArray &plain, Packing packing)
     stream.avail_out = uInt(packed.size());
     const int status = deflate(&stream, Z_FINISH);
     packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return status == Z_STREAM_END ? packed : QByteArray();
+}
+
+QByteArray packedBomb(Packing packing, qint64 count, char byte, const QByteArray &head,
+                      const QByteArray &tail)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBitsOf(packing), 9, Z_DEFAULT_STRATEGY)
+        != Z_OK)
+        return QByteArray();
+    QByteArray packed;
+    int status = Z_OK;
+    const auto pack = [&](const QByteArray &plain, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+        stream.avail_in = uInt(plain.size());
+        do {
+            constexpr qsizetype room = 64 * 1024;
+            const qsizetype used = packed.size();
+            packed.resize(used + room);
+            stream.next_out = reinterpret_cast<Bytef *>(packed.data() + used);
+            stream.avail_out = uInt(room);
+            status = deflate(&stream, flush);
+            packed.resize(packed.size() - qsizetype(stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    pack(head, Z_NO_FLUSH);
+    const QByteArray copies(1024 * 1024, byte);
+    for (qint64 left = count; left > 0; left -= copies.size())
+        pack(left < copies.size() ? copies.first(left) : copies, Z_NO_FLUSH);
+    pack(tail, Z_FINISH);
     deflateEnd(&stream);
     return status == Z_STREAM_END ? packed : QByteArray();
 }
@@ -33,6 +75,20 @@ QByteArray packableText(qsizetype size)
         state ^= state << 5;
         text[at] = char('a' + state % 26);
     }
+    return text;
+}
+
+QByteArray textWithRuns(qsizetype size, qsizetype runLength)
+{
+    const QByteArray letters = packableText(size / (1000 + runLength) * 1000 + 1000);
+    const QByteArray run(runLength, ' ');
+    QByteArray text;
+    text.reserve(size);
+    for (qsizetype at = 0; text.size() < size; at += 1000) {
+        text.append(letters.mid(at, 1000));
+        text.append(run);
+    }
+    text.truncate(size);
     return text;
 }
 

@@ -15,8 +15,19 @@ enum class Packing {
 // The body packed by zlib as a server packs it.
 QByteArray packedBody(const QByteArray &plain, Packing packing);
 
+// A head, count copies of one byte and a tail, packed as tightly as zlib
+// packs them (the copies about a thousandfold) and made a piece at a time: an
+// answer that unpacks to far more than a client should hold.
+QByteArray packedBomb(Packing packing, qint64 count, char byte = '\0', const QByteArray &head = QByteArray(),
+                      const QByteArray &tail = QByteArray());
+
 // Random letters, the same for the same size: they pack to about two thirds of
 // their size, so that a large text takes many pieces packed or not.
 QByteArray packableText(qsizetype size);
+
+// Those letters a thousand at a time, each thousand followed by runLength
+// spaces: the longer the runs, the tighter it packs (about 12 times with runs
+// of 6,500, 31 times with 20,000, 57 times with 40,000).
+QByteArray textWithRuns(qsizetype size, qsizetype runLength);
 
 } // namespace kestrio::test

@@ -1,5 +1,7 @@
 #include "platform/http/content_decoder.h"
 
+#include <QStringBuilder>
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -32,6 +34,8 @@ struct ContentDecoder::Stage {
     // deflate: the first byte, held until the second tells a zlib head from a
     // bare deflate stream.
     QByteArray held;
+    // What this stage has given, over all its streams.
+    qint64 produced = 0;
 };
 
 namespace {
@@ -83,6 +87,11 @@ bool ContentDecoder::fail(const QString &error)
     return false;
 }
 
+bool ContentDecoder::fail(const Stage &stage, QStringView error)
+{
+    return fail(QString::fromLatin1(stage.coding) % u": " % error);
+}
+
 bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
 {
     if (m_damaged)
@@ -99,10 +108,10 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
     QByteArrayView piece = packed;
     for (size_t index = 0; index < m_stages.size(); ++index) {
         Stage &stage = *m_stages[index];
+        const bool outermost = index == 0;
         const bool last = index + 1 == m_stages.size();
         QByteArray next;
         QByteArray &target = last ? out : next;
-        const QString where = QString::fromLatin1(stage.coding) + u": ";
 
         if (!stage.initialised) {
             int windowBits = 16 + MAX_WBITS; // gzip only
@@ -116,7 +125,7 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
                 windowBits = isZlibHead(uchar(head[0]), uchar(head[1])) ? MAX_WBITS : -MAX_WBITS;
             }
             if (inflateInit2(&stage.stream, windowBits) != Z_OK)
-                return fail(where + u"cannot start the decoder");
+                return fail(stage, u"cannot start the decoder");
             stage.initialised = true;
             if (!stage.held.isEmpty()) {
                 QByteArray joined = std::exchange(stage.held, QByteArray());
@@ -144,27 +153,39 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
                 // A gzip body may hold several members one after the other;
                 // anything else after the end is not part of the answer.
                 if (!stage.gzip || *stage.stream.next_in != 0x1f)
-                    return fail(where + u"bytes after the end of the stream");
+                    return fail(stage, u"bytes after the end of the stream");
                 if (inflateReset(&stage.stream) != Z_OK)
-                    return fail(where + u"cannot start the decoder");
+                    return fail(stage, u"cannot start the decoder");
                 stage.ended = false;
             }
             if (stage.stream.avail_in == 0 && !outputFull)
                 break;
 
-            // Room for several times the input: packed text grows about tenfold.
+            // Room for several times the input (packed text grows about
+            // tenfold), the buffer grown by doubling; but at most a step at a
+            // time, so that the bound below is checked before much more than
+            // it has come out.
             const qsizetype want =
-                std::max<qsizetype>(qsizetype(64) * 1024, qsizetype(stage.stream.avail_in) * 4);
+                std::clamp(qsizetype(stage.stream.avail_in) * 4, qsizetype(4096), outputStepBytes);
             const qsizetype used = target.size();
             if (target.capacity() - used < want)
-                target.reserve(std::max(used + want, used * 2));
-            const qsizetype room = std::min<qsizetype>(target.capacity() - used, qsizetype(UINT_MAX / 2));
+                target.reserve(std::max(used + want, target.capacity() * 2));
+            const qsizetype room = std::min(target.capacity() - used, outputStepBytes);
             target.resize(used + room);
             stage.stream.next_out = reinterpret_cast<Bytef *>(target.data() + used);
             stage.stream.avail_out = uInt(room);
+            const uInt inputBefore = stage.stream.avail_in;
             const int status = inflate(&stage.stream, Z_NO_FLUSH);
-            target.resize(used + room - qsizetype(stage.stream.avail_out));
+            const qsizetype given = room - qsizetype(stage.stream.avail_out);
+            target.resize(used + given);
             outputFull = stage.stream.avail_out == 0;
+            if (outermost)
+                m_packedRead += inputBefore - stage.stream.avail_in;
+            stage.produced += given;
+            if (stage.produced > freeOutputBytes && stage.produced > largestRatio * m_packedRead)
+                return fail(stage, QString(u"the body unpacks to too much for its size, over "
+                                           % QString::number(largestRatio) % u" times its packed bytes past "
+                                           % QString::number(freeOutputBytes / (1024 * 1024)) % u" MiB"));
             switch (status) {
             case Z_STREAM_END:
                 stage.ended = true;
@@ -173,13 +194,12 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
             case Z_BUF_ERROR: // no progress without more input
                 break;
             case Z_NEED_DICT:
-                return fail(where + u"the stream needs a preset dictionary");
+                return fail(stage, u"the stream needs a preset dictionary");
             case Z_MEM_ERROR:
-                return fail(where + u"out of memory");
+                return fail(stage, u"out of memory");
             default:
-                return fail(where
-                            + (stage.stream.msg ? QString::fromLatin1(stage.stream.msg)
-                                                : QStringLiteral("damaged data")));
+                return fail(stage, stage.stream.msg ? QString::fromLatin1(stage.stream.msg)
+                                                    : QStringLiteral("damaged data"));
             }
         }
         stage.stream.next_in = nullptr;

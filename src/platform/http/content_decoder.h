@@ -16,8 +16,18 @@ namespace kestrio {
 // reverse order of their listing; identity changes nothing. Each stream ends
 // with its own check (a gzip stream with its CRC and length, a zlib stream
 // with its Adler-32), so a body cut short tells, whatever framed it.
+//
+// A small body may unpack to anything, but past freeOutputBytes no stage
+// (an inner coding's too) may have given more than largestRatio times the
+// packed bytes read: Qt's own rule for the answers it unpacks. Such a body
+// is damaged, and what came out stops within one step of the bound.
 class ContentDecoder {
 public:
+    static constexpr qint64 freeOutputBytes = qint64(10) * 1024 * 1024;
+    static constexpr qint64 largestRatio = 40;
+    // The most that one step of unpacking writes before the bound is checked.
+    static constexpr qsizetype outputStepBytes = 256 * 1024;
+
     enum class Verdict {
         whole,    // every stream reached its end, and nothing followed it
         cutShort, // a stream stopped before its end
@@ -51,9 +61,13 @@ private:
     struct Stage;
 
     bool fail(const QString &error);
+    bool fail(const Stage &stage, QStringView error);
 
     // In the order they are undone: the last coding listed first.
     std::vector<std::unique_ptr<Stage>> m_stages;
+    // Taken in by the outermost stage; counted here, since inflateReset
+    // starts zlib's own count again with each gzip member.
+    qint64 m_packedRead = 0;
     bool m_anyInput = false;
     bool m_damaged = false;
     QString m_error;

@@ -23,6 +23,40 @@ struct Unpacked {
     QString error;
 };
 
+// Allocates nothing: it also stands for an unpacking that ran out of memory.
+void markUnusable(Unpacked &unpacked, const QString &error) noexcept
+{
+    unpacked.data = QByteArray();
+    unpacked.verdict = ContentDecoder::Verdict::damaged;
+    unpacked.error = error;
+}
+
+void unpackUnlessStopped(const QByteArray &packed, const QByteArrayList &codings,
+                         const std::atomic_bool &stop, Unpacked &unpacked)
+{
+    // The packed bytes are fed a slice at a time, so that a stop is seen
+    // within a few milliseconds: a slice unpacks to at most the decoder's
+    // bound, or 40 times its size past it.
+    constexpr qsizetype sliceBytes = 64 * 1024;
+    ContentDecoder decoder(codings);
+    for (qsizetype at = 0; at < packed.size(); at += sliceBytes) {
+        if (stop) {
+            markUnusable(unpacked, QStringLiteral("abandoned"));
+            return;
+        }
+        if (!decoder.write(QByteArrayView(packed).sliced(at, std::min(sliceBytes, packed.size() - at)),
+                           unpacked.data))
+            break;
+    }
+    unpacked.verdict = decoder.verdict();
+    unpacked.error = decoder.errorString();
+    if (unpacked.verdict != ContentDecoder::Verdict::whole)
+        unpacked.data = QByteArray();
+    // Grown by doubling: what it holds beyond its size would stay with the
+    // answer for as long as the answer is kept.
+    unpacked.data.squeeze();
+}
+
 } // namespace
 
 HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
@@ -67,6 +101,7 @@ HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOpt
 
 HttpExchange::~HttpExchange()
 {
+    *m_stopUnpacking = true;
     if (m_reply) {
         m_reply->disconnect(this);
         if (m_reply->isRunning())
@@ -237,8 +272,24 @@ QByteArrayList HttpExchange::codings() const
     return ContentDecoder::codings(m_reply->rawHeader("Content-Encoding"));
 }
 
+QByteArray HttpExchange::refusedTransferCoding() const
+{
+    if (!hasBody())
+        return QByteArray();
+    // Qt undoes chunked alone and hands over what any other coding packed as
+    // if it were the body. identity, left out like a Content-Encoding's,
+    // changes no byte.
+    for (const QByteArray &coding : ContentDecoder::codings(m_reply->rawHeader("Transfer-Encoding"))) {
+        if (coding != "chunked")
+            return coding;
+    }
+    return QByteArray();
+}
+
 QByteArray HttpExchange::refusedCoding() const
 {
+    if (QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
+        return transferCoding;
     for (const QByteArray &coding : codings()) {
         if (!ContentDecoder::undoes(coding))
             return coding;
@@ -248,6 +299,10 @@ QByteArray HttpExchange::refusedCoding() const
 
 QString HttpExchange::refusalOfCoding() const
 {
+    const QByteArray transferCoding = refusedTransferCoding();
+    if (!transferCoding.isEmpty())
+        return failureAfterStatus(u"the body is sent in the transfer coding "
+                                  % QString::fromLatin1(transferCoding) % u", which was not asked for");
     return failureAfterStatus(u"the body is packed in " % QString::fromLatin1(refusedCoding())
                               % u", which was not asked for");
 }
@@ -265,7 +320,7 @@ Response HttpExchange::makeResponse() const
     // is left out.
     if (m_unpackVerdict)
         response.data = m_unpacked;
-    else if (codings().isEmpty())
+    else if (codings().isEmpty() && refusedTransferCoding().isEmpty())
         response.data = m_data;
     response.requestOptions = m_options;
     if (m_reply) {
@@ -447,41 +502,42 @@ void HttpExchange::onFinished()
 
 void HttpExchange::unpackBody(const QByteArrayList &packedIn)
 {
-    auto promise = std::make_shared<QPromise<Unpacked>>();
+    // Filled by the worker before it finishes the promise, read here only after that.
+    auto unpacked = std::make_shared<Unpacked>();
+    auto promise = std::make_shared<QPromise<void>>();
     // A child: an exchange destroyed meanwhile takes the watcher, and with it
     // the continuation, along.
-    auto *watcher = new QFutureWatcher<Unpacked>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, unpacked] {
         watcher->deleteLater();
         if (isDone()) // cancelled meanwhile
             return;
-        Unpacked unpacked = watcher->future().takeResult();
-        m_unpackVerdict = unpacked.verdict;
-        m_unpacked = std::move(unpacked.data);
-        m_unpackError = std::move(unpacked.error);
+        m_unpackVerdict = unpacked->verdict;
+        m_unpacked = std::move(unpacked->data);
+        m_unpackError = std::move(unpacked->error);
         m_data = QByteArray();
         onFinished();
     });
     promise->start();
     watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, packedIn, packed = m_data] {
-        Unpacked unpacked;
-        ContentDecoder decoder(packedIn);
-        decoder.write(packed, unpacked.data);
-        unpacked.verdict = decoder.verdict();
-        unpacked.error = decoder.errorString();
-        if (unpacked.verdict != ContentDecoder::Verdict::whole)
-            unpacked.data = QByteArray();
-        // Grown by doubling: what it holds beyond its size would stay with the
-        // answer for as long as the answer is kept.
-        unpacked.data.squeeze();
-        promise->addResult(std::move(unpacked));
-        promise->finish();
-    });
+    QThreadPool::globalInstance()->start(
+        [promise, unpacked, packedIn, packed = m_data, stop = m_stopUnpacking] {
+            // Anything thrown out of a pool thread ends the program; here it
+            // makes the answer unusable instead.
+            try {
+                unpackUnlessStopped(packed, packedIn, *stop, *unpacked);
+            } catch (const std::bad_alloc &) {
+                markUnusable(*unpacked, QStringLiteral("out of memory"));
+            } catch (...) {
+                markUnusable(*unpacked, QStringLiteral("the unpacking failed"));
+            }
+            promise->finish();
+        });
 }
 
 void HttpExchange::finish(HttpResult result)
 {
+    *m_stopUnpacking = true;
     if (m_file && !result.isOk())
         m_file->cancelWriting();
     m_file.reset(); // an uncommitted QSaveFile removes its temporary file

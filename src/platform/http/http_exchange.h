@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -20,7 +21,8 @@ namespace kestrio {
 // One request in flight: watches the reply for its time-outs, collects the
 // body (or writes it to a file), undoes its Content-Encoding and turns the
 // outcome into an HttpResult. A collected body is unpacked on a worker
-// thread once it is complete; a file is written unpacked piece by piece.
+// thread once it is complete, and the worker stops as soon as the exchange
+// ends or goes away; a file is written unpacked piece by piece.
 // done() is always emitted in a later event-loop step, never inside the call
 // that ended the exchange (a reply finishing, cancel(), the client going away).
 class HttpExchange : public QObject {
@@ -68,7 +70,9 @@ private:
     [[nodiscard]] bool hasBody() const;
     // The codings the body is packed in (none for a plain or absent body).
     [[nodiscard]] QByteArrayList codings() const;
-    // The first of the codings that cannot be undone, or empty.
+    // The first transfer coding other than chunked, or empty.
+    [[nodiscard]] QByteArray refusedTransferCoding() const;
+    // The first coding, transfer or content, that cannot be undone, or empty.
     [[nodiscard]] QByteArray refusedCoding() const;
     [[nodiscard]] QString refusalOfCoding() const;
     [[nodiscard]] QString failureAfterStatus(const QString &what) const;
@@ -90,6 +94,9 @@ private:
     std::optional<ContentDecoder::Verdict> m_unpackVerdict;
     QByteArray m_unpacked;
     QString m_unpackError;
+    // Shared with the worker that unpacks the collected body: set once nobody
+    // waits for what it unpacks.
+    std::shared_ptr<std::atomic_bool> m_stopUnpacking = std::make_shared<std::atomic_bool>(false);
     // How far into the body, once reserved at its announced length, its pages have been
     // asked to be faulted in; -1 while it is not reserved.
     qsizetype m_faultedInTo = -1;
