@@ -6,6 +6,7 @@
 #include "app/widgets/main_tab_navigation.h"
 #include "app/widgets/tab_item_widget.h"
 #include "cart/controller/cart_controller.h"
+#include "cart/pages/stateless_confirm_page.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
@@ -20,6 +21,7 @@
 #include "repo/repositories/product_repository.h"
 #include "scan/provider/scan_provider.h"
 #include "scan/repository/scanned_item_repository.h"
+#include "settings/pages/settings_dialog.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
@@ -32,7 +34,10 @@
 #include "widgets/foundation/scaffold_messenger.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -253,6 +258,85 @@ private Q_SLOTS:
                     QVERIFY2(names.contains(label), qPrintable(names.join(u'|')));
             }
         }
+
+        // The settings, opened through the reader from the profile button: the close
+        // picture is a button too.
+        QStringList faults;
+        QList<QAccessibleInterface *> all;
+        walk(QAccessible::queryAccessibleInterface(tabs->appBar()->action()), faults, all);
+        const auto profile = std::find_if(all.cbegin(), all.cend(), [](QAccessibleInterface *iface) {
+            return iface->role() == QAccessible::Button;
+        });
+        QVERIFY(profile != all.cend());
+        (*profile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(window.findChild<SettingsDialog *>());
+        auto *settings = window.findChild<SettingsDialog *>();
+        QTRY_VERIFY(settings->closeButton()->isVisible());
+        faults.clear();
+        all.clear();
+        walk(QAccessible::queryAccessibleInterface(settings), faults, all);
+        QVERIFY2(faults.isEmpty(), qPrintable(u"settings:\n"_s + faults.join(u'\n')));
+        QCOMPARE(QAccessible::queryAccessibleInterface(settings->closeButton())->role(), QAccessible::Button);
+    }
+
+    void confirmationSummaryIsNamedByItsQuestion_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("request");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English reorder") << u"en"_s << false
+                                         << u"Do you want to reorder the following products?"_s;
+        QTest::newRow("English request") << u"en"_s << true
+                                         << u"Do you want to request the following products?"_s;
+        QTest::newRow("German reorder") << u"de_DE"_s << false
+                                        << u"Möchten Sie die folgenden Produkte nachbestellen?"_s;
+        QTest::newRow("German request") << u"de_DE"_s << true
+                                        << u"Möchten Sie die folgenden Produkte anfragen?"_s;
+    }
+
+    // The summary takes the keys as the confirmation opens: it alone reports the focus, and
+    // it is named by the question above the order, not by the tab it lies on.
+    void confirmationSummaryIsNamedByItsQuestion()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, request);
+        QFETCH(QString, name);
+        S::load(locale);
+        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+
+        QWidget window;
+        auto *layoutState = new LayoutState;
+        auto *navigator = new Navigator(new QWidget);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(layoutState);
+        layoutState->setContent(navigator);
+        window.resize(1300, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *page = new StatelessConfirmPage({.type = request ? CartType::labLine : CartType::normal});
+        startDetached(navigator->push(page), u"confirmation page"_s);
+        auto *summary = page->findChild<QScrollArea *>(u"cartScroll"_s);
+        QVERIFY(summary);
+        QTRY_COMPARE(QApplication::focusWidget(), summary);
+
+        QAccessibleInterface *summaryIface = QAccessible::queryAccessibleInterface(summary);
+        QCOMPARE(summaryIface->text(QAccessible::Name), name);
+        QCOMPARE(summaryIface->role(), QAccessible::Pane);
+        QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(top->focusChild(), summaryIface);
+        QStringList faults;
+        QList<QAccessibleInterface *> all;
+        walk(top, faults, all);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QStringList focused;
+        for (QAccessibleInterface *iface : std::as_const(all)) {
+            if (iface->state().focused)
+                focused.append(describe(iface));
+            if (QAccessibleInterface *child = iface->focusChild(); child && child != summaryIface)
+                focused.append(u"focus child of "_s + describe(iface) + u": "_s + describe(child));
+        }
+        QCOMPARE(focused.join(u" | "_s), describe(summaryIface));
     }
 };
 

@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kestrio {
@@ -104,11 +105,14 @@ void StatelessConfirmPage::rebuildParts()
     const bool reorder = values.type == CartType::normal;
     const QString focusName = m_frame->clearParts();
 
-    QLabel *question = CartSideCard::plainLabel(reorder ? S::cart_confirm_confirmReorder_question()
-                                                        : S::cart_confirm_confirmRequest_question(),
-                                                t.textTheme.displayMedium.font(), color);
+    const QString questionText =
+        reorder ? S::cart_confirm_confirmReorder_question() : S::cart_confirm_confirmRequest_question();
+    QLabel *question = CartSideCard::plainLabel(questionText, t.textTheme.displayMedium.font(), color);
     question->setAlignment(Qt::AlignCenter);
     m_frame->top()->addWidget(question);
+    // The summary has the keys as the page opens: a screen reader names it by what the page
+    // asks, not by the tab's name once more.
+    m_frame->mainScroll()->setAccessibleName(questionText);
 
     QVBoxLayout *bottom = m_frame->bottom();
     if (!values.sideColumnShown) {

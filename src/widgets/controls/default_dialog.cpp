@@ -3,6 +3,7 @@
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/focus_mark.h"
@@ -37,6 +38,8 @@ public:
         setFixedSize(kCloseSide, kCloseSide);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
+        // A picture to Qt; a screen reader must meet a button it can press.
+        setAccessibleRole(this, QAccessible::Button);
         setAccessibleName(QStringLiteral("Close"));
     }
 

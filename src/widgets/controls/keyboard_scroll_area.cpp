@@ -1,5 +1,6 @@
 #include "widgets/controls/keyboard_scroll_area.h"
 
+#include "widgets/foundation/accessibility/viewport_accessible.h"
 #include "widgets/foundation/focus_mark_overlay.h"
 
 #include <QEvent>
@@ -11,6 +12,7 @@ KeyboardScrollArea::KeyboardScrollArea(QWidget *parent)
     , m_mark(new FocusMarkOverlay(this, 8))
 {
     setFocusPolicy(Qt::StrongFocus);
+    ViewportAccessible::install(this);
 }
 
 bool KeyboardScrollArea::event(QEvent *e)

@@ -4,6 +4,7 @@
 #include "widgets/foundation/accessibility/painted_rows.h"
 #include "widgets/foundation/accessibility/painted_rows_accessible.h"
 #include "widgets/foundation/accessibility/role_accessible.h"
+#include "widgets/foundation/accessibility/viewport_accessible.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -26,6 +27,8 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
     const QVariant role = widget->property(RoleAccessible::kRoleProperty);
     if (role.isValid())
         return new RoleAccessible(widget, QAccessible::Role(role.toInt()));
+    if (widget->property(ViewportAccessible::kProperty).toBool())
+        return new ViewportAccessible(widget);
     return nullptr;
 }
 

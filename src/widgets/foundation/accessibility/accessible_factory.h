@@ -4,7 +4,8 @@ namespace kestrio {
 
 // Installs, once, the factory of the accessibles that this program gives its own widgets:
 // widgets with a role of their own (setAccessibleRole), lists of painted rows
-// (PaintedRows) and drop-downs.
+// (PaintedRows), drop-downs and the viewports of scroll areas that take the keys
+// (ViewportAccessible).
 void installAccessibleFactory();
 
 } // namespace kestrio
