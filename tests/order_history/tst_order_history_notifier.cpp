@@ -3,6 +3,7 @@
 #include "common/user_data_notifier.h"
 #include "login/repository/login_repository.h"
 #include "order_history/controller/order_history_actions.h"
+#include "support/pool_hold.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
 
@@ -284,15 +285,21 @@ void TestOrderHistoryNotifier::flagsSurviveANewEmissionButNotTyping()
 void TestOrderHistoryNotifier::aLargeEmissionIsTakenUnlessALaterOneCameFirst()
 {
     HistoryFixture history;
-    history.emit(paddedGroups(OrderHistoryNotifier::kBuiltAtOnce));
-    QVERIFY(!history.state().originalOrderHistoryProducts); // still being built
+    {
+        // A worker done before the notifier awaits it hands its list over at once.
+        PoolHold pool;
+        history.emit(paddedGroups(OrderHistoryNotifier::kBuiltAtOnce));
+        QVERIFY(!history.state().originalOrderHistoryProducts); // still being built
+    }
     QTRY_VERIFY(history.state().originalOrderHistoryProducts);
 
     // A small emission right after a large one: the large one, older, is dropped.
+    PoolHold pool;
     history.emit(paddedGroups(OrderHistoryNotifier::kBuiltAtOnce + 1));
     history.emit();
     QCOMPARE(history.state().originalOrderHistoryProducts->size(), 6);
     // Whatever the worker still builds has been built and handed over.
+    pool.releaseAll();
     QThreadPool::globalInstance()->waitForDone();
     test::runQueued();
     QCOMPARE(history.state().originalOrderHistoryProducts->size(), 6);

@@ -4,6 +4,7 @@
 #include "common/user_data_notifier.h"
 #include "stock_management/model/stock_item_counts.h"
 #include "stock_management/notifier/stock_management_notifier.h"
+#include "support/pool_hold.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
 
@@ -217,8 +218,12 @@ void TestStockManagementNotifier::aLargeDeliveryIsBuiltAsOnTheUiThread()
     later.receive(groups(kStock));
     later.toggleExpanded(u"M100"_s);
     later.setSelected(u"U-C-18"_s);
-    later.receiveLarge(items);
-    QCOMPARE(later.state().originalProducts->size(), kStock.size()); // still being built
+    {
+        // A worker done before the notifier awaits it hands its lists over at once.
+        test::PoolHold pool;
+        later.receiveLarge(items);
+        QCOMPARE(later.state().originalProducts->size(), kStock.size()); // still being built
+    }
     QTRY_COMPARE(later.state().originalProducts->size(), count);
     QCOMPARE(later.state(), atOnce.state());
 
