@@ -404,9 +404,12 @@ void TestCartPages::failureDialogAndRetry()
     QTRY_VERIFY(!button(page, "cartConfirmButton")->isEnabled());
 
     // RETRY sends again from the start; CANCEL leaves the page open.
+    // The first dialog is deleted; a new one may take its address.
+    const QPointer<CartOutcomeDialog> first(dialog);
     dialog->findChild<DefaultButton *>(QStringLiteral("cartOutcomeRetry"))->click();
     QTRY_COMPARE(finished.count(), 1);
-    QTRY_VERIFY(host->dialogCount() == 1 && host->topOverlay()->findChild<CartOutcomeDialog *>() != dialog);
+    QTRY_VERIFY(!first);
+    QTRY_VERIFY(host->dialogCount() == 1 && host->topOverlay()->findChild<CartOutcomeDialog *>());
     QCOMPARE(f->strategy->orders.size() + f->strategy->requests.size(), withAddress ? sent + 1 : sent);
     host->topOverlay()->findChild<DefaultButton *>(QStringLiteral("cartOutcomeCancel"))->click();
     QTRY_COMPARE(host->dialogCount(), 0);
