@@ -25,6 +25,7 @@
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
 #include "stock_management/widgets/stock_list_view.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
 #include "widgets/foundation/animation_settings.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
+        test::applyProgramTheme();
     }
 
     void everyControlHasARoleAndAName()

@@ -9,10 +9,9 @@
 #include "product_information/widgets/product_information_card_header.h"
 #include "repo/model/full_product.h"
 #include "repo/model/repo_product.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
-#include "theme/apply_theme.h"
-#include "theme/theme_provider.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/amount_drop_down.h"
 #include "widgets/controls/colored_svg_asset_button.h"
@@ -78,7 +77,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         registerApplicationFonts();
-        setCurrentTheme(ThemeProviderImpl().baseTheme());
+        test::applyProgramTheme();
     }
 
     void visibilityByRoleAndSpecialGas_data()

@@ -6,6 +6,7 @@
 #include "settings/widgets/settings_information_label.h"
 #include "settings/widgets/settings_switch.h"
 #include "settings/widgets/stateful_profile_information_widget.h"
+#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/header_widget.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
+        test::applyProgramTheme();
     }
     void showsCurrentCustomer();
     void tapOpensSettingsWithSnapshot();
