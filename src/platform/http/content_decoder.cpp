@@ -34,8 +34,6 @@ struct ContentDecoder::Stage {
     // deflate: the first byte, held until the second tells a zlib head from a
     // bare deflate stream.
     QByteArray held;
-    // What this stage has given, over all its streams.
-    qint64 produced = 0;
 };
 
 namespace {
@@ -67,6 +65,11 @@ bool ContentDecoder::undoes(QByteArrayView coding)
 
 ContentDecoder::ContentDecoder(const QByteArrayList &codings)
 {
+    if (codings.size() > mostCodings) {
+        fail(u"packed in " % QString::number(codings.size()) % u" codings, more than "
+             % QString::number(mostCodings));
+        return;
+    }
     for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
         if (!undoes(*it)) {
             fail(QStringLiteral("no decoder for ") + QString::fromLatin1(*it));
@@ -181,8 +184,8 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
             outputFull = stage.stream.avail_out == 0;
             if (outermost)
                 m_packedRead += inputBefore - stage.stream.avail_in;
-            stage.produced += given;
-            if (stage.produced > freeOutputBytes && stage.produced > largestRatio * m_packedRead)
+            m_unpacked += given;
+            if (m_unpacked > freeOutputBytes && m_unpacked > largestRatio * m_packedRead)
                 return fail(stage, QString(u"the body unpacks to too much for its size, over "
                                            % QString::number(largestRatio) % u" times its packed bytes past "
                                            % QString::number(freeOutputBytes / (1024 * 1024)) % u" MiB"));

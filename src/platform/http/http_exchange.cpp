@@ -148,9 +148,9 @@ void HttpExchange::onData()
     const QByteArray chunk = m_reply->readAll();
     m_bodySize += chunk.size();
     if (!m_file) {
-        // Packed bytes never reach the file: a coding that cannot be undone
-        // ends the download before anything is written.
-        if (!refusedCoding().isEmpty()) {
+        // Packed bytes never reach the file: codings that cannot be undone
+        // end the download before anything is written.
+        if (!codingRefusal().isEmpty()) {
             abortWith(Abort::refusedEncoding);
             return;
         }
@@ -286,25 +286,20 @@ QByteArray HttpExchange::refusedTransferCoding() const
     return QByteArray();
 }
 
-QByteArray HttpExchange::refusedCoding() const
+QString HttpExchange::codingRefusal() const
 {
-    if (QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
-        return transferCoding;
-    for (const QByteArray &coding : codings()) {
+    if (const QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
+        return u"the body is sent in the transfer coding " % QString::fromLatin1(transferCoding)
+               % u", which was not asked for";
+    const QByteArrayList packedIn = codings();
+    if (packedIn.size() > ContentDecoder::mostCodings)
+        return u"the body is packed in " % QString::number(packedIn.size()) % u" codings, more than the "
+               % QString::number(ContentDecoder::mostCodings) % u" taken";
+    for (const QByteArray &coding : packedIn) {
         if (!ContentDecoder::undoes(coding))
-            return coding;
+            return u"the body is packed in " % QString::fromLatin1(coding) % u", which was not asked for";
     }
-    return QByteArray();
-}
-
-QString HttpExchange::refusalOfCoding() const
-{
-    const QByteArray transferCoding = refusedTransferCoding();
-    if (!transferCoding.isEmpty())
-        return failureAfterStatus(u"the body is sent in the transfer coding "
-                                  % QString::fromLatin1(transferCoding) % u", which was not asked for");
-    return failureAfterStatus(u"the body is packed in " % QString::fromLatin1(refusedCoding())
-                              % u", which was not asked for");
+    return QString();
 }
 
 QString HttpExchange::failureAfterStatus(const QString &what) const
@@ -389,7 +384,7 @@ void HttpExchange::onFinished()
                          hasResponse));
         return;
     case Abort::refusedEncoding:
-        finish(makeError(HttpErrorKind::other, refusalOfCoding(), hasResponse));
+        finish(makeError(HttpErrorKind::other, failureAfterStatus(codingRefusal()), hasResponse));
         return;
     case Abort::damagedBody:
         finish(makeError(
@@ -414,7 +409,7 @@ void HttpExchange::onFinished()
     // error answer's too, since the error mapping may read it.
     const QByteArrayList packedIn = codings();
     const bool collected = m_filePath.isEmpty() || !m_base.accepts(status);
-    const bool undoable = refusedCoding().isEmpty();
+    const bool undoable = codingRefusal().isEmpty();
     const bool toUnpack =
         collected && !packedIn.isEmpty() && undoable && !m_data.isEmpty() && !m_unpackVerdict;
     if (!m_base.accepts(status)) {
@@ -453,10 +448,11 @@ void HttpExchange::onFinished()
                          false));
         return;
     }
-    // An answer packed in a coding that was not asked for cannot be read; the
-    // server did answer, so the response stays, without its body.
+    // An answer packed in a coding that was not asked for, or in too many,
+    // cannot be read; the server did answer, so the response stays, without
+    // its body.
     if (!undoable) {
-        finish(makeError(HttpErrorKind::other, refusalOfCoding(), true));
+        finish(makeError(HttpErrorKind::other, failureAfterStatus(codingRefusal()), true));
         return;
     }
     if (toUnpack) {

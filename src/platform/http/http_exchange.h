@@ -72,9 +72,9 @@ private:
     [[nodiscard]] QByteArrayList codings() const;
     // The first transfer coding other than chunked, or empty.
     [[nodiscard]] QByteArray refusedTransferCoding() const;
-    // The first coding, transfer or content, that cannot be undone, or empty.
-    [[nodiscard]] QByteArray refusedCoding() const;
-    [[nodiscard]] QString refusalOfCoding() const;
+    // Why the body's codings, transfer or content, cannot be undone (one not
+    // asked for, or too many), or empty when they can.
+    [[nodiscard]] QString codingRefusal() const;
     [[nodiscard]] QString failureAfterStatus(const QString &what) const;
     [[nodiscard]] Response makeResponse() const;
     [[nodiscard]] HttpError makeError(HttpErrorKind kind, const QString &message, bool withResponse) const;
