@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace kestrio {
@@ -63,7 +62,8 @@ bool ContentDecoder::undoes(QByteArrayView coding)
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
 }
 
-ContentDecoder::ContentDecoder(const QByteArrayList &codings)
+ContentDecoder::ContentDecoder(const QByteArrayList &codings, const std::atomic_bool *stop)
+    : m_stop(stop)
 {
     if (codings.size() > mostCodings) {
         fail(u"packed in " % QString::number(codings.size()) % u" codings, more than "
@@ -143,8 +143,10 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
         stage.stream.avail_in = 0;
         bool outputFull = false;
         for (;;) {
+            // At most a step of input at a time too: a stream of empty blocks
+            // takes time and gives nothing out.
             if (stage.stream.avail_in == 0 && left > 0) {
-                const qsizetype slice = std::min<qsizetype>(left, qsizetype(UINT_MAX / 2));
+                const qsizetype slice = std::min(left, outputStepBytes);
                 stage.stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(at));
                 stage.stream.avail_in = uInt(slice);
                 at += slice;
@@ -163,6 +165,8 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
             }
             if (stage.stream.avail_in == 0 && !outputFull)
                 break;
+            if (m_stop && m_stop->load(std::memory_order_relaxed))
+                return fail(QStringLiteral("abandoned"));
 
             // Room for several times the input (packed text grows about
             // tenfold), the buffer grown by doubling; but at most a step at a

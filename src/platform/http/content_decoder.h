@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,8 @@ class ContentDecoder {
 public:
     static constexpr qint64 freeOutputBytes = qint64(10) * 1024 * 1024;
     static constexpr qint64 largestRatio = 40;
-    // The most that one step of unpacking writes before the bound is checked.
+    // The most that one step of unpacking writes (or takes in) before the bound
+    // and the stop flag are looked at.
     static constexpr qsizetype outputStepBytes = 256 * 1024;
     // Other clients (curl, urllib3) take no more either: a longer stack serves
     // no answer but one that unpacks many times over.
@@ -46,8 +48,9 @@ public:
     [[nodiscard]] static bool undoes(QByteArrayView coding);
 
     // A coding it does not undo, or more than mostCodings of them, makes the
-    // body damaged from the start.
-    explicit ContentDecoder(const QByteArrayList &codings);
+    // body damaged from the start. Once stop (when given) is set, the next step
+    // gives up instead: the body is damaged, abandoned.
+    explicit ContentDecoder(const QByteArrayList &codings, const std::atomic_bool *stop = nullptr);
     ~ContentDecoder();
     ContentDecoder(ContentDecoder &&) noexcept;
     ContentDecoder &operator=(ContentDecoder &&) noexcept;
@@ -73,6 +76,7 @@ private:
 
     // In the order they are undone: the last coding listed first.
     std::vector<std::unique_ptr<Stage>> m_stages;
+    const std::atomic_bool *m_stop = nullptr;
     // Taken in by the outermost stage; counted here, since inflateReset
     // starts zlib's own count again with each gzip member.
     qint64 m_packedRead = 0;

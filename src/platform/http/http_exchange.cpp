@@ -3,6 +3,7 @@
 #include "platform/http/http_redaction.h"
 #include "platform/memory/fault_in_later.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QNetworkReply>
@@ -34,20 +35,10 @@ void markUnusable(Unpacked &unpacked, const QString &error) noexcept
 void unpackUnlessStopped(const QByteArray &packed, const QByteArrayList &codings,
                          const std::atomic_bool &stop, Unpacked &unpacked)
 {
-    // The packed bytes are fed a slice at a time, so that a stop is seen
-    // within a few milliseconds: a slice unpacks to at most the decoder's
-    // bound, or 40 times its size past it.
-    constexpr qsizetype sliceBytes = 64 * 1024;
-    ContentDecoder decoder(codings);
-    for (qsizetype at = 0; at < packed.size(); at += sliceBytes) {
-        if (stop) {
-            markUnusable(unpacked, QStringLiteral("abandoned"));
-            return;
-        }
-        if (!decoder.write(QByteArrayView(packed).sliced(at, std::min(sliceBytes, packed.size() - at)),
-                           unpacked.data))
-            break;
-    }
+    // The decoder looks at the flag between its steps, so that a stop is seen
+    // within a few milliseconds whatever the body's shape.
+    ContentDecoder decoder(codings, &stop);
+    decoder.write(packed, unpacked.data);
     unpacked.verdict = decoder.verdict();
     unpacked.error = decoder.errorString();
     if (unpacked.verdict != ContentDecoder::Verdict::whole)
@@ -514,6 +505,12 @@ void HttpExchange::unpackBody(const QByteArrayList &packedIn)
         m_data = QByteArray();
         onFinished();
     });
+    // The clients that run the request may outlive the program's event loop
+    // (a task that nobody resumes any more keeps them), and the application
+    // waits for the pool before it ends: a quit stops the worker itself.
+    connect(
+        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, watcher,
+        [stop = m_stopUnpacking] { *stop = true; }, Qt::DirectConnection);
     promise->start();
     watcher->setFuture(promise->future());
     QThreadPool::globalInstance()->start(

@@ -22,7 +22,8 @@ namespace kestrio {
 // body (or writes it to a file), undoes its Content-Encoding and turns the
 // outcome into an HttpResult. A collected body is unpacked on a worker
 // thread once it is complete, and the worker stops as soon as the exchange
-// ends or goes away; a file is written unpacked piece by piece.
+// ends or goes away, or the program quits; a file is written unpacked piece
+// by piece.
 // done() is always emitted in a later event-loop step, never inside the call
 // that ended the exchange (a reply finishing, cancel(), the client going away).
 class HttpExchange : public QObject {
