@@ -710,6 +710,8 @@ void TestLiveStrategy::directDownloadUnpacksAPackedPdf_data()
     QTest::newRow("gzip twice, unpacking to too much")
         << QByteArray("gzip, gzip") << kestrio::test::packedBody(bomb, kestrio::test::Packing::gzip)
         << QByteArray();
+    QTest::newRow("gzip six times") << QByteArray("gzip, gzip, gzip, gzip, gzip, gzip")
+                                    << kestrio::test::packedInLayers(pdf, 6) << QByteArray();
 }
 
 void TestLiveStrategy::directDownloadUnpacksAPackedPdf()
@@ -754,6 +756,10 @@ void TestLiveStrategy::answerThatUnpacksToTooMuchIsAServerFault_data()
     QTest::newRow("document, deflate")
         << Operation::document << QByteArray("deflate")
         << bomb(Packing::zlib, R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}])", "}");
+    // Each coding gives a little under 10 MiB, all five together much more.
+    QTest::newRow("deliveries, gzip five times")
+        << Operation::deliveries << QByteArray("gzip, gzip, gzip, gzip, gzip")
+        << kestrio::test::packedInLayers(R"({"container":[)" + QByteArray(9 * 1024 * 1024, ' ') + "]}", 5);
 }
 
 // The answer is refused before anything reads it, as one that cannot be

@@ -85,6 +85,10 @@ void ContentDecoderTest::unpacksInAnyPieces_data()
     QTest::newRow("deflate, then gzip")
         << "deflate, gzip"_ba << packedBody(zlib, Packing::gzip) << V::whole << text;
     QTest::newRow("gzip twice") << "gzip, gzip"_ba << packedBody(gzip, Packing::gzip) << V::whole << text;
+    const QByteArray fiveTimes = packedInLayers(text, 5);
+    QTest::newRow("gzip five times") << "gzip, gzip, gzip, gzip, gzip"_ba << fiveTimes << V::whole << text;
+    QTest::newRow("gzip five times, identity among them")
+        << "gzip, identity, gzip, gzip, gzip, gzip"_ba << fiveTimes << V::whole << text;
     QTest::newRow("two gzip members")
         << "gzip"_ba << gzip + packedBody("and more"_ba, Packing::gzip) << V::whole << text + "and more"_ba;
     QTest::newRow("empty body") << "gzip"_ba << QByteArray() << V::whole << QByteArray();
@@ -129,6 +133,8 @@ void ContentDecoderTest::unpacksInAnyPieces_data()
     QTest::newRow("plain text said to be gzip") << "gzip"_ba << text << V::damaged << QByteArray();
     QTest::newRow("gzip said to be deflate") << "deflate"_ba << gzip << V::damaged << QByteArray();
     QTest::newRow("br") << "br"_ba << gzip << V::damaged << QByteArray();
+    QTest::newRow("gzip six times") << "gzip, gzip, gzip, gzip, gzip, gzip"_ba << packedInLayers(text, 6)
+                                    << V::damaged << QByteArray();
 }
 
 // The same verdict and bytes whether the body comes whole, byte by byte or in
@@ -184,29 +190,56 @@ void ContentDecoderTest::stopsABodyThatUnpacksToTooMuch_data()
     const QByteArray emptyMembers = packedBody({}, Packing::gzip).repeated(800 * 1000);
     QTest::newRow("gzip twice, the inner stream empty members")
         << "gzip, gzip"_ba << packedBody(emptyMembers, Packing::gzip);
+    // No coding gives as much as the free size, all of them together do.
+    QTest::newRow("gzip five times, each coding within the free size")
+        << "gzip, gzip, gzip, gzip, gzip"_ba
+        << packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), 5);
+    // An honest start, packed 12 times in many members, earns its share past
+    // the free size; the members of zeros after it use it up. zlib counts the
+    // packed bytes of the current member only.
+    const QByteArray honest = packedBody(textWithRuns(512 * 1024, 6500), Packing::gzip).repeated(24);
+    QTest::newRow("gzip, a bomb in many members after an honest start")
+        << "gzip"_ba << honest + packedBomb(Packing::gzip, 1024 * 1024).repeated(100);
 }
 
 // Whole or in pieces, the unpacking stops soon after the bound: the body is
-// damaged, with a reason that says why.
+// damaged, with a reason that says why. The bound holds what all the codings
+// gave together, against the packed bytes read: the pieces fed before the
+// last one were read whole, the last one may have been read in part.
 void ContentDecoderTest::stopsABodyThatUnpacksToTooMuch()
 {
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, packed);
     QVERIFY(!packed.isEmpty());
+    const auto boundAfter = [](qint64 packedRead) {
+        return std::max(ContentDecoder::freeOutputBytes, ContentDecoder::largestRatio * packedRead);
+    };
     for (const qsizetype pieceSize : {packed.size(), qsizetype(7), qsizetype(256 * 1024)}) {
+        // Byte by byte through a large body takes long under the sanitizers
+        // and shows nothing more than the pieces of the network's size do.
+        if (pieceSize < 10 && packed.size() > 100000)
+            continue;
         ContentDecoder decoder(ContentDecoder::codings(header));
         QByteArray out;
         bool accepted = true;
-        for (qsizetype at = 0; at < packed.size() && accepted; at += pieceSize)
-            accepted = decoder.write(
-                QByteArrayView(packed).sliced(at, std::min(pieceSize, packed.size() - at)), out);
-        const QByteArray where = "pieces of " + QByteArray::number(pieceSize);
+        qsizetype fed = 0;
+        qsizetype fedBefore = 0;
+        while (fed < packed.size() && accepted) {
+            fedBefore = fed;
+            fed += std::min(pieceSize, packed.size() - fed);
+            accepted = decoder.write(QByteArrayView(packed).sliced(fedBefore, fed - fedBefore), out);
+        }
+        const qint64 unpacked = decoder.unpackedBytes();
+        const QByteArray where = "pieces of " + QByteArray::number(pieceSize) + ", "
+                                 + QByteArray::number(unpacked) + " bytes unpacked, "
+                                 + QByteArray::number(fed) + " fed";
         QVERIFY2(!accepted, where.constData());
         QCOMPARE(decoder.verdict(), ContentDecoder::Verdict::damaged);
         QVERIFY2(decoder.errorString().contains(u"too much for its size"_s),
                  qPrintable(decoder.errorString()));
-        QVERIFY2(out.size() <= ContentDecoder::freeOutputBytes + ContentDecoder::outputStepBytes,
-                 QByteArray::number(out.size()).constData());
+        QVERIFY2(unpacked > boundAfter(fedBefore), where.constData());
+        QVERIFY2(unpacked <= boundAfter(fed) + ContentDecoder::outputStepBytes, where.constData());
+        QVERIFY(out.size() <= unpacked);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/http/content_decoder.h"
 #include "platform/http/http_client.h"
 #include "platform/http/one_shot_body.h"
 #include "support/hang_up_server.h"
@@ -6,6 +7,7 @@
 #include "support/registered_test.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -186,6 +188,7 @@ private Q_SLOTS:
     void transferCodingOtherThanChunkedIsRefused();
     void answerThatUnpacksToTooMuchIsUnusable_data();
     void answerThatUnpacksToTooMuchIsUnusable();
+    void stackedDownloadHoldsThisThreadOnlyBriefly();
     void bodylessAnswersHaveNothingToUnpack_data();
     void bodylessAnswersHaveNothingToUnpack();
     void interceptorsRunInOrder();
@@ -633,6 +636,9 @@ void HttpClientTest::packedAnswerGivesThePlainBody_data()
     QTest::newRow("deflate, then gzip")
         << "200 OK"_ba
         << "deflate, gzip"_ba << packedBody(zlib, Packing::gzip) << BodyFraming::chunked << text;
+    QTest::newRow("gzip five times") << "200 OK"_ba
+                                     << "gzip, gzip, gzip, gzip, gzip"_ba << packedInLayers(text, 5)
+                                     << BodyFraming::length << text;
     const QByteArray large = packableText(3 * 1024 * 1024);
     QTest::newRow("gzip, 3 MiB, length")
         << "200 OK"_ba
@@ -775,14 +781,20 @@ void HttpClientTest::damagedPackedAnswerIsUnusable()
 void HttpClientTest::codingNotAskedForIsRefused_data()
 {
     QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("download");
-    QTest::newRow("br") << "br"_ba << 200 << false;
-    QTest::newRow("zstd") << "zstd"_ba << 201 << false;
-    QTest::newRow("compress") << "compress"_ba << 200 << false;
-    QTest::newRow("gzip, then br") << "gzip, br"_ba << 200 << false;
-    QTest::newRow("br, refusal") << "br"_ba << 500 << false;
-    QTest::newRow("br, download") << "br"_ba << 200 << true;
+    const QByteArray text = packableText(300000);
+    QTest::newRow("br") << "br"_ba << text << 200 << false;
+    QTest::newRow("zstd") << "zstd"_ba << text << 201 << false;
+    QTest::newRow("compress") << "compress"_ba << text << 200 << false;
+    QTest::newRow("gzip, then br") << "gzip, br"_ba << text << 200 << false;
+    QTest::newRow("br, refusal") << "br"_ba << text << 500 << false;
+    QTest::newRow("br, download") << "br"_ba << text << 200 << true;
+    // Each coding one that is asked for, but more of them than are taken.
+    const QByteArray sixTimes = "gzip, gzip, gzip, gzip, gzip, gzip";
+    QTest::newRow("gzip six times") << sixTimes << packedInLayers(text, 6) << 200 << false;
+    QTest::newRow("gzip six times, download") << sixTimes << packedInLayers(text, 6) << 200 << true;
 }
 
 // Neither handed out packed for parsing nor saved to a file: the answer is
@@ -790,13 +802,14 @@ void HttpClientTest::codingNotAskedForIsRefused_data()
 void HttpClientTest::codingNotAskedForIsRefused()
 {
     QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
     QFETCH(int, status);
     QFETCH(bool, download);
-    m_server->setHandler([encoding, status](const LocalHttpServer::Request &) {
+    m_server->setHandler([encoding, body, status](const LocalHttpServer::Request &) {
         LocalHttpServer::Reply reply;
         reply.status = status;
         reply.headers = {{"Content-Type", "application/pdf"}, {"Content-Encoding", encoding}};
-        reply.body = packableText(300000);
+        reply.body = body;
         return reply;
     });
     QTemporaryDir dir;
@@ -896,6 +909,9 @@ void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable_data()
     const QByteArray gzip = packedBomb(Packing::gzip, zeros);
     const QByteArray deflate = packedBomb(Packing::zlib, zeros);
     const QByteArray twice = packedBody(gzip, Packing::gzip);
+    // No coding gives as much as the free size, all of them together do.
+    const QByteArray fiveTimes =
+        packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), 5);
     for (const bool download : {false, true}) {
         const char *road = download ? "download" : "collected";
         QTest::addRow("gzip, length, %s", road) << "gzip"_ba << gzip << BodyFraming::length << download;
@@ -904,6 +920,8 @@ void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable_data()
             << "deflate"_ba << deflate << BodyFraming::connectionClose << download;
         QTest::addRow("gzip twice, chunked, %s", road)
             << "gzip, gzip"_ba << twice << BodyFraming::chunked << download;
+        QTest::addRow("gzip five times, length, %s", road)
+            << "gzip, gzip, gzip, gzip, gzip"_ba << fiveTimes << BodyFraming::length << download;
     }
 }
 
@@ -932,6 +950,58 @@ void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable()
     QVERIFY(result.error().response);
     QCOMPARE(result.error().statusCode(), 200);
     QVERIFY(result.error().response->data.isEmpty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A download unpacks each piece on this thread as it arrives. A stack of
+// two dozen codings, each giving a little under the free size, would hold it for
+// all of them; it is refused before anything is unpacked. Seen as this thread
+// never held for more than a small part of what unpacking the whole body
+// takes, measured by a timer's longest wait.
+void HttpClientTest::stackedDownloadHoldsThisThreadOnlyBriefly()
+{
+    constexpr int layers = 24;
+    const QByteArray packed =
+        packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), layers);
+    QByteArrayList codings;
+    codings.fill("gzip", layers);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!unpackedCodingByCoding(packed, codings).isEmpty());
+    const qint64 whole = clock.elapsed();
+
+    HangUpServer server;
+    QVERIFY(server.start());
+    server.setAnswer(framedAnswer(
+        "200 OK", "Content-Type: application/pdf\r\nContent-Encoding: " + codings.join(", ") + "\r\n", packed,
+        BodyFraming::length));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    HttpClient client(BaseOptions{server.url(), 5s, 5s});
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    qint64 longestWait = 0;
+    connect(&ticker, &QTimer::timeout, this, [&] { longestWait = std::max(longestWait, clock.restart()); });
+    // The least of three, so that one time the machine held the thread up
+    // does not count.
+    qint64 held = whole;
+    std::optional<HttpResult> result;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        longestWait = 0;
+        clock.start();
+        ticker.start();
+        result = QCoro::waitFor(
+            client.download(RequestOptions(u"GET"_s, u"/doc"_s), {}, dir.filePath(u"doc.pdf"_s)));
+        ticker.stop();
+        held = std::min(held, std::max(longestWait, clock.elapsed()));
+    }
+    QVERIFY2(held * 4 < whole,
+             qPrintable(u"held for %1 ms, %2 ms for the whole body"_s.arg(held).arg(whole)));
+    QVERIFY(!result->isOk());
+    QCOMPARE(result->error().kind, HttpErrorKind::other);
+    QVERIFY2(result->error().message.contains(QString::number(layers) + u" codings"_s),
+             qPrintable(result->error().message));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -1028,30 +1098,30 @@ void HttpClientTest::destroyingTheClientEndsWithCancel()
 void HttpClientTest::downloadWritesTheWholeFile_data()
 {
     QTest::addColumn<QByteArray>("encoding");
-    QTest::addColumn<Packing>("packing");
+    QTest::addColumn<QByteArray>("packed");
     QTest::addColumn<QByteArray>("body");
     const QByteArray body = "%PDF-1.4\n" + packableText(1024 * 1024);
-    QTest::newRow("plain") << QByteArray() << Packing::gzip << body;
-    QTest::newRow("gzip") << "gzip"_ba << Packing::gzip << body;
-    QTest::newRow("deflate") << "deflate"_ba << Packing::zlib << body;
+    QTest::newRow("plain") << QByteArray() << body << body;
+    QTest::newRow("gzip") << "gzip"_ba << packedBody(body, Packing::gzip) << body;
+    QTest::newRow("deflate") << "deflate"_ba << packedBody(body, Packing::zlib) << body;
+    const QByteArray deliveries = "%PDF-1.4\n" + textWithRuns(21200000, 6500);
     QTest::newRow("gzip, 21 MB packed 12 times")
-        << "gzip"_ba << Packing::gzip << "%PDF-1.4\n" + textWithRuns(21200000, 6500);
+        << "gzip"_ba << packedBody(deliveries, Packing::gzip) << deliveries;
+    QTest::newRow("gzip five times") << "gzip, gzip, gzip, gzip, gzip"_ba << packedInLayers(body, 5) << body;
 }
 
 // A packed document is written unpacked, in the pieces it arrives in.
 void HttpClientTest::downloadWritesTheWholeFile()
 {
     QFETCH(QByteArray, encoding);
-    QFETCH(Packing, packing);
+    QFETCH(QByteArray, packed);
     QFETCH(QByteArray, body);
-    m_server->setHandler([body, encoding, packing](const LocalHttpServer::Request &) {
+    m_server->setHandler([packed, encoding](const LocalHttpServer::Request &) {
         LocalHttpServer::Reply reply;
         reply.headers = {{"Content-Type", "application/pdf"}};
-        reply.body = body;
-        if (!encoding.isEmpty()) {
+        reply.body = packed;
+        if (!encoding.isEmpty())
             reply.headers.append(std::pair<QByteArray, QByteArray>("Content-Encoding", encoding));
-            reply.body = packedBody(body, packing);
-        }
         return reply;
     });
     QTemporaryDir dir;

@@ -1,10 +1,13 @@
+#include "platform/http/content_decoder.h"
 #include "platform/http/http_exchange.h"
 #include "support/packed_body.h"
 #include "support/registered_test.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QNetworkReply>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -126,45 +129,61 @@ void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking()
 void HttpExchangeTest::endingTheExchangeStopsTheUnpacking_data()
 {
     QTest::addColumn<QString>("ending");
-    QTest::newRow("cancelled") << u"cancel"_s;
-    QTest::newRow("exchange destroyed") << u"destroy"_s;
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("packed");
+    const QByteArray oneGzip = packedBody(textWithRuns(48 * 1024 * 1024, 6500), Packing::gzip);
+    // Each coding gives a little under the free size, from a packed body of a
+    // few KiB.
+    const QByteArray stacked =
+        packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), 5);
+    const QByteArray fiveTimes = "gzip, gzip, gzip, gzip, gzip";
+    for (const QString &ending : {u"cancel"_s, u"destroy"_s, u"quit"_s}) {
+        QTest::addRow("%s, one gzip", qPrintable(ending)) << ending << "gzip"_ba << oneGzip;
+        QTest::addRow("%s, gzip five times", qPrintable(ending)) << ending << fiveTimes << stacked;
+    }
 }
 
 // Nobody waits for the body any more: the worker stops at once, instead of
 // unpacking the rest (and holding up the program's exit for it). Seen as the
-// pool going idle in a small part of the time the whole body takes.
+// pool going idle in a small part of the time the whole body takes to unpack,
+// one coding after the other. A quit is the application's event loop ending:
+// the clients may outlive it.
 void HttpExchangeTest::endingTheExchangeStopsTheUnpacking()
 {
     QFETCH(QString, ending);
-    const QByteArray packed = packedBody(textWithRuns(48 * 1024 * 1024, 6500), Packing::gzip);
-    const auto exchangeOver = [&packed](ScriptedReply *&reply) {
-        reply = new ScriptedReply({{"Content-Encoding", "gzip"}}, packed);
-        return std::make_unique<HttpExchange>(reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s),
-                                              BaseOptions{QUrl(), 5s, 5s});
-    };
-    QThreadPool *const pool = QThreadPool::globalInstance();
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, packed);
     QElapsedTimer timer;
-
-    ScriptedReply *reply = nullptr;
-    auto exchange = exchangeOver(reply);
-    reply->arrive();
     timer.start();
-    QVERIFY(pool->waitForDone(120000));
+    QVERIFY(!unpackedCodingByCoding(packed, ContentDecoder::codings(header)).isEmpty());
     const qint64 whole = timer.elapsed();
-    QTRY_VERIFY(exchange->isDone());
-    QVERIFY(exchange->result().isOk());
 
+    QThreadPool *const pool = QThreadPool::globalInstance();
     // The least of three, so that one time the machine held the thread up
     // does not count.
     qint64 stopped = whole;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        exchange = exchangeOver(reply);
+        auto *reply = new ScriptedReply({{"Content-Encoding", header}}, packed);
+        auto exchange = std::make_unique<HttpExchange>(
+            reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s), BaseOptions{QUrl(), 5s, 5s});
         reply->arrive();
-        timer.start();
-        if (ending == u"cancel"_s)
-            exchange->cancel();
+        // The ending comes from the event loop, as a user's would, once the
+        // worker is under way (early, while what it holds is still small).
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(whole / 32), &loop, [&] {
+            timer.start();
+            if (ending == u"cancel"_s)
+                exchange->cancel();
+            else if (ending == u"destroy"_s)
+                exchange.reset();
+            else
+                QCoreApplication::quit();
+            loop.quit();
+        });
+        if (ending == u"quit"_s)
+            QCoreApplication::exec();
         else
-            exchange.reset();
+            loop.exec();
         QVERIFY(pool->waitForDone(120000));
         stopped = std::min(stopped, timer.elapsed());
         exchange.reset();

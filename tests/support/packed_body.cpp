@@ -1,8 +1,11 @@
 #include "support/packed_body.h"
 
+#include "platform/http/content_decoder.h"
+
 #include <zlib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrio::test {
 
@@ -15,13 +18,10 @@ int windowBitsOf(Packing packing)
                                       : -MAX_WBITS;
 }
 
-} // namespace
-
-QByteArray packedBody(const QByteArray &plain, Packing packing)
+QByteArray packedAt(const QByteArray &plain, Packing packing, int level)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsOf(packing), 8, Z_DEFAULT_STRATEGY)
-        != Z_OK)
+    if (deflateInit2(&stream, level, Z_DEFLATED, windowBitsOf(packing), 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return QByteArray();
     QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), Qt::Uninitialized);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
@@ -32,6 +32,34 @@ QByteArray packedBody(const QByteArray &plain, Packing packing)
     packed.resize(qsizetype(stream.total_out));
     deflateEnd(&stream);
     return status == Z_STREAM_END ? packed : QByteArray();
+}
+
+} // namespace
+
+QByteArray packedBody(const QByteArray &plain, Packing packing)
+{
+    return packedAt(plain, packing, Z_DEFAULT_COMPRESSION);
+}
+
+QByteArray packedInLayers(const QByteArray &plain, int layers)
+{
+    QByteArray packed = plain;
+    for (int layer = 1; layer < layers; ++layer)
+        packed = packedAt(packed, Packing::gzip, Z_NO_COMPRESSION);
+    return packedAt(packed, Packing::gzip, Z_BEST_COMPRESSION);
+}
+
+QByteArray unpackedCodingByCoding(const QByteArray &packed, const QByteArrayList &codings)
+{
+    QByteArray unpacked = packed;
+    for (auto coding = codings.crbegin(); coding != codings.crend(); ++coding) {
+        ContentDecoder decoder({*coding});
+        QByteArray out;
+        if (!decoder.write(unpacked, out) || decoder.verdict() != ContentDecoder::Verdict::whole)
+            return QByteArray();
+        unpacked = std::move(out);
+    }
+    return unpacked;
 }
 
 QByteArray packedBomb(Packing packing, qint64 count, char byte, const QByteArray &head,

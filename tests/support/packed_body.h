@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QtGlobal>
 
 namespace kestrio::test {
@@ -14,6 +15,16 @@ enum class Packing {
 
 // The body packed by zlib as a server packs it.
 QByteArray packedBody(const QByteArray &plain, Packing packing);
+
+// The body in gzip as many times as layers: the inner layers stored (as large
+// as what they hold), the outermost packed as tightly as zlib packs. Each
+// coding of "gzip, gzip, …" then gives about the plain body's size.
+QByteArray packedInLayers(const QByteArray &plain, int layers);
+
+// The body unpacked one coding at a time, each by a decoder of its own (and
+// so within the bound on its own): all the work its codings take. Empty when
+// a stream is not whole.
+QByteArray unpackedCodingByCoding(const QByteArray &packed, const QByteArrayList &codings);
 
 // A head, count copies of one byte and a tail, packed as tightly as zlib
 // packs them (the copies about a thousandfold) and made a piece at a time: an

@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace kestrio {
@@ -34,8 +33,6 @@ struct ContentDecoder::Stage {
     // deflate: the first byte, held until the second tells a zlib head from a
     // bare deflate stream.
     QByteArray held;
-    // What this stage has given, over all its streams.
-    qint64 produced = 0;
 };
 
 namespace {
@@ -65,8 +62,14 @@ bool ContentDecoder::undoes(QByteArrayView coding)
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
 }
 
-ContentDecoder::ContentDecoder(const QByteArrayList &codings)
+ContentDecoder::ContentDecoder(const QByteArrayList &codings, const std::atomic_bool *stop)
+    : m_stop(stop)
 {
+    if (codings.size() > mostCodings) {
+        fail(u"packed in " % QString::number(codings.size()) % u" codings, more than "
+             % QString::number(mostCodings));
+        return;
+    }
     for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
         if (!undoes(*it)) {
             fail(QStringLiteral("no decoder for ") + QString::fromLatin1(*it));
@@ -140,8 +143,10 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
         stage.stream.avail_in = 0;
         bool outputFull = false;
         for (;;) {
+            // At most a step of input at a time too: a stream of empty blocks
+            // takes time and gives nothing out.
             if (stage.stream.avail_in == 0 && left > 0) {
-                const qsizetype slice = std::min<qsizetype>(left, qsizetype(UINT_MAX / 2));
+                const qsizetype slice = std::min(left, outputStepBytes);
                 stage.stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(at));
                 stage.stream.avail_in = uInt(slice);
                 at += slice;
@@ -160,6 +165,8 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
             }
             if (stage.stream.avail_in == 0 && !outputFull)
                 break;
+            if (m_stop && m_stop->load(std::memory_order_relaxed))
+                return fail(QStringLiteral("abandoned"));
 
             // Room for several times the input (packed text grows about
             // tenfold), the buffer grown by doubling; but at most a step at a
@@ -181,8 +188,8 @@ bool ContentDecoder::write(QByteArrayView packed, QByteArray &out)
             outputFull = stage.stream.avail_out == 0;
             if (outermost)
                 m_packedRead += inputBefore - stage.stream.avail_in;
-            stage.produced += given;
-            if (stage.produced > freeOutputBytes && stage.produced > largestRatio * m_packedRead)
+            m_unpacked += given;
+            if (m_unpacked > freeOutputBytes && m_unpacked > largestRatio * m_packedRead)
                 return fail(stage, QString(u"the body unpacks to too much for its size, over "
                                            % QString::number(largestRatio) % u" times its packed bytes past "
                                            % QString::number(freeOutputBytes / (1024 * 1024)) % u" MiB"));

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -12,21 +13,27 @@ namespace kestrio {
 
 // Undoes the Content-Encoding of an answer's body as its pieces arrive:
 // gzip (also named x-gzip) and deflate (the zlib format, or a bare deflate
-// stream, which some servers send under that name), several codings in the
-// reverse order of their listing; identity changes nothing. Each stream ends
-// with its own check (a gzip stream with its CRC and length, a zlib stream
-// with its Adler-32), so a body cut short tells, whatever framed it.
+// stream, which some servers send under that name), up to mostCodings of them
+// in the reverse order of their listing; identity changes nothing. Each stream
+// ends with its own check (a gzip stream with its CRC and length, a zlib
+// stream with its Adler-32), so a body cut short tells, whatever framed it.
 //
-// A small body may unpack to anything, but past freeOutputBytes no stage
-// (an inner coding's too) may have given more than largestRatio times the
-// packed bytes read: Qt's own rule for the answers it unpacks. Such a body
-// is damaged, and what came out stops within one step of the bound.
+// A small body may unpack to anything, but past freeOutputBytes what all the
+// stages have given together (the body's bytes and every stream between two
+// codings) may not be more than largestRatio times the packed bytes read:
+// Qt's rule for the answers it unpacks, held to the whole stack of codings so
+// that each one does not get a free share of its own. Such a body is damaged,
+// and the count stops within one step of the bound.
 class ContentDecoder {
 public:
     static constexpr qint64 freeOutputBytes = qint64(10) * 1024 * 1024;
     static constexpr qint64 largestRatio = 40;
-    // The most that one step of unpacking writes before the bound is checked.
+    // The most that one step of unpacking writes (or takes in) before the bound
+    // and the stop flag are looked at.
     static constexpr qsizetype outputStepBytes = 256 * 1024;
+    // Other clients (curl, urllib3) take no more either: a longer stack serves
+    // no answer but one that unpacks many times over.
+    static constexpr qsizetype mostCodings = 5;
 
     enum class Verdict {
         whole,    // every stream reached its end, and nothing followed it
@@ -40,8 +47,10 @@ public:
     // Whether a coding (as codings() gives it) is one this class undoes.
     [[nodiscard]] static bool undoes(QByteArrayView coding);
 
-    // A coding it does not undo makes the body damaged from the start.
-    explicit ContentDecoder(const QByteArrayList &codings);
+    // A coding it does not undo, or more than mostCodings of them, makes the
+    // body damaged from the start. Once stop (when given) is set, the next step
+    // gives up instead: the body is damaged, abandoned.
+    explicit ContentDecoder(const QByteArrayList &codings, const std::atomic_bool *stop = nullptr);
     ~ContentDecoder();
     ContentDecoder(ContentDecoder &&) noexcept;
     ContentDecoder &operator=(ContentDecoder &&) noexcept;
@@ -56,6 +65,8 @@ public:
     [[nodiscard]] Verdict verdict() const;
     // What is wrong with a damaged body, for the console.
     [[nodiscard]] QString errorString() const { return m_error; }
+    // What all the stages have given together so far: the count the bound holds.
+    [[nodiscard]] qint64 unpackedBytes() const { return m_unpacked; }
 
 private:
     struct Stage;
@@ -65,9 +76,11 @@ private:
 
     // In the order they are undone: the last coding listed first.
     std::vector<std::unique_ptr<Stage>> m_stages;
+    const std::atomic_bool *m_stop = nullptr;
     // Taken in by the outermost stage; counted here, since inflateReset
     // starts zlib's own count again with each gzip member.
     qint64 m_packedRead = 0;
+    qint64 m_unpacked = 0;
     bool m_anyInput = false;
     bool m_damaged = false;
     QString m_error;

@@ -31,10 +31,11 @@ class HttpExchange;
 // Answers are asked for packed in gzip or deflate and handed out unpacked.
 // A packed stream that stops before its end is a lost connection (no
 // response), however its body was framed; a body that cannot be unpacked
-// (past 10 MiB, one that unpacks to over 40 times its packed size too), or
-// one packed in a coding that was not asked for (a transfer coding other than
-// chunked too), is an unusable answer (kind other, the response without its
-// body). Packed bytes are never handed out.
+// (past 10 MiB, one whose codings give together over 40 times its packed
+// size too), or one packed in a coding that was not asked for (a transfer
+// coding other than chunked too) or in more than 5 codings, is an unusable
+// answer (kind other, the response without its body). Packed bytes are never
+// handed out.
 //
 // A request that its options do not make repeatable reaches the server at
 // most once: when the connection drops before the answer, it fails (kind

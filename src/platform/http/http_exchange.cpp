@@ -3,6 +3,7 @@
 #include "platform/http/http_redaction.h"
 #include "platform/memory/fault_in_later.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QNetworkReply>
@@ -34,20 +35,10 @@ void markUnusable(Unpacked &unpacked, const QString &error) noexcept
 void unpackUnlessStopped(const QByteArray &packed, const QByteArrayList &codings,
                          const std::atomic_bool &stop, Unpacked &unpacked)
 {
-    // The packed bytes are fed a slice at a time, so that a stop is seen
-    // within a few milliseconds: a slice unpacks to at most the decoder's
-    // bound, or 40 times its size past it.
-    constexpr qsizetype sliceBytes = 64 * 1024;
-    ContentDecoder decoder(codings);
-    for (qsizetype at = 0; at < packed.size(); at += sliceBytes) {
-        if (stop) {
-            markUnusable(unpacked, QStringLiteral("abandoned"));
-            return;
-        }
-        if (!decoder.write(QByteArrayView(packed).sliced(at, std::min(sliceBytes, packed.size() - at)),
-                           unpacked.data))
-            break;
-    }
+    // The decoder looks at the flag between its steps, so that a stop is seen
+    // within a few milliseconds whatever the body's shape.
+    ContentDecoder decoder(codings, &stop);
+    decoder.write(packed, unpacked.data);
     unpacked.verdict = decoder.verdict();
     unpacked.error = decoder.errorString();
     if (unpacked.verdict != ContentDecoder::Verdict::whole)
@@ -148,9 +139,9 @@ void HttpExchange::onData()
     const QByteArray chunk = m_reply->readAll();
     m_bodySize += chunk.size();
     if (!m_file) {
-        // Packed bytes never reach the file: a coding that cannot be undone
-        // ends the download before anything is written.
-        if (!refusedCoding().isEmpty()) {
+        // Packed bytes never reach the file: codings that cannot be undone
+        // end the download before anything is written.
+        if (!codingRefusal().isEmpty()) {
             abortWith(Abort::refusedEncoding);
             return;
         }
@@ -286,25 +277,20 @@ QByteArray HttpExchange::refusedTransferCoding() const
     return QByteArray();
 }
 
-QByteArray HttpExchange::refusedCoding() const
+QString HttpExchange::codingRefusal() const
 {
-    if (QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
-        return transferCoding;
-    for (const QByteArray &coding : codings()) {
+    if (const QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
+        return u"the body is sent in the transfer coding " % QString::fromLatin1(transferCoding)
+               % u", which was not asked for";
+    const QByteArrayList packedIn = codings();
+    if (packedIn.size() > ContentDecoder::mostCodings)
+        return u"the body is packed in " % QString::number(packedIn.size()) % u" codings, more than the "
+               % QString::number(ContentDecoder::mostCodings) % u" taken";
+    for (const QByteArray &coding : packedIn) {
         if (!ContentDecoder::undoes(coding))
-            return coding;
+            return u"the body is packed in " % QString::fromLatin1(coding) % u", which was not asked for";
     }
-    return QByteArray();
-}
-
-QString HttpExchange::refusalOfCoding() const
-{
-    const QByteArray transferCoding = refusedTransferCoding();
-    if (!transferCoding.isEmpty())
-        return failureAfterStatus(u"the body is sent in the transfer coding "
-                                  % QString::fromLatin1(transferCoding) % u", which was not asked for");
-    return failureAfterStatus(u"the body is packed in " % QString::fromLatin1(refusedCoding())
-                              % u", which was not asked for");
+    return QString();
 }
 
 QString HttpExchange::failureAfterStatus(const QString &what) const
@@ -389,7 +375,7 @@ void HttpExchange::onFinished()
                          hasResponse));
         return;
     case Abort::refusedEncoding:
-        finish(makeError(HttpErrorKind::other, refusalOfCoding(), hasResponse));
+        finish(makeError(HttpErrorKind::other, failureAfterStatus(codingRefusal()), hasResponse));
         return;
     case Abort::damagedBody:
         finish(makeError(
@@ -414,7 +400,7 @@ void HttpExchange::onFinished()
     // error answer's too, since the error mapping may read it.
     const QByteArrayList packedIn = codings();
     const bool collected = m_filePath.isEmpty() || !m_base.accepts(status);
-    const bool undoable = refusedCoding().isEmpty();
+    const bool undoable = codingRefusal().isEmpty();
     const bool toUnpack =
         collected && !packedIn.isEmpty() && undoable && !m_data.isEmpty() && !m_unpackVerdict;
     if (!m_base.accepts(status)) {
@@ -453,10 +439,11 @@ void HttpExchange::onFinished()
                          false));
         return;
     }
-    // An answer packed in a coding that was not asked for cannot be read; the
-    // server did answer, so the response stays, without its body.
+    // An answer packed in a coding that was not asked for, or in too many,
+    // cannot be read; the server did answer, so the response stays, without
+    // its body.
     if (!undoable) {
-        finish(makeError(HttpErrorKind::other, refusalOfCoding(), true));
+        finish(makeError(HttpErrorKind::other, failureAfterStatus(codingRefusal()), true));
         return;
     }
     if (toUnpack) {
@@ -518,6 +505,12 @@ void HttpExchange::unpackBody(const QByteArrayList &packedIn)
         m_data = QByteArray();
         onFinished();
     });
+    // The clients that run the request may outlive the program's event loop
+    // (a task that nobody resumes any more keeps them), and the application
+    // waits for the pool before it ends: a quit stops the worker itself.
+    connect(
+        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, watcher,
+        [stop = m_stopUnpacking] { *stop = true; }, Qt::DirectConnection);
     promise->start();
     watcher->setFuture(promise->future());
     QThreadPool::globalInstance()->start(

@@ -22,7 +22,8 @@ namespace kestrio {
 // body (or writes it to a file), undoes its Content-Encoding and turns the
 // outcome into an HttpResult. A collected body is unpacked on a worker
 // thread once it is complete, and the worker stops as soon as the exchange
-// ends or goes away; a file is written unpacked piece by piece.
+// ends or goes away, or the program quits; a file is written unpacked piece
+// by piece.
 // done() is always emitted in a later event-loop step, never inside the call
 // that ended the exchange (a reply finishing, cancel(), the client going away).
 class HttpExchange : public QObject {
@@ -72,9 +73,9 @@ private:
     [[nodiscard]] QByteArrayList codings() const;
     // The first transfer coding other than chunked, or empty.
     [[nodiscard]] QByteArray refusedTransferCoding() const;
-    // The first coding, transfer or content, that cannot be undone, or empty.
-    [[nodiscard]] QByteArray refusedCoding() const;
-    [[nodiscard]] QString refusalOfCoding() const;
+    // Why the body's codings, transfer or content, cannot be undone (one not
+    // asked for, or too many), or empty when they can.
+    [[nodiscard]] QString codingRefusal() const;
     [[nodiscard]] QString failureAfterStatus(const QString &what) const;
     [[nodiscard]] Response makeResponse() const;
     [[nodiscard]] HttpError makeError(HttpErrorKind kind, const QString &message, bool withResponse) const;
