@@ -1,4 +1,3 @@
-#include "order_history/order_history_fixture.h"
 #include "stock_management/stock_fixture.h"
 
 #include "l10n/s.h"
@@ -12,6 +11,7 @@
 #include "stock_management/widgets/stock_list_view.h"
 #include "stock_management/widgets/stock_product_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
+#include "support/painted_list_rows.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
@@ -60,30 +60,9 @@ TapSurface tapList(QAbstractItemView *view, QAbstractItemModel *model, int row)
     return {window, view->viewport(), [view, row] { return view->visualRect(view->model()->index(row, 0)); }};
 }
 
-ScannedProductListModel *tapScanRows()
-{
-    auto *model = new ScannedProductListModel;
-    QList<ScannedProductListModel::Row> rows;
-    for (const char *cylinder : {"101", "102", "103"}) {
-        SimpleProduct product;
-        product.materialName = u"Argon 4.6"_s;
-        product.materialNumber = u"102532101"_s;
-        product.cylinderNumber = QString::fromLatin1(cylinder);
-        product.deliveryDate = u"02.01.2024"_s;
-        rows.append({QString::fromLatin1(cylinder), product});
-    }
-    model->setRows(rows);
-    return model;
-}
-
 TapSurface tapHistory(bool list)
 {
-    test::HistoryFixture history;
-    if (list)
-        history.notifier->toggleView();
-    history.emit();
-    auto *model = new OrderHistoryRowsModel;
-    model->setState(history.state());
+    OrderHistoryRowsModel *model = test::historyRowsModel(list);
     // The first item row, or (below the gap at the top) the first card: its body, above
     // the band with its button.
     auto *view = new OrderHistoryListView;
@@ -99,16 +78,7 @@ TapSurface tapHistory(bool list)
 
 StockManagementMaterialGroup tapStockGroup()
 {
-    QList<StockManagementProduct> products;
-    for (const char *cylinder : {"1", "2"})
-        products.append(StockManagementProduct(
-            stock_fixture::product({u"Oxygen"_s, u"M1"_s, QString::fromLatin1(cylinder)})));
-    StockManagementMaterialGroup group;
-    group.products = SharedRecordList<StockManagementProduct>(std::move(products));
-    group.name = group.products.first().name();
-    group.materialNumber = group.products.first().materialNumber();
-    group.expanded = true;
-    return group;
+    return stock_fixture::groupOf({{u"Oxygen"_s, u"M1"_s, u"1"_s}, {u"Oxygen"_s, u"M1"_s, u"2"_s}}, true);
 }
 
 TapSurface tapStockCards(bool wide)
@@ -171,7 +141,7 @@ private Q_SLOTS:
             return TapSurface{row, row, [row] { return row->rect(); }, [cart] { return cart->geometry(); }};
         });
         QTest::newRow("scan list") << MakeTapSurface([] {
-            ScannedProductListModel *model = tapScanRows();
+            ScannedProductListModel *model = test::scanRowsModel();
             auto *view = new ScannedProductListView(model);
             TapSurface surface = tapList(view, model, 1);
             surface.button = [view] {

@@ -14,6 +14,7 @@
 #include "support/text_recorder.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
+#include "widgets/controls/amount_drop_down.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/elided_label.h"
@@ -25,6 +26,7 @@
 #include "widgets/foundation/modal_overlay.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void datePickerDrawsPickableDaysAsPickable();
     void cardsPadTheirContent();
     void wheelLeavesClosedDropDownsAlone();
+    void lineAmountIsReadOut_data();
+    void lineAmountIsReadOut();
     void addressListIsAsWideAsItsDropDown();
 };
 
@@ -694,6 +698,38 @@ void TestCartWidgets::wheelLeavesClosedDropDownsAlone()
     }
     QVERIFY(chosen.isEmpty());
     QVERIFY(amounts.isEmpty());
+}
+
+void TestCartWidgets::lineAmountIsReadOut_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("chosen"); // an entry chosen afterwards, or none
+    QTest::addColumn<QString>("told");
+    QTest::newRow("listed amount") << 2 << 0 << QStringLiteral("2");
+    QTest::newRow("amount beyond the list") << 30 << 0 << QStringLiteral("30");
+    QTest::newRow("amount chosen") << 2 << 5 << QStringLiteral("5");
+}
+
+// A screen reader hears a cart line's amount drop-down by its name and the amount it
+// shows, as it hears the empties' drop-downs.
+void TestCartWidgets::lineAmountIsReadOut()
+{
+    QFETCH(int, quantity);
+    QFETCH(int, chosen);
+    QFETCH(QString, told);
+    SimpleProduct gas;
+    gas.materialName = QStringLiteral("Argon 4.6");
+    gas.materialNumber = QStringLiteral("102532101");
+    CartEntryCard line({.color = Qt::blue, .product = gas, .quantity = quantity});
+    AmountDropDown *amount = line.amountRow()->dropDown();
+    if (chosen > 0) {
+        amount->setCurrentIndex(chosen - 1);
+        Q_EMIT amount->activated(chosen - 1);
+    }
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(amount);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), S::product_amount_dialog_enter_number_hint());
+    QCOMPARE(read->text(QAccessible::Description), told);
 }
 
 // A narrow side column's address list stays over its drop-down, not past the window.

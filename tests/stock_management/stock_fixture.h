@@ -4,6 +4,7 @@
 #include "repo/model/full_product.h"
 #include "repo/model/repo_product.h"
 #include "repo/repositories/product_lists.h"
+#include "stock_management/model/stock_management_material_group.h"
 
 #include <QString>
 
@@ -46,6 +47,20 @@ inline FullProductGroups groups(const QList<Item> &items)
     for (const Item &item : items)
         products.append(product(item));
     return ProductLists::groupByMaterialNumber(products, [](const FullProduct &) { return true; });
+}
+
+// The cylinders as one material group of the stock page, its cylinders shown or not.
+inline StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
+{
+    QList<StockManagementProduct> products;
+    for (const Item &item : items)
+        products.append(StockManagementProduct(product(item)));
+    StockManagementMaterialGroup group;
+    group.products = SharedRecordList<StockManagementProduct>(std::move(products));
+    group.name = group.products.first().name();
+    group.materialNumber = group.products.first().materialNumber();
+    group.expanded = expanded;
+    return group;
 }
 
 } // namespace kestrio::stock_fixture

@@ -42,19 +42,6 @@ namespace {
 
 using kestrio::test::TextRecorder;
 
-StockManagementMaterialGroup groupOf(const QList<Item> &items, bool expanded = false)
-{
-    QList<StockManagementProduct> products;
-    for (const Item &item : items)
-        products.append(StockManagementProduct(product(item)));
-    StockManagementMaterialGroup group;
-    group.products = SharedRecordList<StockManagementProduct>(std::move(products));
-    group.name = group.products.first().name();
-    group.materialNumber = group.products.first().materialNumber();
-    group.expanded = expanded;
-    return group;
-}
-
 SharedRecordList<StockManagementProduct> productsOf(const QStringList &cylinders)
 {
     QList<StockManagementProduct> out;

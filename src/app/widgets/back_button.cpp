@@ -2,6 +2,7 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/foundation/focus_mark.h"
+#include "widgets/foundation/repeated_activation.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -55,7 +56,9 @@ void BackButton::paintEvent(QPaintEvent *)
 
 void BackButton::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+    if (dropRepeatedActivation(e))
+        return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         click();
         return;

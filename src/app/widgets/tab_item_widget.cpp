@@ -8,7 +8,6 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -82,15 +81,6 @@ bool TabItemWidget::event(QEvent *e)
 {
     m_layoutWatch.handle(e);
     return TapButton::event(e);
-}
-
-void TabItemWidget::keyPressEvent(QKeyEvent *e)
-{
-    // A held key taps the tab once; the arrow keys belong to the bar.
-    if (e->isAutoRepeat())
-        QWidget::keyPressEvent(e);
-    else
-        TapButton::keyPressEvent(e);
 }
 
 void TabItemWidget::paintEvent(QPaintEvent *)

@@ -44,7 +44,6 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:

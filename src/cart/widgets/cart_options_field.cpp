@@ -37,7 +37,8 @@ QSize CartOptionsField::sizeHint() const
 void CartOptionsField::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        if (m_onCommit)
+        // Once per press: a held Return neither commits again nor types.
+        if (m_onCommit && !e->isAutoRepeat())
             m_onCommit();
         return;
     }

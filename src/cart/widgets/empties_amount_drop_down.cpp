@@ -5,6 +5,7 @@
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/repeated_activation.h"
 
 #include <QAbstractItemView>
 #include <QDebug>
@@ -164,7 +165,9 @@ QSize EmptiesAmountDropDown::minimumSizeHint() const
 
 void EmptiesAmountDropDown::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+    if (dropRepeatedActivation(e))
+        return;
+    if (isActivationKey(e->key())) {
         showPopup();
         return;
     }

@@ -6,6 +6,7 @@
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/foundation/focus_mark.h"
+#include "widgets/foundation/repeated_activation.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -85,7 +86,9 @@ void LinkWidget::mouseReleaseEvent(QMouseEvent *e)
 
 void LinkWidget::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+    if (dropRepeatedActivation(e))
+        return;
+    if (isActivationKey(e->key())) {
         activate();
         return;
     }

@@ -4,6 +4,7 @@
 #include "scan/widgets/scanned_product_delegate.h"
 #include "scan/widgets/scanned_product_list_model.h"
 #include "widgets/foundation/keep_current_row.h"
+#include "widgets/foundation/repeated_activation.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -73,6 +74,9 @@ void ScannedProductListView::activate(int row, Part part)
 
 void ScannedProductListView::keyPressEvent(QKeyEvent *event)
 {
+    // Not even the list's own handler gets a repeat: it reports every Return.
+    if (dropRepeatedActivation(event))
+        return;
     const QModelIndex current = currentIndex();
     switch (event->key()) {
     case Qt::Key_Left:
@@ -88,7 +92,7 @@ void ScannedProductListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (current.isValid() && !event->isAutoRepeat()) {
+        if (current.isValid()) {
             activate(current.row(), m_focusedPart);
             event->accept();
             return;

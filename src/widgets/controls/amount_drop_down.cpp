@@ -64,6 +64,8 @@ void AmountDropDown::showAmount(int amount)
     m_amount = amount;
     setItemText(moreIndex(), moreText(amount, m_largest));
     setCurrentIndex(std::min(amount, m_largest + 1) - 1);
+    // A screen reader hears the amount as the closed box shows it, also beyond the list.
+    setAccessibleDescription(QString::number(amount));
     // The width follows the number shown.
     updateGeometry();
     update();

@@ -9,6 +9,7 @@
 #include "widgets/foundation/focus_mark.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/repeated_activation.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -54,8 +55,9 @@ protected:
     }
     void keyPressEvent(QKeyEvent *e) override
     {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
-            && !e->isAutoRepeat()) {
+        if (dropRepeatedActivation(e))
+            return;
+        if (isActivationKey(e->key())) {
             e->accept();
             ModalOverlay::dismissFrom(this);
             return;

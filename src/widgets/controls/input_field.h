@@ -15,7 +15,7 @@ struct InputFieldParams {
     // Optional: a glyph drawn at 16 in the primary colour, padded 12.
     KitIcon prefixIcon{};
     double fontSize = 18;
-    // Called with the text on Return.
+    // Called with the text on Return, once per press.
     std::function<void(const QString &)> onSubmitted{};
     TextInputAction textInputAction = TextInputAction::unspecified;
 };

@@ -1,5 +1,7 @@
 #include "widgets/controls/tap_button.h"
 
+#include "widgets/foundation/repeated_activation.h"
+
 #include <QKeyEvent>
 
 namespace kestrio {
@@ -18,8 +20,10 @@ TapButton::TapButton(QWidget *parent)
 
 void TapButton::keyPressEvent(QKeyEvent *e)
 {
-    // On the press, as before; a held key taps again.
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // On the press, as before; a held key taps once.
+    if (dropRepeatedActivation(e))
+        return;
+    if (isActivationKey(e->key())) {
         click();
         return;
     }

@@ -6,9 +6,10 @@ namespace kestrio {
 
 // A widget that paints itself and is tapped like a button: `clicked` follows a
 // left click released inside it, and Space, Return or Enter pressed while it
-// has the focus. Otherwise it stays a plain widget: its children keep the
-// window colours, it takes no size policy of its own, and the arrow keys go on
-// to the parent instead of moving the focus.
+// has the focus (once per press: a held key's repeats tap nothing). Otherwise it
+// stays a plain widget: its children keep the window colours, it takes no size
+// policy of its own, and the arrow keys go on to the parent instead of moving
+// the focus.
 class TapButton : public QAbstractButton {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "widgets/foundation/key_repeat_filter.h"
 
+#include "widgets/foundation/repeated_activation.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -20,16 +22,23 @@ void KeyRepeatFilter::install(QCoreApplication &app)
 bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    // The copy sent below is not spontaneous, nor is anything the program sends itself.
-    if (!key->spontaneous() || key->timestamp() == 0)
+    // A press of the key just released, with the release's time: a repeat Qt did not tell.
+    // The shortcut check before that press carries the same time. The copy sent below is
+    // not spontaneous, nor is anything the program sends itself.
+    const bool timed = (key->spontaneous() || type == QEvent::ShortcutOverride) && key->timestamp() != 0;
+    const bool missedRepeat = timed && type != QEvent::KeyRelease && !key->isAutoRepeat() && m_last
+                              && m_last->type == QEvent::KeyRelease && m_last->key == key->key()
+                              && m_last->timestamp == key->timestamp();
+    if (timed && type != QEvent::ShortcutOverride)
+        m_last = Stroke{type, key->key(), key->timestamp()};
+    if (type == QEvent::KeyRelease || !(key->isAutoRepeat() || missedRepeat))
         return false;
-    const std::optional<Stroke> before = m_last;
-    m_last = Stroke{type, key->key(), key->timestamp()};
-    if (type != QEvent::KeyPress || key->isAutoRepeat() || !before || before->type != QEvent::KeyRelease
-        || before->key != key->key() || before->timestamp != key->timestamp())
+    if (keepRepeatedActivationFrom(watched, key))
+        return true;
+    if (!missedRepeat || type == QEvent::ShortcutOverride)
         return false;
 
     QKeyEvent repeat(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
