@@ -1,9 +1,9 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,32 +20,6 @@ VariableHeightListView::VariableHeightListView(QWidget *parent)
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget *, QWidget *now) { showFocusedRowWidget(now); });
-}
-
-VariableHeightListView::~VariableHeightListView()
-{
-    // The base class hands the focus on while it goes, when this part is gone already.
-    disconnect(m_focusWatch);
-}
-
-void VariableHeightListView::showFocusedRowWidget(QWidget *focused)
-{
-    QWidget *area = viewport();
-    if (focused == nullptr || focused == area || !area->isAncestorOf(focused))
-        return;
-    // A control in a row's widget can take the focus by Tab while its row is out of view.
-    QWidget *rowWidget = focused;
-    while (rowWidget->parentWidget() != area)
-        rowWidget = rowWidget->parentWidget();
-    scrollTo(indexAt(rowWidget->geometry().center()));
-    const QRect shown(focused->mapTo(area, QPoint(0, 0)), focused->size());
-    QScrollBar *scroll = verticalScrollBar();
-    if (shown.bottom() >= area->height())
-        scroll->setValue(scroll->value() + std::min(shown.bottom() + 1 - area->height(), shown.top()));
-    else if (shown.top() < 0)
-        scroll->setValue(scroll->value() + shown.top());
 }
 
 void VariableHeightListView::setModel(QAbstractItemModel *model)
