@@ -375,9 +375,11 @@ bool VariableHeightListView::takesKeyboard(const QModelIndex &index) const
 void VariableHeightListView::focusInEvent(QFocusEvent *event)
 {
     // The keyboard goes on where it was: its row is the one the page shows (a side column
-    // follows it), so it is scrolled into view, where its mark can be seen. Without one it
-    // starts on a row in view. A click brings the focus before its press: scrolling then
-    // would move another row under the pointer, and the press would land on it.
+    // follows it), so keys moved or handed here scroll it into view, where its mark can be
+    // seen. The window's activation or a closed pop-up leaves the list where the user
+    // scrolled it. Without one it starts on a row in view. A click brings the focus before
+    // its press: scrolling then would move another row under the pointer, and the press
+    // would land on it.
     const QRect area = viewport()->rect();
     // Wholly in view, or in view as much as a row higher than the view can be: the mark of a
     // row cut at an edge may lie out of sight.
@@ -387,7 +389,7 @@ void VariableHeightListView::focusInEvent(QFocusEvent *event)
     const QModelIndex current = currentIndex();
     if (event->reason() != Qt::MouseFocusReason && model()) {
         if (current.isValid() && takesKeyboard(current)) {
-            if (!shown(visualRect(current)))
+            if (bringsFocusIntoView(event->reason()) && !shown(visualRect(current)))
                 scrollTo(current, EnsureVisible);
         } else {
             QModelIndex chosen;
