@@ -8,6 +8,7 @@
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"
 #include "theme/apply_theme.h"
+#include "widgets/foundation/focus_in_view_filter.h"
 #include "widgets/foundation/key_repeat_filter.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
 
     kestrio::applyBaseTheme(app);
     kestrio::KeyRepeatFilter::install(app);
+    kestrio::FocusInViewFilter::install(app);
     // The catalogue of the system's language is loaded before the first window.
     kestrio::LocaleChangeWatcher::install(app);
 

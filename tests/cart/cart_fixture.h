@@ -1,10 +1,13 @@
 #pragma once
 
 #include "api/facade/api.h"
+#include "api/provider/provider.h"
 #include "cart/controller/cart_controller.h"
 #include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
+#include "platform/state/provider_container.h"
 #include "repo/fake_repository_api.h"
+#include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
 
 #include <QTest>
@@ -198,6 +201,26 @@ struct CartFixture {
 
     template <typename T> T run(QCoro::Task<T> task) { return QCoro::waitFor(std::move(task)); }
     void run(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
+
+    // The user may order: a cart made anew for that user, as after a log-in.
+    void allowOrdering()
+    {
+        UserData u = *userNotifier->state();
+        u.roles = QList<Role>{Role{QStringLiteral("EOrderCustomer")}};
+        userNotifier->setUserData(u);
+        cart = std::make_shared<CartController>(CartController::addressesOf(userNotifier->state()), api,
+                                                CartController::customerOf(userNotifier->state()), repository,
+                                                userNotifier, notifications);
+    }
+
+    // What the pages read from the container: this user, API, products and cart.
+    void provide(ProviderContainer &container) const
+    {
+        container.overrideWithValue(userDataNotifierProvider, userNotifier);
+        container.overrideWithValue(apiProvider, api);
+        container.overrideWithValue(productRepositoryProvider, repository);
+        container.overrideWithValue(cartProvider, cart);
+    }
 
     // Lets queued messages and notifications arrive.
     void settle()

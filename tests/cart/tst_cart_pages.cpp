@@ -135,17 +135,9 @@ private:
 void TestCartPages::init()
 {
     f = std::make_unique<CartFixture>();
-    UserData u = *f->userNotifier->state();
-    u.roles = QList<Role>{Role{QStringLiteral("EOrderCustomer")}};
-    f->userNotifier->setUserData(u);
-    f->cart = std::make_shared<CartController>(CartController::addressesOf(f->userNotifier->state()), f->api,
-                                               CartController::customerOf(f->userNotifier->state()),
-                                               f->repository, f->userNotifier, f->notifications);
+    f->allowOrdering();
     container = std::make_unique<ProviderContainer>();
-    container->overrideWithValue(userDataNotifierProvider, f->userNotifier);
-    container->overrideWithValue(apiProvider, f->api);
-    container->overrideWithValue(productRepositoryProvider, f->repository);
-    container->overrideWithValue(cartProvider, f->cart);
+    f->provide(*container);
 
     host = new DialogHost;
     overlay = new ProgressOverlay;

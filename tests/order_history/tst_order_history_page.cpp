@@ -17,6 +17,7 @@
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/focus_in_view_filter.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         AnimationSettings::setEnabled(false);
         test::applyProgramTheme();
+        FocusInViewFilter::install(*qApp);
     }
 
     void loadingShowsTheRequestBlockAndTheListFollowsTheState();

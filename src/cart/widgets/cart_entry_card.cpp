@@ -11,6 +11,7 @@
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
 #include "widgets/controls/input_field.h"
+#include "widgets/foundation/focus_in_view.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -83,7 +84,7 @@ void CartEntryCard::update(const CartEntryCardParams &params)
     old->hide();
     old->deleteLater();
     if (hadFocus)
-        m_amount->dropDown()->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(m_amount->dropDown());
 }
 
 } // namespace kestrio

@@ -14,6 +14,7 @@
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/focus_in_view.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -188,12 +189,12 @@ void LoginPage::focusFirstEmptyField()
     }
     for (LoginFormField *field : {m_email, m_customerNumber, m_password}) {
         if (field->text().isEmpty()) {
-            field->input()->setFocus(Qt::OtherFocusReason);
+            giveFocusInView(field->input());
             return;
         }
     }
     if (m_signIn)
-        m_signIn->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(m_signIn);
 }
 
 void LoginPage::setValid(bool valid)
@@ -255,7 +256,7 @@ void LoginPage::rebuildAction()
     m_signIn->show();
     updateTabOrder();
     if (actionHadFocus)
-        m_signIn->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(m_signIn);
 }
 
 } // namespace kestrio

@@ -23,6 +23,7 @@
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "widgets/controls/side_description_type.h"
 #include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -211,7 +212,7 @@ void StatefulOrderHistoryPage::rebuildSortBar()
     else
         m_mainLayout->insertWidget(1, bar);
     if (hadFocus)
-        bar->sortButton()->setFocus();
+        giveFocusInView(bar->sortButton());
     setTabOrder(m_search->filterButton(), bar->sortButton());
     setTabOrder(bar->sortButton(), bar->displaySwitch());
     setTabOrder(bar->displaySwitch(), m_list);

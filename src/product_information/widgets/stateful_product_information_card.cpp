@@ -12,6 +12,7 @@
 #include "product_information/widgets/product_information_card.h"
 #include "repo/provider/provider.h"
 #include "repo/repositories/product_repository.h"
+#include "widgets/foundation/focus_in_view.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -109,7 +110,7 @@ void StatefulProductInformationCard::show(const std::optional<FullInfoProduct> &
     m_card = new ProductInformationCard(m_container, std::move(params), this);
     m_layout->addWidget(m_card);
     if (hadFocus)
-        m_card->statusSelect()->setFocus(Qt::OtherFocusReason);
+        giveFocusInView(m_card->statusSelect());
 }
 
 void StatefulProductInformationCard::setDownloading(bool downloading)

@@ -3,6 +3,7 @@
 #include "l10n/s.h"
 #include "scan/widgets/scanned_product_delegate.h"
 #include "scan/widgets/scanned_product_list_model.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 #include "widgets/foundation/repeated_activation.h"
 
@@ -116,9 +117,11 @@ void ScannedProductListView::setHeld(bool held)
 void ScannedProductListView::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
-    // The keyboard goes on on its row, the one the page shows: where its mark can be seen.
-    // Not on a click, whose press would then land on another row.
-    if (event->reason() != Qt::MouseFocusReason && currentIndex().isValid())
+    // The keyboard goes on on its row, the one the page shows: keys moved or handed here
+    // scroll it to where its mark can be seen. The window's activation or a closed pop-up
+    // leaves the list where the user scrolled it; a click too, whose press would otherwise
+    // land on another row.
+    if (bringsFocusIntoView(event->reason()) && currentIndex().isValid())
         scrollTo(currentIndex());
 }
 

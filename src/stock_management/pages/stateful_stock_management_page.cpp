@@ -29,6 +29,7 @@
 #include "widgets/controls/page_padding.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -199,7 +200,7 @@ void StatefulStockManagementPage::render()
         const bool hadFocus = m_content->currentWidget() && m_content->currentWidget()->hasFocus();
         m_content->setCurrentWidget(shown);
         if (hadFocus)
-            shown->setFocus();
+            giveFocusInView(shown);
     }
 }
 
@@ -250,9 +251,9 @@ void StatefulStockManagementPage::rebuildSortBar()
     setTabOrder(m_cardView, m_listView);
     if (hadFocus) {
         if (switchHadFocus)
-            bar->displaySwitch()->setFocus();
+            giveFocusInView(bar->displaySwitch());
         else
-            bar->sortButton()->setFocus();
+            giveFocusInView(bar->sortButton());
     }
 }
 

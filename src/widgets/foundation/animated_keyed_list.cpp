@@ -1,6 +1,7 @@
 #include "widgets/foundation/animated_keyed_list.h"
 
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/widget_opacity.h"
 
 #include <QAbstractItemModel>
@@ -226,11 +227,11 @@ void AnimatedKeyedList::handFocusOn(QWidget *slot)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !slot->isAncestorOf(focus))
         return;
-    // To the next control after the row, as Tab would.
+    // To the next control after the row, as Tab would, and where it can be seen.
     for (QWidget *next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
         if (!slot->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
             && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
+            giveFocusInView(next, Qt::TabFocusReason);
             return;
         }
     }

@@ -1,9 +1,9 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
+#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,32 +20,6 @@ VariableHeightListView::VariableHeightListView(QWidget *parent)
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget *, QWidget *now) { showFocusedRowWidget(now); });
-}
-
-VariableHeightListView::~VariableHeightListView()
-{
-    // The base class hands the focus on while it goes, when this part is gone already.
-    disconnect(m_focusWatch);
-}
-
-void VariableHeightListView::showFocusedRowWidget(QWidget *focused)
-{
-    QWidget *area = viewport();
-    if (focused == nullptr || focused == area || !area->isAncestorOf(focused))
-        return;
-    // A control in a row's widget can take the focus by Tab while its row is out of view.
-    QWidget *rowWidget = focused;
-    while (rowWidget->parentWidget() != area)
-        rowWidget = rowWidget->parentWidget();
-    scrollTo(indexAt(rowWidget->geometry().center()));
-    const QRect shown(focused->mapTo(area, QPoint(0, 0)), focused->size());
-    QScrollBar *scroll = verticalScrollBar();
-    if (shown.bottom() >= area->height())
-        scroll->setValue(scroll->value() + std::min(shown.bottom() + 1 - area->height(), shown.top()));
-    else if (shown.top() < 0)
-        scroll->setValue(scroll->value() + shown.top());
 }
 
 void VariableHeightListView::setModel(QAbstractItemModel *model)
@@ -401,9 +375,11 @@ bool VariableHeightListView::takesKeyboard(const QModelIndex &index) const
 void VariableHeightListView::focusInEvent(QFocusEvent *event)
 {
     // The keyboard goes on where it was: its row is the one the page shows (a side column
-    // follows it), so it is scrolled into view, where its mark can be seen. Without one it
-    // starts on a row in view. A click brings the focus before its press: scrolling then
-    // would move another row under the pointer, and the press would land on it.
+    // follows it), so keys moved or handed here scroll it into view, where its mark can be
+    // seen. The window's activation or a closed pop-up leaves the list where the user
+    // scrolled it. Without one it starts on a row in view. A click brings the focus before
+    // its press: scrolling then would move another row under the pointer, and the press
+    // would land on it.
     const QRect area = viewport()->rect();
     // Wholly in view, or in view as much as a row higher than the view can be: the mark of a
     // row cut at an edge may lie out of sight.
@@ -413,7 +389,7 @@ void VariableHeightListView::focusInEvent(QFocusEvent *event)
     const QModelIndex current = currentIndex();
     if (event->reason() != Qt::MouseFocusReason && model()) {
         if (current.isValid() && takesKeyboard(current)) {
-            if (!shown(visualRect(current)))
+            if (bringsFocusIntoView(event->reason()) && !shown(visualRect(current)))
                 scrollTo(current, EnsureVisible);
         } else {
             QModelIndex chosen;

@@ -23,7 +23,6 @@ public:
     static constexpr int kFocusRingReach = 4;
 
     explicit VariableHeightListView(QWidget *parent = nullptr);
-    ~VariableHeightListView() override;
 
     void setModel(QAbstractItemModel *model) override;
     [[nodiscard]] QRect visualRect(const QModelIndex &index) const override;
@@ -94,8 +93,6 @@ private:
     // start) moved it.
     bool layoutRows(int anchorRow, int anchorY) const;
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
-    // Scrolls a row's widget into view when a control inside it takes the focus.
-    void showFocusedRowWidget(QWidget *focused);
     void showPress(bool shown);
 
     mutable RowHeightTree m_rows;
@@ -112,7 +109,6 @@ private:
     QPersistentModelIndex m_pressed;
     bool m_pressShown = false;
     QList<QMetaObject::Connection> m_modelConnections;
-    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace kestrio

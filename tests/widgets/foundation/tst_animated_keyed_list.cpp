@@ -1,3 +1,4 @@
+#include "support/in_view.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/foundation/animated_keyed_list.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void stayingRowsKeepTheirWidgets();
     void onlyRowsNearTheViewAreMade();
     void enteringAndLeavingRowsGrowThenFade();
+    void leavingRowHandsTheKeysOnInView();
 };
 
 void TstAnimatedKeyedList::modelFollowsKeys_data()
@@ -308,6 +310,46 @@ void TstAnimatedKeyedList::enteringAndLeavingRowsGrowThenFade()
     QTRY_VERIFY(!a);
     QCOMPARE(list->shownRowCount(), 1);
     QCOMPARE(list->sizeHint().height(), kRowHeight);
+}
+
+// The next row takes the keys as the row with them starts to leave: scrolled into view
+// while the leaving row still takes its room.
+void TstAnimatedKeyedList::leavingRowHandsTheKeysOnInView()
+{
+    KeyedListModel model;
+    model.setRows(rowsOf({u"a"_s, u"b"_s}));
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *list = new AnimatedKeyedList;
+    list->setRowFactory(makeRow);
+    list->setModel(&model, KeyedListModel::KeyRole);
+    column->addWidget(list);
+    area.setWidget(content);
+    area.setWidgetResizable(true);
+    // Room for the first row only.
+    area.resize(300, kRowHeight + 20);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    QTRY_VERIFY(list->rowWidget(u"b"_s));
+    QPointer<QWidget> a = list->rowWidget(u"a"_s);
+    QWidget *b = list->rowWidget(u"b"_s);
+    a->setFocus();
+    QTRY_VERIFY(a->hasFocus());
+    QVERIFY(!test::isInView(b));
+
+    AnimationSettings::setEnabled(true);
+    model.setRows(rowsOf({u"b"_s}));
+    QVariantAnimation *shrink = list->rowAnimation(u"a"_s);
+    QVERIFY(shrink);
+    shrink->pause();
+    QVERIFY(b->hasFocus());
+    QTRY_VERIFY(test::isInView(b));
+    shrink->resume();
+    QTRY_VERIFY(!a);
+    QVERIFY(test::isInView(b));
 }
 
 KESTRIO_TEST_MAIN(TstAnimatedKeyedList)

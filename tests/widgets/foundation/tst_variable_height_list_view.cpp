@@ -1,5 +1,7 @@
 #include "support/program_theme.h"
 #include "support/registered_test.h"
+#include "widgets/foundation/focus_in_view.h"
+#include "widgets/foundation/focus_in_view_filter.h"
 #include "widgets/foundation/row_height_tree.h"
 #include "widgets/foundation/variable_height_list_view.h"
 
@@ -151,7 +153,11 @@ class TstVariableHeightListView : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { test::applyProgramTheme(); }
+    void initTestCase()
+    {
+        test::applyProgramTheme();
+        FocusInViewFilter::install(*qApp);
+    }
     void aResetMeasuresOnlyTheRowsInView();
     void aListOfOrdinaryLengthIsMeasuredWhole();
     void movingTheCurrentRowRepaintsPastItsEdges();
@@ -447,15 +453,19 @@ void TstVariableHeightListView::focusBringsARowWidgetIntoView_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("fromTheEnd");
-    QTest::newRow("far below") << 250 << false;
-    QTest::newRow("far above") << 5 << true;
+    QTest::addColumn<bool>("byTab"); // else handed on by the program
+    QTest::newRow("far below, Tab") << 250 << false << true;
+    QTest::newRow("far above, Tab") << 5 << true << true;
+    QTest::newRow("far below, handed on") << 250 << false << false;
 }
 
-// As Tab moves the focus into a control that a row holds (a form at the list's end).
+// As Tab moves the focus into a control that a row holds (a form at the list's end), or
+// the program hands it the keys.
 void TstVariableHeightListView::focusBringsARowWidgetIntoView()
 {
     QFETCH(int, row);
     QFETCH(bool, fromTheEnd);
+    QFETCH(bool, byTab);
     ActiveList list;
     HeightsModel &model = list.model;
     VariableHeightListView &view = list.view;
@@ -466,7 +476,13 @@ void TstVariableHeightListView::focusBringsARowWidgetIntoView()
     const QRect area = view.viewport()->rect();
     QTRY_VERIFY(!area.intersects(QRect(field->mapTo(view.viewport(), QPoint(0, 0)), field->size())));
 
-    field->setFocus();
+    if (byTab) {
+        view.setFocus();
+        QTRY_VERIFY(view.hasFocus());
+        QTest::keyClick(&view, Qt::Key_Tab);
+    } else {
+        giveFocusInView(field);
+    }
     QTRY_VERIFY(field->hasFocus());
     QVERIFY(area.contains(QRect(field->mapTo(view.viewport(), QPoint(0, 0)), field->size())));
     QCOMPARE(view.indexAt(field->geometry().center()).row(), row);
