@@ -2,31 +2,22 @@
 #include "app/save_leftover_sweep.h"
 #include "app/widgets/fonts_after_first_paint.h"
 #include "app/widgets/ostrel_app.h"
-#include "l10n/locale_change_watcher.h"
 #include "links/provider/link_service_provider.h"
 #include "platform/memory/release_free_memory.h"
 #include "platform/state/provider_container.h"
 #include "product_information/provider/provider.h"
-#include "theme/apply_theme.h"
-#include "widgets/foundation/focus_in_view_filter.h"
-#include "widgets/foundation/key_repeat_filter.h"
-
-#include <QApplication>
+#include "widgets/foundation/application.h"
 
 int main(int argc, char *argv[])
 {
     kestrio::returnFreeMemoryEarly();
     kestrio::interpretRegularExpressions();
     kestrio::releaseProgramLoadTables();
-    QApplication app(argc, argv);
+    kestrio::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));
-
-    kestrio::applyBaseTheme(app);
-    kestrio::KeyRepeatFilter::install(app);
-    kestrio::FocusInViewFilter::install(app);
     // The catalogue of the system's language is loaded before the first window.
-    kestrio::LocaleChangeWatcher::install(app);
+    app.setUp();
 
     kestrio::SaveLeftoverSweep::run();
 

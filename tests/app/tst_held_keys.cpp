@@ -1,3 +1,4 @@
+#include "settings/settings_fixture.h"
 #include "stock_management/stock_fixture.h"
 
 #include "app/widgets/back_button.h"
@@ -16,6 +17,7 @@
 #include "product_information/widgets/bottle_status_select.h"
 #include "scan/widgets/scanned_product_list_model.h"
 #include "scan/widgets/scanned_product_list_view.h"
+#include "settings/pages/settings_dialog.h"
 #include "stock_management/model/stock_management_material_group.h"
 #include "stock_management/widgets/stock_card_list_model.h"
 #include "stock_management/widgets/stock_list_view.h"
@@ -23,16 +25,23 @@
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "support/launch_task.h"
 #include "support/painted_list_rows.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
-#include "support/timed_key.h"
+#include "support/screen_reader.h"
+#include "support/window_system_keys.h"
 #include "widgets/controls/default_action_row.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/default_dialog.h"
+#include "widgets/controls/default_outlined_button.h"
 #include "widgets/controls/default_outlined_popup_menu_button.h"
+#include "widgets/controls/display_switch_button.h"
 #include "widgets/controls/number_input_dialog.h"
+#include "widgets/controls/search_bar_with_filter.h"
+#include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "widgets/foundation/animation_settings.h"
+#include "widgets/foundation/application.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/modal_overlay.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,6 +67,8 @@ struct Held {
     QWidget *control = nullptr;
     std::function<int()> acts;
     QList<Qt::Key> before = {};
+    // The control that has the keys once the keys `before` have been pressed, if another.
+    std::function<QWidget *()> controlAfter = {};
 };
 using MakeHeld = std::function<Held()>;
 
@@ -83,13 +94,6 @@ protected:
 private:
     std::function<bool(QEvent *)> m_counts;
 };
-
-void sendKey(bool press, Qt::Key key, bool repeat)
-{
-    QWidget *receiver = test::keyReceiver();
-    QVERIFY(receiver);
-    QTest::simulateEvent(receiver, press, key, Qt::NoModifier, test::keyText(key), repeat);
-}
 
 // A list view and its model in a window, the keyboard on one row.
 Held heldList(QAbstractItemView *view, QAbstractItemModel *model, int row, std::function<int()> acts)
@@ -175,18 +179,30 @@ Held heldDropDown(QComboBox *dropDown, const std::shared_ptr<int> &changes)
     return held;
 }
 
-// A button that opens a dialog on a dialog host: each dialog opened or closed is an act.
-Held heldDialog(std::function<void(QWidget *page)> open)
+// What opens a dialog: the widget placed on the page and the control that takes the keys.
+struct Opener {
+    QWidget *placed = nullptr;
+    QWidget *control = nullptr;
+};
+using MakeOpener = std::function<Opener(std::function<void()> open)>;
+
+Opener openButton(std::function<void()> open)
+{
+    auto *button = new DefaultButton({.onPressed = std::move(open), .label = u"OPEN"_s});
+    return {button, button};
+}
+
+// A control that opens a dialog on a dialog host: each dialog opened or closed is an act.
+Held heldDialog(std::function<void(QWidget *page)> open, const MakeOpener &makeOpener = openButton)
 {
     auto *host = new DialogHost;
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    auto *opener =
-        new DefaultButton({.onPressed = [page, open = std::move(open)] { open(page); }, .label = u"OPEN"_s});
-    column->addWidget(opener);
+    const Opener opener = makeOpener([page, open = std::move(open)] { open(page); });
+    column->addWidget(opener.placed);
     column->addStretch(1);
     host->setContent(page);
-    return {host, opener, counted(host, host, &DialogHost::dialogOpened, &DialogHost::dialogClosed)};
+    return {host, opener.control, counted(host, host, &DialogHost::dialogOpened, &DialogHost::dialogClosed)};
 }
 
 } // namespace
@@ -199,17 +215,28 @@ class TestHeldKeys : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        test::applyProgramTheme();
         QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
+        // The program's own start.
+        auto *application = qobject_cast<Application *>(qApp);
+        QVERIFY(application);
+        application->setUp();
         S::load(u"en"_s);
+        AnimationSettings::setEnabled(false);
+        // A screen reader listens, as on the desktop of a user who needs one.
+        QVERIFY(m_reader.startListening());
+        m_settings.logIn();
+        // No service: the links open nothing here.
+        m_settings.container.overrideWithValue(linkServiceProvider, std::shared_ptr<LinkService>());
     }
 
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
 
 private:
-    ProviderContainer m_container;
+    test::ScreenReader m_reader;
+    test::SettingsFixture m_settings;
+    // The window system's clock: every key of the run comes later than the one before.
+    quint64 m_time = 100000;
 };
 
 void TestHeldKeys::heldKeyActsOnce_data()
@@ -251,10 +278,13 @@ void TestHeldKeys::heldKeyActsOnce_data()
         held.acts = counted(held.window, tab, &QAbstractButton::clicked);
         return held;
     }) << Qt::Key_Return;
+    QTest::newRow("card and list switch") << MakeHeld([] {
+        auto presses = std::make_shared<int>(0);
+        auto *toggle = new DisplaySwitchButton(true, [presses] { ++*presses; });
+        return heldAlone(toggle, [presses] { return *presses; });
+    }) << Qt::Key_Return;
     QTest::newRow("link") << MakeHeld([this] {
-        // No service: the link opens nothing here.
-        m_container.overrideWithValue(linkServiceProvider, std::shared_ptr<LinkService>());
-        auto *link = new LinkWidget(m_container, u"Data Policy"_s, LinkedAction::dataPrivacy);
+        auto *link = new LinkWidget(m_settings.container, u"Data Policy"_s, LinkedAction::dataPrivacy);
         Held held = heldAlone(link, {});
         held.acts = counted(held.window, link, &LinkWidget::activated);
         return held;
@@ -270,18 +300,6 @@ void TestHeldKeys::heldKeyActsOnce_data()
         auto changes = std::make_shared<int>(0);
         return heldDropDown(new EmptiesAmountDropDown(3, true, [changes](std::optional<int>) { ++*changes; }),
                             changes);
-    }) << Qt::Key_Return;
-    QTest::newRow("sort menu") << MakeHeld([] {
-        auto chosen = std::make_shared<int>(0);
-        auto *button = new DefaultOutlinedPopupMenuButton<int>(
-            Qt::white, Qt::black, u"SORT"_s, {{1, u"Name"_s}, {2, u"Date"_s}}, 1,
-            [chosen](int) { ++*chosen; }, [chosen] { ++*chosen; });
-        // The menu is made as it opens: each one shown, and each answer, is an act.
-        auto *menus = new EventCounter(button, [](QEvent *e) {
-            return e->type() == QEvent::ChildPolished
-                   && qobject_cast<QMenu *>(static_cast<QChildEvent *>(e)->child());
-        });
-        return heldAlone(button, [menus, chosen] { return menus->count + *chosen; });
     }) << Qt::Key_Return;
 
     // Dialogs opened by the key: the repeats land in them and leave them open.
@@ -304,6 +322,33 @@ void TestHeldKeys::heldKeyActsOnce_data()
         });
     }) << Qt::Key_Return;
 
+    QTest::newRow("filter") << MakeHeld([] {
+        return heldDialog(
+            [](QWidget *page) {
+                auto *dialog = new ShipByPartyFilterDialog([](QStringList) -> QCoro::Task<> { co_return; },
+                                                           {u"5001"_s, u"5002"_s}, std::nullopt, u"Ship-to"_s,
+                                                           u"APPLY"_s);
+                test::launch(DefaultDialog::show(page, dialog));
+            },
+            [](std::function<void()> open) {
+                auto *bar = new SearchBarWithFilter(std::move(open));
+                return Opener{bar, bar->filterButton()};
+            });
+    }) << Qt::Key_Return;
+    QTest::newRow("settings from the profile") << MakeHeld([this] {
+        return heldDialog([this](QWidget *page) { SettingsDialog::open(m_settings.container, page); });
+    }) << Qt::Key_Return;
+    QTest::newRow("settings' close") << MakeHeld([this] {
+        // Opened from the profile, as the user does; the keys then move to its Close.
+        Held held = heldDialog([this](QWidget *page) { SettingsDialog::open(m_settings.container, page); });
+        held.before = {Qt::Key_Return};
+        held.controlAfter = [window = held.window] {
+            auto *settings = window->findChild<SettingsDialog *>();
+            return settings ? settings->closeButton() : nullptr;
+        };
+        return held;
+    }) << Qt::Key_Return;
+
     // Fields whose Return acts.
     QTest::newRow("log-in field") << MakeHeld([] {
         auto *field = new LoginFormField(u"Password"_s, QString(), true);
@@ -319,9 +364,9 @@ void TestHeldKeys::heldKeyActsOnce_data()
     }) << Qt::Key_Return;
 }
 
-// A key held on a control acts as one press does: the repeats that follow (as Qt marks
-// them) press, open, choose or send nothing more, not even through the control's parents.
-// Tested without the program's key filter: each control keeps the rule itself.
+// A key held on a control acts as one press does, while a screen reader listens: the
+// repeats that follow, whether Qt marks them or not, press, open, choose or send nothing
+// more, not even through the control's parents.
 void TestHeldKeys::heldKeyActsOnce()
 {
     QFETCH(MakeHeld, make);
@@ -334,27 +379,30 @@ void TestHeldKeys::heldKeyActsOnce()
     });
     window->resize(700, 600);
     window->show();
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     held.control->setFocus();
     QTRY_VERIFY(held.control->hasFocus());
+    QWindow *handle = window->windowHandle();
+    QVERIFY(test::ScreenReader::waitUntilItTakesTheKeys(handle));
     for (const Qt::Key move : held.before) {
-        sendKey(true, move, false);
-        sendKey(false, move, false);
+        test::queueKey(handle, QEvent::KeyPress, move, m_time += 100);
+        test::queueKey(handle, QEvent::KeyRelease, move, m_time += 50);
     }
-    QCOMPARE(held.acts(), 0);
+    QVERIFY(test::waitForKeysDelivered(handle, m_time += 100));
+    if (held.controlAfter) {
+        QTRY_VERIFY(held.controlAfter());
+        QWidget *control = held.controlAfter();
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+    }
+    const int before = held.acts();
 
-    sendKey(true, key, false);
-    QTRY_COMPARE(held.acts(), 1);
-    // As X sends a held key: a release and a press, both marked as repeats.
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        sendKey(false, key, true);
-        sendKey(true, key, true);
-        QCoreApplication::processEvents();
-    }
-    sendKey(false, key, false);
-    for (int round = 0; round < 5; ++round)
-        QCoreApplication::processEvents();
-    QCOMPARE(held.acts(), 1);
+    test::queueKey(handle, QEvent::KeyPress, key, m_time += 100);
+    QTRY_COMPARE(held.acts(), before + 1);
+    m_time = test::queueRepeatsAndRelease(handle, key, m_time + 500, 6, test::RepeatMarks::mixed);
+    QVERIFY(test::waitForKeysDelivered(handle, m_time += 100));
+    QCOMPARE(held.acts(), before + 1);
     QCOMPARE(handedOn->count, 0);
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();

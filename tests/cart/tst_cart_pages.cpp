@@ -16,7 +16,7 @@
 #include "support/in_view.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
-#include "support/timed_key.h"
+#include "support/window_system_keys.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"
@@ -28,7 +28,6 @@
 #include "widgets/foundation/animated_keyed_list.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
-#include "widgets/foundation/key_repeat_filter.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
@@ -447,7 +446,6 @@ void TestCartPages::heldReturnSendsNothing()
     QFETCH(bool, confirmFocused);
     QFETCH(quint64, gap);
     QFETCH(int, orders);
-    KeyRepeatFilter::install(*qApp);
     fillReorder();
     QTRY_VERIFY(button(cartPage, "cartSendButton") && button(cartPage, "cartSendButton")->isEnabled());
     DefaultButton *send = button(cartPage, "cartSendButton");
@@ -455,7 +453,7 @@ void TestCartPages::heldReturnSendsNothing()
     QTRY_VERIFY(send->hasFocus());
     QWindow *window = host->windowHandle();
     quint64 time = 10000;
-    test::sendTimedKey(window, QEvent::KeyPress, Qt::Key_Return, time);
+    test::queueKey(window, QEvent::KeyPress, Qt::Key_Return, time);
     QTRY_COMPARE(navigator->depth(), 2);
     auto *page = navigator->currentPage()->findChild<ConfirmPage *>();
     QVERIFY(page);
@@ -467,14 +465,14 @@ void TestCartPages::heldReturnSendsNothing()
     // Repeats whose press Qt found queued: it tells them.
     for (int repeat = 0; repeat < 3; ++repeat) {
         time += 33;
-        QKeyEvent told(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
-        told.setTimestamp(time);
-        QCoreApplication::sendEvent(QApplication::focusWidget(), &told);
+        test::queueKey(window, QEvent::KeyRelease, Qt::Key_Return, time, true);
+        test::queueKey(window, QEvent::KeyPress, Qt::Key_Return, time, true);
     }
     time += 33;
-    test::sendTimedKey(window, QEvent::KeyRelease, Qt::Key_Return, time);
-    test::sendTimedKey(window, QEvent::KeyPress, Qt::Key_Return, time + gap);
-    test::sendTimedKey(window, QEvent::KeyRelease, Qt::Key_Return, time + gap + 30);
+    test::queueKey(window, QEvent::KeyRelease, Qt::Key_Return, time);
+    test::queueKey(window, QEvent::KeyPress, Qt::Key_Return, time + gap);
+    test::queueKey(window, QEvent::KeyRelease, Qt::Key_Return, time + gap + 30);
+    QVERIFY(test::waitForKeysDelivered(window, time + gap + 100));
     if (orders > 0) {
         QTRY_COMPARE(f->strategy->orders.size(), orders);
         QTRY_COMPARE(host->dialogCount(), 1);

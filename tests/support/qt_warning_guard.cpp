@@ -35,7 +35,8 @@ void failOnQtWarning(QtMsgType type, const QMessageLogContext &context, const QS
 {
     // The test log takes failures from the thread that runs the tests only.
     if (fromQt(context) && !fromHeadlessPlatform(message) && QTest::currentTestFunction() != nullptr
-        && qApp != nullptr && QThread::currentThread() == qApp->thread()) {
+        && QCoreApplication::instance() != nullptr
+        && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         if (type == QtWarningMsg) {
             // The test log fails it, unless the test expects it (QTest::ignoreMessage).
             QTest::failOnWarning(qPrintable(message));
@@ -55,7 +56,8 @@ void installWarningGuard()
     // exists; the guard goes in front of it on the first turn of the event loop, before
     // the first queued paint or layout.
     QMetaObject::invokeMethod(
-        qApp, [] { testLogHandler = qInstallMessageHandler(failOnQtWarning); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [] { testLogHandler = qInstallMessageHandler(failOnQtWarning); },
+        Qt::QueuedConnection);
 }
 
 } // namespace

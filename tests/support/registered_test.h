@@ -31,9 +31,19 @@ bool registerTestClass(const char *sourceFile, TestClassRunner run);
         kestrio::test::registerTestClass(__FILE__, run##TestObject);                                         \
     }
 
+#ifdef KESTRIO_TEST_PROGRAM_APPLICATION
+// The classes of the widgets run on the program's own application: what it decides of
+// every event, ahead of any widget or filter, holds in their tests as in the program. Its
+// set-up (theme, language) is left to the test (Application::setUp).
+#include "widgets/foundation/application.h"
+#define KESTRIO_TEST_MAIN(TestObject)                                                                        \
+    KESTRIO_TEST_MAIN_WITH_SETUP(TestObject, kestrio::Application app(argc, argv);                          \
+                                 app.setAttribute(Qt::AA_Use96Dpi, true);)
+#else
 // The application the program's libraries call for: QApplication with the widgets,
 // QGuiApplication with the GUI only, QCoreApplication otherwise.
 #define KESTRIO_TEST_MAIN(TestObject) KESTRIO_TEST_MAIN_WITH_SETUP(TestObject, QTEST_MAIN_SETUP())
+#endif
 
 #define KESTRIO_TEST_GUILESS_MAIN(TestObject)                                                                \
     KESTRIO_TEST_MAIN_WITH_SETUP(TestObject, QTEST_QAPP_SETUP(QCoreApplication))

@@ -2,7 +2,6 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/foundation/focus_mark.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -56,8 +55,6 @@ void BackButton::paintEvent(QPaintEvent *)
 
 void BackButton::keyPressEvent(QKeyEvent *e)
 {
-    if (dropRepeatedActivation(e))
-        return;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         click();

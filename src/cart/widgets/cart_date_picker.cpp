@@ -8,7 +8,6 @@
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -59,9 +58,7 @@ CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *
     m_calendar->setGridVisible(false);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setAccessibleName(S::cart_deliveryDate_button());
-    // A click or Enter on a day picks it; the arrow keys only move. The Return that opened
-    // the picker, held, picks nothing.
-    dropRepeatedActivations(m_calendar);
+    // A click or Enter on a day picks it; the arrow keys only move.
     connect(m_calendar, &QCalendarWidget::clicked, this,
             [this](QDate date) { ModalOverlay::dismissFrom(this, date); });
     connect(m_calendar, &QCalendarWidget::activated, this,

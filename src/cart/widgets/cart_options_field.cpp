@@ -1,6 +1,7 @@
 #include "cart/widgets/cart_options_field.h"
 
 #include "platform/state/text_field_value.h"
+#include "widgets/foundation/key_stroke_gate.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -12,6 +13,8 @@ CartOptionsField::CartOptionsField(TextFieldValue *value, std::function<void()> 
     , m_onCommit(std::move(onCommit))
 {
     setTabChangesFocus(true);
+    // Its Return commits: a held one commits once and types nothing.
+    KeyStrokeGate::setReturnActs(this);
     setPlainText(value ? value->text() : QString());
     if (value) {
         QPointer<TextFieldValue> bound(value);
@@ -37,8 +40,7 @@ QSize CartOptionsField::sizeHint() const
 void CartOptionsField::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        // Once per press: a held Return neither commits again nor types.
-        if (m_onCommit && !e->isAutoRepeat())
+        if (m_onCommit)
             m_onCommit();
         return;
     }

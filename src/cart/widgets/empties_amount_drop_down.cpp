@@ -5,7 +5,7 @@
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
-#include "widgets/foundation/repeated_activation.h"
+#include "widgets/foundation/key_stroke_gate.h"
 
 #include <QAbstractItemView>
 #include <QDebug>
@@ -165,9 +165,7 @@ QSize EmptiesAmountDropDown::minimumSizeHint() const
 
 void EmptiesAmountDropDown::keyPressEvent(QKeyEvent *e)
 {
-    if (dropRepeatedActivation(e))
-        return;
-    if (isActivationKey(e->key())) {
+    if (KeyStrokeGate::isActivationKey(e->key())) {
         showPopup();
         return;
     }

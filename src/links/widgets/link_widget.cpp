@@ -6,7 +6,7 @@
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/foundation/focus_mark.h"
-#include "widgets/foundation/repeated_activation.h"
+#include "widgets/foundation/key_stroke_gate.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -86,9 +86,7 @@ void LinkWidget::mouseReleaseEvent(QMouseEvent *e)
 
 void LinkWidget::keyPressEvent(QKeyEvent *e)
 {
-    if (dropRepeatedActivation(e))
-        return;
-    if (isActivationKey(e->key())) {
+    if (KeyStrokeGate::isActivationKey(e->key())) {
         activate();
         return;
     }

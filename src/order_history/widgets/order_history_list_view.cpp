@@ -2,7 +2,6 @@
 
 #include "l10n/s.h"
 #include "widgets/foundation/accessibility/accessible_factory.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -167,8 +166,6 @@ void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
 
 void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
 {
-    if (dropRepeatedActivation(event))
-        return;
     const QModelIndex current = currentIndex();
     const QList<Part> parts = partsOf(current);
     switch (event->key()) {

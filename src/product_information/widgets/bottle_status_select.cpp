@@ -3,7 +3,6 @@
 #include "common/widgets/bottle_status_with_label.h"
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,8 +87,6 @@ QSize BottleStatusSelect::minimumSizeHint() const
 
 void BottleStatusSelect::keyPressEvent(QKeyEvent *event)
 {
-    if (dropRepeatedActivation(event))
-        return;
     // Enter opens the list as Space does; arrows must not change the status
     // without a choice being sent.
     switch (event->key()) {

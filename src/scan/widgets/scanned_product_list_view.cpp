@@ -5,7 +5,6 @@
 #include "scan/widgets/scanned_product_list_model.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -75,9 +74,6 @@ void ScannedProductListView::activate(int row, Part part)
 
 void ScannedProductListView::keyPressEvent(QKeyEvent *event)
 {
-    // Not even the list's own handler gets a repeat: it reports every Return.
-    if (dropRepeatedActivation(event))
-        return;
     const QModelIndex current = currentIndex();
     switch (event->key()) {
     case Qt::Key_Left:

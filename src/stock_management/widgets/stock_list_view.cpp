@@ -2,7 +2,6 @@
 
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "widgets/foundation/accessibility/accessible_factory.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -143,8 +142,6 @@ void StockListView::mousePressEvent(QMouseEvent *event)
 
 void StockListView::keyPressEvent(QKeyEvent *event)
 {
-    if (dropRepeatedActivation(event))
-        return;
     const QModelIndex current = currentIndex();
     const QList<StockRowPart> parts = m_delegate->parts(visualRect(current), current);
     switch (event->key()) {

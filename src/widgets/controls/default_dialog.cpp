@@ -9,7 +9,7 @@
 #include "widgets/foundation/focus_mark.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
-#include "widgets/foundation/repeated_activation.h"
+#include "widgets/foundation/key_stroke_gate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -55,9 +55,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent *e) override
     {
-        if (dropRepeatedActivation(e))
-            return;
-        if (isActivationKey(e->key())) {
+        if (KeyStrokeGate::isActivationKey(e->key())) {
             e->accept();
             ModalOverlay::dismissFrom(this);
             return;

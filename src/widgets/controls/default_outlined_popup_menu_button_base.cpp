@@ -3,7 +3,6 @@
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_icon.h"
 #include "widgets/controls/kit_style.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QFontMetricsF>
 #include <QMenu>
@@ -90,8 +89,6 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
             },
             Qt::QueuedConnection);
     });
-    // The key that opened the menu, held, chooses nothing in it.
-    dropRepeatedActivations(menu);
     menu->popup(mapToGlobal(QPoint(0, height())));
 }
 

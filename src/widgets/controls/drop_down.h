@@ -6,8 +6,7 @@ namespace kestrio {
 
 // The base of every drop-down of the app. Closed, it ignores the mouse wheel, so a page
 // scrolled under the pointer scrolls on and no value changes unseen; a wheel passing
-// over it does not take the focus either. The opened list scrolls as usual. A held key
-// opens the list once and chooses nothing in it.
+// over it does not take the focus either. The opened list scrolls as usual.
 class DropDown : public QComboBox {
     Q_OBJECT
 
@@ -16,7 +15,6 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     // Opened, the list draws each item's text as its alignment asks (the style's own
     // menu-like list puts every text at the left).
     void drawListedTextsAligned();

@@ -1,7 +1,6 @@
 #include "widgets/controls/input_field.h"
 
 #include "widgets/controls/kit_style.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -51,9 +50,6 @@ InputField::InputField(const InputFieldParams &params, QWidget *parent)
     if (params.obscure) {
         setEchoMode(QLineEdit::Password);
     }
-    // Return submits, or presses a dialog's button, once per press: the repeats of a Return
-    // held on the control that opened the dialog would press it at once.
-    dropRepeatedActivations(this);
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (auto handler = m_params.onSubmitted) {
             handler(text());

@@ -1,7 +1,6 @@
 #include "widgets/controls/painted_button.h"
 
 #include "widgets/foundation/focus_mark.h"
-#include "widgets/foundation/repeated_activation.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -33,9 +32,6 @@ void PaintedButton::setOnPressed(std::function<void()> handler)
 
 void PaintedButton::keyPressEvent(QKeyEvent *e)
 {
-    // Qt's button would hand a repeated Return on to the parents.
-    if (dropRepeatedActivation(e))
-        return;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         click();

@@ -1,6 +1,6 @@
 #include "widgets/controls/tap_button.h"
 
-#include "widgets/foundation/repeated_activation.h"
+#include "widgets/foundation/key_stroke_gate.h"
 
 #include <QKeyEvent>
 
@@ -20,10 +20,7 @@ TapButton::TapButton(QWidget *parent)
 
 void TapButton::keyPressEvent(QKeyEvent *e)
 {
-    // On the press, as before; a held key taps once.
-    if (dropRepeatedActivation(e))
-        return;
-    if (isActivationKey(e->key())) {
+    if (KeyStrokeGate::isActivationKey(e->key())) {
         click();
         return;
     }

@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kestrio {
 
 bool isUserInputEvent(QEvent::Type t)
@@ -78,6 +80,19 @@ bool InputBlocker::isCoveredByNewer() const
     return false;
 }
 
+bool InputBlocker::decides() const
+{
+    return isActive() && !isCoveredByNewer();
+}
+
+bool InputBlocker::holdsInputFrom(const QWidget *widget)
+{
+    const auto &list = blockers();
+    return std::any_of(list.cbegin(), list.cend(), [widget](const InputBlocker *blocker) {
+        return blocker->decides() && blocker->isOutsideScope(widget);
+    });
+}
+
 bool InputBlocker::isOutsideScope(const QWidget *w) const
 {
     if (!m_scope || w == nullptr) {
@@ -92,7 +107,7 @@ bool InputBlocker::isOutsideScope(const QWidget *w) const
 
 void InputBlocker::reclaimFocus()
 {
-    if (!isActive() || isCoveredByNewer()) {
+    if (!decides()) {
         return;
     }
     QWidget *focus = QApplication::focusWidget();
@@ -107,7 +122,11 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *e)
     if (type != QEvent::Shortcut && type != QEvent::FocusIn && !isUserInputEvent(type)) {
         return false;
     }
-    if (!isActive() || isCoveredByNewer()) {
+    // Keys are the application's (holdsInputFrom).
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
+        return false;
+    }
+    if (!decides()) {
         return false;
     }
     if (type == QEvent::Shortcut) {
