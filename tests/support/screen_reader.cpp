@@ -3,10 +3,14 @@
 #include "support/window_system_keys.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace kestrio::test {
 
@@ -21,6 +25,20 @@ QString script()
 QString python()
 {
     return QStringLiteral("/usr/bin/python3");
+}
+
+QList<QJsonObject> listenerLines()
+{
+    QList<QJsonObject> lines;
+    QFile log(qEnvironmentVariable("KESTRIO_SCREEN_READER_LOG"));
+    if (!log.open(QIODevice::ReadOnly))
+        return lines;
+    while (!log.atEnd()) {
+        const QByteArray line = log.readLine();
+        if (line.endsWith('\n'))
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
 }
 
 // Whether a key queued at the window reaches a widget as the window system's own event,
@@ -41,42 +59,21 @@ protected:
 
 } // namespace
 
-ScreenReader::ScreenReader(QObject *parent)
-    : QObject(parent)
+bool ScreenReader::isListening()
 {
-    connect(&m_listener, &QProcess::readyReadStandardOutput, this, &ScreenReader::readLines);
-    m_listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QList<QJsonObject> lines = listenerLines();
+    return std::any_of(lines.cbegin(), lines.cend(), [](const QJsonObject &line) {
+        return line.value(QLatin1String("event")).toString() == QLatin1String("listening");
+    });
 }
 
-ScreenReader::~ScreenReader()
+QList<QJsonObject> ScreenReader::focusEvents()
 {
-    if (m_listener.state() != QProcess::NotRunning) {
-        m_listener.closeWriteChannel();
-        if (!m_listener.waitForFinished(5000)) {
-            m_listener.kill();
-            m_listener.waitForFinished(5000);
-        }
-    }
-}
-
-bool ScreenReader::startListening(int timeoutMs)
-{
-    m_listener.start(python(), {script(), QStringLiteral("listen")});
-    return QTest::qWaitFor([this] { return m_listening || m_listener.state() == QProcess::NotRunning; },
-                           timeoutMs)
-           && m_listening;
-}
-
-void ScreenReader::readLines()
-{
-    while (m_listener.canReadLine()) {
-        const QJsonObject line = QJsonDocument::fromJson(m_listener.readLine()).object();
-        const QString event = line.value(QLatin1String("event")).toString();
-        if (event == QLatin1String("listening"))
-            m_listening = true;
-        else if (event == QLatin1String("focus"))
-            m_focusEvents.append(line);
-    }
+    QList<QJsonObject> events = listenerLines();
+    events.removeIf([](const QJsonObject &line) {
+        return line.value(QLatin1String("event")).toString() != QLatin1String("focus");
+    });
+    return events;
 }
 
 bool ScreenReader::waitUntilItTakesTheKeys(QWindow *window, int timeoutMs)
