@@ -778,6 +778,9 @@ void HttpClientTest::codingNotAskedForIsRefused_data()
     QTest::newRow("compress") << "compress"_ba << text << 200;
     QTest::newRow("gzip, then br") << "gzip, br"_ba << text << 200;
     QTest::newRow("br, refusal") << "br"_ba << text << 500;
+    // Nothing came to unpack, but the answer names a coding that was not
+    // asked for all the same.
+    QTest::newRow("br, no body") << "br"_ba << QByteArray() << 200;
     // Each coding one that is asked for, but more of them than are taken.
     QTest::newRow("gzip six times") << "gzip, gzip, gzip, gzip, gzip, gzip"_ba << packedInLayers(text, 6)
                                     << 200;

@@ -250,15 +250,7 @@ QString HttpExchange::codingRefusal() const
     if (const QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
         return u"the body is sent in the transfer coding " % QString::fromLatin1(transferCoding)
                % u", which was not asked for";
-    const QByteArrayList packedIn = codings();
-    if (packedIn.size() > ContentDecoder::mostCodings)
-        return u"the body is packed in " % QString::number(packedIn.size()) % u" codings, more than the "
-               % QString::number(ContentDecoder::mostCodings) % u" taken";
-    for (const QByteArray &coding : packedIn) {
-        if (!ContentDecoder::undoes(coding))
-            return u"the body is packed in " % QString::fromLatin1(coding) % u", which was not asked for";
-    }
-    return QString();
+    return ContentDecoder::refusal(codings());
 }
 
 QString HttpExchange::failureAfterStatus(const QString &what) const

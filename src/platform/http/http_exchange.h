@@ -60,8 +60,9 @@ private:
     [[nodiscard]] QByteArrayList codings() const;
     // The first transfer coding other than chunked, or empty.
     [[nodiscard]] QByteArray refusedTransferCoding() const;
-    // Why the body's codings, transfer or content, cannot be undone (one not
-    // asked for, or too many), or empty when they can.
+    // Why the body's codings, transfer or content, cannot be undone, or empty
+    // when they can: the content codings as the decoder would take them, so
+    // that a body it refuses goes to no worker.
     [[nodiscard]] QString codingRefusal() const;
     [[nodiscard]] QString failureAfterStatus(const QString &what) const;
     [[nodiscard]] Response makeResponse() const;
