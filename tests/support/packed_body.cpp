@@ -2,6 +2,8 @@
 
 #include "platform/http/content_decoder.h"
 
+#include <QtEndian>
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -43,10 +45,46 @@ QByteArray packedBody(const QByteArray &plain, Packing packing)
 
 QByteArray packedInLayers(const QByteArray &plain, int layers)
 {
-    QByteArray packed = plain;
-    for (int layer = 1; layer < layers; ++layer)
+    return packedAt(storedInLayers(plain, layers - 1), Packing::gzip, Z_BEST_COMPRESSION);
+}
+
+QByteArray storedInLayers(const QByteArray &body, int layers)
+{
+    QByteArray packed = body;
+    for (int layer = 0; layer < layers; ++layer)
         packed = packedAt(packed, Packing::gzip, Z_NO_COMPRESSION);
-    return packedAt(packed, Packing::gzip, Z_BEST_COMPRESSION);
+    return packed;
+}
+
+QByteArray gzipAfterEmptyBlocks(const QByteArray &plain, qsizetype emptyBlocks)
+{
+    // A gzip head: deflate, no name, no time, from a Unix system.
+    QByteArray packed = QByteArray::fromHex("1f8b0800000000000003");
+    // An empty block with fixed codes is ten bits: not the last block, its
+    // type (01) and the end-of-block code (seven zero bits). Four of them
+    // fill five bytes, the one bit set in each at its second place.
+    packed.append(QByteArray::fromHex("0208208000").repeated((emptyBlocks + 3) / 4));
+    // The body in stored blocks, the last one marked so.
+    constexpr qsizetype largestStored = 65535;
+    qsizetype at = 0;
+    do {
+        const qsizetype length = std::min(largestStored, plain.size() - at);
+        char blockHead[5];
+        blockHead[0] = char(at + length == plain.size() ? 1 : 0);
+        qToLittleEndian(quint16(length), blockHead + 1);
+        qToLittleEndian(quint16(~quint16(length)), blockHead + 3);
+        packed.append(blockHead, sizeof blockHead);
+        packed.append(plain.mid(at, length));
+        at += length;
+    } while (at < plain.size());
+    // The trailer: the body's CRC-32 and its length.
+    const uLong crc =
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(plain.constData()), uInt(plain.size()));
+    char trailer[8];
+    qToLittleEndian(quint32(crc), trailer);
+    qToLittleEndian(quint32(plain.size()), trailer + 4);
+    packed.append(trailer, sizeof trailer);
+    return packed;
 }
 
 QByteArray unpackedCodingByCoding(const QByteArray &packed, const QByteArrayList &codings)
