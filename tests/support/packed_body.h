@@ -37,8 +37,8 @@ QByteArray gzipAfterEmptyBlocks(const QByteArray &plain, qsizetype emptyBlocks);
 QByteArray unpackedCodingByCoding(const QByteArray &packed, const QByteArrayList &codings);
 
 // A head, count copies of one byte and a tail, packed as tightly as zlib
-// packs them (the copies about a thousandfold) and made a piece at a time: an
-// answer that unpacks to far more than a client should hold.
+// packs them (the copies about a thousandfold, a MiB at a time): an answer
+// that unpacks to far more than a client should hold.
 QByteArray packedBomb(Packing packing, qint64 count, char byte = '\0', const QByteArray &head = QByteArray(),
                       const QByteArray &tail = QByteArray());
 
