@@ -11,7 +11,6 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kestrio;
@@ -61,7 +60,6 @@ public:
                     connect(socket, &QTcpSocket::readyRead, socket, [socket, this] {
                         socket->readAll();
                         socket->write(m_greeting);
-                        ++m_answered;
                     });
                 }
             }
@@ -72,11 +70,8 @@ public:
         return scheme + u"://127.0.0.1:"_s + QString::number(serverPort()) + u"/slow"_s;
     }
 
-    int answered() const { return m_answered; }
-
 private:
     QByteArray m_greeting;
-    int m_answered = 0;
 };
 
 LocalHttpServer::Reply silentReply()
@@ -188,18 +183,12 @@ private Q_SLOTS:
     void transferCodingOtherThanChunkedIsRefused();
     void answerThatUnpacksToTooMuchIsUnusable_data();
     void answerThatUnpacksToTooMuchIsUnusable();
-    void stackedDownloadHoldsThisThreadOnlyBriefly();
     void bodylessAnswersHaveNothingToUnpack_data();
     void bodylessAnswersHaveNothingToUnpack();
     void interceptorsRunInOrder();
     void rejectingInterceptorStopsTheRequest();
     void cancelAllEndsWithCancel();
     void destroyingTheClientEndsWithCancel();
-    void downloadWritesTheWholeFile_data();
-    void downloadWritesTheWholeFile();
-    void failedDownloadLeavesNoFile_data();
-    void failedDownloadLeavesNoFile();
-    void downloadIntoMissingFolderFails();
     void debugTextRedactsCredentials();
 
 private:
@@ -783,28 +772,27 @@ void HttpClientTest::codingNotAskedForIsRefused_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("download");
     const QByteArray text = packableText(300000);
-    QTest::newRow("br") << "br"_ba << text << 200 << false;
-    QTest::newRow("zstd") << "zstd"_ba << text << 201 << false;
-    QTest::newRow("compress") << "compress"_ba << text << 200 << false;
-    QTest::newRow("gzip, then br") << "gzip, br"_ba << text << 200 << false;
-    QTest::newRow("br, refusal") << "br"_ba << text << 500 << false;
-    QTest::newRow("br, download") << "br"_ba << text << 200 << true;
+    QTest::newRow("br") << "br"_ba << text << 200;
+    QTest::newRow("zstd") << "zstd"_ba << text << 201;
+    QTest::newRow("compress") << "compress"_ba << text << 200;
+    QTest::newRow("gzip, then br") << "gzip, br"_ba << text << 200;
+    QTest::newRow("br, refusal") << "br"_ba << text << 500;
+    // Nothing came to unpack, but the answer names a coding that was not
+    // asked for all the same.
+    QTest::newRow("br, no body") << "br"_ba << QByteArray() << 200;
     // Each coding one that is asked for, but more of them than are taken.
-    const QByteArray sixTimes = "gzip, gzip, gzip, gzip, gzip, gzip";
-    QTest::newRow("gzip six times") << sixTimes << packedInLayers(text, 6) << 200 << false;
-    QTest::newRow("gzip six times, download") << sixTimes << packedInLayers(text, 6) << 200 << true;
+    QTest::newRow("gzip six times") << "gzip, gzip, gzip, gzip, gzip, gzip"_ba << packedInLayers(text, 6)
+                                    << 200;
 }
 
-// Neither handed out packed for parsing nor saved to a file: the answer is
-// unusable (a refusal keeps its status, without the body).
+// Not handed out packed for parsing: the answer is unusable (a refusal keeps
+// its status, without the body).
 void HttpClientTest::codingNotAskedForIsRefused()
 {
     QFETCH(QByteArray, encoding);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
-    QFETCH(bool, download);
     m_server->setHandler([encoding, body, status](const LocalHttpServer::Request &) {
         LocalHttpServer::Reply reply;
         reply.status = status;
@@ -812,21 +800,13 @@ void HttpClientTest::codingNotAskedForIsRefused()
         reply.body = body;
         return reply;
     });
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"doc.pdf"_s);
     HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
-    const RequestOptions options(u"GET"_s, u"/doc"_s);
-    const HttpResult result =
-        QCoro::waitFor(download ? client.download(options, {}, path) : client.request(options));
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/doc"_s)));
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, status < 300 ? HttpErrorKind::other : HttpErrorKind::badResponse);
-    if (result.error().response) {
-        QCOMPARE(result.error().statusCode(), status);
-        QVERIFY(result.error().response->data.isEmpty());
-    }
-    QVERIFY(download || result.error().response);
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(result.error().response);
+    QCOMPARE(result.error().statusCode(), status);
+    QVERIFY(result.error().response->data.isEmpty());
 }
 
 void HttpClientTest::transferCodingOtherThanChunkedIsRefused_data()
@@ -834,21 +814,13 @@ void HttpClientTest::transferCodingOtherThanChunkedIsRefused_data()
     QTest::addColumn<QByteArray>("transferEncoding");
     QTest::addColumn<BodyFraming>("framing");
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("download");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("gzip, chunked") << "gzip, chunked"_ba << BodyFraming::chunked << 200 << false << true;
-    QTest::newRow("gzip, chunked, download")
-        << "gzip, chunked"_ba << BodyFraming::chunked << 200 << true << true;
+    QTest::newRow("gzip, chunked") << "gzip, chunked"_ba << BodyFraming::chunked << 200 << true;
     QTest::newRow("deflate, chunked, refusal")
-        << "deflate, chunked"_ba << BodyFraming::chunked << 500 << false << true;
-    QTest::newRow("gzip, until closed") << "gzip"_ba << BodyFraming::connectionClose << 200 << false << true;
-    QTest::newRow("gzip, until closed, download")
-        << "gzip"_ba << BodyFraming::connectionClose << 200 << true << true;
+        << "deflate, chunked"_ba << BodyFraming::chunked << 500 << true;
+    QTest::newRow("gzip, until closed") << "gzip"_ba << BodyFraming::connectionClose << 200 << true;
     // identity changes no byte of the body.
-    QTest::newRow("identity, chunked")
-        << "identity, chunked"_ba << BodyFraming::chunked << 200 << false << false;
-    QTest::newRow("identity, chunked, download")
-        << "identity, chunked"_ba << BodyFraming::chunked << 200 << true << false;
+    QTest::newRow("identity, chunked") << "identity, chunked"_ba << BodyFraming::chunked << 200 << false;
 }
 
 // Qt undoes only chunked: what another transfer coding packed would come out
@@ -858,7 +830,6 @@ void HttpClientTest::transferCodingOtherThanChunkedIsRefused()
     QFETCH(QByteArray, transferEncoding);
     QFETCH(BodyFraming, framing);
     QFETCH(int, status);
-    QFETCH(bool, download);
     QFETCH(bool, refused);
     const QByteArray text = "%PDF-1.4\n" + packableText(100000);
     const QByteArray body = refused ? packedBody(text, Packing::gzip) : text;
@@ -869,20 +840,11 @@ void HttpClientTest::transferCodingOtherThanChunkedIsRefused()
     QVERIFY(server.start());
     server.setAnswer(
         framedAnswer(QByteArray::number(status) + " Answer", headers, body, framing, transferEncoding));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"doc.pdf"_s);
     HttpClient client(BaseOptions{server.url(), 5s, 5s});
-    const RequestOptions options(u"GET"_s, u"/doc"_s);
-    const HttpResult result =
-        QCoro::waitFor(download ? client.download(options, {}, path) : client.request(options));
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/doc"_s)));
     if (!refused) {
         QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
-        QFile file(path);
-        if (download)
-            QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == text);
-        else
-            QVERIFY(result.response().data == text);
+        QVERIFY(result.response().data == text);
         return;
     }
     QVERIFY(!result.isOk());
@@ -896,7 +858,6 @@ void HttpClientTest::transferCodingOtherThanChunkedIsRefused()
     QVERIFY(result.error().response);
     QCOMPARE(result.error().statusCode(), status);
     QVERIFY(result.error().response->data.isEmpty());
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable_data()
@@ -904,105 +865,40 @@ void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<BodyFraming>("framing");
-    QTest::addColumn<bool>("download");
     constexpr qint64 zeros = qint64(64) * 1024 * 1024;
     const QByteArray gzip = packedBomb(Packing::gzip, zeros);
-    const QByteArray deflate = packedBomb(Packing::zlib, zeros);
-    const QByteArray twice = packedBody(gzip, Packing::gzip);
+    QTest::newRow("gzip, length") << "gzip"_ba << gzip << BodyFraming::length;
+    QTest::newRow("gzip, chunked") << "gzip"_ba << gzip << BodyFraming::chunked;
+    QTest::newRow("deflate, until closed")
+        << "deflate"_ba << packedBomb(Packing::zlib, zeros) << BodyFraming::connectionClose;
+    QTest::newRow("gzip twice, chunked")
+        << "gzip, gzip"_ba << packedBody(gzip, Packing::gzip) << BodyFraming::chunked;
     // No coding gives as much as the free size, all of them together do.
-    const QByteArray fiveTimes =
-        packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), 5);
-    for (const bool download : {false, true}) {
-        const char *road = download ? "download" : "collected";
-        QTest::addRow("gzip, length, %s", road) << "gzip"_ba << gzip << BodyFraming::length << download;
-        QTest::addRow("gzip, chunked, %s", road) << "gzip"_ba << gzip << BodyFraming::chunked << download;
-        QTest::addRow("deflate, until closed, %s", road)
-            << "deflate"_ba << deflate << BodyFraming::connectionClose << download;
-        QTest::addRow("gzip twice, chunked, %s", road)
-            << "gzip, gzip"_ba << twice << BodyFraming::chunked << download;
-        QTest::addRow("gzip five times, length, %s", road)
-            << "gzip, gzip, gzip, gzip, gzip"_ba << fiveTimes << BodyFraming::length << download;
-    }
+    QTest::newRow("gzip five times, length")
+        << "gzip, gzip, gzip, gzip, gzip"_ba
+        << packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), 5)
+        << BodyFraming::length;
 }
 
 // A body that unpacks to far more than its size is unusable, however it came:
-// unpacking stops near the bound, and nothing of it is handed out or saved.
+// unpacking stops near the bound, and nothing of it is handed out.
 void HttpClientTest::answerThatUnpacksToTooMuchIsUnusable()
 {
     QFETCH(QByteArray, encoding);
     QFETCH(QByteArray, body);
     QFETCH(BodyFraming, framing);
-    QFETCH(bool, download);
     HangUpServer server;
     QVERIFY(server.start());
     server.setAnswer(framedAnswer(
         "200 OK", "Content-Type: application/pdf\r\nContent-Encoding: " + encoding + "\r\n", body, framing));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"doc.pdf"_s);
     HttpClient client(BaseOptions{server.url(), 5s, 5s});
-    const RequestOptions options(u"GET"_s, u"/doc"_s);
-    const HttpResult result =
-        QCoro::waitFor(download ? client.download(options, {}, path) : client.request(options));
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, u"/doc"_s)));
     QVERIFY(!result.isOk());
     QCOMPARE(result.error().kind, HttpErrorKind::other);
     QVERIFY2(result.error().message.contains(u"too much for its size"_s), qPrintable(result.error().message));
     QVERIFY(result.error().response);
     QCOMPARE(result.error().statusCode(), 200);
     QVERIFY(result.error().response->data.isEmpty());
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-// A download unpacks each piece on this thread as it arrives. A stack of
-// two dozen codings, each giving a little under the free size, would hold it for
-// all of them; it is refused before anything is unpacked. Seen as this thread
-// never held for more than a small part of what unpacking the whole body
-// takes, measured by a timer's longest wait.
-void HttpClientTest::stackedDownloadHoldsThisThreadOnlyBriefly()
-{
-    constexpr int layers = 24;
-    const QByteArray packed =
-        packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), layers);
-    QByteArrayList codings;
-    codings.fill("gzip", layers);
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!unpackedCodingByCoding(packed, codings).isEmpty());
-    const qint64 whole = clock.elapsed();
-
-    HangUpServer server;
-    QVERIFY(server.start());
-    server.setAnswer(framedAnswer(
-        "200 OK", "Content-Type: application/pdf\r\nContent-Encoding: " + codings.join(", ") + "\r\n", packed,
-        BodyFraming::length));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    HttpClient client(BaseOptions{server.url(), 5s, 5s});
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    qint64 longestWait = 0;
-    connect(&ticker, &QTimer::timeout, this, [&] { longestWait = std::max(longestWait, clock.restart()); });
-    // The least of three, so that one time the machine held the thread up
-    // does not count.
-    qint64 held = whole;
-    std::optional<HttpResult> result;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        longestWait = 0;
-        clock.start();
-        ticker.start();
-        result = QCoro::waitFor(
-            client.download(RequestOptions(u"GET"_s, u"/doc"_s), {}, dir.filePath(u"doc.pdf"_s)));
-        ticker.stop();
-        held = std::min(held, std::max(longestWait, clock.elapsed()));
-    }
-    QVERIFY2(held * 4 < whole,
-             qPrintable(u"held for %1 ms, %2 ms for the whole body"_s.arg(held).arg(whole)));
-    QVERIFY(!result->isOk());
-    QCOMPARE(result->error().kind, HttpErrorKind::other);
-    QVERIFY2(result->error().message.contains(QString::number(layers) + u" codings"_s),
-             qPrintable(result->error().message));
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void HttpClientTest::bodylessAnswersHaveNothingToUnpack_data()
@@ -1093,130 +989,6 @@ void HttpClientTest::destroyingTheClientEndsWithCancel()
     QVERIFY(!outcome);
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(outcome->error().kind, HttpErrorKind::cancel);
-}
-
-void HttpClientTest::downloadWritesTheWholeFile_data()
-{
-    QTest::addColumn<QByteArray>("encoding");
-    QTest::addColumn<QByteArray>("packed");
-    QTest::addColumn<QByteArray>("body");
-    const QByteArray body = "%PDF-1.4\n" + packableText(1024 * 1024);
-    QTest::newRow("plain") << QByteArray() << body << body;
-    QTest::newRow("gzip") << "gzip"_ba << packedBody(body, Packing::gzip) << body;
-    QTest::newRow("deflate") << "deflate"_ba << packedBody(body, Packing::zlib) << body;
-    const QByteArray deliveries = "%PDF-1.4\n" + textWithRuns(21200000, 6500);
-    QTest::newRow("gzip, 21 MB packed 12 times")
-        << "gzip"_ba << packedBody(deliveries, Packing::gzip) << deliveries;
-    QTest::newRow("gzip five times") << "gzip, gzip, gzip, gzip, gzip"_ba << packedInLayers(body, 5) << body;
-}
-
-// A packed document is written unpacked, in the pieces it arrives in.
-void HttpClientTest::downloadWritesTheWholeFile()
-{
-    QFETCH(QByteArray, encoding);
-    QFETCH(QByteArray, packed);
-    QFETCH(QByteArray, body);
-    m_server->setHandler([packed, encoding](const LocalHttpServer::Request &) {
-        LocalHttpServer::Reply reply;
-        reply.headers = {{"Content-Type", "application/pdf"}};
-        reply.body = packed;
-        if (!encoding.isEmpty())
-            reply.headers.append(std::pair<QByteArray, QByteArray>("Content-Encoding", encoding));
-        return reply;
-    });
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"doc.pdf"_s);
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older, longer file that must be replaced entirely...........................");
-    }
-    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
-    const HttpResult result =
-        QCoro::waitFor(client.download(RequestOptions(u"POST"_s, u"/doc"_s), "{}", path));
-    QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
-    QVERIFY(result.response().data.isEmpty());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll() == body);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"doc.pdf"_s}));
-}
-
-void HttpClientTest::failedDownloadLeavesNoFile_data()
-{
-    QTest::addColumn<QString>("failure");
-    QTest::newRow("status 404") << u"status"_s;
-    QTest::newRow("body stalls") << u"stall"_s;
-    QTest::newRow("cancelled") << u"cancel"_s;
-    QTest::newRow("connection closes within the body") << u"closed"_s;
-    QTest::newRow("connection closes within a gzip body") << u"closed gzip"_s;
-    QTest::newRow("gzip stream cut, its length whole") << u"closed gzip stream"_s;
-    QTest::newRow("bytes after the gzip stream") << u"closed gzip trailing"_s;
-    QTest::newRow("gzip stream damaged halfway") << u"closed gzip damaged"_s;
-}
-
-void HttpClientTest::failedDownloadLeavesNoFile()
-{
-    QFETCH(QString, failure);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"doc.pdf"_s);
-    HttpClient client(BaseOptions{QUrl(), 5s, 300ms});
-    SilentServer stalling("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning");
-    QVERIFY(stalling.listen(QHostAddress::LocalHost));
-    std::optional<HttpResult> outcome;
-    if (failure == u"status"_s) {
-        m_server->respondWith(404, "not here", "text/plain");
-        outcome = QCoro::waitFor(
-            client.download(RequestOptions(u"GET"_s, m_server->url(u"/doc"_s).toString()), {}, path));
-    } else if (failure == u"stall"_s) {
-        outcome = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path));
-    } else if (failure.startsWith(u"closed"_s)) {
-        HangUpServer closing;
-        QVERIFY(closing.start());
-        const QByteArray gzip = packedBody("%PDF-1.4\n" + packableText(600000), Packing::gzip);
-        QByteArray damaged = gzip;
-        damaged[damaged.size() / 2] = char(~damaged[damaged.size() / 2]);
-        const QByteArray head = "200 OK", headers = "Content-Encoding: gzip\r\n";
-        if (failure == u"closed gzip"_s)
-            closing.setAnswer(compressedAnswerCutInHalf("gzip"));
-        else if (failure == u"closed gzip stream"_s)
-            closing.setAnswer(framedAnswer(head, headers, gzip.left(gzip.size() - 4), BodyFraming::length));
-        else if (failure == u"closed gzip trailing"_s)
-            closing.setAnswer(framedAnswer(head, headers, gzip + "garbage", BodyFraming::length));
-        else if (failure == u"closed gzip damaged"_s)
-            closing.setAnswer(framedAnswer(head, headers, damaged, BodyFraming::chunked));
-        else
-            closing.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 a beginning"_ba);
-        outcome = QCoro::waitFor(
-            client.download(RequestOptions(u"GET"_s, closing.url(u"/doc"_s).toString()), {}, path));
-    } else {
-        auto task = client.download(RequestOptions(u"GET"_s, stalling.url()), {}, path);
-        task.then([&outcome](HttpResult result) { outcome = std::move(result); });
-        QTRY_VERIFY(stalling.answered() > 0); // the download is under way
-        client.cancelAll();
-        QTRY_VERIFY(outcome.has_value());
-    }
-    QVERIFY(!outcome->isOk());
-    QVERIFY(!QFile::exists(path));
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    if (failure == u"status"_s) {
-        QCOMPARE(outcome->error().kind, HttpErrorKind::badResponse);
-        QCOMPARE(outcome->error().response->data, QByteArray("not here"));
-    }
-}
-
-void HttpClientTest::downloadIntoMissingFolderFails()
-{
-    m_server->respondWith(200, "content", "application/pdf");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"missing/doc.pdf"_s);
-    HttpClient client(BaseOptions{m_server->url(), 5s, 5s});
-    const HttpResult result = QCoro::waitFor(client.download(RequestOptions(u"GET"_s, u"/doc"_s), {}, path));
-    QVERIFY(!result.isOk());
-    QCOMPARE(result.error().kind, HttpErrorKind::other);
-    QVERIFY(!QFile::exists(path));
 }
 
 void HttpClientTest::debugTextRedactsCredentials()

@@ -131,15 +131,32 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking_data()
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<qint64>("whole"); // ms to unpack it, one coding after the other
+    // None of these unpacks to more than the bound allows: only the stop ends
+    // their unpacking early.
     const QByteArray oneGzip = packedBody(textWithRuns(48 * 1024 * 1024, 6500), Packing::gzip);
-    // Each coding gives a little under the free size, from a packed body of a
-    // few KiB.
-    const QByteArray stacked =
-        packedInLayers(QByteArray(ContentDecoder::freeOutputBytes - 512 * 1024, '\0'), 5);
-    const QByteArray fiveTimes = "gzip, gzip, gzip, gzip, gzip";
-    for (const QString &ending : {u"cancel"_s, u"destroy"_s, u"quit"_s}) {
-        QTest::addRow("%s, one gzip", qPrintable(ending)) << ending << "gzip"_ba << oneGzip;
-        QTest::addRow("%s, gzip five times", qPrintable(ending)) << ending << fiveTimes << stacked;
+    struct Body {
+        const char *name;
+        QByteArray header;
+        QByteArray packed;
+    };
+    const Body bodies[] = {
+        {"one gzip", "gzip", oneGzip},
+        // Four more codings around it, each giving the packed body's size.
+        {"gzip five times", "gzip, gzip, gzip, gzip, gzip", storedInLayers(oneGzip, 4)},
+        // Nothing comes out for a long while: only a step's bound on the input
+        // it takes lets the stop be seen.
+        {"empty blocks", "gzip", gzipAfterEmptyBlocks("%PDF-1.4\n", 16 * 1000 * 1000)},
+    };
+    for (const Body &body : bodies) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray plain = unpackedCodingByCoding(body.packed, ContentDecoder::codings(body.header));
+        const qint64 whole = timer.elapsed();
+        QVERIFY(!plain.isEmpty());
+        for (const QString &ending : {u"cancel"_s, u"destroy"_s, u"quit"_s})
+            QTest::addRow("%s, %s", qPrintable(ending), body.name)
+                << ending << body.header << body.packed << whole;
     }
 }
 
@@ -153,12 +170,9 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking()
     QFETCH(QString, ending);
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, packed);
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(!unpackedCodingByCoding(packed, ContentDecoder::codings(header)).isEmpty());
-    const qint64 whole = timer.elapsed();
-
+    QFETCH(qint64, whole);
     QThreadPool *const pool = QThreadPool::globalInstance();
+    QElapsedTimer timer;
     // The least of three, so that one time the machine held the thread up
     // does not count.
     qint64 stopped = whole;

@@ -62,21 +62,27 @@ bool ContentDecoder::undoes(QByteArrayView coding)
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
 }
 
+QString ContentDecoder::refusal(const QByteArrayList &codings)
+{
+    if (codings.size() > mostCodings)
+        return u"the body is packed in " % QString::number(codings.size()) % u" codings, more than the "
+               % QString::number(mostCodings) % u" taken";
+    for (const QByteArray &coding : codings) {
+        if (!undoes(coding))
+            return u"the body is packed in " % QString::fromLatin1(coding) % u", which was not asked for";
+    }
+    return QString();
+}
+
 ContentDecoder::ContentDecoder(const QByteArrayList &codings, const std::atomic_bool *stop)
     : m_stop(stop)
 {
-    if (codings.size() > mostCodings) {
-        fail(u"packed in " % QString::number(codings.size()) % u" codings, more than "
-             % QString::number(mostCodings));
+    if (QString why = refusal(codings); !why.isEmpty()) {
+        fail(why);
         return;
     }
-    for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
-        if (!undoes(*it)) {
-            fail(QStringLiteral("no decoder for ") + QString::fromLatin1(*it));
-            return;
-        }
+    for (auto it = codings.crbegin(); it != codings.crend(); ++it)
         m_stages.push_back(std::make_unique<Stage>(*it));
-    }
 }
 
 ContentDecoder::~ContentDecoder() = default;

@@ -11,7 +11,7 @@
 
 namespace kestrio {
 
-// Undoes the Content-Encoding of an answer's body as its pieces arrive:
+// Undoes the Content-Encoding of an answer's body, whole or a piece at a time:
 // gzip (also named x-gzip) and deflate (the zlib format, or a bare deflate
 // stream, which some servers send under that name), up to mostCodings of them
 // in the reverse order of their listing; identity changes nothing. Each stream
@@ -46,10 +46,14 @@ public:
     [[nodiscard]] static QByteArrayList codings(QByteArrayView contentEncoding);
     // Whether a coding (as codings() gives it) is one this class undoes.
     [[nodiscard]] static bool undoes(QByteArrayView coding);
+    // Why a body in these codings (as codings() gives them) cannot be undone:
+    // one of them is not undone here, or there are more than mostCodings of
+    // them. Empty when it can.
+    [[nodiscard]] static QString refusal(const QByteArrayList &codings);
 
-    // A coding it does not undo, or more than mostCodings of them, makes the
-    // body damaged from the start. Once stop (when given) is set, the next step
-    // gives up instead: the body is damaged, abandoned.
+    // Codings that refusal() refuses make the body damaged from the start.
+    // Once stop (when given) is set, the next step gives up instead: the body
+    // is damaged, abandoned.
     explicit ContentDecoder(const QByteArrayList &codings, const std::atomic_bool *stop = nullptr);
     ~ContentDecoder();
     ContentDecoder(ContentDecoder &&) noexcept;

@@ -51,22 +51,6 @@ void HttpClient::cancelAll()
 
 QCoro::Task<HttpResult> HttpClient::request(RequestOptions options, QByteArray body)
 {
-    return send(std::move(options), std::move(body), QString());
-}
-
-QCoro::Task<HttpResult> HttpClient::download(RequestOptions options, QByteArray body, QString filePath)
-{
-    if (filePath.isEmpty()) {
-        HttpError error;
-        error.requestOptions = resolveOptions(std::move(options));
-        error.message = QStringLiteral("no file to download into");
-        return [](HttpError e) -> QCoro::Task<HttpResult> { co_return e; }(std::move(error));
-    }
-    return send(std::move(options), std::move(body), std::move(filePath));
-}
-
-QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body, QString filePath)
-{
     options = resolveOptions(std::move(options));
     for (const auto &interceptor : m_interceptors) {
         if (std::optional<HttpError> rejection = interceptor->onRequest(options)) {
@@ -136,7 +120,7 @@ QCoro::Task<HttpResult> HttpClient::send(RequestOptions options, QByteArray body
     }
     // The exchange belongs to this task, not to the client: it outlives the
     // client when the client goes away first.
-    auto exchange = std::make_unique<HttpExchange>(reply, options, m_options, filePath);
+    auto exchange = std::make_unique<HttpExchange>(reply, options, m_options);
     m_running.append(exchange.get());
 
     co_await qCoro(exchange.get(), &HttpExchange::done);

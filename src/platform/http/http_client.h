@@ -8,7 +8,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QPointer>
-#include <QString>
 
 #include <memory>
 
@@ -65,17 +64,11 @@ public:
     [[nodiscard]] RequestOptions resolveOptions(RequestOptions options) const;
 
     [[nodiscard]] QCoro::Task<HttpResult> request(RequestOptions options, QByteArray body = QByteArray());
-    // Writes an accepted body, unpacked, to filePath through QSaveFile: the
-    // file is replaced whole on success and left untouched on any failure.
-    // The response's data stays empty on success.
-    [[nodiscard]] QCoro::Task<HttpResult> download(RequestOptions options, QByteArray body, QString filePath);
 
     // Ends every running request with kind cancel.
     void cancelAll();
 
 private:
-    QCoro::Task<HttpResult> send(RequestOptions options, QByteArray body, QString filePath);
-
     BaseOptions m_options;
     QList<std::shared_ptr<RequestInterceptor>> m_interceptors;
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -50,11 +50,10 @@ void unpackUnlessStopped(const QByteArray &packed, const QByteArrayList &codings
 
 } // namespace
 
-HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base, QString filePath)
+HttpExchange::HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base)
     : m_reply(reply)
     , m_options(std::move(options))
     , m_base(base)
-    , m_filePath(std::move(filePath))
 {
     // The network thread hands the answer over in pieces of at most this
     // size, so that taking one in never holds this thread up for long.
@@ -132,38 +131,7 @@ void HttpExchange::onData()
     onConnected();
     if (m_receiveTimer.interval() > 0)
         m_receiveTimer.start();
-    if (m_filePath.isEmpty() || !m_base.accepts(statusCode())) {
-        readIntoBody();
-        return;
-    }
-    const QByteArray chunk = m_reply->readAll();
-    m_bodySize += chunk.size();
-    if (!m_file) {
-        // Packed bytes never reach the file: codings that cannot be undone
-        // end the download before anything is written.
-        if (!codingRefusal().isEmpty()) {
-            abortWith(Abort::refusedEncoding);
-            return;
-        }
-        if (const QByteArrayList packedIn = codings(); !packedIn.isEmpty())
-            m_fileDecoder.emplace(packedIn);
-        m_file = std::make_unique<QSaveFile>(m_filePath);
-        if (!m_file->open(QIODevice::WriteOnly)) {
-            abortWith(Abort::writeFailed);
-            return;
-        }
-    }
-    // A piece is at most the hand-over size packed: unpacking it here holds
-    // this thread up about as long as writing it out. The pieces share one
-    // buffer, so that each does not take (and fault in) fresh pages.
-    m_unpackedPiece.resize(0);
-    if (m_fileDecoder && !m_fileDecoder->write(chunk, m_unpackedPiece)) {
-        abortWith(Abort::damagedBody);
-        return;
-    }
-    const QByteArray &content = m_fileDecoder ? m_unpackedPiece : chunk;
-    if (m_file->write(content) != content.size())
-        abortWith(Abort::writeFailed);
+    readIntoBody();
 }
 
 void HttpExchange::readIntoBody()
@@ -282,15 +250,7 @@ QString HttpExchange::codingRefusal() const
     if (const QByteArray transferCoding = refusedTransferCoding(); !transferCoding.isEmpty())
         return u"the body is sent in the transfer coding " % QString::fromLatin1(transferCoding)
                % u", which was not asked for";
-    const QByteArrayList packedIn = codings();
-    if (packedIn.size() > ContentDecoder::mostCodings)
-        return u"the body is packed in " % QString::number(packedIn.size()) % u" codings, more than the "
-               % QString::number(ContentDecoder::mostCodings) % u" taken";
-    for (const QByteArray &coding : packedIn) {
-        if (!ContentDecoder::undoes(coding))
-            return u"the body is packed in " % QString::fromLatin1(coding) % u", which was not asked for";
-    }
-    return QString();
+    return ContentDecoder::refusal(codings());
 }
 
 QString HttpExchange::failureAfterStatus(const QString &what) const
@@ -338,11 +298,8 @@ void HttpExchange::onFinished()
         return;
     m_connectTimer.stop();
     m_receiveTimer.stop();
-    if (m_reply && m_reply->bytesAvailable() > 0 && m_abort == Abort::none) {
+    if (m_reply && m_reply->bytesAvailable() > 0 && m_abort == Abort::none)
         onData();
-        if (isDone())
-            return;
-    }
 
     const QString where = HttpRedaction::url(m_options.url());
     const int status = statusCode();
@@ -369,20 +326,6 @@ void HttpExchange::onFinished()
     case Abort::cancel:
         finish(makeError(HttpErrorKind::cancel, u"cancelled: " % where, hasResponse));
         return;
-    case Abort::writeFailed:
-        finish(makeError(HttpErrorKind::other,
-                         u"cannot write the file: " % (m_file ? m_file->errorString() : QString()),
-                         hasResponse));
-        return;
-    case Abort::refusedEncoding:
-        finish(makeError(HttpErrorKind::other, failureAfterStatus(codingRefusal()), hasResponse));
-        return;
-    case Abort::damagedBody:
-        finish(makeError(
-            HttpErrorKind::other,
-            failureAfterStatus(u"the body cannot be unpacked (" % m_fileDecoder->errorString() % u')'),
-            hasResponse));
-        return;
     case Abort::none:
         break;
     }
@@ -396,13 +339,11 @@ void HttpExchange::onFinished()
             makeError(kind, QString::fromLatin1(name ? name : "UnknownNetworkError") % u": " % where, false));
         return;
     }
-    // A collected body is unpacked once it is complete, off this thread: an
-    // error answer's too, since the error mapping may read it.
+    // The body is unpacked once it is complete, off this thread: an error
+    // answer's too, since the error mapping may read it.
     const QByteArrayList packedIn = codings();
-    const bool collected = m_filePath.isEmpty() || !m_base.accepts(status);
     const bool undoable = codingRefusal().isEmpty();
-    const bool toUnpack =
-        collected && !packedIn.isEmpty() && undoable && !m_data.isEmpty() && !m_unpackVerdict;
+    const bool toUnpack = !packedIn.isEmpty() && undoable && !m_data.isEmpty() && !m_unpackVerdict;
     if (!m_base.accepts(status)) {
         if (toUnpack) {
             unpackBody(packedIn);
@@ -450,9 +391,7 @@ void HttpExchange::onFinished()
         unpackBody(packedIn);
         return;
     }
-    const ContentDecoder::Verdict verdict = m_unpackVerdict ? *m_unpackVerdict
-                                            : m_fileDecoder ? m_fileDecoder->verdict()
-                                                            : ContentDecoder::Verdict::whole;
+    const ContentDecoder::Verdict verdict = m_unpackVerdict.value_or(ContentDecoder::Verdict::whole);
     // A packed stream that stops before its end (and its check) lost the rest
     // of the body, however the body was framed: as a length cut short above.
     if (verdict == ContentDecoder::Verdict::cutShort) {
@@ -465,24 +404,9 @@ void HttpExchange::onFinished()
         return;
     }
     if (verdict == ContentDecoder::Verdict::damaged) {
-        const QString error = m_unpackVerdict ? m_unpackError : m_fileDecoder->errorString();
         finish(makeError(HttpErrorKind::other,
-                         failureAfterStatus(u"the body cannot be unpacked (" % error % u')'), true));
+                         failureAfterStatus(u"the body cannot be unpacked (" % m_unpackError % u')'), true));
         return;
-    }
-    if (!m_filePath.isEmpty()) {
-        if (!m_file) {
-            m_file = std::make_unique<QSaveFile>(m_filePath);
-            if (!m_file->open(QIODevice::WriteOnly)) {
-                finish(makeError(HttpErrorKind::other, u"cannot write the file: " % m_file->errorString(),
-                                 true));
-                return;
-            }
-        }
-        if (!m_file->commit()) {
-            finish(makeError(HttpErrorKind::other, u"cannot write the file: " % m_file->errorString(), true));
-            return;
-        }
     }
     finish(makeResponse());
 }
@@ -531,9 +455,6 @@ void HttpExchange::unpackBody(const QByteArrayList &packedIn)
 void HttpExchange::finish(HttpResult result)
 {
     *m_stopUnpacking = true;
-    if (m_file && !result.isOk())
-        m_file->cancelWriting();
-    m_file.reset(); // an uncommitted QSaveFile removes its temporary file
     m_result = std::move(result);
     QMetaObject::invokeMethod(this, &HttpExchange::done, Qt::QueuedConnection);
 }

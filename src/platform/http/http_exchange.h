@@ -7,7 +7,6 @@
 #include <QByteArrayList>
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <atomic>
@@ -19,20 +18,16 @@ class QNetworkReply;
 namespace kestrio {
 
 // One request in flight: watches the reply for its time-outs, collects the
-// body (or writes it to a file), undoes its Content-Encoding and turns the
-// outcome into an HttpResult. A collected body is unpacked on a worker
-// thread once it is complete, and the worker stops as soon as the exchange
-// ends or goes away, or the program quits; a file is written unpacked piece
-// by piece.
+// body, undoes its Content-Encoding and turns the outcome into an HttpResult.
+// The body is unpacked on a worker thread once it is complete, and the worker
+// stops as soon as the exchange ends or goes away, or the program quits.
 // done() is always emitted in a later event-loop step, never inside the call
 // that ended the exchange (a reply finishing, cancel(), the client going away).
 class HttpExchange : public QObject {
     Q_OBJECT
 public:
-    // Takes ownership of the reply. With a filePath, an accepted body is
-    // written to that file whole or not at all.
-    HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base,
-                 QString filePath = QString());
+    // Takes ownership of the reply.
+    HttpExchange(QNetworkReply *reply, RequestOptions options, BaseOptions base);
     ~HttpExchange() override;
 
     void cancel();
@@ -44,15 +39,7 @@ Q_SIGNALS:
     void done();
 
 private:
-    enum class Abort {
-        none,
-        connectTimeout,
-        receiveTimeout,
-        cancel,
-        writeFailed,
-        refusedEncoding,
-        damagedBody
-    };
+    enum class Abort { none, connectTimeout, receiveTimeout, cancel };
 
     void onConnected();
     void onData();
@@ -73,8 +60,9 @@ private:
     [[nodiscard]] QByteArrayList codings() const;
     // The first transfer coding other than chunked, or empty.
     [[nodiscard]] QByteArray refusedTransferCoding() const;
-    // Why the body's codings, transfer or content, cannot be undone (one not
-    // asked for, or too many), or empty when they can.
+    // Why the body's codings, transfer or content, cannot be undone, or empty
+    // when they can: the content codings as the decoder would take them, so
+    // that a body it refuses goes to no worker.
     [[nodiscard]] QString codingRefusal() const;
     [[nodiscard]] QString failureAfterStatus(const QString &what) const;
     [[nodiscard]] Response makeResponse() const;
@@ -83,13 +71,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     RequestOptions m_options;
     BaseOptions m_base;
-    QString m_filePath;
-    std::unique_ptr<QSaveFile> m_file;
     // The body as it came, packed or not.
     QByteArray m_data;
-    // A file's body is unpacked as it arrives.
-    std::optional<ContentDecoder> m_fileDecoder;
-    QByteArray m_unpackedPiece;
     // Set once the collected body has been unpacked: its unpacked bytes when
     // it was whole.
     std::optional<ContentDecoder::Verdict> m_unpackVerdict;
