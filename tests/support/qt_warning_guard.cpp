@@ -31,11 +31,23 @@ bool fromHeadlessPlatform(const QString &message)
     return message.startsWith(QLatin1String("This plugin does not support"));
 }
 
+// Qt's screen reader bridge asks the registry about each key and waits 100 ms for the
+// answer; on a loaded machine the answer comes late, and the bridge says so and hands the
+// keys on all the same. That is the machine's pace, no fault of the program.
+bool fromScreenReaderBridgeKeptWaiting(const QString &message)
+{
+    return (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+            && message.contains(QLatin1String("NoReply")))
+           || message
+                  == QLatin1String(
+                      "QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
+}
+
 void failOnQtWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The test log takes failures from the thread that runs the tests only.
-    if (fromQt(context) && !fromHeadlessPlatform(message) && QTest::currentTestFunction() != nullptr
-        && QCoreApplication::instance() != nullptr
+    if (fromQt(context) && !fromHeadlessPlatform(message) && !fromScreenReaderBridgeKeptWaiting(message)
+        && QTest::currentTestFunction() != nullptr && QCoreApplication::instance() != nullptr
         && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         if (type == QtWarningMsg) {
             // The test log fails it, unless the test expects it (QTest::ignoreMessage).
