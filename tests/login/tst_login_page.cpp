@@ -15,6 +15,7 @@
 #include "login/widgets/stateful_login_page.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_ref.h"
+#include "support/in_view.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/run_queued.h"
@@ -431,6 +432,49 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), field->input());
         QTest::keyClick(host.windowHandle(), 'x');
         QCOMPARE(field->text(), u"x"_s);
+    }
+
+    // The page hands the keys to a control below the fold of a short window: where typing
+    // goes shows.
+    void keysHandedOnShow_data()
+    {
+        QTest::addColumn<int>("kept"); // how many fields, from the top, hold a text
+        QTest::addColumn<bool>("logInEnds");
+        QTest::addColumn<QString>("takesTheKeys");
+        QTest::newRow("shown with two fields kept: the password") << 2 << false << u"password"_s;
+        QTest::newRow("shown with every field kept: sign in") << 3 << false << u"sign in"_s;
+        QTest::newRow("a log-in ends, the page scrolled meanwhile: sign in") << 3 << true << u"sign in"_s;
+    }
+
+    void keysHandedOnShow()
+    {
+        QFETCH(int, kept);
+        QFETCH(bool, logInEnds);
+        QFETCH(QString, takesTheKeys);
+        LoginPage::Params params;
+        params.valid = kept == 3;
+        auto *page = new LoginPage(std::move(params));
+        const QList<LoginFormField *> fields{page->emailField(), page->customerNumberField(),
+                                             page->passwordField()};
+        for (int i = 0; i < kept; ++i)
+            fields.at(i)->setText(u"kept"_s);
+        LayoutState window;
+        window.setContent(page);
+        window.resize(400, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (logInEnds) {
+            QTRY_COMPARE(QApplication::focusWidget(), page->signInButton());
+            page->setLoggingIn(true);
+            QTRY_VERIFY(page->progressIndicator() && page->progressIndicator()->hasFocus());
+            page->findChild<QScrollArea *>(u"loginScroll"_s)->verticalScrollBar()->setValue(0);
+            QVERIFY(!test::isInView(page->progressIndicator()));
+            page->setLoggingIn(false);
+        }
+        QWidget *expected = takesTheKeys == u"password"_s ? static_cast<QWidget *>(page->passwordField()->input())
+                                                          : page->signInButton();
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QTRY_VERIFY(test::isInView(expected));
     }
 
     // The texts live in the notifier: a page made again shows them.
