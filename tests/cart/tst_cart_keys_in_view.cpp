@@ -8,6 +8,7 @@
 #include "support/in_view.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
+#include "widgets/controls/amount_drop_down.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/page_padding.h"
 #include "widgets/foundation/animation_settings.h"
@@ -47,9 +48,12 @@ private Q_SLOTS:
 
     void keysMovedByTabLandInView_data();
     void keysMovedByTabLandInView();
+    void rebuiltControlTakesTheKeysInView_data();
+    void rebuiltControlTakesTheKeysInView();
 
 private:
     [[nodiscard]] QWidget *shownNamed(const QString &name) const;
+    [[nodiscard]] QWidget *keysTarget(const QString &name) const;
 
     std::unique_ptr<CartFixture> f;
     std::unique_ptr<ProviderContainer> container;
@@ -186,6 +190,66 @@ void TestCartKeysInView::keysMovedByTabLandInView()
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents();
     QVERIFY(inView());
+}
+
+// A line's name stands for its amount drop-down.
+QWidget *TestCartKeysInView::keysTarget(const QString &name) const
+{
+    QWidget *shown = shownNamed(name);
+    if (!shown || !name.startsWith(u"cartLine_"_s))
+        return shown;
+    for (auto *dropDown : shown->findChildren<AmountDropDown *>())
+        if (dropDown->isVisible())
+            return dropDown;
+    return nullptr;
+}
+
+void TestCartKeysInView::rebuiltControlTakesTheKeysInView_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("lineAddedAgain"); // else another address is chosen
+    QTest::newRow("480, REORDER, the page's parts rebuilt for another address")
+        << 480 << u"cartSendButton"_s << false;
+    QTest::newRow("1280, the order number, the page's parts rebuilt for another address")
+        << 1280 << u"cartReference_normal"_s << false;
+    QTest::newRow("480, a line's amount, rebuilt as the product is added again")
+        << 480 << u"cartLine_"_s + CartEntry::makeId(u"102532100"_s, std::nullopt) << true;
+}
+
+// The control with the keys is built anew while the user has scrolled away from it: the
+// new one takes the keys where the user sees them.
+void TestCartKeysInView::rebuiltControlTakesTheKeysInView()
+{
+    QFETCH(int, width);
+    QFETCH(QString, control);
+    QFETCH(bool, lineAddedAgain);
+
+    window->resize(width, width < 600 ? 480 : 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(keysTarget(control) && keysTarget(control)->height() > 0);
+    const QPointer<QWidget> before = keysTarget(control);
+    before->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(before->hasFocus());
+    QScrollArea *area = nullptr;
+    for (QWidget *around = before->parentWidget(); around && !area; around = around->parentWidget())
+        area = qobject_cast<QScrollArea *>(around);
+    QVERIFY(area);
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const bool inLowerHalf = before->mapTo(area->widget(), QPoint(0, 0)).y() > area->widget()->height() / 2;
+    bar->setValue(inLowerHalf ? 0 : bar->maximum());
+    QVERIFY(!test::isInView(before));
+
+    if (lineAddedAgain)
+        f->cart->addEntry(f->cart->state().normalEntries.first());
+    else
+        f->cart->setSelectedAddress(f->cart->state().addresses.last());
+
+    QTRY_VERIFY(keysTarget(control) && keysTarget(control) != before);
+    QTRY_COMPARE(QApplication::focusWidget(), keysTarget(control));
+    QTRY_VERIFY(test::isInView(keysTarget(control)));
 }
 
 KESTRIO_TEST_MAIN(TestCartKeysInView)

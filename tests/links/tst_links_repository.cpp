@@ -161,12 +161,16 @@ void TestLinksRepository::hourlyFetchDoesNotRetry()
     LinkRepository repo(std::unique_ptr<LinkDataSource>(web),
                         std::make_unique<FileLinkDataSource>(dir.path()), {1h, 10ms, 150ms});
     QSignalSpy fetches(&repo, &LinkRepository::fetchFinished);
-    await(repo.init());
-    QVERIFY(fetches.wait(2000));
+    // Started before the periodic timer is: a precise timer ticks no sooner than a whole
+    // period after the one before, so the second fetch, without retries, comes two
+    // periods after this at the earliest however late the first one was seen. A retry
+    // would come a few milliseconds after the first tick.
     QElapsedTimer clock;
     clock.start();
+    await(repo.init());
     QVERIFY(fetches.wait(2000));
-    QVERIFY2(clock.elapsed() >= 120, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(fetches.wait(2000));
+    QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestLinksRepository::hourlyFetchRepeatsAfterSuccess()

@@ -33,6 +33,10 @@ QDateTime at(int minute)
     return QDateTime(QDate(2024, 3, 5), QTime(14, minute, 9, 42), Qt::LocalTime);
 }
 
+// A task with an answer goes to the shared launcher: declared here, beside the overload
+// below, so that the calls in this namespace see both.
+using kestrio::test::launch;
+
 // Starts a task that answers nothing; its flag turns true once it ends.
 std::shared_ptr<bool> launch(QCoro::Task<> task)
 {

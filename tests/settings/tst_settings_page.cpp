@@ -40,12 +40,12 @@ Q_DECLARE_METATYPE(std::optional<UserData>)
 namespace {
 
 // A window with a layout class and a dialog host around the widget.
-struct Window {
+struct SettingsWindow {
     QWidget window;
     DialogHost *dialogs = new DialogHost;
     LayoutState *layoutState = new LayoutState;
 
-    Window(QWidget *content, int width)
+    SettingsWindow(QWidget *content, int width)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +127,7 @@ void TestSettingsPage::narrowAndWideForms()
     const SettingsNotifierState values{u"a@b.c"_s, u"Name"_s, u"42"_s, false};
 
     auto *narrow = new SettingsPage(container, values, {});
-    Window small(narrow, 400);
+    SettingsWindow small(narrow, 400);
     QCOMPARE(toString(narrow->variant()), toString(LayoutVariant::small));
     QTRY_VERIFY(top(narrow->numberLabel()) > top(narrow->emailLabel()));
     // One column: data, Switch Customer, demo mode, filter, Logout, links.
@@ -139,7 +139,7 @@ void TestSettingsPage::narrowAndWideForms()
     QVERIFY(!narrow->findChild<LineDivider *>());
 
     auto *wide = new SettingsPage(container, values, {});
-    Window big(wide, 900);
+    SettingsWindow big(wide, 900);
     QCOMPARE(toString(wide->variant()), toString(LayoutVariant::wide));
     // The data at the left, the two buttons at the right, then the divider and the rest.
     QTRY_VERIFY(left(wide->switchCustomerButton())
@@ -166,7 +166,7 @@ void TestSettingsPage::showsValuesAndEmptyName()
     QTemporaryDir dir;
     useRecordedLinks(container, dir.path());
     auto *page = new SettingsPage(container, {u"a@b.c"_s, std::nullopt, u"42"_s, true}, {});
-    Window window(page, 400);
+    SettingsWindow window(page, 400);
     QCOMPARE(page->emailLabel()->label(), S::settings_email_label());
     QCOMPARE(page->emailLabel()->value(), u"a@b.c"_s);
     QCOMPARE(page->nameLabel()->label(), S::settings_customer_name_label());
@@ -201,7 +201,7 @@ void TestSettingsPage::controlsCallTheirActions()
     actions.editFilters = [&] { calls << u"filters"_s; };
     actions.demoModeChanged = [&](bool v) { calls << (v ? u"demo on"_s : u"demo off"_s); };
     auto *page = new SettingsPage(container, {}, actions);
-    Window window(page, 400);
+    SettingsWindow window(page, 400);
     QTRY_VERIFY(page->logoutButton()->isVisible());
     page->switchCustomerButton()->click();
     page->editFiltersButton()->click();
@@ -298,7 +298,7 @@ void TestSettingsPage::boundPageFollowsSwitch()
     auto settings = f.container.read(settingNotifierProvider);
     settings->setState(SettingsNotifier::stateFromUser(f.container.read(userDataNotifierProvider)->state()));
     auto *bound = new StatefulSettingsPage(f.container);
-    Window window(bound, 400);
+    SettingsWindow window(bound, 400);
     QCOMPARE(bound->page()->numberLabel()->value(), u"100200"_s);
     QVERIFY(!bound->page()->demoModeSwitch()->value());
 
@@ -314,7 +314,7 @@ void TestSettingsPage::switchCustomerClosesAtOnceAndLogsOut()
     useRecordedLinks(f.container, f.dir.path());
     f.logIn();
     auto *content = new QWidget;
-    Window window(content, 900);
+    SettingsWindow window(content, 900);
     auto *bound = new StatefulSettingsPage(f.container);
     window.dialogs->openDialog(bound);
     QCOMPARE(window.dialogs->dialogCount(), 1);
@@ -333,7 +333,7 @@ void TestSettingsPage::logoutClosesAfterLoggingOut()
     useRecordedLinks(f.container, f.dir.path());
     f.logIn(SettingsFixture::sampleUser(), true);
     auto *content = new QWidget;
-    Window window(content, 900);
+    SettingsWindow window(content, 900);
     auto *bound = new StatefulSettingsPage(f.container);
     window.dialogs->openDialog(bound);
     QPointer<StatefulSettingsPage> alive(bound);
@@ -354,7 +354,7 @@ void TestSettingsPage::dialogFitsWithoutABandBelowTheButtons()
     useRecordedLinks(f.container, f.dir.path());
     f.logIn();
     auto *content = new QWidget;
-    Window window(content, 1280);
+    SettingsWindow window(content, 1280);
     window.window.resize(1280, 800);
     SettingsDialog *dialog = SettingsDialog::open(f.container, content);
     QVERIFY(dialog);
@@ -395,7 +395,7 @@ void TestSettingsPage::narrowDialogKeepsRowsInside()
     useRecordedLinks(f.container, f.dir.path());
     f.logIn();
     auto *content = new QWidget;
-    Window window(content, windowWidth);
+    SettingsWindow window(content, windowWidth);
     window.window.resize(windowWidth, 800);
     SettingsDialog *dialog = SettingsDialog::open(f.container, content);
     QVERIFY(dialog);
@@ -449,7 +449,7 @@ void TestSettingsPage::editFiltersSavesAndApplies()
     auto settings = f.container.read(settingNotifierProvider);
     QSignalSpy applied(settings.get(), &SettingsNotifier::shipToFilterApplied);
     auto *bound = new StatefulSettingsPage(f.container);
-    Window window(bound, 900);
+    SettingsWindow window(bound, 900);
     QSignalSpy opened(bound, &StatefulSettingsPage::filterDialogOpened);
 
     const auto openDialog = [&]() -> ShipByPartyFilterDialog * {
@@ -494,7 +494,7 @@ void TestSettingsPage::editFiltersWithoutParties()
     user.organisation->shipToParties = QList<ShipToParty>();
     f.logIn(user);
     auto *bound = new StatefulSettingsPage(f.container);
-    Window window(bound, 900);
+    SettingsWindow window(bound, 900);
     QSignalSpy opened(bound, &StatefulSettingsPage::filterDialogOpened);
     bound->page()->editFiltersButton()->click();
     QCOMPARE(opened.size(), 1);
@@ -516,7 +516,7 @@ void TestSettingsPage::informationLinksByLayout()
     };
 
     auto *narrow = new InformationWidget(container);
-    Window small(narrow, 400);
+    SettingsWindow small(narrow, 400);
     QCOMPARE(texts(narrow->links()),
              (QStringList{u"Legal Informations"_s, u"Data Policy"_s, u"About Ostrel"_s, u"Contact"_s}));
     QList<LinkWidget *> column = narrow->links();
@@ -524,7 +524,7 @@ void TestSettingsPage::informationLinksByLayout()
     QVERIFY(top(column.at(3)) > top(column.at(2)) && top(column.at(2)) > top(column.at(1)));
 
     auto *wide = new InformationWidget(container);
-    Window big(wide, 900);
+    SettingsWindow big(wide, 900);
     const QList<LinkWidget *> links = wide->links();
     // Read row by row: About and Contact, then Legal Informations and Data Policy.
     QCOMPARE(texts(links),
@@ -547,7 +547,7 @@ void TestSettingsPage::informationLinkOpensAddress()
     QTemporaryDir dir;
     auto opener = useRecordedLinks(container, dir.path());
     auto *info = new InformationWidget(container);
-    Window window(info, 400);
+    SettingsWindow window(info, 400);
     QTRY_VERIFY(info->links().first()->isVisible());
     QTest::mouseClick(info->links().first(), Qt::LeftButton);
     QTRY_COMPARE(opener->urls.size(), 1);

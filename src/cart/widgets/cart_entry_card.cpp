@@ -81,10 +81,15 @@ void CartEntryCard::update(const CartEntryCardParams &params)
     AmountButtonRow *old = m_amount;
     m_amount = makeAmountRow();
     delete m_amountHolder->layout()->replaceWidget(old, m_amount);
+    // The keys move before the old row hides: hidden with them, it would hand them on along
+    // the chain, scrolling the list to that control, and this line, out of view then, would
+    // lose its card and the keys with it.
+    if (hadFocus) {
+        m_amount->show();
+        giveFocusInView(m_amount->dropDown());
+    }
     old->hide();
     old->deleteLater();
-    if (hadFocus)
-        giveFocusInView(m_amount->dropDown());
 }
 
 } // namespace kestrio

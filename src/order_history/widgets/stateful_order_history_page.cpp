@@ -23,7 +23,6 @@
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "widgets/controls/side_description_type.h"
 #include "widgets/foundation/ancestor_lookup.h"
-#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -211,8 +210,9 @@ void StatefulOrderHistoryPage::rebuildSortBar()
         m_headerLayout->addWidget(bar);
     else
         m_mainLayout->insertWidget(1, bar);
+    // Plain focus: no scroll area holds the bar, so it is always in view.
     if (hadFocus)
-        giveFocusInView(bar->sortButton());
+        bar->sortButton()->setFocus();
     setTabOrder(m_search->filterButton(), bar->sortButton());
     setTabOrder(bar->sortButton(), bar->displaySwitch());
     setTabOrder(bar->displaySwitch(), m_list);

@@ -29,7 +29,6 @@
 #include "widgets/controls/page_padding.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
-#include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -199,8 +198,10 @@ void StatefulStockManagementPage::render()
     if (m_content->currentWidget() != shown) {
         const bool hadFocus = m_content->currentWidget() && m_content->currentWidget()->hasFocus();
         m_content->setCurrentWidget(shown);
+        // Plain focus here and for the sort bar: no scroll area holds the page's header or
+        // its lists, which scroll only within themselves.
         if (hadFocus)
-            giveFocusInView(shown);
+            shown->setFocus();
     }
 }
 
@@ -251,9 +252,9 @@ void StatefulStockManagementPage::rebuildSortBar()
     setTabOrder(m_cardView, m_listView);
     if (hadFocus) {
         if (switchHadFocus)
-            giveFocusInView(bar->displaySwitch());
+            bar->displaySwitch()->setFocus();
         else
-            giveFocusInView(bar->sortButton());
+            bar->sortButton()->setFocus();
     }
 }
 
