@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QStringList>
 
 class QWindow;
 
@@ -28,17 +29,37 @@ public:
     // the window then reaches no widget at once, only as the bridge's later copy.
     [[nodiscard]] static bool waitUntilItTakesTheKeys(QWindow *window, int timeoutMs = 20000);
 
-    // The focus changes the listener has been told of, oldest first: role and name.
+    // The focus changes the listener has been told of, oldest first: role, name, reachable.
     QList<QJsonObject> focusEvents() const { return m_focusEvents; }
+    // Runs the event loop until the listener has been told of `count` focus changes in all;
+    // false when it has not by the timeout.
+    [[nodiscard]] bool waitForFocusEvents(qsizetype count, int timeoutMs = 5000);
 
     // The objects of this program that show on screen, as the screen reader sees them:
     // path, role, name, description, states, actions. Empty after the timeout.
-    [[nodiscard]] static QJsonArray objectsOnScreen(int timeoutMs = 60000);
+    [[nodiscard]] QJsonArray objectsOnScreen(int timeoutMs = 60000);
+
+    // What a screen reader's user misses among the objects on screen, one line each: an
+    // object that can take the keys whose role says nothing of what it is (a filler, an
+    // unknown object, a label that acts) or that has no name, a control with no name (a
+    // button, a link, a check box), and anything but exactly one object that reports the keys.
+    [[nodiscard]] static QStringList faultsOf(const QJsonArray &objects);
+    // What a focus event tells of the object that took the keys, if anything is missing: a
+    // role that says what it is (a stop of the Tab key is no label), its name, or its place
+    // among the objects the reader can walk to. "" when all is told.
+    [[nodiscard]] static QString faultOf(const QJsonObject &focusEvent);
+    // Role and name as a message shows them.
+    [[nodiscard]] static QString describe(const QJsonObject &object);
+
+Q_SIGNALS:
+    void focusEventReceived();
 
 private:
     void readLines();
 
     QProcess m_listener;
+    // The reader that looks at the objects on screen, started at the first look.
+    QProcess m_looker;
     bool m_listening = false;
     QList<QJsonObject> m_focusEvents;
 };
