@@ -213,31 +213,4 @@ QModelIndex OrderHistoryListView::tappableRowAt(const QPoint &point) const
     return m_delegate->partAt(visualRect(index), index, point) == Part::body ? index : QModelIndex();
 }
 
-QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    if (!model())
-        return {};
-    const int rows = model()->rowCount();
-    const auto actionable = [this](int row) { return takesKeyboard(model()->index(row, 0)); };
-    const int from = currentIndex().isValid() ? currentIndex().row() : -1;
-    int step = 0;
-    switch (cursorAction) {
-    case MoveDown:
-    case MoveNext:
-        step = 1;
-        break;
-    case MoveUp:
-    case MovePrevious:
-        step = -1;
-        break;
-    default:
-        return VariableHeightListView::moveCursor(cursorAction, modifiers);
-    }
-    for (int row = from + step; row >= 0 && row < rows; row += step) {
-        if (actionable(row))
-            return model()->index(row, 0);
-    }
-    return currentIndex();
-}
-
 } // namespace kestrio

@@ -40,7 +40,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     [[nodiscard]] bool takesKeyboard(const QModelIndex &index) const override;
     [[nodiscard]] QModelIndex tappableRowAt(const QPoint &point) const override;
 
