@@ -132,6 +132,11 @@ bool OrderHistoryListView::isPaintedRowSelected(int row) const
     return model()->index(row, 0).data(OrderHistoryRowsModel::SelectedRole).toBool();
 }
 
+QWidget *OrderHistoryListView::paintedRowWidget(int row) const
+{
+    return indexWidget(model()->index(row, 0));
+}
+
 void OrderHistoryListView::mousePressEvent(QMouseEvent *event)
 {
     m_pressedIndex = QPersistentModelIndex();

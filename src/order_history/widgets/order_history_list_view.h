@@ -28,6 +28,7 @@ public:
     void triggerPaintedRowAction(int row, int action) override;
     [[nodiscard]] int currentPaintedRow() const override;
     [[nodiscard]] bool isPaintedRowSelected(int row) const override;
+    [[nodiscard]] QWidget *paintedRowWidget(int row) const override;
 
 Q_SIGNALS:
     void itemTapped(const QString &uniqueOrderId);

@@ -28,6 +28,8 @@ QAccessibleInterface *PaintedRowsAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
+    if (QWidget *placed = m_rows->paintedRowWidget(index))
+        return QAccessible::queryAccessibleInterface(placed);
     if (const auto found = m_children.constFind(index); found != m_children.cend())
         return QAccessible::accessibleInterface(*found);
     auto *made = new PaintedRowAccessible(widget(), m_rows, index);
@@ -37,6 +39,13 @@ QAccessibleInterface *PaintedRowsAccessible::child(int index) const
 
 int PaintedRowsAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
+    if (child && child->object()) {
+        for (int row = 0; row < childCount(); ++row) {
+            if (m_rows->paintedRowWidget(row) == child->object())
+                return row;
+        }
+        return -1;
+    }
     const auto *row = dynamic_cast<const PaintedRowAccessible *>(child);
     return row && row->row() < childCount() ? row->row() : -1;
 }
@@ -57,9 +66,19 @@ QAccessibleInterface *PaintedRowsAccessible::childAt(int x, int y) const
 
 QAccessibleInterface *PaintedRowsAccessible::focusChild() const
 {
+    // The keys on a control of a row's widget.
     if (!widget()->hasFocus())
-        return nullptr;
+        return QAccessibleWidget::focusChild();
     return child(m_rows->currentPaintedRow());
+}
+
+QAccessible::State PaintedRowsAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The row the keyboard is on reports the keys, not the list around it as well.
+    if (state.focused && m_rows->currentPaintedRow() >= 0)
+        state.focused = false;
+    return state;
 }
 
 } // namespace kestrio
