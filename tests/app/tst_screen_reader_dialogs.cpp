@@ -1,0 +1,118 @@
+#include "app/app_window_fixture.h"
+#include "app/screen_reader_rows.h"
+#include "app/stop_walk.h"
+
+#include "app/widgets/main_app_bar.h"
+#include "cart/widgets/cart_date_picker.h"
+#include "cart/widgets/stock_management_custom_request_dialog.h"
+#include "support/launch_task.h"
+#include "support/registered_test.h"
+#include "support/screen_reader.h"
+#include "widgets/controls/default_dialog.h"
+#include "widgets/controls/number_input_dialog.h"
+#include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/foundation/dialog_frame.h"
+#include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/navigator.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kestrio;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens one dialog of the program over the page it is given.
+using OpenDialog = std::function<void(QWidget *page, test::AppWindowFixture &app)>;
+
+struct ProgramDialog {
+    QString name;
+    OpenDialog open;
+};
+
+QList<ProgramDialog> programDialogs()
+{
+    return {
+        // From the profile, as the user opens them: the profile hands them the user's values.
+        {u"settings"_s,
+         [](QWidget *, test::AppWindowFixture &app) {
+             QAccessibleInterface *profile =
+                 QAccessible::queryAccessibleInterface(app.tabs->appBar()->action());
+             while (profile && profile->role() != QAccessible::Button && profile->childCount() > 0)
+                 profile = profile->child(0);
+             QVERIFY(profile && profile->actionInterface());
+             profile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+        {u"filter"_s,
+         [](QWidget *page, test::AppWindowFixture &) {
+             auto *dialog = new ShipByPartyFilterDialog(
+                 [](QStringList) -> QCoro::Task<> { co_return; },
+                 {u"5001"_s, u"5002"_s, u"5003"_s, u"5004"_s, u"5005"_s, u"5006"_s}, std::nullopt,
+                 S::order_history_ship_to_party_filter_dialog_header(),
+                 S::order_history_ship_to_party_filter_dialog_button());
+             test::launch(DefaultDialog::show(page, dialog));
+         }},
+        {u"description"_s,
+         [](QWidget *page, test::AppWindowFixture &) {
+             test::launch(
+                 StockManagementCustomRequestDialog::show(page, u"Calibration mix"_s, u"189121234"_s));
+         }},
+        {u"number"_s,
+         [](QWidget *page, test::AppWindowFixture &) {
+             test::launch(
+                 DialogHost::of(page)->showDialog(new DialogFrame(new NumberInputDialog(u"30"_s), 4)));
+         }},
+        {u"delivery date"_s,
+         [](QWidget *page, test::AppWindowFixture &) {
+             const QDate today = QDate::currentDate();
+             test::launch(CartDatePicker::pick(page, today, today.addDays(30), today.addDays(2)));
+         }},
+    };
+}
+
+} // namespace
+
+// Every stop in the dialogs, as a screen reader's user meets it: what takes the keys is
+// told with a role and a name, the reader finds it in its place, and nothing else reports
+// the keys.
+class TestScreenReaderDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { test::startWithScreenReader(m_reader); }
+
+    void everyStopIsTold_data() { test::addLanguageAndWidthRows(); }
+
+    void everyStopIsTold()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, width);
+        S::load(locale);
+        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+        test::AppWindowFixture app;
+        QVERIFY(app.show({width, 800}));
+        QStringList faults;
+
+        for (const ProgramDialog &dialog : programDialogs()) {
+            dialog.open(app.tabs->currentNavigator(), app);
+            QTRY_VERIFY2(app.dialogs->topOverlay(), qPrintable(dialog.name));
+            ModalOverlay *overlay = app.dialogs->topOverlay();
+            QTRY_VERIFY(overlay->isAncestorOf(QApplication::focusWidget()));
+            faults += m_walk.through(overlay, dialog.name);
+            overlay->dismiss();
+            QTRY_COMPARE(app.dialogs->dialogCount(), 0);
+        }
+
+        test::verifyToldAll(faults);
+    }
+
+private:
+    test::ScreenReader m_reader;
+    test::StopWalk m_walk{m_reader};
+};
+
+KESTRIO_TEST_MAIN(TestScreenReaderDialogs)
+#include "tst_screen_reader_dialogs.moc"
