@@ -4,6 +4,7 @@
 #include "widgets/foundation/accessibility/painted_rows.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 
 namespace kestrio {
 
@@ -11,6 +12,20 @@ PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
     : QAccessibleWidget(view, QAccessible::List)
     , m_rows(rows)
 {
+    // Qt tells a screen reader of the list as it takes the keys, and of a row only when the
+    // keyboard moves to another: a list that gets the keys back on its row would say only its
+    // own name. The reader is told of the row, as the moves tell it.
+    QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget *, QWidget *now) {
+        if (now != view || !QAccessible::isActive())
+            return;
+        const auto *list = dynamic_cast<PaintedRowsAccessible *>(QAccessible::queryAccessibleInterface(view));
+        const int row = list ? list->rows()->currentPaintedRow() : -1;
+        if (row < 0)
+            return;
+        QAccessibleEvent event(view, QAccessible::Focus);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 PaintedRowsAccessible::~PaintedRowsAccessible()
