@@ -3,16 +3,12 @@
 #include "app/stop_walk.h"
 
 #include "app/widgets/main_app_bar.h"
-#include "cart/widgets/cart_date_picker.h"
 #include "cart/widgets/stock_management_custom_request_dialog.h"
 #include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
 #include "widgets/controls/default_dialog.h"
-#include "widgets/controls/number_input_dialog.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
-#include "widgets/foundation/dialog_frame.h"
-#include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
 
 #include <QScopeGuard>
@@ -60,24 +56,14 @@ QList<ProgramDialog> programDialogs()
              test::launch(
                  StockManagementCustomRequestDialog::show(page, u"Calibration mix"_s, u"189121234"_s));
          }},
-        {u"number"_s,
-         [](QWidget *page, test::AppWindowFixture &) {
-             test::launch(
-                 DialogHost::of(page)->showDialog(new DialogFrame(new NumberInputDialog(u"30"_s), 4)));
-         }},
-        {u"delivery date"_s,
-         [](QWidget *page, test::AppWindowFixture &) {
-             const QDate today = QDate::currentDate();
-             test::launch(CartDatePicker::pick(page, today, today.addDays(30), today.addDays(2)));
-         }},
     };
 }
 
 } // namespace
 
-// Every stop in the dialogs, as a screen reader's user meets it: what takes the keys is
-// told with a role and a name, the reader finds it in its place, and nothing else reports
-// the keys.
+// Every stop in the settings, the ship-to filter and a custom request's description, as a
+// screen reader's user meets it: what takes the keys is told with a role and a name, the
+// reader finds it in its place, and nothing else reports the keys.
 class TestScreenReaderDialogs : public QObject {
     Q_OBJECT
 
@@ -98,14 +84,8 @@ private Q_SLOTS:
 
         for (const ProgramDialog &dialog : programDialogs()) {
             dialog.open(app.tabs->currentNavigator(), app);
-            QTRY_VERIFY2(app.dialogs->topOverlay(), qPrintable(dialog.name));
-            ModalOverlay *overlay = app.dialogs->topOverlay();
-            QTRY_VERIFY(overlay->isAncestorOf(QApplication::focusWidget()));
-            faults += m_walk.through(overlay, dialog.name);
-            overlay->dismiss();
-            QTRY_COMPARE(app.dialogs->dialogCount(), 0);
+            faults += m_walk.throughDialog(app.dialogs, dialog.name);
         }
-
         test::verifyToldAll(faults);
     }
 

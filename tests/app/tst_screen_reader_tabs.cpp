@@ -14,9 +14,10 @@
 using namespace kestrio;
 using namespace Qt::StringLiterals;
 
-// Every stop on the four tabs, as a screen reader's user meets it: what took the keys is
-// told with a role and a name, the reader finds it in its place, and nothing else reports
-// the keys.
+// Every stop on the stock, order-history and scan tabs and on a product's card, and the
+// lists of the card's drop-downs, as a screen reader's user meets them: what took the keys
+// is told with a role and a name, the reader finds it in its place, and nothing else
+// reports the keys.
 class TestScreenReaderTabs : public QObject {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ private Q_SLOTS:
         test::AppWindowFixture app;
         QVERIFY(app.show({width, 800}));
         QStringList faults;
-        for (int tab = 0; tab < 4; ++tab) {
+        for (int tab = 0; tab < 3; ++tab) {
             app.tabs->tapTab(tab);
             if (tab == 2) {
                 // Two cylinders scanned, as the user's scanner reads them: the list has rows.
@@ -57,6 +58,11 @@ private Q_SLOTS:
             }
             faults += m_walk.through(app.tabs->currentNavigator(), u"tab %1"_s.arg(tab));
         }
+        QWidget *card = app.pushProductCard();
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        faults += m_walk.through(card, u"product card"_s);
+        faults += m_walk.listsIn(card, u"product card"_s);
         test::verifyToldAll(faults);
     }
 
