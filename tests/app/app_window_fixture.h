@@ -7,6 +7,7 @@
 #include "cart/controller/cart_controller.h"
 #include "cart/pages/confirm_page.h"
 #include "common/user_notifications_handler.h"
+#include "l10n/s.h"
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "product_information/model/full_info_product.h"
@@ -61,8 +62,10 @@ struct AppWindowFixture {
         return element;
     }
 
-    AppWindowFixture()
+    // In the language of `locale`; English again once it goes.
+    explicit AppWindowFixture(const QString &locale = QStringLiteral("en"))
     {
+        S::load(locale);
         const QString folder = session.dir.path();
         auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
         repository = std::make_shared<ProductRepository>(
@@ -89,6 +92,8 @@ struct AppWindowFixture {
         messenger->setContent(layoutState);
         layoutState->setContent(tabs);
     }
+
+    ~AppWindowFixture() { S::load(QStringLiteral("en")); }
 
     // Shows the window at that size, active, and waits for the deliveries and the cart line.
     // Returns false (after a failed check) when they do not come.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/s.h"
 #include "support/screen_reader.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/application.h"

@@ -11,7 +11,6 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/navigator.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace kestrio;
@@ -33,9 +32,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(int, width);
-        S::load(locale);
-        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
-        test::AppWindowFixture app;
+        test::AppWindowFixture app(locale);
         QVERIFY(app.show({width, 800}));
         app.tabs->tapTab(3);
         QWidget *page = app.tabs->currentNavigator();

@@ -4,6 +4,7 @@
 
 #include "app/widgets/main_app_bar.h"
 #include "cart/widgets/stock_management_custom_request_dialog.h"
+#include "l10n/s.h"
 #include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
@@ -11,7 +12,6 @@
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "widgets/foundation/navigator.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -76,9 +76,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(int, width);
-        S::load(locale);
-        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
-        test::AppWindowFixture app;
+        test::AppWindowFixture app(locale);
         QVERIFY(app.show({width, 800}));
         QStringList faults;
 

@@ -8,7 +8,6 @@
 #include "widgets/controls/input_field.h"
 #include "widgets/foundation/navigator.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace kestrio;
@@ -30,9 +29,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(int, width);
-        S::load(locale);
-        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
-        test::AppWindowFixture app;
+        test::AppWindowFixture app(locale);
         QVERIFY(app.show({width, 800}));
         QStringList faults;
         for (int tab = 0; tab < 3; ++tab) {

@@ -82,6 +82,20 @@ struct PaintedOrderRow {
     }
 };
 
+// The history's rows, shown by a list view of its own.
+struct ShownHistoryList {
+    OrderHistoryRowsModel model;
+    OrderHistoryListView view;
+
+    explicit ShownHistoryList(const OrderHistoryState &state)
+    {
+        model.setState(state);
+        view.setModel(&model);
+        view.resize(700, 800);
+        view.show();
+    }
+};
+
 // The orders of `customerOrderNumbers`, one item each with the order number
 // "N-" and the customer order number, shown as order cards or the order list.
 struct OrderRows {
@@ -254,12 +268,9 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
     HistoryFixture history;
     history.notifier->setSortType(OrderHistorySortType::orderDesc);
     history.emit();
-    OrderHistoryRowsModel model;
-    model.setState(history.state());
-    OrderHistoryListView view;
-    view.setModel(&model);
-    view.resize(700, 800);
-    view.show();
+    ShownHistoryList shown(history.state());
+    OrderHistoryRowsModel &model = shown.model;
+    OrderHistoryListView &view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QSignalSpy expand(&view, &OrderHistoryListView::expandRequested);
     QSignalSpy reorder(&view, &OrderHistoryListView::reorderAllRequested);
@@ -315,12 +326,9 @@ void TestOrderHistoryViews::homeAndEndPutTheKeysOnARow()
     if (list)
         history.notifier->toggleView();
     history.emit();
-    OrderHistoryRowsModel model;
-    model.setState(history.state());
-    OrderHistoryListView view;
-    view.setModel(&model);
-    view.resize(700, 800);
-    view.show();
+    ShownHistoryList shown(history.state());
+    const OrderHistoryRowsModel &model = shown.model;
+    OrderHistoryListView &view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QList<int> actedOn;
     for (int row = 0; row < model.rowCount(); ++row) {
