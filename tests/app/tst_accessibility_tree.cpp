@@ -1,26 +1,13 @@
-#include "repo/fake_repository_api.h"
+#include "app/app_window_fixture.h"
 
-#include "api/provider/provider.h"
 #include "app/widgets/bottom_navigation_bar.h"
 #include "app/widgets/main_app_bar.h"
 #include "app/widgets/main_tab_navigation.h"
 #include "app/widgets/tab_item_widget.h"
-#include "cart/controller/cart_controller.h"
 #include "cart/pages/stateless_confirm_page.h"
-#include "common/user_data_notifier.h"
-#include "common/user_notifications_handler.h"
 #include "l10n/s.h"
-#include "login/repository/login_repository.h"
 #include "platform/async/start_detached.h"
-#include "platform/settings/app_settings.h"
 #include "platform/state/provider_container.h"
-#include "platform/state/provider_ref.h"
-#include "platform/storage/memory_secure_store.h"
-#include "repo/provider/provider.h"
-#include "repo/repositories/documents_repository.h"
-#include "repo/repositories/product_repository.h"
-#include "scan/provider/scan_provider.h"
-#include "scan/repository/scanned_item_repository.h"
 #include "settings/pages/settings_dialog.h"
 #include "stock_management/notifier/stock_management_notifier.h"
 #include "stock_management/pages/stateful_stock_management_page.h"
@@ -32,7 +19,6 @@
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/navigator.h"
-#include "widgets/foundation/scaffold_messenger.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,7 +26,6 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -48,23 +33,6 @@ using namespace kestrio;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-DeliveryElement delivered(const QString &materialNumber, const QString &name, const QString &cylinder)
-{
-    DeliveryElement element;
-    element.materialNumber = materialNumber;
-    element.materialName = name;
-    element.cylinderNumber = cylinder;
-    element.barCode = u"B"_s + cylinder;
-    element.shipTo = u"5001"_s;
-    element.orderNumber = u"O-"_s + cylinder;
-    element.customerOrderNumber = u"K-1"_s;
-    element.deliveryDate = u"20240102"_s;
-    element.direction = true;
-    element.cylinderFillingStatus = u"1"_s;
-    element.cylinderInUseStatus = u"0"_s;
-    return element;
-}
 
 QString describe(QAccessibleInterface *iface)
 {
@@ -122,59 +90,11 @@ private Q_SLOTS:
 
     void everyControlHasARoleAndAName()
     {
-        QTemporaryDir dir;
-        ProviderContainer container;
-        container.overrideWithValue(apiNotifierProvider, makeApiNotifier(AppSettings{}));
-        const QString folder = dir.path();
-        container.overrideWith(loginRepositoryProvider, [folder](ProviderRef &ref) {
-            return std::make_shared<LoginRepository>(
-                ref.read(apiNotifierProvider), std::make_shared<MemorySecureStore>(),
-                [folder] { return std::optional<QString>(folder + u"/userData.json"_s); });
-        });
-        auto api = std::make_shared<test::FakeRepositoryApi>();
-        auto documents = std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents());
-        auto repository = std::make_shared<ProductRepository>(
-            api, documents, [](const QString &, UserTaskType, UserApiErrorType) {},
-            RepositoryTiming::products());
-        container.overrideWithValue(productRepositoryProvider, repository);
-        container.overrideWithValue(
-            scannedItemRepositoryProvider,
-            std::make_shared<ScannedItemRepository>([folder] { return std::optional<QString>(folder); }));
-        CartCustomer customer;
-        customer.isCustomerUser = true;
-        auto cart = std::make_shared<CartController>(QList<CartAddress>(), nullptr, customer, repository,
-                                                     nullptr, std::make_shared<UserNotificationsHandler>());
-        container.overrideWithValue(cartProvider, cart);
-        UserData user;
-        user.email = u"anna@example.com"_s;
-        user.customerNumber = u"100200"_s;
-        user.customerName = u"Example Gases Ltd"_s;
-        container.read(userDataNotifierProvider)->setUserData(user);
-
-        QWidget window;
-        auto *dialogs = new DialogHost;
-        auto *messenger = new ScaffoldMessenger;
-        auto *layoutState = new LayoutState;
-        auto *tabs = new MainTabNavigation(container);
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(dialogs);
-        dialogs->setContent(messenger);
-        messenger->setContent(layoutState);
-        layoutState->setContent(tabs);
-        window.resize(1300, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        QTRY_VERIFY(!api->deliveryCalls.isEmpty());
-        api->answerDeliveries(DeliveryResult::ok(DeliveryData{{
-            delivered(u"102532101"_s, u"Helium 4.6"_s, u"D1"_s),
-            delivered(u"102532101"_s, u"Helium 4.6"_s, u"D2"_s),
-            delivered(u"8940"_s, u"Accredited calibration gas"_s, u"S1"_s),
-        }}));
-        QTRY_VERIFY(!repository->dataTooOld());
-        startDetached(cart->addByMaterialNumberAndSgUnique(u"102532101"_s, std::nullopt), u"cart line"_s);
-        QTRY_COMPARE(cart->state().normalEntries.size(), 1);
+        test::AppWindowFixture app;
+        QVERIFY(app.show({1300, 800}));
+        ProviderContainer &container = app.container;
+        QWidget &window = app.window;
+        MainTabNavigation *tabs = app.tabs;
 
         QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
         QVERIFY(top);

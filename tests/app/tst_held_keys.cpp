@@ -223,7 +223,7 @@ private Q_SLOTS:
         S::load(u"en"_s);
         AnimationSettings::setEnabled(false);
         // A screen reader listens, as on the desktop of a user who needs one.
-        QVERIFY(test::ScreenReader::isListening());
+        QVERIFY(m_reader.startListening());
         m_settings.logIn();
         // No service: the links open nothing here.
         m_settings.container.overrideWithValue(linkServiceProvider, std::shared_ptr<LinkService>());
@@ -233,6 +233,7 @@ private Q_SLOTS:
     void heldKeyActsOnce();
 
 private:
+    test::ScreenReader m_reader;
     test::SettingsFixture m_settings;
     // The window system's clock: every key of the run comes later than the one before.
     quint64 m_time = 100000;

@@ -82,6 +82,20 @@ struct PaintedOrderRow {
     }
 };
 
+// The history's rows, shown by a list view of its own.
+struct ShownHistoryList {
+    OrderHistoryRowsModel model;
+    OrderHistoryListView view;
+
+    explicit ShownHistoryList(const OrderHistoryState &state)
+    {
+        model.setState(state);
+        view.setModel(&model);
+        view.resize(700, 800);
+        view.show();
+    }
+};
+
 // The orders of `customerOrderNumbers`, one item each with the order number
 // "N-" and the customer order number, shown as order cards or the order list.
 struct OrderRows {
@@ -125,6 +139,8 @@ private Q_SLOTS:
     void rowsFollowTheNotifier();
     void listKeepsItsPlaceAndFitsEveryRow();
     void clicksAndKeysActOnTheRowParts();
+    void homeAndEndPutTheKeysOnARow_data();
+    void homeAndEndPutTheKeysOnARow();
     void keyboardMarkIsTheKitsRing();
     void orderNumbersTakeTwoLinesAndListsEndWithAGap();
     void keptItemHeightsFollowANewDelivery();
@@ -252,12 +268,9 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
     HistoryFixture history;
     history.notifier->setSortType(OrderHistorySortType::orderDesc);
     history.emit();
-    OrderHistoryRowsModel model;
-    model.setState(history.state());
-    OrderHistoryListView view;
-    view.setModel(&model);
-    view.resize(700, 800);
-    view.show();
+    ShownHistoryList shown(history.state());
+    OrderHistoryRowsModel &model = shown.model;
+    OrderHistoryListView &view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QSignalSpy expand(&view, &OrderHistoryListView::expandRequested);
     QSignalSpy reorder(&view, &OrderHistoryListView::reorderAllRequested);
@@ -291,6 +304,51 @@ void TestOrderHistoryViews::clicksAndKeysActOnTheRowParts()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, body.center());
     QCOMPARE(taps.size(), 1);
     QCOMPARE(taps.first().first().toString(), u"u1"_qs);
+}
+
+void TestOrderHistoryViews::homeAndEndPutTheKeysOnARow_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("cards, Home") << false << Qt::Key_Home;
+    QTest::newRow("cards, End") << false << Qt::Key_End;
+    QTest::newRow("list, Home") << true << Qt::Key_Home;
+    QTest::newRow("list, End") << true << Qt::Key_End;
+}
+
+// Home and End land on the first and the last row a user acts on, not on the gaps that
+// open and close the list: the row is marked, and Return acts on it at once.
+void TestOrderHistoryViews::homeAndEndPutTheKeysOnARow()
+{
+    QFETCH(bool, list);
+    QFETCH(Qt::Key, key);
+    HistoryFixture history;
+    if (list)
+        history.notifier->toggleView();
+    history.emit();
+    ShownHistoryList shown(history.state());
+    const OrderHistoryRowsModel &model = shown.model;
+    OrderHistoryListView &view = shown.view;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QList<int> actedOn;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (!OrderHistoryRowDelegate::parts(model.rowAt(row).kind).isEmpty())
+            actedOn.append(row);
+    }
+    QVERIFY(actedOn.size() > 2);
+    int acts = 0;
+    const auto act = [&acts] { ++acts; };
+    connect(&view, &OrderHistoryListView::expandRequested, &view, act);
+    connect(&view, &OrderHistoryListView::reorderAllRequested, &view, act);
+    connect(&view, &OrderHistoryListView::itemTapped, &view, act);
+    connect(&view, &OrderHistoryListView::addItemRequested, &view, act);
+    view.setFocus();
+    view.setCurrentIndex(model.index(actedOn.at(1)));
+
+    QTest::keyClick(&view, key);
+    QCOMPARE(view.currentIndex().row(), key == Qt::Key_Home ? actedOn.first() : actedOn.last());
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(acts, 1);
 }
 
 // The row's part under the keyboard is marked as every other control is: in the

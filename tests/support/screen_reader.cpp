@@ -3,11 +3,11 @@
 #include "support/window_system_keys.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,20 +25,6 @@ QString script()
 QString python()
 {
     return QStringLiteral("/usr/bin/python3");
-}
-
-QList<QJsonObject> listenerLines()
-{
-    QList<QJsonObject> lines;
-    QFile log(qEnvironmentVariable("KESTRIO_SCREEN_READER_LOG"));
-    if (!log.open(QIODevice::ReadOnly))
-        return lines;
-    while (!log.atEnd()) {
-        const QByteArray line = log.readLine();
-        if (line.endsWith('\n'))
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
 }
 
 // Whether a key queued at the window reaches a widget as the window system's own event,
@@ -59,21 +45,47 @@ protected:
 
 } // namespace
 
-bool ScreenReader::isListening()
+ScreenReader::ScreenReader(QObject *parent)
+    : QObject(parent)
 {
-    const QList<QJsonObject> lines = listenerLines();
-    return std::any_of(lines.cbegin(), lines.cend(), [](const QJsonObject &line) {
-        return line.value(QLatin1String("event")).toString() == QLatin1String("listening");
-    });
+    connect(&m_listener, &QProcess::readyReadStandardOutput, this, &ScreenReader::readLines);
+    m_listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
-QList<QJsonObject> ScreenReader::focusEvents()
+ScreenReader::~ScreenReader()
 {
-    QList<QJsonObject> events = listenerLines();
-    events.removeIf([](const QJsonObject &line) {
-        return line.value(QLatin1String("event")).toString() != QLatin1String("focus");
-    });
-    return events;
+    // Both end as their standard input closes.
+    for (QProcess *process : {&m_listener, &m_looker}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->closeWriteChannel();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+bool ScreenReader::startListening(int timeoutMs)
+{
+    m_listener.start(python(), {script(), QStringLiteral("listen")});
+    return QTest::qWaitFor([this] { return m_listening || m_listener.state() == QProcess::NotRunning; },
+                           timeoutMs)
+           && m_listening;
+}
+
+void ScreenReader::readLines()
+{
+    while (m_listener.canReadLine()) {
+        const QJsonObject line = QJsonDocument::fromJson(m_listener.readLine()).object();
+        const QString event = line.value(QLatin1String("event")).toString();
+        if (event == QLatin1String("listening"))
+            m_listening = true;
+        else if (event == QLatin1String("focus")) {
+            m_focusEvents.append(line);
+            Q_EMIT focusEventReceived();
+        }
+    }
 }
 
 bool ScreenReader::waitUntilItTakesTheKeys(QWindow *window, int timeoutMs)
@@ -93,19 +105,136 @@ bool ScreenReader::waitUntilItTakesTheKeys(QWindow *window, int timeoutMs)
         timeoutMs);
 }
 
+bool ScreenReader::waitForFocusEvents(qsizetype count, int timeoutMs)
+{
+    // The listener asks the program about each object before it reports it: the program
+    // answers at once from a running event loop, where a loop that polls keeps it waiting.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &ScreenReader::focusEventReceived, &loop, [this, count, &loop] {
+        if (m_focusEvents.size() >= count)
+            loop.quit();
+    });
+    deadline.start(timeoutMs);
+    if (m_focusEvents.size() < count)
+        loop.exec();
+    return m_focusEvents.size() >= count;
+}
+
 QJsonArray ScreenReader::objectsOnScreen(int timeoutMs)
 {
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    reader.start(python(),
-                 {script(), QStringLiteral("tree"), QString::number(QCoreApplication::applicationPid())});
-    // The program answers the reader's questions from its event loop: it must run meanwhile.
-    if (!QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, timeoutMs)) {
-        reader.kill();
-        reader.waitForFinished();
-        return {};
+    if (m_looker.state() == QProcess::NotRunning) {
+        m_looker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_looker.start(python(), {script(), QStringLiteral("serve"),
+                                  QString::number(QCoreApplication::applicationPid())});
+        if (!m_looker.waitForStarted())
+            return {};
     }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    m_looker.write("tree\n");
+    // The program answers the reader's questions from its event loop: it must run meanwhile,
+    // and answer each at once. A loop that polls (QTest::qWaitFor sleeps between its rounds)
+    // makes the reader wait that long for every one of its thousands of questions.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&m_looker, &QProcess::readyReadStandardOutput, &loop, [this, &loop] {
+        if (m_looker.canReadLine())
+            loop.quit();
+    });
+    connect(&m_looker, &QProcess::finished, &loop, &QEventLoop::quit);
+    deadline.start(timeoutMs);
+    if (!m_looker.canReadLine())
+        loop.exec();
+    if (!m_looker.canReadLine())
+        return {};
+    return QJsonDocument::fromJson(m_looker.readLine()).array();
+}
+
+namespace {
+
+// Roles that tell a reader nothing of an object that takes the keys.
+bool saysNothing(const QString &role)
+{
+    return role == QLatin1String("filler") || role == QLatin1String("unknown") || role.isEmpty();
+}
+
+bool isControl(const QString &role)
+{
+    static const QStringList controls{QStringLiteral("push button"), QStringLiteral("toggle button"),
+                                      QStringLiteral("check box"),   QStringLiteral("radio button"),
+                                      QStringLiteral("link"),        QStringLiteral("page tab"),
+                                      QStringLiteral("menu item")};
+    return controls.contains(role);
+}
+
+// Whether the object does something when the reader acts on it, besides taking the keys.
+bool acts(const QJsonObject &object)
+{
+    const QJsonArray actions = object.value(QLatin1String("actions")).toArray();
+    return std::any_of(actions.begin(), actions.end(), [](const QJsonValue &action) {
+        return action.toString() != QLatin1String("SetFocus");
+    });
+}
+
+bool has(const QJsonObject &object, const char *state)
+{
+    return object.value(QLatin1String("states")).toArray().contains(QLatin1String(state));
+}
+
+} // namespace
+
+QString ScreenReader::describe(const QJsonObject &object)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(object.value(QLatin1String("role")).toString(), object.value(QLatin1String("name")).toString());
+}
+
+QStringList ScreenReader::faultsOf(const QJsonArray &objects)
+{
+    QStringList faults;
+    QStringList focused;
+    for (const QJsonValue &value : objects) {
+        const QJsonObject object = value.toObject();
+        const QString at = QString::fromUtf8(
+            QJsonDocument(object.value(QLatin1String("path")).toArray()).toJson(QJsonDocument::Compact));
+        if (has(object, "focused"))
+            focused.append(describe(object) + QLatin1Char(' ') + at);
+        // A control the reader can press without the keys on it (a month arrow) needs a name too.
+        if (!has(object, "focusable")) {
+            if (isControl(object.value(QLatin1String("role")).toString())
+                && object.value(QLatin1String("name")).toString().trimmed().isEmpty())
+                faults.append(QStringLiteral("nameless: ") + describe(object) + QLatin1Char(' ') + at);
+            continue;
+        }
+        // A text that may be selected takes the keys as a label; one that acts is no label.
+        const QString role = object.value(QLatin1String("role")).toString();
+        if (saysNothing(role) || (role == QLatin1String("label") && acts(object)))
+            faults.append(QStringLiteral("no role: ") + describe(object) + QLatin1Char(' ') + at);
+        if (object.value(QLatin1String("name")).toString().trimmed().isEmpty())
+            faults.append(QStringLiteral("nameless: ") + describe(object) + QLatin1Char(' ') + at);
+    }
+    if (focused.size() != 1)
+        faults.append(QStringLiteral("%1 objects report the keys: ").arg(focused.size())
+                      + focused.join(QLatin1String(", ")));
+    return faults;
+}
+
+QString ScreenReader::faultOf(const QJsonObject &focusEvent)
+{
+    QStringList missing;
+    // A stop of the Tab key is there to be acted on: a label says it is not.
+    const QString role = focusEvent.value(QLatin1String("role")).toString();
+    if (saysNothing(role) || role == QLatin1String("label"))
+        missing.append(QStringLiteral("no role"));
+    if (focusEvent.value(QLatin1String("name")).toString().trimmed().isEmpty())
+        missing.append(QStringLiteral("no name"));
+    if (!focusEvent.value(QLatin1String("reachable")).toBool())
+        missing.append(QStringLiteral("not reachable"));
+    return missing.isEmpty() ? QString()
+                             : missing.join(QLatin1String(", ")) + QLatin1String(": ") + describe(focusEvent);
 }
 
 } // namespace kestrio::test

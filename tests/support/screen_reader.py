@@ -3,10 +3,14 @@
 
   screen_reader.py listen      registers for focus changes, as every screen reader does,
                                prints {"event": "listening"} once the registry has the
-                               registration, then one line per object that takes the keys;
+                               registration, then one line per object that takes the keys
+                               (role, name, whether it is reachable from the application);
                                ends when its standard input closes.
   screen_reader.py tree PID    prints the accessible objects of the program with that
                                process id that show on screen, one JSON array.
+  screen_reader.py serve PID   the same, one line for each line read from its standard
+                               input, until it closes: a reader that looks again and again
+                               starts only once.
 """
 import json
 import sys
@@ -19,15 +23,34 @@ def emit(record):
     print(json.dumps(record), flush=True)
 
 
+def reachable(accessible):
+    """Whether the reader finds the object again from the application down, each parent
+    listing it among its children: a reader that reads the object in its place (where it
+    lies in the window, what surrounds it) finds nothing of one that is not."""
+    node = accessible
+    for _ in range(100):
+        parent = node.parent
+        if parent is None:
+            return False
+        index = node.getIndexInParent()
+        if index < 0 or index >= parent.childCount or parent.getChildAtIndex(index) != node:
+            return False
+        if parent.getRole() == pyatspi.ROLE_APPLICATION:
+            return True
+        node = parent
+    return False
+
+
 def listen():
     def on_focus(event):
         if not event.detail1:
             return
         try:
-            emit({"event": "focus", "role": event.source.getRoleName(), "name": event.source.name or ""})
+            emit({"event": "focus", "role": event.source.getRoleName(), "name": event.source.name or "",
+                  "reachable": reachable(event.source)})
         except GLib.Error:
             # Gone before the reader got to it, as a screen reader meets it too.
-            emit({"event": "focus", "role": "", "name": ""})
+            emit({"event": "focus", "role": "", "name": "", "reachable": False})
 
     def on_input(_source, _condition):
         pyatspi.Registry.stop()
@@ -40,6 +63,15 @@ def listen():
 
 
 def tree(pid):
+    emit(objects_on_screen(pid))
+
+
+def serve(pid):
+    for _ in sys.stdin:
+        emit(objects_on_screen(pid))
+
+
+def objects_on_screen(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     application = None
     for index in range(desktop.childCount):
@@ -47,8 +79,7 @@ def tree(pid):
         if candidate is not None and candidate.get_process_id() == pid:
             application = candidate
     if application is None:
-        emit([])
-        return
+        return []
     objects = []
 
     def walk(accessible, path, depth):
@@ -75,7 +106,7 @@ def tree(pid):
             walk(accessible.getChildAtIndex(index), path + [index], depth + 1)
 
     walk(application, [], 0)
-    emit(objects)
+    return objects
 
 
 if __name__ == "__main__":
@@ -83,5 +114,7 @@ if __name__ == "__main__":
         listen()
     elif len(sys.argv) == 3 and sys.argv[1] == "tree":
         tree(int(sys.argv[2]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "serve":
+        serve(int(sys.argv[2]))
     else:
         sys.exit(__doc__)

@@ -50,6 +50,7 @@ CartDatePicker::CartDatePicker(QDate first, QDate last, QDate initial, QWidget *
     , m_calendar(new CartDeliveryCalendar(this))
 {
     setObjectName(QStringLiteral("cartDatePicker"));
+    setAccessibleName(S::cart_deliveryDate_button());
     // Month and weekday names follow the texts' language, not the system's.
     m_calendar->setLocale(textsLocale());
     m_calendar->setDateRange(first, last);

@@ -8,6 +8,31 @@ namespace kestrio {
 CartDeliveryCalendar::CartDeliveryCalendar(QWidget *parent)
     : QCalendarWidget(parent)
 {
+    connect(this, &QCalendarWidget::currentPageChanged, this, &CartDeliveryCalendar::nameMonths);
+    nameMonths();
+}
+
+bool CartDeliveryCalendar::event(QEvent *e)
+{
+    if (e->type() == QEvent::LocaleChange)
+        nameMonths();
+    return QCalendarWidget::event(e);
+}
+
+void CartDeliveryCalendar::nameMonths()
+{
+    // As the month and year above the days read, in the calendar's language.
+    const QDate shown(yearShown(), monthShown(), 1);
+    const auto monthOf = [this](QDate date) -> QString {
+        return locale().standaloneMonthName(date.month()) + QLatin1Char(' ') + QString::number(date.year());
+    };
+    const std::pair<const char *, QDate> named[] = {{"qt_calendar_prevmonth", shown.addMonths(-1)},
+                                                    {"qt_calendar_nextmonth", shown.addMonths(1)},
+                                                    {"qt_calendar_calendarview", shown}};
+    for (const auto &[name, month] : named) {
+        if (auto *part = findChild<QWidget *>(QLatin1String(name)))
+            part->setAccessibleName(monthOf(month));
+    }
 }
 
 void CartDeliveryCalendar::paintCell(QPainter *painter, const QRect &rect, QDate date) const

@@ -42,6 +42,7 @@ StockManagementCustomRequestDialog::StockManagementCustomRequestDialog(QString t
                                                                        QWidget *parent)
     : QWidget(parent)
 {
+    setAccessibleName(title);
     const Theme &theme = currentTheme();
     auto *titleLabel = textLabel(title, 21, 700, theme.primaryColor);
     auto *subtitleLabel = textLabel(subtitle, 20, 400, QColor(Qt::gray));

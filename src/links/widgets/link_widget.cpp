@@ -5,6 +5,7 @@
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/focus_mark.h"
 #include "widgets/foundation/key_stroke_gate.h"
 
@@ -33,6 +34,9 @@ LinkWidget::LinkWidget(ProviderContainer &container, const QString &text, Linked
     , m_container(container)
     , m_action(action)
 {
+    // A screen reader says what it is: a link to follow, not a text to read. Set before the
+    // text, whose change Qt tells the reader of with the label's accessible.
+    setAccessibleRole(this, QAccessible::Link);
     setText(text);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);

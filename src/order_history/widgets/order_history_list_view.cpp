@@ -132,6 +132,11 @@ bool OrderHistoryListView::isPaintedRowSelected(int row) const
     return model()->index(row, 0).data(OrderHistoryRowsModel::SelectedRole).toBool();
 }
 
+QWidget *OrderHistoryListView::paintedRowWidget(int row) const
+{
+    return indexWidget(model()->index(row, 0));
+}
+
 void OrderHistoryListView::mousePressEvent(QMouseEvent *event)
 {
     m_pressedIndex = QPersistentModelIndex();
@@ -211,33 +216,6 @@ QModelIndex OrderHistoryListView::tappableRowAt(const QPoint &point) const
     // An item's body taps the item; its add button, like the order's buttons, is a button.
     const QModelIndex index = indexAt(point);
     return m_delegate->partAt(visualRect(index), index, point) == Part::body ? index : QModelIndex();
-}
-
-QModelIndex OrderHistoryListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    if (!model())
-        return {};
-    const int rows = model()->rowCount();
-    const auto actionable = [this](int row) { return takesKeyboard(model()->index(row, 0)); };
-    const int from = currentIndex().isValid() ? currentIndex().row() : -1;
-    int step = 0;
-    switch (cursorAction) {
-    case MoveDown:
-    case MoveNext:
-        step = 1;
-        break;
-    case MoveUp:
-    case MovePrevious:
-        step = -1;
-        break;
-    default:
-        return VariableHeightListView::moveCursor(cursorAction, modifiers);
-    }
-    for (int row = from + step; row >= 0 && row < rows; row += step) {
-        if (actionable(row))
-            return model()->index(row, 0);
-    }
-    return currentIndex();
 }
 
 } // namespace kestrio

@@ -28,6 +28,7 @@ public:
     void triggerPaintedRowAction(int row, int action) override;
     [[nodiscard]] int currentPaintedRow() const override;
     [[nodiscard]] bool isPaintedRowSelected(int row) const override;
+    [[nodiscard]] QWidget *paintedRowWidget(int row) const override;
 
 Q_SIGNALS:
     void itemTapped(const QString &uniqueOrderId);
@@ -40,7 +41,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     [[nodiscard]] bool takesKeyboard(const QModelIndex &index) const override;
     [[nodiscard]] QModelIndex tappableRowAt(const QPoint &point) const override;
 

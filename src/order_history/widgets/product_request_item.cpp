@@ -7,6 +7,7 @@
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/accessibility/row_widget_accessible.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,9 @@ ProductRequestItem::ProductRequestItem(OrderHistoryViewType viewType, TextFieldV
     : QWidget(parent)
     , m_viewType(viewType)
 {
+    // It stands in a row of the history's list.
+    RowWidgetAccessible::mark(this);
+    setAccessibleName(S::order_history_product_request_title());
     auto *form = new QWidget;
     auto *formLayout = new QVBoxLayout(form);
     formLayout->setContentsMargins(0, 8, 0, 0);

@@ -22,6 +22,7 @@
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
 #include "widgets/controls/side_description_type.h"
+#include "widgets/foundation/accessibility/row_widget_accessible.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
@@ -177,6 +178,7 @@ void StatefulOrderHistoryPage::placeRowWidgets()
     if (loadingRow < 0 || m_list->indexWidget(m_model->index(loadingRow)))
         return;
     auto *holder = new QWidget;
+    RowWidgetAccessible::mark(holder);
     auto *holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins(0, 16, 0, 16);
     m_loading = new CircularProgressIndicator;

@@ -3,6 +3,7 @@
 #include "l10n/s.h"
 #include "scan/widgets/scanned_product_delegate.h"
 #include "scan/widgets/scanned_product_list_model.h"
+#include "widgets/foundation/accessibility/accessible_factory.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 
@@ -17,6 +18,7 @@ ScannedProductListView::ScannedProductListView(ScannedProductListModel *model, Q
     : QListView(parent)
     , m_model(model)
 {
+    installAccessibleFactory();
     setModel(model);
     setItemDelegate(new ScannedProductDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -70,6 +72,43 @@ void ScannedProductListView::activate(int row, Part part)
         Q_EMIT addToCartTapped(row);
     else
         Q_EMIT rowTapped(row);
+}
+
+int ScannedProductListView::paintedRowCount() const
+{
+    return m_model->rowCount();
+}
+
+QString ScannedProductListView::paintedRowText(int row) const
+{
+    return m_model->index(row).data(Qt::AccessibleTextRole).toString();
+}
+
+QRect ScannedProductListView::paintedRowRect(int row) const
+{
+    return visualRect(m_model->index(row));
+}
+
+QStringList ScannedProductListView::paintedRowActions(int row) const
+{
+    // In the order they are drawn: the cart button, then the row.
+    return {m_model->index(row).data(Qt::AccessibleDescriptionRole).toString(), paintedRowText(row)};
+}
+
+void ScannedProductListView::triggerPaintedRowAction(int row, int action)
+{
+    if (action == 0 || action == 1)
+        activate(row, action == 0 ? Part::cartButton : Part::row);
+}
+
+int ScannedProductListView::currentPaintedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+bool ScannedProductListView::isPaintedRowSelected(int row) const
+{
+    return m_model->index(row).data(ScannedProductListModel::HighlightedRole).toBool();
 }
 
 void ScannedProductListView::keyPressEvent(QKeyEvent *event)

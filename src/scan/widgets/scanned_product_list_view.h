@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/foundation/accessibility/painted_rows.h"
+
 #include <QListView>
 
 namespace kestrio {
@@ -9,8 +11,9 @@ class ScannedProductListModel;
 // The scan list. Each row has two parts a user acts on: the add-to-cart
 // button and the row itself. The keyboard moves between rows with Up/Down and
 // between the two parts with Left/Right; Enter or Space acts on the focused
-// part.
-class ScannedProductListView : public QListView {
+// part. A screen reader finds the two parts as the rows' actions, and only the row the
+// keyboard is on reports the keys, while the list has them.
+class ScannedProductListView : public QListView, public PaintedRows {
     Q_OBJECT
 public:
     enum class Part { row, cartButton };
@@ -24,6 +27,14 @@ public:
     [[nodiscard]] bool information() const { return m_information; }
 
     [[nodiscard]] Part focusedPart() const { return m_focusedPart; }
+
+    [[nodiscard]] int paintedRowCount() const override;
+    [[nodiscard]] QString paintedRowText(int row) const override;
+    [[nodiscard]] QRect paintedRowRect(int row) const override;
+    [[nodiscard]] QStringList paintedRowActions(int row) const override;
+    void triggerPaintedRowAction(int row, int action) override;
+    [[nodiscard]] int currentPaintedRow() const override;
+    [[nodiscard]] bool isPaintedRowSelected(int row) const override;
     // The row the left button holds down, off its add-to-cart button: its tap feedback.
     [[nodiscard]] bool isHeld(const QModelIndex &index) const { return m_held && index == m_pressedIndex; }
 

@@ -9,12 +9,19 @@ namespace kestrio {
 
 namespace {
 
+// A text may be selected to be copied; an empty one takes no keys, which would say nothing.
+void selectableWhenSet(QLabel *label)
+{
+    label->setTextInteractionFlags(label->text().isEmpty() ? Qt::NoTextInteraction
+                                                           : Qt::TextSelectableByMouse);
+}
+
 QLabel *settingsLabel(const QString &text, int size, int weight, bool italic)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    selectableWhenSet(label);
     QFont f = label->font();
     f.setPixelSize(size);
     f.setWeight(QFont::Weight(weight));
@@ -44,6 +51,7 @@ SettingsInformationLabel::SettingsInformationLabel(const QString &label, const Q
 void SettingsInformationLabel::setValue(const QString &value)
 {
     m_value->setText(value);
+    selectableWhenSet(m_value);
 }
 
 QString SettingsInformationLabel::label() const

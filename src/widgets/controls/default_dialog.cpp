@@ -7,9 +7,9 @@
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/focus_mark.h"
+#include "widgets/foundation/key_stroke_gate.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
-#include "widgets/foundation/key_stroke_gate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -78,6 +78,7 @@ DefaultDialog::DefaultDialog(const QString &title, QWidget *content, QWidget *pa
     , m_content(content)
     , m_state(new LayoutState(this))
 {
+    setAccessibleName(title);
     auto *body = new QWidget;
     m_title = new HeaderWidget(title, false, Qt::AlignLeft, body);
     m_close = new ClosePicture(body);

@@ -13,8 +13,8 @@ FullWidthSelectionWidget::FullWidthSelectionWidget(const QString &title, bool se
                                                    std::function<void(bool)> onChanged,
                                                    const QFont &titleFont, const QColor &titleColor,
                                                    QWidget *parent)
-    : SelectionWidgetBase(selected, std::move(onChanged), titleFont, titleColor, QSizePolicy::Expanding,
-                          parent)
+    : SelectionWidgetBase(title, selected, std::move(onChanged), titleFont, titleColor,
+                          QSizePolicy::Expanding, parent)
     , m_title(title)
 {
 }

@@ -1,6 +1,6 @@
 #include "widgets/controls/keyboard_scroll_area.h"
 
-#include "widgets/foundation/accessibility/viewport_accessible.h"
+#include "widgets/foundation/accessibility/accessible_factory.h"
 #include "widgets/foundation/focus_mark_overlay.h"
 
 #include <QEvent>
@@ -12,7 +12,7 @@ KeyboardScrollArea::KeyboardScrollArea(QWidget *parent)
     , m_mark(new FocusMarkOverlay(this, 8))
 {
     setFocusPolicy(Qt::StrongFocus);
-    ViewportAccessible::install(this);
+    installAccessibleFactory();
 }
 
 bool KeyboardScrollArea::event(QEvent *e)

@@ -27,6 +27,7 @@ int NumberInputDialog::readNumber(const QString &text)
 NumberInputDialog::NumberInputDialog(const QString &text, QWidget *parent)
     : QWidget(parent)
 {
+    setAccessibleName(S::product_amount_dialog_title());
     const Theme &t = currentTheme();
     auto *title = new QLabel(S::product_amount_dialog_title(), this);
     title->setTextFormat(Qt::PlainText);
@@ -39,6 +40,7 @@ NumberInputDialog::NumberInputDialog(const QString &text, QWidget *parent)
     m_field = new InputField(
         {.hint = S::product_amount_dialog_enter_number_hint(), .textInputAction = TextInputAction::done},
         this);
+    m_field->setAccessibleName(S::product_amount_dialog_enter_number_hint());
     m_field->setText(text);
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->selectAll();

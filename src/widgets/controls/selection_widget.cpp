@@ -13,8 +13,8 @@ namespace kestrio {
 SelectionWidget::SelectionWidget(const QString &label, bool selected, std::function<void(bool)> onChanged,
                                  int minLabelWidth, const QFont &labelFont, const QColor &labelColor,
                                  QWidget *parent)
-    : SelectionWidgetBase(selected, std::move(onChanged), labelFont, labelColor, QSizePolicy::Preferred,
-                          parent)
+    : SelectionWidgetBase(label, selected, std::move(onChanged), labelFont, labelColor,
+                          QSizePolicy::Preferred, parent)
     , m_label(label)
     , m_minLabelWidth(minLabelWidth)
 {

@@ -7,9 +7,10 @@
 
 namespace kestrio {
 
-SelectionWidgetBase::SelectionWidgetBase(bool selected, std::function<void(bool)> onChanged,
-                                         const QFont &textFont, const QColor &textColor,
-                                         QSizePolicy::Policy horizontal, QWidget *parent)
+SelectionWidgetBase::SelectionWidgetBase(const QString &text, bool selected,
+                                         std::function<void(bool)> onChanged, const QFont &textFont,
+                                         const QColor &textColor, QSizePolicy::Policy horizontal,
+                                         QWidget *parent)
     : TapButton(parent)
     , m_selected(selected)
     , m_onChanged(std::move(onChanged))
@@ -20,8 +21,8 @@ SelectionWidgetBase::SelectionWidgetBase(bool selected, std::function<void(bool)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(horizontal, QSizePolicy::Fixed);
-    // Read as the plain widget it was before it became a button.
-    setAccessibleRole(this, QAccessible::Client);
+    setAccessibleRole(this, QAccessible::CheckBox);
+    setAccessibleName(text);
     connect(this, &QAbstractButton::clicked, this, &SelectionWidgetBase::requestOpposite);
 }
 
@@ -30,6 +31,11 @@ void SelectionWidgetBase::setSelected(bool selected)
     if (selected != m_selected) {
         m_selected = selected;
         update();
+        // A screen reader says the new state of the box the user just toggled.
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

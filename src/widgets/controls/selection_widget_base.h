@@ -12,9 +12,12 @@ namespace kestrio {
 
 // The common part of the multi-select form's check-box cells: the selected flag, the text
 // font and colour, the hover wash in the text colour, and a tap (a left click released
-// inside, or Space, Return or Enter) that reports the opposite of the selected flag.
+// inside, or Space, Return or Enter) that reports the opposite of the selected flag. A
+// screen reader meets a check box named by its text, checked while selected.
 class SelectionWidgetBase : public TapButton {
     Q_OBJECT
+    // What a screen reader reads as the check box's checked state.
+    Q_PROPERTY(bool selected READ isSelected)
 
 public:
     bool isSelected() const { return m_selected; }
@@ -25,8 +28,9 @@ protected:
     static constexpr int kPaddingY = 4;
 
     // Hover, pointing-hand cursor and strong focus; fixed in height, `horizontal` in width.
-    SelectionWidgetBase(bool selected, std::function<void(bool)> onChanged, const QFont &textFont,
-                        const QColor &textColor, QSizePolicy::Policy horizontal, QWidget *parent);
+    SelectionWidgetBase(const QString &text, bool selected, std::function<void(bool)> onChanged,
+                        const QFont &textFont, const QColor &textColor, QSizePolicy::Policy horizontal,
+                        QWidget *parent);
 
     const QFont &textFont() const { return m_font; }
     const QColor &textColor() const { return m_color; }

@@ -10,6 +10,8 @@ DialogFrame::DialogFrame(QWidget *content, double radius, QWidget *parent)
     , m_content(content)
     , m_radius(radius)
 {
+    // The frame stands for the dialog it frames.
+    setAccessibleName(content->accessibleName());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(content);

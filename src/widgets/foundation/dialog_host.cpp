@@ -1,5 +1,6 @@
 #include "widgets/foundation/dialog_host.h"
 
+#include "widgets/foundation/accessibility/accessible_factory.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/back_request.h"
 #include "widgets/foundation/modal_overlay.h"
@@ -20,6 +21,9 @@ QCoro::Task<QVariant> awaitResult(AsyncResult<QVariant> result)
 DialogHost::DialogHost(QWidget *parent)
     : SingleChildHost(parent)
 {
+    // The root host stands above every widget of a window: the program's own accessibles
+    // are in place before a screen reader asks for the first of them.
+    installAccessibleFactory();
     // The application sees a key before the focus widget does, and also when nothing has
     // the focus (after the focused control of a dialog was rebuilt or closed).
     qApp->installEventFilter(this);

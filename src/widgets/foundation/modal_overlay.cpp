@@ -1,5 +1,6 @@
 #include "widgets/foundation/modal_overlay.h"
 
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
@@ -49,6 +50,10 @@ ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidge
 {
     Q_ASSERT(dialog != nullptr);
     setFocusPolicy(Qt::StrongFocus);
+    // The barrier takes the keys where the dialog has no control and as the keys come round
+    // the dialog: a screen reader then tells the user which dialog they are in.
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(dialog->accessibleName());
     setAttribute(Qt::WA_NoMousePropagation);
     dialog->setParent(this);
     // The dialog's shadow falls on the overlay, around the widget it places:

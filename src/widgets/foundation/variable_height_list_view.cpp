@@ -430,9 +430,11 @@ QModelIndex VariableHeightListView::moveCursor(CursorAction cursorAction, Qt::Ke
     const int count = m_rows.count();
     if (count == 0)
         return {};
+    // Every move, Home and End too, lands on a row that takes the keys: one that does not
+    // would leave the keys on nothing that shows them or acts.
     const auto firstEnabled = [this, count](int from, int step) {
         for (int row = from; row >= 0 && row < count; row += step) {
-            if (isEnabledRow(row))
+            if (takesKeyboard(indexOfRow(row)))
                 return indexOfRow(row);
         }
         return QModelIndex();

@@ -42,11 +42,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A window with the root dialog host, as the application has one.
-struct Window {
+struct DialogHostWindow {
     DialogHost host;
     QWidget *page = new QWidget;
 
-    explicit Window(QSize size = QSize(1000, 800))
+    explicit DialogHostWindow(QSize size = QSize(1000, 800))
     {
         host.setContent(page);
         host.resize(size);
@@ -175,7 +175,7 @@ void TstKitDialogs::numberDialog()
     QFETCH(bool, confirm);
     QFETCH(int, expected);
     QFETCH(QString, moreText);
-    Window window;
+    DialogHostWindow window;
     QList<int> changes;
     auto *row = new AmountButtonRow({.onAction = [](int) {},
                                      .initialAmount = initial,
@@ -221,7 +221,7 @@ void TstKitDialogs::chosenAmountShowsWhole()
     QFETCH(int, rowWidth);
     QFETCH(bool, whole);
     QFETCH(bool, grows);
-    Window window;
+    DialogHostWindow window;
     auto *column = new QVBoxLayout(window.page);
     auto *row = new AmountButtonRow({.label = u"Reorder"_s, .onAction = [](int) {}, .initialAmount = 3});
     row->setFixedWidth(rowWidth);
@@ -424,7 +424,7 @@ void TstKitDialogs::applyPassesSelectedInOrder()
 
 void TstKitDialogs::shipToOrderAndClose()
 {
-    Window window;
+    DialogHostWindow window;
     QList<QStringList> applied;
     auto *dialog = new ShipByPartyFilterDialog(
         [&applied](QStringList numbers) -> QCoro::Task<> {
@@ -466,7 +466,7 @@ void TstKitDialogs::shipToWithoutSelection()
 
 void TstKitDialogs::shipToClosedWhileApplying()
 {
-    Window window;
+    DialogHostWindow window;
     // Not QTimer::timeout: awaiting a private signal binds a null reference.
     Gate gate;
     int started = 0;
@@ -494,7 +494,7 @@ void TstKitDialogs::shipToClosedWhileApplying()
 
 void TstKitDialogs::shipToRendering()
 {
-    Window window(QSize(1000, 700));
+    DialogHostWindow window(QSize(1000, 700));
     auto *dialog = new ShipByPartyFilterDialog([](QStringList) -> QCoro::Task<> { co_return; },
                                                {QStringLiteral("100001"), QStringLiteral("100002"),
                                                 QStringLiteral("100003"), QStringLiteral("100004")},
@@ -534,7 +534,7 @@ void TstKitDialogs::narrowDialog()
 {
     // Small layout: the dialog takes the window's width less 16 on each side, corners of 16,
     // and the apply button fills the width.
-    Window window(QSize(500, 700));
+    DialogHostWindow window(QSize(500, 700));
     auto *dialog = new MultiSelectDialog(
         {{QStringLiteral("1"), QStringLiteral("1"), false}}, QStringLiteral("Filter"),
         [](const QList<SelectionOption> &) {}, QStringLiteral("Apply"));
@@ -618,7 +618,7 @@ void TstKitDialogs::backRequestReachesTopmostDialog()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    Window window(QSize(480, 800));
+    DialogHostWindow window(QSize(480, 800));
     QVERIFY(QTest::qWaitForWindowActive(&window.host));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);

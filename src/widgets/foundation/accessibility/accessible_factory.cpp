@@ -1,11 +1,14 @@
 #include "widgets/foundation/accessibility/accessible_factory.h"
 
 #include "widgets/foundation/accessibility/combo_box_accessible.h"
+#include "widgets/foundation/accessibility/item_view_accessible.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
 #include "widgets/foundation/accessibility/painted_rows_accessible.h"
 #include "widgets/foundation/accessibility/role_accessible.h"
+#include "widgets/foundation/accessibility/row_widget_accessible.h"
 #include "widgets/foundation/accessibility/viewport_accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QWidget>
@@ -21,13 +24,17 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (auto *rows = dynamic_cast<PaintedRows *>(widget))
         return new PaintedRowsAccessible(widget, rows);
+    if (ItemViewAccessible::serves(widget))
+        return new ItemViewAccessible(static_cast<QAbstractItemView *>(widget));
     // Named by their label, not by the value they show.
     if (auto *comboBox = qobject_cast<QComboBox *>(widget))
         return new ComboBoxAccessible(comboBox);
     const QVariant role = widget->property(RoleAccessible::kRoleProperty);
     if (role.isValid())
         return new RoleAccessible(widget, QAccessible::Role(role.toInt()));
-    if (widget->property(ViewportAccessible::kProperty).toBool())
+    if (widget->property(RowWidgetAccessible::kProperty).toBool())
+        return new RowWidgetAccessible(widget);
+    if (ViewportAccessible::serves(widget))
         return new ViewportAccessible(widget);
     return nullptr;
 }

@@ -4,8 +4,8 @@ namespace kestrio {
 
 // Installs, once, the factory of the accessibles that this program gives its own widgets:
 // widgets with a role of their own (setAccessibleRole), lists of painted rows
-// (PaintedRows), drop-downs and the viewports of scroll areas that take the keys
-// (ViewportAccessible).
+// (PaintedRows) and the widgets placed in their rows, drop-downs and the viewports of
+// scroll areas (ViewportAccessible).
 void installAccessibleFactory();
 
 } // namespace kestrio

@@ -1,5 +1,6 @@
 #include "widgets/foundation/accessibility/combo_box_accessible.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace kestrio {
@@ -25,6 +26,25 @@ QString ComboBoxAccessible::text(QAccessible::Text type) const
     default:
         return QAccessibleWidget::text(type);
     }
+}
+
+int ComboBoxAccessible::childCount() const
+{
+    return QAccessibleWidget::childCount() + 1;
+}
+
+QAccessibleInterface *ComboBoxAccessible::child(int index) const
+{
+    if (index == QAccessibleWidget::childCount())
+        return QAccessible::queryAccessibleInterface(comboBox()->view());
+    return QAccessibleWidget::child(index);
+}
+
+int ComboBoxAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (child && child->object() == comboBox()->view())
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
 }
 
 QStringList ComboBoxAccessible::actionNames() const

@@ -14,6 +14,11 @@ public:
     explicit ComboBoxAccessible(QComboBox *comboBox);
 
     QString text(QAccessible::Text type) const override;
+    // Its children, and last its list, shown or not: the reader finds the opened list in the
+    // drop-down, where it belongs.
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace kestrio {
 
 // A list view whose rows, and the buttons in them, are painted rather than widgets. The
@@ -27,6 +29,13 @@ public:
     {
         Q_UNUSED(row)
         return false;
+    }
+    // A widget placed over the row (an index widget), which the reader finds, with its
+    // controls, in the row's place; nullptr for a painted row.
+    [[nodiscard]] virtual QWidget *paintedRowWidget(int row) const
+    {
+        Q_UNUSED(row)
+        return nullptr;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "widgets/foundation/accessibility/painted_rows.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 
 namespace kestrio {
 
@@ -11,6 +12,20 @@ PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
     : QAccessibleWidget(view, QAccessible::List)
     , m_rows(rows)
 {
+    // Qt tells a screen reader of the list as it takes the keys, and of a row only when the
+    // keyboard moves to another: a list that gets the keys back on its row would say only its
+    // own name. The reader is told of the row, as the moves tell it.
+    QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget *, QWidget *now) {
+        if (now != view || !QAccessible::isActive())
+            return;
+        const auto *list = dynamic_cast<PaintedRowsAccessible *>(QAccessible::queryAccessibleInterface(view));
+        const int row = list ? list->rows()->currentPaintedRow() : -1;
+        if (row < 0)
+            return;
+        QAccessibleEvent event(view, QAccessible::Focus);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 PaintedRowsAccessible::~PaintedRowsAccessible()
@@ -28,6 +43,8 @@ QAccessibleInterface *PaintedRowsAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
+    if (QWidget *placed = m_rows->paintedRowWidget(index))
+        return QAccessible::queryAccessibleInterface(placed);
     if (const auto found = m_children.constFind(index); found != m_children.cend())
         return QAccessible::accessibleInterface(*found);
     auto *made = new PaintedRowAccessible(widget(), m_rows, index);
@@ -37,6 +54,13 @@ QAccessibleInterface *PaintedRowsAccessible::child(int index) const
 
 int PaintedRowsAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
+    if (child && child->object()) {
+        for (int row = 0; row < childCount(); ++row) {
+            if (m_rows->paintedRowWidget(row) == child->object())
+                return row;
+        }
+        return -1;
+    }
     const auto *row = dynamic_cast<const PaintedRowAccessible *>(child);
     return row && row->row() < childCount() ? row->row() : -1;
 }
@@ -57,9 +81,19 @@ QAccessibleInterface *PaintedRowsAccessible::childAt(int x, int y) const
 
 QAccessibleInterface *PaintedRowsAccessible::focusChild() const
 {
+    // The keys on a control of a row's widget.
     if (!widget()->hasFocus())
-        return nullptr;
+        return QAccessibleWidget::focusChild();
     return child(m_rows->currentPaintedRow());
+}
+
+QAccessible::State PaintedRowsAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The row the keyboard is on reports the keys, not the list around it as well.
+    if (state.focused && m_rows->currentPaintedRow() >= 0)
+        state.focused = false;
+    return state;
 }
 
 } // namespace kestrio

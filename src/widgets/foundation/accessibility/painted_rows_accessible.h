@@ -7,7 +7,8 @@ namespace kestrio {
 
 class PaintedRows;
 
-// The accessible of a list of painted rows: one child per row (PaintedRowAccessible).
+// The accessible of a list of painted rows: one child per row (PaintedRowAccessible, or
+// the accessible of the widget placed over the row).
 class PaintedRowsAccessible : public QAccessibleWidget {
 public:
     PaintedRowsAccessible(QWidget *view, PaintedRows *rows);
@@ -20,6 +21,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
+    QAccessible::State state() const override;
 
 private:
     PaintedRows *m_rows;

@@ -11,9 +11,18 @@ RoleAccessible::RoleAccessible(QWidget *widget, QAccessible::Role role)
 {
 }
 
-bool RoleAccessible::isPressable() const
+QString RoleAccessible::tapAction() const
 {
-    return role() == QAccessible::Button || role() == QAccessible::PageTab;
+    switch (role()) {
+    case QAccessible::Button:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+        return pressAction();
+    case QAccessible::CheckBox:
+        return toggleAction();
+    default:
+        return {};
+    }
 }
 
 QAccessible::State RoleAccessible::state() const
@@ -22,6 +31,9 @@ QAccessible::State RoleAccessible::state() const
     if (role() == QAccessible::PageTab) {
         state.selectable = true;
         state.selected = widget()->property("selected").toBool();
+    } else if (role() == QAccessible::CheckBox) {
+        state.checkable = true;
+        state.checked = widget()->property("selected").toBool();
     }
     return state;
 }
@@ -29,14 +41,14 @@ QAccessible::State RoleAccessible::state() const
 QStringList RoleAccessible::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
-    if (isPressable() && widget()->isEnabled())
-        names.prepend(pressAction());
+    if (!tapAction().isEmpty() && widget()->isEnabled())
+        names.prepend(tapAction());
     return names;
 }
 
 void RoleAccessible::doAction(const QString &actionName)
 {
-    if (actionName == pressAction() && isPressable()) {
+    if (!tapAction().isEmpty() && actionName == tapAction()) {
         if (!widget()->isEnabled())
             return;
         // The widget's own key handling taps it, as a user's Space does.
@@ -51,7 +63,7 @@ void RoleAccessible::doAction(const QString &actionName)
 
 QStringList RoleAccessible::keyBindingsForAction(const QString &actionName) const
 {
-    if (actionName == pressAction() && isPressable())
+    if (!tapAction().isEmpty() && actionName == tapAction())
         return {QStringLiteral("Space")};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }

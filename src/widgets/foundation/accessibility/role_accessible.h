@@ -18,7 +18,9 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
-    bool isPressable() const;
+    // What the reader's action does that the Space key does: press a button, a tab or a
+    // link, toggle a check box; "" for other roles.
+    QString tapAction() const;
 };
 
 } // namespace kestrio

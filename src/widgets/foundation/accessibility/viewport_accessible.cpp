@@ -1,26 +1,29 @@
 #include "widgets/foundation/accessibility/viewport_accessible.h"
 
-#include "widgets/foundation/accessibility/accessible_factory.h"
-
-#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCalendarWidget>
 
 namespace kestrio {
 
-void ViewportAccessible::install(QAbstractScrollArea *area)
+bool ViewportAccessible::serves(const QWidget *widget)
 {
-    installAccessibleFactory();
-    area->viewport()->setProperty(kProperty, true);
+    // Qt asks for a viewport's accessible as it makes it, before the area takes it as its
+    // viewport: every plain widget is served, which reports the keys only while it has them.
+    return widget->metaObject() == &QWidget::staticMetaObject
+           || qobject_cast<const QCalendarWidget *>(widget);
 }
 
-ViewportAccessible::ViewportAccessible(QWidget *viewport)
-    : QAccessibleWidget(viewport)
+ViewportAccessible::ViewportAccessible(QWidget *widget)
+    // A calendar holds the month's controls and days: a group, named by what is picked.
+    : QAccessibleWidget(widget,
+                        qobject_cast<QCalendarWidget *>(widget) ? QAccessible::Grouping : QAccessible::Client)
 {
 }
 
 bool ViewportAccessible::focusIsTheArea() const
 {
-    // hasFocus() follows the focus proxy: true while the area, not the viewport, has the keys.
+    // hasFocus() follows the focus proxy: true while the proxy (the area, the calendar's
+    // table), not the widget itself, has the keys.
     return widget()->hasFocus() && QApplication::focusWidget() != widget();
 }
 

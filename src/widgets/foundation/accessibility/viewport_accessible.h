@@ -2,23 +2,20 @@
 
 #include <QAccessibleWidget>
 
-class QAbstractScrollArea;
-
 namespace kestrio {
 
-// The accessible of the viewport of a scroll area that takes the keys itself. The viewport
-// passes its focus on to the area (its focus proxy), so Qt reports the area's focus on the
-// viewport too, and a screen reader meets a second, nameless focused object. Here only the
-// area reports it.
+// The accessible of a widget that passes its focus on to another (its focus proxy): the
+// viewport of a scroll area (a text field of many lines, a list, a scrolling page) to the
+// area, a calendar to its table of days. Qt reports the focus of the one that has the keys
+// on the widget too, and a screen reader meets a second focused object. Here only the one
+// that has the keys reports them.
 class ViewportAccessible : public QAccessibleWidget {
 public:
-    // The dynamic property that marks such a viewport.
-    static constexpr const char *kProperty = "kestrioFocusedThroughArea";
+    // Whether this accessible serves `widget`: a plain widget (a viewport is one, made
+    // before its area makes it its focus proxy), or a calendar.
+    [[nodiscard]] static bool serves(const QWidget *widget);
 
-    // Call it before the viewport is first asked for its accessible.
-    static void install(QAbstractScrollArea *area);
-
-    explicit ViewportAccessible(QWidget *viewport);
+    explicit ViewportAccessible(QWidget *widget);
 
     QAccessible::State state() const override;
     QAccessibleInterface *focusChild() const override;

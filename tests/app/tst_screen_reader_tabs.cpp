@@ -1,0 +1,72 @@
+#include "app/app_window_fixture.h"
+#include "app/screen_reader_rows.h"
+#include "app/stop_walk.h"
+
+#include "scan/widgets/scanned_product_list_view.h"
+#include "support/registered_test.h"
+#include "support/screen_reader.h"
+#include "widgets/controls/input_field.h"
+#include "widgets/foundation/navigator.h"
+
+#include <QtTest>
+
+using namespace kestrio;
+using namespace Qt::StringLiterals;
+
+// Every stop on the stock, order-history and scan tabs and on a product's card, and the
+// lists of the card's drop-downs, as a screen reader's user meets them: what took the keys
+// is told with a role and a name, the reader finds it in its place, and nothing else
+// reports the keys.
+class TestScreenReaderTabs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { test::startWithScreenReader(m_reader); }
+
+    void everyStopIsTold_data() { test::addLanguageAndWidthRows(); }
+
+    void everyStopIsTold()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, width);
+        test::AppWindowFixture app(locale);
+        QVERIFY(app.show({width, 800}));
+        QStringList faults;
+        for (int tab = 0; tab < 3; ++tab) {
+            app.tabs->tapTab(tab);
+            if (tab == 2) {
+                // Two cylinders scanned, as the user's scanner reads them: the list has rows.
+                auto *field = app.tabs->currentNavigator()->findChild<InputField *>();
+                auto *list = app.tabs->currentNavigator()->findChild<ScannedProductListView *>();
+                QVERIFY(field && list);
+                for (const QString &code : {u"BD1001"_s, u"BS1001"_s}) {
+                    const int rows = list->model()->rowCount();
+                    field->setFocus();
+                    field->setText(code);
+                    QTest::keyClick(field, Qt::Key_Return);
+                    // A narrow window opens the scanned cylinder's card: back to the list.
+                    if (width < 1000) {
+                        QTRY_VERIFY(app.tabs->currentNavigator()->canPop());
+                        app.tabs->currentNavigator()->popUntilFirst();
+                    }
+                    QTRY_COMPARE(list->model()->rowCount(), rows + 1);
+                    QTRY_VERIFY(field->isEnabled());
+                }
+            }
+            faults += m_walk.through(app.tabs->currentNavigator(), u"tab %1"_s.arg(tab));
+        }
+        QWidget *card = app.pushProductCard();
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        faults += m_walk.through(card, u"product card"_s);
+        faults += m_walk.listsIn(card, u"product card"_s);
+        test::verifyToldAll(faults);
+    }
+
+private:
+    test::ScreenReader m_reader;
+    test::StopWalk m_walk{m_reader};
+};
+
+KESTRIO_TEST_MAIN(TestScreenReaderTabs)
+#include "tst_screen_reader_tabs.moc"
