@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <utility>
+
 namespace kestrio::test {
 
 // The program's own start, with a screen reader listening, as on the desktop of a user who
@@ -21,15 +23,20 @@ inline void startWithScreenReader(ScreenReader &reader)
     QVERIFY(reader.startListening());
 }
 
-// A row for each language and window width the checks of the screen reader run in.
+// A row for each language and window width the checks of the screen reader run in. Each
+// language is a test of its own for CTest (tests/CMakeLists.txt), which names it in
+// KESTRIO_TEST_LANGUAGE: the rows of one class take too long for one test.
 inline void addLanguageAndWidthRows()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("width");
-    QTest::newRow("English, narrow") << QStringLiteral("en") << 480;
-    QTest::newRow("English, wide") << QStringLiteral("en") << 1280;
-    QTest::newRow("German, narrow") << QStringLiteral("de_DE") << 480;
-    QTest::newRow("German, wide") << QStringLiteral("de_DE") << 1280;
+    const QString only = qEnvironmentVariable("KESTRIO_TEST_LANGUAGE");
+    for (const auto &[language, locale] : {std::pair{"English", "en"}, std::pair{"German", "de_DE"}}) {
+        if (!only.isEmpty() && only != QLatin1String(language))
+            continue;
+        QTest::addRow("%s, narrow", language) << QString::fromLatin1(locale) << 480;
+        QTest::addRow("%s, wide", language) << QString::fromLatin1(locale) << 1280;
+    }
 }
 
 // Fails with every fault on a line of its own: one message would be cut short.
