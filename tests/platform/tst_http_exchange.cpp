@@ -1,6 +1,7 @@
 #include "platform/http/content_decoder.h"
 #include "platform/http/http_exchange.h"
 #include "support/packed_body.h"
+#include "support/pool_hold.h"
 #include "support/registered_test.h"
 
 #include <QElapsedTimer>
@@ -34,10 +35,14 @@ public:
         QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-    void arrive()
+    // Qt may end an answer whose last piece it never told of: the body is then
+    // still to be read when it finishes.
+    enum class Told { data, onlyTheEnd };
+    void arrive(Told told = Told::data)
     {
         Q_EMIT metaDataChanged();
-        Q_EMIT readyRead();
+        if (told == Told::data)
+            Q_EMIT readyRead();
         setFinished(true);
         Q_EMIT finished();
     }
@@ -75,6 +80,8 @@ private Q_SLOTS:
     void packedBodyEndsOnceAfterItsUnpacking();
     void endingTheExchangeStopsTheUnpacking_data();
     void endingTheExchangeStopsTheUnpacking();
+    void unpackingAfterTheEndTakesNoReceiveTimeOut_data();
+    void unpackingAfterTheEndTakesNoReceiveTimeOut();
 };
 
 void HttpExchangeTest::packedBodyEndsOnceAfterItsUnpacking_data()
@@ -205,6 +212,37 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking()
     }
     QVERIFY2(stopped * 4 < whole,
              qPrintable(u"%1 ms to stop, %2 ms for the whole body"_s.arg(stopped).arg(whole)));
+}
+
+void HttpExchangeTest::unpackingAfterTheEndTakesNoReceiveTimeOut_data()
+{
+    QTest::addColumn<bool>("toldOfData");
+    QTest::newRow("told of its data") << true;
+    QTest::newRow("told only of its end") << false;
+}
+
+// The receive time-out watches the network. Once the answer has ended, a long
+// unpacking (here one that waits for the pool) is not a silent peer, however
+// the body was handed over.
+void HttpExchangeTest::unpackingAfterTheEndTakesNoReceiveTimeOut()
+{
+    QFETCH(bool, toldOfData);
+    const QByteArray text = packableText(64 * 1024);
+    auto *reply = new ScriptedReply({{"Content-Encoding", "gzip"}}, packedBody(text, Packing::gzip));
+    auto exchange = std::make_unique<HttpExchange>(reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s),
+                                                   BaseOptions{QUrl(), 5s, 20ms});
+    QSignalSpy done(exchange.get(), &HttpExchange::done);
+    PoolHold hold;
+    reply->arrive(toldOfData ? ScriptedReply::Told::data : ScriptedReply::Told::onlyTheEnd);
+    // Five receive time-outs pass while the body waits for its worker.
+    QTest::qWait(100);
+    QVERIFY2(!exchange->isDone(), qPrintable(exchange->isDone() ? exchange->result().error().message : QString()));
+    hold.releaseAll();
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(exchange->result().isOk());
+    QCOMPARE(exchange->result().response().data, text);
+    exchange.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KESTRIO_TEST_GUILESS_MAIN(HttpExchangeTest)

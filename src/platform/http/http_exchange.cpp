@@ -298,8 +298,10 @@ void HttpExchange::onFinished()
         return;
     m_connectTimer.stop();
     m_receiveTimer.stop();
+    // What is left is taken in without restarting the receive time-out: the
+    // answer is all here, and its unpacking may take longer than that.
     if (m_reply && m_reply->bytesAvailable() > 0 && m_abort == Abort::none)
-        onData();
+        readIntoBody();
 
     const QString where = HttpRedaction::url(m_options.url());
     const int status = statusCode();
