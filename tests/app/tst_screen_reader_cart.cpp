@@ -3,6 +3,7 @@
 #include "app/stop_walk.h"
 
 #include "cart/widgets/cart_date_picker.h"
+#include "cart/widgets/cart_outcome_dialog.h"
 #include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
@@ -16,8 +17,8 @@
 using namespace kestrio;
 using namespace Qt::StringLiterals;
 
-// Every stop on the cart's tab, in the dialogs it opens (a number, the delivery date) and
-// on the order's confirmation, and the lists of its drop-downs, as a screen reader's user
+// Every stop on the cart's tab, in the dialogs it opens (a number, the delivery date), on
+// the order's confirmation and in the dialogs that say how the sending went, and the lists of its drop-downs, as a screen reader's user
 // meets them: what takes the keys is told with a role and a name, the reader finds it in its
 // place (an opened list in its drop-down), and nothing else reports the keys.
 class TestScreenReaderCart : public QObject {
@@ -48,6 +49,13 @@ private Q_SLOTS:
         QWidget *confirmation = app.pushConfirmation();
         QTRY_VERIFY(confirmation->isVisible());
         faults += m_walk.through(confirmation, u"confirmation"_s);
+        test::launch(DialogHost::of(confirmation)
+                         ->showDialog(new DialogFrame(CartOutcomeDialog::success(CartType::normal), 16)));
+        faults += m_walk.throughDialog(app.dialogs, u"order sent"_s);
+        test::launch(DialogHost::of(confirmation)
+                         ->showDialog(new DialogFrame(
+                             CartOutcomeDialog::failure(CartOrderResult{false, u"The server is busy."_s}), 16)));
+        faults += m_walk.throughDialog(app.dialogs, u"order not sent"_s);
         test::verifyToldAll(faults);
     }
 

@@ -73,6 +73,9 @@ CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const
     : QWidget(parent)
 {
     setObjectName(successful ? QStringLiteral("cartSuccessDialog") : QStringLiteral("cartFailureDialog"));
+    // Named by its title: the dialog's frame and barrier tell a screen reader which dialog
+    // the keys are in.
+    setAccessibleName(lines.value(0));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(8);
