@@ -62,10 +62,17 @@ public:
             }
             for (const QString &fault : ScreenReader::faultsOf(m_reader.objectsOnScreen()))
                 faults.append(at + fault);
+            // Read after the look at the screen, which the program answered once it had sent
+            // all it sends of this move: the reader stays on what it was told last.
             const QList<QJsonObject> events = m_reader.focusEvents();
             if (moved && events.size() > m_seen) {
                 if (const QString fault = ScreenReader::faultOf(events.last()); !fault.isEmpty())
                     faults.append(at + fault);
+                // The questions ran the event loop: the stop may be gone.
+                const QString keys = visited.constLast() ? nameOfKeysIn(visited.constLast()) : QString();
+                if (visited.constLast() && events.last().value(QLatin1String("name")).toString() != keys)
+                    faults.append(at + QStringLiteral("told last of ") + ScreenReader::describe(events.last())
+                                  + QStringLiteral(", not of \"") + keys + QLatin1Char('"'));
             }
             m_seen = events.size();
             // The reader's questions ran the event loop: what had the keys may be gone.

@@ -12,19 +12,28 @@ PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
     : QAccessibleWidget(view, QAccessible::List)
     , m_rows(rows)
 {
-    // Qt tells a screen reader of the list as it takes the keys, and of a row only when the
-    // keyboard moves to another: a list that gets the keys back on its row would say only its
-    // own name. The reader is told of the row, as the moves tell it.
+    // Qt tells a screen reader of the list as it takes the keys, after this signal and after
+    // any row it told of, and of a row only when the keyboard moves to another: a list that
+    // gets the keys would leave the reader on its own name. The reader is told of the row
+    // last, once Qt has told of the list, as the moves tell it.
     QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget *, QWidget *now) {
         if (now != view || !QAccessible::isActive())
             return;
-        const auto *list = dynamic_cast<PaintedRowsAccessible *>(QAccessible::queryAccessibleInterface(view));
-        const int row = list ? list->rows()->currentPaintedRow() : -1;
-        if (row < 0)
-            return;
-        QAccessibleEvent event(view, QAccessible::Focus);
-        event.setChild(row);
-        QAccessible::updateAccessibility(&event);
+        QMetaObject::invokeMethod(
+            view,
+            [view] {
+                if (!view->hasFocus() || !QAccessible::isActive())
+                    return;
+                const auto *list =
+                    dynamic_cast<PaintedRowsAccessible *>(QAccessible::queryAccessibleInterface(view));
+                const int row = list ? list->rows()->currentPaintedRow() : -1;
+                if (row < 0)
+                    return;
+                QAccessibleEvent event(view, QAccessible::Focus);
+                event.setChild(row);
+                QAccessible::updateAccessibility(&event);
+            },
+            Qt::QueuedConnection);
     });
 }
 
