@@ -79,12 +79,16 @@ void ScreenReader::readLines()
     while (m_listener.canReadLine()) {
         const QJsonObject line = QJsonDocument::fromJson(m_listener.readLine()).object();
         const QString event = line.value(QLatin1String("event")).toString();
-        if (event == QLatin1String("listening"))
+        if (event == QLatin1String("listening")) {
             m_listening = true;
-        else if (event == QLatin1String("focus")) {
+            continue;
+        }
+        m_events.append(line);
+        if (event == QLatin1String("focus")) {
             m_focusEvents.append(line);
             Q_EMIT focusEventReceived();
         }
+        Q_EMIT eventReceived();
     }
 }
 
@@ -121,6 +125,31 @@ bool ScreenReader::waitForFocusEvents(qsizetype count, int timeoutMs)
     if (m_focusEvents.size() < count)
         loop.exec();
     return m_focusEvents.size() >= count;
+}
+
+bool ScreenReader::waitForEvent(qsizetype from, const std::function<bool(const QJsonObject &)> &matches,
+                                int timeoutMs)
+{
+    const auto found = [this, from, &matches] {
+        for (qsizetype at = std::max<qsizetype>(0, from); at < m_events.size(); ++at) {
+            if (matches(m_events.at(at)))
+                return true;
+        }
+        return false;
+    };
+    // As waitForFocusEvents: the program answers the listener's questions from a running loop.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &ScreenReader::eventReceived, &loop, [&found, &loop] {
+        if (found())
+            loop.quit();
+    });
+    deadline.start(timeoutMs);
+    if (!found())
+        loop.exec();
+    return found();
 }
 
 QJsonArray ScreenReader::objectsOnScreen(int timeoutMs)

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <functional>
+
 class QWindow;
 
 namespace kestrio::test {
@@ -31,6 +33,13 @@ public:
 
     // The focus changes the listener has been told of, oldest first: role, name, reachable.
     QList<QJsonObject> focusEvents() const { return m_focusEvents; }
+    // Everything the listener has been told of, focus changes included, oldest first; each
+    // has its AT-SPI type under "event" ("focus" for a focus change).
+    QList<QJsonObject> events() const { return m_events; }
+    // Runs the event loop until an event after the first `from` of events() matches; false
+    // when none has by the timeout.
+    [[nodiscard]] bool waitForEvent(qsizetype from, const std::function<bool(const QJsonObject &)> &matches,
+                                    int timeoutMs = 5000);
     // Runs the event loop until the listener has been told of `count` focus changes in all;
     // false when it has not by the timeout.
     [[nodiscard]] bool waitForFocusEvents(qsizetype count, int timeoutMs = 5000);
@@ -53,6 +62,7 @@ public:
 
 Q_SIGNALS:
     void focusEventReceived();
+    void eventReceived();
 
 private:
     void readLines();
@@ -62,6 +72,7 @@ private:
     QProcess m_looker;
     bool m_listening = false;
     QList<QJsonObject> m_focusEvents;
+    QList<QJsonObject> m_events;
 };
 
 } // namespace kestrio::test

@@ -4,7 +4,10 @@
   screen_reader.py listen      registers for focus changes, as every screen reader does,
                                prints {"event": "listening"} once the registry has the
                                registration, then one line per object that takes the keys
-                               (role, name, whether it is reachable from the application);
+                               (role, name, description, whether it is reachable from
+                               the application) and one per other event it hears of
+                               (OTHER_EVENTS: its type, detail, role, name, description,
+                               value);
                                ends when its standard input closes.
   screen_reader.py tree PID    prints the accessible objects of the program with that
                                process id that show on screen, one JSON array.
@@ -41,22 +44,64 @@ def reachable(accessible):
     return False
 
 
+# What a screen reader hears of besides the keys moving: names, descriptions and values that
+# change, states that turn on or off (checked, expanded, pressed, selected, showing), the caret
+# and selection of a text, and what a program announces.
+OTHER_EVENTS = (
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:property-change:accessible-value",
+    "object:value-changed",
+    "object:state-changed:checked",
+    "object:state-changed:expanded",
+    "object:state-changed:pressed",
+    "object:state-changed:selected",
+    "object:state-changed:showing",
+    "object:text-caret-moved",
+    "object:text-selection-changed",
+    "object:announcement",
+)
+
+
+def value_of(accessible):
+    try:
+        return accessible.queryValue().currentValue
+    except (NotImplementedError, GLib.Error):
+        return None
+
+
 def listen():
     def on_focus(event):
         if not event.detail1:
             return
         try:
             emit({"event": "focus", "role": event.source.getRoleName(), "name": event.source.name or "",
-                  "reachable": reachable(event.source)})
+                  "description": event.source.description or "", "reachable": reachable(event.source)})
         except GLib.Error:
             # Gone before the reader got to it, as a screen reader meets it too.
-            emit({"event": "focus", "role": "", "name": "", "reachable": False})
+            emit({"event": "focus", "role": "", "name": "", "description": "", "reachable": False})
+
+    def on_other(event):
+        record = {"event": event.type, "detail1": event.detail1}
+        if isinstance(event.any_data, str):
+            record["data"] = event.any_data
+        try:
+            record["role"] = event.source.getRoleName()
+            record["name"] = event.source.name or ""
+            record["description"] = event.source.description or ""
+            value = value_of(event.source)
+            if value is not None:
+                record["value"] = value
+        except GLib.Error:
+            record["gone"] = True
+        emit(record)
 
     def on_input(_source, _condition):
         pyatspi.Registry.stop()
         return False
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_other, *OTHER_EVENTS)
     GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP | GLib.IO_ERR, on_input)
     emit({"event": "listening"})
     pyatspi.Registry.start()
