@@ -1,6 +1,6 @@
 #include "api/strategies/pdf_direct_download.h"
 
-#include "api/strategies/live/document_file.h"
+#include "api/strategies/live/document_save.h"
 #include "platform/http/http_client.h"
 
 #include <QUrl>
@@ -42,7 +42,10 @@ QCoro::Task<DirectDownloadResult> PdfDirectDownload::downloadPdf(QString localPa
         co_return DirectDownloadResult{false, result.error().toString()};
     if (result.response().data.isEmpty())
         co_return DirectDownloadResult{false, QStringLiteral("the document is empty")};
-    if (const std::optional<QString> failure = DocumentFile::write(localPath, result.response().data))
+    QCoro::Task<std::optional<QString>> saving =
+        DocumentSave::save(localPath, [data = result.response().data] { return std::optional(data); });
+    const std::optional<QString> failure = co_await std::move(saving);
+    if (failure)
         co_return DirectDownloadResult{false, *failure};
     co_return DirectDownloadResult{true, std::nullopt};
 }

@@ -2,7 +2,7 @@
 
 #include "api/strategies/live/deliveries_answer_reader.h"
 #include "api/strategies/live/document_answer.h"
-#include "api/strategies/live/document_file.h"
+#include "api/strategies/live/document_save.h"
 #include "api/strategies/live/live_error_mapping.h"
 #include "api/strategies/pdf_direct_download.h"
 #include "ostrel_api/ostrel_api.h"
@@ -245,10 +245,11 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadThroughBackend(QString did,
     if (!result.isOk())
         co_return PdfDownloadResult::failure(LiveErrorMapping::forOperation(result.error()));
 
-    const std::optional<QByteArray> document = DocumentAnswer::decode(result.response().data);
-    if (!document)
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    if (DocumentFile::write(localPath, *document))
+    // The answer of a large document is large too: it is read on the worker that saves it.
+    QCoro::Task<std::optional<QString>> saving = DocumentSave::save(
+        localPath, [body = result.response().data] { return DocumentAnswer::decode(body); });
+    const std::optional<QString> failure = co_await std::move(saving);
+    if (failure)
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
     co_return PdfDownloadResult::ok(localPath);
 }
