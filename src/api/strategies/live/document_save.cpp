@@ -33,7 +33,7 @@ void DocumentSave::setWritingSeam(std::function<void()> seam)
     writingSeam = std::move(seam);
 }
 
-QCoro::Task<std::optional<QString>> DocumentSave::save(QString path, Making making)
+QCoro::Task<std::optional<QString>> DocumentSave::save(QString path, QByteArray answer, Reading reading)
 {
     const auto stop = std::make_shared<std::atomic_bool>(false);
     // Ends the watch with the save.
@@ -43,18 +43,20 @@ QCoro::Task<std::optional<QString>> DocumentSave::save(QString path, Making maki
             application, &QCoreApplication::aboutToQuit, &quitWatch, [stop] { *stop = true; },
             Qt::DirectConnection);
     QCoro::Task<std::optional<QString>> saving =
-        onWorkerThread([path = std::move(path), making = std::move(making), stop,
-                        seam = currentSeam()]() -> std::optional<QString> {
+        onWorkerThread([path = std::move(path), answer = std::move(answer), reading, stop,
+                        seam = currentSeam()]() mutable -> std::optional<QString> {
+            // Taken out of the task, so that it goes with this worker's scope.
+            const QByteArray taken = std::exchange(answer, QByteArray());
             // Anything thrown out of a pool thread ends the program; here it
             // makes the save fail instead.
             try {
                 if (*stop)
                     return QStringLiteral("the save was abandoned");
-                const std::optional<QByteArray> bytes = making();
-                if (!bytes)
+                const std::optional<QByteArray> document = reading ? reading(taken) : taken;
+                if (!document)
                     return QStringLiteral("the answer holds no document");
                 bool opened = false;
-                return DocumentFile::write(path, *bytes, [&] {
+                return DocumentFile::write(path, *document, [&] {
                     if (!std::exchange(opened, true) && seam)
                         seam();
                     return !*stop;

@@ -239,15 +239,18 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadThroughBackend(QString did,
     const OstrelApi api(m_options.backendBaseUrl);
     const std::shared_ptr<HttpClient> client = api.httpClient();
     const JsonObject body{{QStringLiteral("DID"), did}, {QStringLiteral("FILE"), file}};
-    const HttpResult result = co_await client->request(
+    HttpResult result = co_await client->request(
         DefaultApi::operationOptions(QStringLiteral("/o/EOrder-portlet/document.mob")),
         JsonWriter::write(body));
     if (!result.isOk())
         co_return PdfDownloadResult::failure(LiveErrorMapping::forOperation(result.error()));
 
-    // The answer of a large document is large too: it is read on the worker that saves it.
-    QCoro::Task<std::optional<QString>> saving = DocumentSave::save(
-        localPath, [body = result.response().data] { return DocumentAnswer::decode(body); });
+    // The answer of a large document is large too: the only copy goes to the
+    // save, which reads it and gives it back off the UI thread.
+    QByteArray answer = result.response().data;
+    result = HttpResult();
+    QCoro::Task<std::optional<QString>> saving =
+        DocumentSave::save(localPath, std::move(answer), &DocumentAnswer::decode);
     const std::optional<QString> failure = co_await std::move(saving);
     if (failure)
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
