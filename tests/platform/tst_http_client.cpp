@@ -423,6 +423,7 @@ void HttpClientTest::stalledBodyRunsIntoReceiveTimeout()
     QCOMPARE(result.error().kind, HttpErrorKind::receiveTimeout);
     QVERIFY(result.error().response.has_value());
     QCOMPARE(result.error().statusCode(), 200);
+    QCOMPARE(result.error().receivedStatus, 200);
 }
 
 void HttpClientTest::receiveTimeoutCanBeOverriddenPerRequest()
@@ -535,26 +536,29 @@ void HttpClientTest::answerCutShortIsNoAnswer_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<HttpErrorKind>("kind");
     QTest::addColumn<int>("status");
+    QTest::addColumn<int>("received");
     QTest::newRow("within the body") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"part\":"_ba
-                                     << HttpErrorKind::other << 0;
+                                     << HttpErrorKind::other << 0 << 200;
     QTest::newRow("before the body") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"_ba
-                                     << HttpErrorKind::other << 0;
+                                     << HttpErrorKind::other << 0 << 200;
     // The status the server gave is its answer, whatever became of the body.
     QTest::newRow("refusal cut short")
-        << "HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\n{"_ba << HttpErrorKind::badResponse << 500;
+        << "HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\n{"_ba << HttpErrorKind::badResponse << 500 << 500;
     // The announced length counts the compressed bytes.
-    QTest::newRow("gzip within the body") << compressedAnswerCutInHalf("gzip") << HttpErrorKind::other << 0;
+    QTest::newRow("gzip within the body")
+        << compressedAnswerCutInHalf("gzip") << HttpErrorKind::other << 0 << 200;
     QTest::newRow("deflate within the body")
-        << compressedAnswerCutInHalf("deflate") << HttpErrorKind::other << 0;
+        << compressedAnswerCutInHalf("deflate") << HttpErrorKind::other << 0 << 200;
 }
 
 // A connection that breaks while the answer arrives is a lost connection, not
-// an answer that could not be read.
+// an answer that could not be read; the status that came is kept apart.
 void HttpClientTest::answerCutShortIsNoAnswer()
 {
     QFETCH(QByteArray, answer);
     QFETCH(HttpErrorKind, kind);
     QFETCH(int, status);
+    QFETCH(int, received);
     HangUpServer server;
     QVERIFY(server.start());
     server.setAnswer(answer);
@@ -564,6 +568,7 @@ void HttpClientTest::answerCutShortIsNoAnswer()
     QCOMPARE(result.error().kind, kind);
     QCOMPARE(result.error().statusCode(), status);
     QCOMPARE(result.error().response.has_value(), status != 0);
+    QCOMPARE(result.error().receivedStatus, received);
 }
 
 void HttpClientTest::chunkedAnswerIgnoresItsContentLength_data()
