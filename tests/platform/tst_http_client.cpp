@@ -88,10 +88,7 @@ public:
         : m_thread(QThread::create([this, body = std::move(body), gap] { serve(body, gap); }))
     {
     }
-    ~DrippingServer()
-    {
-        m_thread->wait();
-    }
+    ~DrippingServer() { m_thread->wait(); }
 
     // Listens on a free port; false when that fails.
     bool start()
@@ -100,7 +97,10 @@ public:
         m_listening.acquire();
         return m_port != 0;
     }
-    [[nodiscard]] QString url() const { return u"http://127.0.0.1:"_s + QString::number(m_port) + u"/drip"_s; }
+    [[nodiscard]] QString url() const
+    {
+        return u"http://127.0.0.1:"_s + QString::number(m_port) + u"/drip"_s;
+    }
 
 private:
     void serve(const QByteArray &body, std::chrono::milliseconds gap)
