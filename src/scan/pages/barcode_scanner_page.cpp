@@ -10,6 +10,7 @@
 #include "scan/widgets/scanner_preview.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/navigator.h"
+#include "widgets/foundation/standard_texts.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -32,7 +33,7 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     layout->setSpacing(16);
 
     m_preview = new ScannerPreview(QColor::fromRgba(kScanLineColor), this);
-    m_preview->setAccessibleName(QStringLiteral("Camera"));
+    m_preview->setAccessibleName(StandardTexts::preview());
     layout->addWidget(m_preview, 1);
 
     m_message = new QLabel(this);
