@@ -22,6 +22,8 @@ namespace kestrio {
 BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *parent)
     : QWidget(parent)
 {
+    // It shows no title; the scan page's header says what it is for.
+    Navigator::setPageTitle(this, S::scan_page_header());
     setAutoFillBackground(true);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, Qt::black);

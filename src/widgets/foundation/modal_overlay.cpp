@@ -51,9 +51,12 @@ ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidge
     Q_ASSERT(dialog != nullptr);
     setFocusPolicy(Qt::StrongFocus);
     // The barrier takes the keys where the dialog has no control and as the keys come round
-    // the dialog: a screen reader then tells the user which dialog they are in.
+    // the dialog: a screen reader then tells the user which dialog they are in, and, as the
+    // keys enter it, what the dialog has to say (a dialog that reports how something went
+    // describes itself by its message).
     setAccessibleRole(this, QAccessible::Dialog);
     setAccessibleName(dialog->accessibleName());
+    setAccessibleDescription(dialog->accessibleDescription());
     setAttribute(Qt::WA_NoMousePropagation);
     dialog->setParent(this);
     // The dialog's shadow falls on the overlay, around the widget it places:

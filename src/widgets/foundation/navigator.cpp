@@ -1,5 +1,6 @@
 #include "widgets/foundation/navigator.h"
 
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/focus_in_view.h"
@@ -273,6 +274,12 @@ QWidget *Navigator::pageAt(int index) const
 Navigator *Navigator::of(const QWidget *w)
 {
     return findAncestor<Navigator>(w);
+}
+
+void Navigator::setPageTitle(QWidget *page, const QString &title)
+{
+    setAccessibleRole(page, QAccessible::Pane);
+    page->setAccessibleName(title);
 }
 
 void Navigator::setTransitionProgress(double progress)
