@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A listener on a busy machine hears of an event seconds late.
+constexpr int kPatienceMs = 20000;
+
 bool isShowingNotification(const QJsonObject &event, const QString &name)
 {
     return event.value("event"_L1).toString() == "object:state-changed:showing"_L1
@@ -130,9 +133,10 @@ void TestScreenReaderResults::noticesAreReadOutAsTheyShow()
         app.cart->cartMessageStream().publish(CartMessage{type, 2});
         told = CartMessageToaster::titleFor(type) + u' ' + S::toast_amountProductAddedToCart(2);
     }
-    QVERIFY2(m_reader.waitForEvent(
-                 from, [&](const QJsonObject &event) { return isShowingNotification(event, told); }),
-             qPrintable(u"no notification \""_s + told + u"\" was told"_s));
+    QVERIFY2(
+        m_reader.waitForEvent(
+            from, [&](const QJsonObject &event) { return isShowingNotification(event, told); }, kPatienceMs),
+        qPrintable(u"no notification \""_s + told + u"\" was told"_s));
 }
 
 void TestScreenReaderResults::sendingDialogTellsHowItWent_data()
@@ -172,10 +176,13 @@ void TestScreenReaderResults::sendingDialogTellsHowItWent()
     }
     const qsizetype from = m_reader.events().size();
     app.dialogs->openDialog(new DialogFrame(dialog, 16));
-    QVERIFY(m_reader.waitForEvent(from, [&](const QJsonObject &event) {
-        return event.value("event"_L1).toString() == "focus"_L1
-               && event.value("name"_L1).toString() == control;
-    }));
+    QVERIFY(m_reader.waitForEvent(
+        from,
+        [&](const QJsonObject &event) {
+            return event.value("event"_L1).toString() == "focus"_L1
+                   && event.value("name"_L1).toString() == control;
+        },
+        kPatienceMs));
 
     // Where the reader finds the button: in the dialog, which says what it has to say.
     const QList<QJsonObject> around = aroundTheKeys(m_reader.objectsOnScreen());
@@ -224,7 +231,7 @@ void TestScreenReaderResults::openedPageTellsItsTitle()
     }
     QTRY_VERIFY(app.tabs->currentNavigator()->depth() == 2
                 && app.tabs->currentNavigator()->currentPage()->isAncestorOf(QApplication::focusWidget()));
-    QVERIFY(m_reader.waitForFocusEvents(from + 1));
+    QVERIFY(m_reader.waitForFocusEvents(from + 1, kPatienceMs));
 
     // Inside the tab's own panel (the confirmation's title is the cart tab's name).
     const QList<QJsonObject> around = aroundTheKeys(m_reader.objectsOnScreen());

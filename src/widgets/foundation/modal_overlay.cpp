@@ -4,6 +4,7 @@
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/tab_controls.h"
 
@@ -97,12 +98,7 @@ void ModalOverlay::dismiss(const QVariant &result)
     } else {
         // Nothing had the focus before the dialog: nothing has it after. Hidden with the
         // focus inside, the dialog would pass it along the chain to a control nobody chose.
-        // The window's own record counts too: an inactive window gives the focus back to it.
-        for (QWidget *focus : {QApplication::focusWidget(), window()->focusWidget()}) {
-            if (focus && (focus == this || isAncestorOf(focus))) {
-                focus->clearFocus();
-            }
-        }
+        KeysHandover::park(this);
     }
     hide();
     // The caller gets the result even when a listener of finished takes the host (and so
