@@ -7,6 +7,7 @@
 #include "widgets/foundation/accessibility/role_accessible.h"
 #include "widgets/foundation/accessibility/row_widget_accessible.h"
 #include "widgets/foundation/accessibility/viewport_accessible.h"
+#include "widgets/foundation/accessibility/window_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -34,6 +35,8 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
         return new RoleAccessible(widget, QAccessible::Role(role.toInt()));
     if (widget->property(RowWidgetAccessible::kProperty).toBool())
         return new RowWidgetAccessible(widget);
+    if (WindowAccessible::serves(widget))
+        return new WindowAccessible(widget);
     if (ViewportAccessible::serves(widget))
         return new ViewportAccessible(widget);
     return nullptr;
