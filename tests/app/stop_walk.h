@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace kestrio::test {
 
@@ -52,24 +53,30 @@ public:
                     .arg(where)
                     .arg(visited.size())
                     .arg(QString::fromLatin1(stop->metaObject()->className()), stop->accessibleName());
-            // The reader hears of the keys after it has asked about what took them.
-            if (moved && !waitUntilTold(nameOfKeysIn(stop))) {
-                const QList<QJsonObject> events = m_reader.focusEvents();
-                faults.append(at + QStringLiteral("told of ")
-                              + (events.size() > m_seen ? ScreenReader::describe(events.last())
-                                                        : QStringLiteral("nothing"))
-                              + QStringLiteral(", not of \"") + nameOfKeysIn(stop) + QLatin1Char('"'));
+            // The reader hears of the keys after it has asked about what took them: the screen
+            // is looked at once it has.
+            if (moved) {
+                const QString keys = nameOfKeysIn(stop);
+                if (const QString unheard = waitUntilTold([&keys](const QJsonObject &event) {
+                        return event.value(QLatin1String("name")).toString() == keys;
+                    });
+                    !unheard.isEmpty())
+                    faults.append(at + unheard);
             }
-            for (const QString &fault : ScreenReader::faultsOf(m_reader.objectsOnScreen()))
+            for (const QString &fault : m_reader.faultsOnScreen())
                 faults.append(at + fault);
-            // Read after the look at the screen, which the program answered once it had sent
-            // all it sends of this move: the reader stays on what it was told last.
+            // Read once the reader has heard all the program sent of this move, the rest of it
+            // while it looked: the reader stays on what it was told last.
+            if (moved && !m_reader.waitUntilHeardAll())
+                faults.append(at + QStringLiteral("the reader heard no end of what the program told it"));
             const QList<QJsonObject> events = m_reader.focusEvents();
+            // The questions ran the event loop: the stop may be gone.
+            const QString keys = visited.constLast() ? nameOfKeysIn(visited.constLast()) : QString();
+            if (moved && events.size() == m_seen)
+                faults.append(at + QStringLiteral("told nothing, not of \"") + keys + QLatin1Char('"'));
             if (moved && events.size() > m_seen) {
                 if (const QString fault = ScreenReader::faultOf(events.last()); !fault.isEmpty())
                     faults.append(at + fault);
-                // The questions ran the event loop: the stop may be gone.
-                const QString keys = visited.constLast() ? nameOfKeysIn(visited.constLast()) : QString();
                 if (visited.constLast() && events.last().value(QLatin1String("name")).toString() != keys)
                     faults.append(at + QStringLiteral("told last of ") + ScreenReader::describe(events.last())
                                   + QStringLiteral(", not of \"") + keys + QLatin1Char('"'));
@@ -148,15 +155,20 @@ public:
             }
             // The drop-down takes the keys, then its opened list: the reader is told last of
             // the list's current entry, or of the list where none is current.
-            const auto toldOfList = [this] {
-                const QList<QJsonObject> events = m_reader.focusEvents();
-                const QString role =
-                    events.isEmpty() ? QString() : events.last().value(QLatin1String("role")).toString();
+            const auto ofList = [](const QJsonObject &event) {
+                const QString role = event.value(QLatin1String("role")).toString();
                 return role == QLatin1String("list item") || role == QLatin1String("list");
             };
-            for (qsizetype count = seen + 1; !toldOfList() && m_reader.waitForFocusEvents(count); ++count) {
-            }
-            if (!toldOfList()) {
+            // As through(): the screen is looked at once the reader has heard of the list, and
+            // what it was told last is read once it has heard all.
+            m_seen = seen;
+            QString unheard = waitUntilTold(ofList);
+            const QStringList onScreen = m_reader.faultsOnScreen();
+            if (unheard.isEmpty() && !m_reader.waitUntilHeardAll())
+                unheard = QStringLiteral("the reader heard no end of what the program told it");
+            if (!unheard.isEmpty()) {
+                faults.append(at + unheard);
+            } else if (m_reader.focusEvents().size() <= seen || !ofList(m_reader.focusEvents().last())) {
                 QStringList told;
                 for (const QJsonObject &event : m_reader.focusEvents().mid(seen))
                     told.append(ScreenReader::describe(event));
@@ -166,7 +178,7 @@ public:
                        !fault.isEmpty()) {
                 faults.append(at + fault);
             }
-            for (const QString &fault : ScreenReader::faultsOf(m_reader.objectsOnScreen()))
+            for (const QString &fault : onScreen)
                 faults.append(at + fault);
             m_seen = m_reader.focusEvents().size();
             if (QPointer<QComboBox> open = named())
@@ -187,16 +199,22 @@ private:
         return iface ? iface->text(QAccessible::Name) : QString();
     }
 
-    // Waits until the reader was last told of an object so named, after the events read.
-    bool waitUntilTold(const QString &name)
+    // Waits until the reader was last told of an object that matches, after the events
+    // read, or has heard all the program tells of the keys that moved; "" then, else why
+    // the reader heard no end. What the program tells in the steps it has queued comes
+    // before the first mark; the second covers what those steps queue in turn.
+    QString waitUntilTold(const std::function<bool(const QJsonObject &)> &matches)
     {
-        while (true) {
+        const auto toldLast = [this, &matches] {
             const QList<QJsonObject> events = m_reader.focusEvents();
-            if (events.size() > m_seen && events.last().value(QLatin1String("name")).toString() == name)
-                return true;
-            if (!m_reader.waitForFocusEvents(events.size() + 1))
-                return false;
+            return events.size() > m_seen && matches(events.last());
+        };
+        for (int mark = 0; mark < 2 && !toldLast(); ++mark) {
+            runQueued();
+            if (!m_reader.waitUntilHeardAll(toldLast))
+                return QStringLiteral("the reader heard no end of what the program told it");
         }
+        return {};
     }
 
     ScreenReader &m_reader;

@@ -2,6 +2,7 @@
 
 #include "support/window_system_keys.h"
 
+#include <QAccessibleObject>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace kestrio::test {
 
@@ -26,6 +29,77 @@ QString python()
 {
     return QStringLiteral("/usr/bin/python3");
 }
+
+// The start of a mark's text, as the listener knows it (screen_reader.py, MARK).
+constexpr QLatin1StringView kMarkPrefix("kestrio-screen-reader-mark ");
+
+// A mark: an object outside every window whose name the program tells the reader of,
+// through its own accessibility bridge, on the road every other event takes.
+class MarkAccessible : public QAccessibleObject {
+public:
+    MarkAccessible(QObject *marker, QString text)
+        : QAccessibleObject(marker)
+        , mark(std::move(text))
+    {
+    }
+
+    const QString mark;
+
+    QAccessibleInterface *parent() const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text text) const override { return text == QAccessible::Name ? mark : QString(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+};
+
+// Runs the event loop until a condition holds, looked at as each of the given signals
+// comes, or until the timeout; whether it held. The program answers the reader's questions
+// from its event loop: it must run meanwhile, and answer each at once. A loop that polls
+// (QTest::qWaitFor sleeps between its rounds) makes the reader wait that long for every one
+// of its questions.
+class LoopUntil {
+public:
+    explicit LoopUntil(std::function<bool()> done)
+        : m_done(std::move(done))
+    {
+    }
+
+    template <typename Sender, typename Signal>
+    LoopUntil &lookOn(const Sender *sender, Signal signal)
+    {
+        QObject::connect(sender, signal, &m_loop, [this] {
+            // Held once: what the same signal brings next may make it false again before
+            // the loop returns (a later focus change read in the same batch of lines).
+            if (!m_held && m_done()) {
+                m_held = true;
+                m_loop.quit();
+            }
+        });
+        return *this;
+    }
+
+    bool run(int timeoutMs)
+    {
+        m_held = m_done();
+        if (!m_held) {
+            QTimer::singleShot(timeoutMs, &m_loop, &QEventLoop::quit);
+            m_loop.exec();
+        }
+        return m_held;
+    }
+
+private:
+    std::function<bool()> m_done;
+    QEventLoop m_loop;
+    bool m_held = false;
+};
 
 // Whether a key queued at the window reaches a widget as the window system's own event,
 // not as a later copy.
@@ -54,12 +128,20 @@ ScreenReader::ScreenReader(QObject *parent)
 
 ScreenReader::~ScreenReader()
 {
-    // Both end as their standard input closes.
+    // Both end as their standard input closes, once they have what they asked the program
+    // about the last events: it answers from a running loop, not from a wait for them.
     for (QProcess *process : {&m_listener, &m_looker}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->closeWriteChannel();
-        if (!process->waitForFinished(5000)) {
+        if (process->state() != QProcess::NotRunning)
+            process->closeWriteChannel();
+    }
+    LoopUntil([this] {
+        return m_listener.state() == QProcess::NotRunning && m_looker.state() == QProcess::NotRunning;
+    })
+        .lookOn(&m_listener, &QProcess::finished)
+        .lookOn(&m_looker, &QProcess::finished)
+        .run(5000);
+    for (QProcess *process : {&m_listener, &m_looker}) {
+        if (process->state() != QProcess::NotRunning) {
             process->kill();
             process->waitForFinished(5000);
         }
@@ -81,6 +163,11 @@ void ScreenReader::readLines()
         const QString event = line.value(QLatin1String("event")).toString();
         if (event == QLatin1String("listening")) {
             m_listening = true;
+            continue;
+        }
+        if (event == QLatin1String("mark")) {
+            m_markHeard = line.value(QLatin1String("data")).toString();
+            Q_EMIT eventReceived();
             continue;
         }
         m_events.append(line);
@@ -111,20 +198,10 @@ bool ScreenReader::waitUntilItTakesTheKeys(QWindow *window, int timeoutMs)
 
 bool ScreenReader::waitForFocusEvents(qsizetype count, int timeoutMs)
 {
-    // The listener asks the program about each object before it reports it: the program
-    // answers at once from a running event loop, where a loop that polls keeps it waiting.
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &ScreenReader::focusEventReceived, &loop, [this, count, &loop] {
-        if (m_focusEvents.size() >= count)
-            loop.quit();
-    });
-    deadline.start(timeoutMs);
-    if (m_focusEvents.size() < count)
-        loop.exec();
-    return m_focusEvents.size() >= count;
+    // The listener asks the program about each object before it reports it.
+    return LoopUntil([this, count] { return m_focusEvents.size() >= count; })
+        .lookOn(this, &ScreenReader::focusEventReceived)
+        .run(timeoutMs);
 }
 
 bool ScreenReader::waitForEvent(qsizetype from, const std::function<bool(const QJsonObject &)> &matches,
@@ -137,22 +214,40 @@ bool ScreenReader::waitForEvent(qsizetype from, const std::function<bool(const Q
         }
         return false;
     };
-    // As waitForFocusEvents: the program answers the listener's questions from a running loop.
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &ScreenReader::eventReceived, &loop, [&found, &loop] {
-        if (found())
-            loop.quit();
-    });
-    deadline.start(timeoutMs);
-    if (!found())
-        loop.exec();
-    return found();
+    return LoopUntil(found).lookOn(this, &ScreenReader::eventReceived).run(timeoutMs);
+}
+
+bool ScreenReader::waitUntilHeardAll(const std::function<bool()> &enough, int timeoutMs)
+{
+    // An object for each mark, kept: the listener asks for its name when it gets to it,
+    // which may be after later marks were sent.
+    const QString mark = kMarkPrefix + QString::number(++m_marksSent);
+    auto *marker = new MarkAccessible(new QObject(&m_markers), mark);
+    // The cache owns it from here and drops it with its object.
+    QAccessible::registerAccessibleInterface(marker);
+    QAccessibleEvent told(marker, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
+    return LoopUntil([this, &mark, &enough] { return m_markHeard == mark || (enough && enough()); })
+        .lookOn(this, &ScreenReader::eventReceived)
+        .run(timeoutMs);
 }
 
 QJsonArray ScreenReader::objectsOnScreen(int timeoutMs)
+{
+    return look(timeoutMs, true).array();
+}
+
+QStringList ScreenReader::faultsOnScreen(int timeoutMs)
+{
+    const QJsonDocument seen = look(timeoutMs, false);
+    if (seen.isArray())
+        return faultsOf(seen.array());
+    const QString error = seen.object().value(QLatin1String("error")).toString();
+    return {error.isEmpty() ? QStringLiteral("the reader could not look at the screen")
+                            : QStringLiteral("the program did not answer the reader's look: ") + error};
+}
+
+QJsonDocument ScreenReader::look(int timeoutMs, bool whole)
 {
     if (m_looker.state() == QProcess::NotRunning) {
         m_looker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -161,25 +256,15 @@ QJsonArray ScreenReader::objectsOnScreen(int timeoutMs)
         if (!m_looker.waitForStarted())
             return {};
     }
-    m_looker.write("tree\n");
-    // The program answers the reader's questions from its event loop: it must run meanwhile,
-    // and answer each at once. A loop that polls (QTest::qWaitFor sleeps between its rounds)
-    // makes the reader wait that long for every one of its thousands of questions.
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_looker, &QProcess::readyReadStandardOutput, &loop, [this, &loop] {
-        if (m_looker.canReadLine())
-            loop.quit();
-    });
-    connect(&m_looker, &QProcess::finished, &loop, &QEventLoop::quit);
-    deadline.start(timeoutMs);
-    if (!m_looker.canReadLine())
-        loop.exec();
-    if (!m_looker.canReadLine())
+    m_looker.write(whole ? "whole\n" : "tree\n");
+    const bool answered =
+        LoopUntil([this] { return m_looker.canReadLine() || m_looker.state() == QProcess::NotRunning; })
+            .lookOn(&m_looker, &QProcess::readyReadStandardOutput)
+            .lookOn(&m_looker, &QProcess::finished)
+            .run(timeoutMs);
+    if (!answered || !m_looker.canReadLine())
         return {};
-    return QJsonDocument::fromJson(m_looker.readLine()).array();
+    return QJsonDocument::fromJson(m_looker.readLine());
 }
 
 namespace {
@@ -217,6 +302,11 @@ bool has(const QJsonObject &object, const char *state)
 
 QString ScreenReader::describe(const QJsonObject &object)
 {
+    if (object.contains(QLatin1String("unanswered")))
+        return QStringLiteral("an object the program did not answer about (%1)")
+            .arg(object.value(QLatin1String("unanswered")).toString());
+    if (object.value(QLatin1String("gone")).toBool())
+        return QStringLiteral("an object gone before the reader asked about it");
     return QStringLiteral("%1 \"%2\"")
         .arg(object.value(QLatin1String("role")).toString(), object.value(QLatin1String("name")).toString());
 }
@@ -253,6 +343,9 @@ QStringList ScreenReader::faultsOf(const QJsonArray &objects)
 
 QString ScreenReader::faultOf(const QJsonObject &focusEvent)
 {
+    // The reader does not know what the object tells: no fault of the object's, but no pass.
+    if (focusEvent.contains(QLatin1String("unanswered")))
+        return describe(focusEvent);
     QStringList missing;
     // A stop of the Tab key is there to be acted on: a label says it is not.
     const QString role = focusEvent.value(QLatin1String("role")).toString();

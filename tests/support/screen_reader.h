@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -31,7 +32,9 @@ public:
     // the window then reaches no widget at once, only as the bridge's later copy.
     [[nodiscard]] static bool waitUntilItTakesTheKeys(QWindow *window, int timeoutMs = 20000);
 
-    // The focus changes the listener has been told of, oldest first: role, name, reachable.
+    // The focus changes the listener has been told of, oldest first: role, name,
+    // description, states, reachable; "gone" for an object gone before the listener asked
+    // about it, "unanswered" with the error when the program did not answer it.
     QList<QJsonObject> focusEvents() const { return m_focusEvents; }
     // Everything the listener has been told of, focus changes included, oldest first; each
     // has its AT-SPI type under "event" ("focus" for a focus change).
@@ -43,10 +46,21 @@ public:
     // Runs the event loop until the listener has been told of `count` focus changes in all;
     // false when it has not by the timeout.
     [[nodiscard]] bool waitForFocusEvents(qsizetype count, int timeoutMs = 5000);
+    // Makes the program tell the reader a mark, after all it has told it so far, and runs
+    // the event loop until the listener reports the mark: then every focus change and event
+    // the program told before is in focusEvents() and events(), however long the listener
+    // took over each. What is not there by then was not told. Stops early once `enough`
+    // holds, looked at as each event comes; the mark then comes later, unheeded. False when
+    // neither by the timeout, which only a program or listener that stopped answering misses.
+    [[nodiscard]] bool waitUntilHeardAll(const std::function<bool()> &enough = {}, int timeoutMs = 120000);
 
     // The objects of this program that show on screen, as the screen reader sees them:
-    // path, role, name, description, states, actions. Empty after the timeout.
-    [[nodiscard]] QJsonArray objectsOnScreen(int timeoutMs = 60000);
+    // path, role, name, description, states, and the actions of one that takes the keys as
+    // a label. Empty when the program did not answer.
+    [[nodiscard]] QJsonArray objectsOnScreen(int timeoutMs = 120000);
+    // What a screen reader's user misses among the objects on screen now (faultsOf), or
+    // why the reader could not look. Reads only what faultsOf needs, a fraction of the whole.
+    [[nodiscard]] QStringList faultsOnScreen(int timeoutMs = 120000);
 
     // What a screen reader's user misses among the objects on screen, one line each: an
     // object that can take the keys whose role says nothing of what it is (a filler, an
@@ -57,7 +71,7 @@ public:
     // role that says what it is (a stop of the Tab key is no label), its name, or its place
     // among the objects the reader can walk to. "" when all is told.
     [[nodiscard]] static QString faultOf(const QJsonObject &focusEvent);
-    // Role and name as a message shows them.
+    // Role and name as a message shows them, or what kept the reader from learning them.
     [[nodiscard]] static QString describe(const QJsonObject &object);
 
 Q_SIGNALS:
@@ -66,6 +80,9 @@ Q_SIGNALS:
 
 private:
     void readLines();
+    // The look at the screen as the reader printed it: the objects, or {"error": why};
+    // every name and description only when `whole`.
+    QJsonDocument look(int timeoutMs, bool whole);
 
     QProcess m_listener;
     // The reader that looks at the objects on screen, started at the first look.
@@ -73,6 +90,10 @@ private:
     bool m_listening = false;
     QList<QJsonObject> m_focusEvents;
     QList<QJsonObject> m_events;
+    // The objects the marks are told of (waitUntilHeardAll), the last mark sent and heard.
+    QObject m_markers;
+    int m_marksSent = 0;
+    QString m_markHeard;
 };
 
 } // namespace kestrio::test
