@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/english_texts.h"
 #include "support/screen_reader.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/application.h"
@@ -19,6 +20,8 @@ inline void startWithScreenReader(ScreenReader &reader)
     auto *application = qobject_cast<Application *>(qApp);
     QVERIFY(application);
     application->setUp();
+    // Read in both languages before a window shows the one it runs in.
+    englishTexts();
     AnimationSettings::setEnabled(false);
     QVERIFY(reader.startListening());
 }

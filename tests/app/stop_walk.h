@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/english_texts.h"
+#include "intl/intl.h"
 #include "support/run_queued.h"
 #include "support/screen_reader.h"
+#include "support/window_system_keys.h"
+#include "widgets/controls/default_outlined_popup_menu_button_base.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/tab_controls.h"
@@ -9,9 +13,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -77,11 +84,12 @@ public:
             if (moved && events.size() > m_seen) {
                 if (const QString fault = ScreenReader::faultOf(events.last()); !fault.isEmpty())
                     faults.append(at + fault);
-                if (visited.constLast() && events.last().value(QLatin1String("name")).toString() != keys)
-                    faults.append(at + QStringLiteral("told last of ") + ScreenReader::describe(events.last())
-                                  + QStringLiteral(", not of \"") + keys + QLatin1Char('"'));
+                if (visited.constLast())
+                    faults += toldTruly(at);
             }
             m_seen = events.size();
+            if (visited.constLast())
+                faults += keysAt(visited.constLast(), at);
             // The reader's questions ran the event loop: what had the keys may be gone.
             const QPointer<QWidget> before = QApplication::focusWidget();
             if (!before)
@@ -181,6 +189,9 @@ public:
             for (const QString &fault : onScreen)
                 faults.append(at + fault);
             m_seen = m_reader.focusEvents().size();
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown,
+                                      Qt::Key_PageUp})
+                faults += press(key, at);
             if (QPointer<QComboBox> open = named())
                 open->hidePopup();
             if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
@@ -190,13 +201,164 @@ public:
     }
 
 private:
-    // The name of what has the keys in `widget` as the program tells it: a list's row, for one.
-    static QString nameOfKeysIn(QWidget *widget)
+    // What has the keys in `widget` as the program tells it (a list's row, a row's ringed
+    // button): what the next Return acts on.
+    static QAccessibleInterface *keysIn(QWidget *widget)
     {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleInterface *iface = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
         while (iface && iface->focusChild() && iface->focusChild() != iface)
             iface = iface->focusChild();
+        return iface;
+    }
+
+    static QString nameOfKeysIn(QWidget *widget)
+    {
+        QAccessibleInterface *iface = keysIn(widget);
         return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
+    // What the keys act on now: inside an open pop-up (a menu, a drop-down's list), which
+    // takes them from the widget that has the focus.
+    static QAccessibleInterface *keysNow()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *popup = QApplication::activePopupWidget();
+        return keysIn(popup && !(focus && (focus == popup || popup->isAncestorOf(focus))) ? popup : focus);
+    }
+
+    // What the reader was last told does not say of what the keys act on now, one line each:
+    // another object, its value (a drop-down's current text, in its name, description or
+    // value), its state (on or off, expanded or collapsed), or, in German, an English text.
+    QStringList toldTruly(const QString &at) const
+    {
+        QAccessibleInterface *keys = keysNow();
+        if (!keys)
+            return {};
+        const QJsonObject told = ScreenReader::toldLast(m_reader.events());
+        if (told.isEmpty())
+            return {at + QStringLiteral("told nothing, not of \"") + keys->text(QAccessible::Name) + QLatin1Char('"')};
+        QStringList faults;
+        const QString name = told.value(QLatin1String("name")).toString();
+        const QString description = told.value(QLatin1String("description")).toString();
+        if (name != keys->text(QAccessible::Name)) {
+            faults.append(at + QStringLiteral("told last of ") + ScreenReader::describe(told)
+                          + QStringLiteral(", not of \"") + keys->text(QAccessible::Name) + QLatin1Char('"'));
+            return faults;
+        }
+        if (keys->role() == QAccessible::ComboBox) {
+            const QString value = keys->text(QAccessible::Value);
+            const QJsonValue number = told.value(QLatin1String("value"));
+            if (!value.isEmpty() && !name.contains(value) && !description.contains(value)
+                && !(number.isDouble() && QString::number(number.toDouble()) == value))
+                faults.append(at + ScreenReader::describe(told) + QStringLiteral(" told without its value \"")
+                              + value + QLatin1Char('"'));
+        }
+        const QJsonArray states = told.value(QLatin1String("states")).toArray();
+        const QAccessible::State state = keys->state();
+        if (state.checkable) {
+            const bool toldOn = states.contains(QLatin1String("checked")) || states.contains(QLatin1String("pressed"));
+            if (toldOn != bool(state.checked))
+                faults.append(at + ScreenReader::describe(told) + (state.checked ? QStringLiteral(" is on, told off")
+                                                                                : QStringLiteral(" is off, told on")));
+        }
+        if (state.expandable || state.expanded || state.collapsed) {
+            if (states.contains(QLatin1String("expanded")) != bool(state.expanded))
+                faults.append(at + ScreenReader::describe(told)
+                              + (state.expanded ? QStringLiteral(" is expanded, told collapsed")
+                                                : QStringLiteral(" is collapsed, told expanded")));
+        }
+        if (Intl::currentLocale().startsWith(QLatin1String("de"))) {
+            for (const QString &text : {name, description}) {
+                for (const QString &english : englishIn(text))
+                    faults.append(at + QStringLiteral("English in German: \"") + english + QStringLiteral("\" in \"")
+                                  + text + QLatin1Char('"'));
+            }
+        }
+        return faults;
+    }
+
+    // Presses a key as the window system delivers it, and says what the reader is not told
+    // of what the keys act on after it (toldTruly), once the reader has heard of it or has
+    // heard all the program told of the key.
+    QStringList press(Qt::Key key, const QString &where)
+    {
+        const QString at = where + QStringLiteral("after ") + QKeySequence(key).toString() + QStringLiteral(": ");
+        if (const QString undelivered = deliver(key); !undelivered.isEmpty())
+            return {at + undelivered};
+        for (int mark = 0; mark < 2; ++mark) {
+            runQueued();
+            if (!m_reader.waitUntilHeardAll([this, &at] { return toldTruly(at).isEmpty(); }))
+                return {at + QStringLiteral("the reader heard no end of what the program told it")};
+            if (toldTruly(at).isEmpty())
+                break;
+        }
+        m_seen = m_reader.focusEvents().size();
+        return toldTruly(at);
+    }
+
+    // A press and release of the key, queued where the window system puts them and waited
+    // for until the program has them, by whatever road they take (the screen reader's bridge
+    // takes them first); "" then, else why not.
+    QString deliver(Qt::Key key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QWindow *window = focus && focus->window() ? focus->window()->windowHandle() : nullptr;
+        if (!window)
+            return QStringLiteral("no window has the keys");
+        if (!m_takesTheKeys) {
+            if (!ScreenReader::waitUntilItTakesTheKeys(window))
+                return QStringLiteral("the screen reader's bridge does not take the keys");
+            m_takesTheKeys = true;
+        }
+        queueKey(window, QEvent::KeyPress, key, m_time += 200);
+        queueKey(window, QEvent::KeyRelease, key, m_time += 50);
+        if (!waitForKeysDelivered(window, m_time += 50))
+            return QStringLiteral("the key did not arrive");
+        return {};
+    }
+
+    // Presses the keys a user moves with at a stop besides Tab: in a list, a row, the picker,
+    // a drop-down, and in the menu a button opens; what the reader is told after each.
+    QStringList keysAt(const QPointer<QWidget> &stop, const QString &at)
+    {
+        QStringList faults;
+        if (auto *menuButton = qobject_cast<DefaultOutlinedPopupMenuButtonBase *>(stop)) {
+            menuButton->openMenu();
+            if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+                return {at + QStringLiteral("its menu did not open")};
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home})
+                faults += press(key, at + QStringLiteral("menu, "));
+            faults += press(Qt::Key_Escape, at + QStringLiteral("menu, "));
+            if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+                faults.append(at + QStringLiteral("its menu did not close"));
+            return faults;
+        }
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stop);
+        QList<Qt::Key> keys;
+        switch (iface ? iface->role() : QAccessible::NoRole) {
+        case QAccessible::List:
+        case QAccessible::Table:
+        case QAccessible::Tree:
+            // Right then Home: the ring comes back to the row it moves to.
+            keys = {Qt::Key_Down,  Qt::Key_Right, Qt::Key_Home,   Qt::Key_Right,    Qt::Key_Left,
+                    Qt::Key_Right, Qt::Key_End,   Qt::Key_Up,     Qt::Key_PageDown, Qt::Key_PageUp,
+                    Qt::Key_Left,  Qt::Key_Home};
+            break;
+        case QAccessible::ComboBox:
+            // Not End: an amount's last entry opens the number dialog, which the walk meets
+            // on its own.
+            keys = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home};
+            break;
+        default:
+            break;
+        }
+        for (const Qt::Key key : std::as_const(keys)) {
+            // A key that takes the keys elsewhere (a row that opens what it shows) ends the moves.
+            if (!stop || QApplication::focusWidget() != stop)
+                break;
+            faults += press(key, at);
+        }
+        return faults;
     }
 
     // Waits until the reader was last told of an object that matches, after the events
@@ -220,6 +382,9 @@ private:
     ScreenReader &m_reader;
     // The focus events read so far.
     qsizetype m_seen = 0;
+    // The window system's time of the last key pressed; whether the bridge takes the keys.
+    quint64 m_time = 100000;
+    bool m_takesTheKeys = false;
 };
 
 } // namespace kestrio::test

@@ -2,7 +2,10 @@
 #include "app/screen_reader_rows.h"
 #include "app/stop_walk.h"
 
+#include "scan/pages/barcode_scanner_page.h"
+#include "scan/widgets/camera_frame_source.h"
 #include "scan/widgets/scanned_product_list_view.h"
+#include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
 #include "widgets/controls/input_field.h"
@@ -13,10 +16,11 @@
 using namespace kestrio;
 using namespace Qt::StringLiterals;
 
-// Every stop on the stock, order-history and scan tabs and on a product's card, and the
-// lists of the card's drop-downs, as a screen reader's user meets them: what took the keys
-// is told with a role and a name, the reader finds it in its place, and nothing else
-// reports the keys.
+// Every stop on the stock, order-history and scan tabs, on the scanner and on a product's
+// card, and the lists of the card's drop-downs, as a screen reader's user meets them with
+// Tab and with the keys that move in lists, rows, menus and drop-downs: what took the keys
+// is told with a role and a name, and what the next Return acts on with its value or state,
+// the reader finds it in its place, and nothing else reports the keys.
 class TestScreenReaderTabs : public QObject {
     Q_OBJECT
 
@@ -30,6 +34,9 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(int, width);
         test::AppWindowFixture app(locale);
+        // No camera: the scanner says so, and its page opens all the same.
+        app.container.overrideWithValue<FrameSourceFactory>(frameSourceFactoryProvider,
+                                                            []() -> FrameSource * { return nullptr; });
         QVERIFY(app.show({width, 800}));
         QStringList faults;
         for (int tab = 0; tab < 3; ++tab) {
@@ -55,6 +62,12 @@ private Q_SLOTS:
             }
             faults += m_walk.through(app.tabs->currentNavigator(), u"tab %1"_s.arg(tab));
         }
+        Navigator *scanTab = app.tabs->currentNavigator();
+        test::launch(BarcodeScannerPage::scan(app.container, scanTab));
+        QTRY_VERIFY(scanTab->depth() == 2 && scanTab->currentPage()->isVisible());
+        faults += m_walk.through(scanTab->currentPage(), u"scanner"_s);
+        scanTab->popUntilFirst();
+        QTRY_COMPARE(scanTab->depth(), 1);
         QWidget *card = app.pushProductCard();
         QVERIFY(card);
         QTRY_VERIFY(card->isVisible());

@@ -300,6 +300,38 @@ bool has(const QJsonObject &object, const char *state)
 
 } // namespace
 
+QJsonObject ScreenReader::toldLast(const QList<QJsonObject> &events)
+{
+    qsizetype at = events.size();
+    while (at > 0 && events.at(at - 1).value(QLatin1String("event")).toString() != QLatin1String("focus"))
+        --at;
+    if (at == 0)
+        return {};
+    QJsonObject told = events.at(at - 1);
+    const QJsonValue id = told.value(QLatin1String("id"));
+    QStringList states = told.value(QLatin1String("states")).toVariant().toStringList();
+    const QLatin1String stateChange("object:state-changed:");
+    for (; at < events.size(); ++at) {
+        const QJsonObject event = events.at(at);
+        if (event.value(QLatin1String("id")) != id || event.contains(QLatin1String("gone"))
+            || event.contains(QLatin1String("unanswered")))
+            continue;
+        for (const char *key : {"name", "description", "value"}) {
+            if (event.contains(QLatin1String(key)))
+                told.insert(QLatin1String(key), event.value(QLatin1String(key)));
+        }
+        const QString type = event.value(QLatin1String("event")).toString();
+        if (!type.startsWith(stateChange))
+            continue;
+        const QString state = type.mid(stateChange.size());
+        states.removeAll(state);
+        if (event.value(QLatin1String("detail1")).toInt())
+            states.append(state);
+    }
+    told.insert(QLatin1String("states"), QJsonArray::fromStringList(states));
+    return told;
+}
+
 QString ScreenReader::describe(const QJsonObject &object)
 {
     if (object.contains(QLatin1String("unanswered")))

@@ -71,6 +71,10 @@ public:
     // role that says what it is (a stop of the Tab key is no label), its name, or its place
     // among the objects the reader can walk to. "" when all is told.
     [[nodiscard]] static QString faultOf(const QJsonObject &focusEvent);
+    // What the reader holds of the object it was told of last: the last focus event, with
+    // the names, descriptions, values and states it heard of that object since. Empty when
+    // it was told of none.
+    [[nodiscard]] static QJsonObject toldLast(const QList<QJsonObject> &events);
     // Role and name as a message shows them, or what kept the reader from learning them.
     [[nodiscard]] static QString describe(const QJsonObject &object);
 
