@@ -10,8 +10,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace kestrio;
 using namespace Qt::StringLiterals;
@@ -75,8 +78,12 @@ void TestScreenReaderDeliveryDate::verifyToldLast(const QString &name, const QSt
         return !events.isEmpty() && events.last().value(u"name"_s).toString() == name
                && (description.isNull() || events.last().value(u"description"_s).toString() == description);
     };
+    // The reader may lag far behind the keys with the program sanitized beside other work.
+    const QDeadlineTimer patience(30000);
     for (qsizetype count = m_reader.focusEvents().size() + 1;
-         !toldLast() && m_reader.waitForFocusEvents(count); ++count) {
+         !toldLast()
+         && m_reader.waitForFocusEvents(count, int(std::max<qint64>(patience.remainingTime(), 1)));
+         ++count) {
     }
     const QList<QJsonObject> events = m_reader.focusEvents();
     QVERIFY2(toldLast(),

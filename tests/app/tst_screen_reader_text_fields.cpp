@@ -23,6 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How long the reader may take to be told, with the program sanitized beside other work: a
+// freshly built window sends it many events before the one awaited.
+constexpr int kPatience = 30000;
+
 enum class FieldOnPage { customerNumber, password, stockSearch };
 
 // A window with the field in it, kept alive with whatever built it.
@@ -117,9 +121,12 @@ void TestScreenReaderTextFields::firstVisitIsTold()
     before->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(before->hasFocus());
     const QString beforeName = QAccessible::queryAccessibleInterface(before)->text(QAccessible::Name);
-    QVERIFY(m_reader.waitForEvent(earlier, [&beforeName](const QJsonObject &event) {
-        return event.value(u"event"_s) == u"focus"_s && event.value(u"name"_s).toString() == beforeName;
-    }));
+    QVERIFY(m_reader.waitForEvent(
+        earlier,
+        [&beforeName](const QJsonObject &event) {
+            return event.value(u"event"_s) == u"focus"_s && event.value(u"name"_s).toString() == beforeName;
+        },
+        kPatience));
     QWindow *window = in.window->windowHandle();
     QVERIFY(test::ScreenReader::waitUntilItTakesTheKeys(window));
     const qsizetype seen = m_reader.events().size();
@@ -133,10 +140,12 @@ void TestScreenReaderTextFields::firstVisitIsTold()
         return event.value(u"name"_s).toString() == told
                && event.value(u"role"_s).toString().endsWith(QLatin1String("text"));
     };
-    QVERIFY2(m_reader.waitForEvent(seen,
-                                   [&isOfField](const QJsonObject &event) {
-                                       return event.value(u"event"_s) == u"focus"_s && isOfField(event);
-                                   }),
+    QVERIFY2(m_reader.waitForEvent(
+                 seen,
+                 [&isOfField](const QJsonObject &event) {
+                     return event.value(u"event"_s) == u"focus"_s && isOfField(event);
+                 },
+                 kPatience),
              qPrintable(u"not told of the field \""_s + told + u'"'));
     for (const QJsonObject &event : m_reader.events().mid(seen)) {
         const QString type = event.value(u"event"_s).toString();
