@@ -19,7 +19,7 @@ import json
 import sys
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 
 def emit(record):
@@ -100,6 +100,9 @@ def listen():
         pyatspi.Registry.stop()
         return False
 
+    # A reader's questions to a program that is busy (sanitized, beside other work) take longer
+    # than libatspi's default of 0.8 s; a question given up is a focus event without a name.
+    Atspi.set_timeout(10000, 15000)
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(on_other, *OTHER_EVENTS)
     GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP | GLib.IO_ERR, on_input)

@@ -250,9 +250,12 @@ QWidget *StatelessCartPage::sideCards()
         date->setAccessibleName(S::cart_deliveryDate_button());
         options->addChild(date);
         if (const auto stored = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate) {
-            QLabel *shown =
-                CartSideCard::plainLabel(CartSendRules::formatDate(*stored), t.textTheme.bodyLarge.font(),
-                                         t.textTheme.bodyLarge.color);
+            // The button tells the date shown under it: the keys come back to it once a day is
+            // picked, and the text under it takes none.
+            const QString shownDate = CartSendRules::formatDate(*stored);
+            date->setAccessibleDescription(shownDate);
+            QLabel *shown = CartSideCard::plainLabel(shownDate, t.textTheme.bodyLarge.font(),
+                                                     t.textTheme.bodyLarge.color);
             shown->setObjectName(QStringLiteral("cartDeliveryDate"));
             shown->setAlignment(Qt::AlignCenter);
             options->addChild(shown);

@@ -73,7 +73,6 @@ StatefulOrderHistoryPage::StatefulOrderHistoryPage(ProviderContainer &container,
     m_headerLayout->setSpacing(8);
     m_headerLayout->addWidget(new HeaderWidget(S::order_history_page_header()));
     m_search = new SearchBarWithFilter([this] { editShipToFilter(); });
-    m_search->field()->setAccessibleName(S::search_hint());
     m_headerLayout->addWidget(m_search);
     m_mainLayout->addWidget(header);
     m_mainLayout->addWidget(m_list, 1);

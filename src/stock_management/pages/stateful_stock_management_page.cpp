@@ -70,7 +70,6 @@ StatefulStockManagementPage::StatefulStockManagementPage(ProviderContainer &cont
     m_headerColumn->addWidget(new HeaderWidget(S::stock_management_page_header()));
     m_headerColumn->addSpacing(8);
     m_searchBar = new SearchBarWithFilter([this] { openFilter(); });
-    m_searchBar->field()->setAccessibleName(S::stock_management_page_header());
     m_headerColumn->addWidget(m_searchBar);
     m_headerColumn->addSpacing(4);
     m_mainColumn->addWidget(new PagePadding(header, PagePadding::Flags{.noBottom = true}));

@@ -1,5 +1,6 @@
 #include "widgets/foundation/accessibility/accessible_factory.h"
 
+#include "widgets/foundation/accessibility/calendar_days_accessible.h"
 #include "widgets/foundation/accessibility/combo_box_accessible.h"
 #include "widgets/foundation/accessibility/item_view_accessible.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QTableView>
 #include <QWidget>
 
 namespace kestrio {
@@ -25,6 +27,8 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (auto *rows = dynamic_cast<PaintedRows *>(widget))
         return new PaintedRowsAccessible(widget, rows);
+    if (CalendarDaysAccessible::serves(widget))
+        return new CalendarDaysAccessible(static_cast<QTableView *>(widget));
     if (ItemViewAccessible::serves(widget))
         return new ItemViewAccessible(static_cast<QAbstractItemView *>(widget));
     // Named by their label, not by the value they show.

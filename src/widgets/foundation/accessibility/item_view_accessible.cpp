@@ -19,9 +19,9 @@ QComboBox *dropDownOf(const QWidget *view)
 
 bool ItemViewAccessible::serves(const QWidget *widget)
 {
-    // Known by their classes: Qt asks for their accessibles as it makes them, before it
-    // places them in the drop-down or the calendar.
-    return widget->inherits("QComboBoxListView") || widget->inherits("QCalendarView");
+    // Known by its class: Qt asks for its accessible as it makes it, before it places it in
+    // the drop-down.
+    return widget->inherits("QComboBoxListView");
 }
 
 ItemViewAccessible::ItemViewAccessible(QAbstractItemView *view)
