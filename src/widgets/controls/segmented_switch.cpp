@@ -2,6 +2,7 @@
 
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/switch_segment.h"
+#include "widgets/foundation/accessibility/switch_accessible.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,10 +15,36 @@ SegmentedSwitch::SegmentedSwitch(double radius, const QMargins &padding, QWidget
     , m_radius(radius)
     , m_padding(padding)
 {
+    SwitchAccessible::mark(this);
+}
+
+SwitchButtonActiveSide SegmentedSwitch::shownSide() const
+{
+    return m_right && m_right->isOn() ? SwitchButtonActiveSide::right : SwitchButtonActiveSide::left;
+}
+
+void SegmentedSwitch::showSide(SwitchButtonActiveSide side)
+{
+    if (!m_left || !m_right || side == shownSide())
+        return;
+    m_left->setOn(side == SwitchButtonActiveSide::left);
+    m_right->setOn(side == SwitchButtonActiveSide::right);
+    update();
+    SwitchAccessible::tellSideOn(this);
+}
+
+void SegmentedSwitch::focusInEvent(QFocusEvent *event)
+{
+    PaintedButton::focusInEvent(event);
+    // After Qt has told a screen reader of the switch, which it does once this returns.
+    QMetaObject::invokeMethod(
+        this, [this] { SwitchAccessible::tellSideOn(this); }, Qt::QueuedConnection);
 }
 
 void SegmentedSwitch::setSegments(SwitchSegment *left, SwitchSegment *right)
 {
+    m_left = left;
+    m_right = right;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(m_padding);
     row->setSpacing(0);

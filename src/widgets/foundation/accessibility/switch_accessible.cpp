@@ -1,0 +1,52 @@
+#include "widgets/foundation/accessibility/switch_accessible.h"
+
+#include "widgets/foundation/accessibility/accessible_factory.h"
+
+#include <QWidget>
+
+namespace kestrio {
+
+void SwitchAccessible::mark(QWidget *button)
+{
+    installAccessibleFactory();
+    button->setProperty(kProperty, true);
+}
+
+void SwitchAccessible::tellSideOn(QWidget *button)
+{
+    if (!QAccessible::isActive() || !button->hasFocus())
+        return;
+    const auto *whole = dynamic_cast<SwitchAccessible *>(QAccessible::queryAccessibleInterface(button));
+    const int side = whole ? whole->sideOn() : -1;
+    if (side < 0)
+        return;
+    QAccessibleEvent event(button, QAccessible::Focus);
+    event.setChild(side);
+    QAccessible::updateAccessibility(&event);
+}
+
+SwitchAccessible::SwitchAccessible(QWidget *button)
+    : RoleAccessible(button, QAccessible::Button)
+{
+}
+
+int SwitchAccessible::sideOn() const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        QAccessibleInterface *side = child(index);
+        if (side && side->role() == QAccessible::RadioButton && side->state().checked)
+            return index;
+    }
+    return -1;
+}
+
+QAccessibleInterface *SwitchAccessible::focusChild() const
+{
+    if (widget()->hasFocus()) {
+        if (const int side = sideOn(); side >= 0)
+            return child(side);
+    }
+    return RoleAccessible::focusChild();
+}
+
+} // namespace kestrio
