@@ -310,6 +310,11 @@ void TestScreenReaderValues::switchTellsWhichSideIsOn()
         QCOMPARE(nameOfKeys(), side);
         QAccessibleInterface *on = QAccessible::queryAccessibleInterface(control)->focusChild();
         QVERIFY(on && on->state().checked);
+        if (key == Qt::Key_unknown) {
+            // The side that is on reports the keys, not the switch as well.
+            const QStringList faults = test::ScreenReader::faultsOf(m_reader.objectsOnScreen());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 #include "widgets/controls/half_rounded_rect.h"
 #include "widgets/controls/icon_label_row.h"
 #include "widgets/controls/kit_icon.h"
-#include "widgets/foundation/accessibility/accessible_role.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -24,7 +24,6 @@ SwitchSegment::SwitchSegment(SwitchButtonActiveSide side, const QString &label, 
 {
     // Presses belong to the switch as a whole.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleRole(this, QAccessible::RadioButton);
     setAccessibleName(label);
     setProperty("selected", on);
 }

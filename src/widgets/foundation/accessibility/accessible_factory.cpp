@@ -9,6 +9,7 @@
 #include "widgets/foundation/accessibility/role_accessible.h"
 #include "widgets/foundation/accessibility/row_widget_accessible.h"
 #include "widgets/foundation/accessibility/switch_accessible.h"
+#include "widgets/foundation/accessibility/switch_side_accessible.h"
 #include "widgets/foundation/accessibility/viewport_accessible.h"
 
 #include <QAbstractItemView>
@@ -35,6 +36,8 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
         return new ComboBoxAccessible(comboBox);
     if (widget->property(SwitchAccessible::kProperty).toBool())
         return new SwitchAccessible(widget);
+    if (SwitchSideAccessible::serves(widget))
+        return new SwitchSideAccessible(widget);
     if (widget->property(MenuButtonAccessible::kProperty).toBool())
         return new MenuButtonAccessible(widget);
     if (PopupMenuAccessible::serves(widget))

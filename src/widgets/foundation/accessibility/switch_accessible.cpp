@@ -40,6 +40,14 @@ int SwitchAccessible::sideOn() const
     return -1;
 }
 
+QAccessible::State SwitchAccessible::state() const
+{
+    QAccessible::State state = RoleAccessible::state();
+    if (state.focused && sideOn() >= 0)
+        state.focused = false;
+    return state;
+}
+
 QAccessibleInterface *SwitchAccessible::focusChild() const
 {
     if (widget()->hasFocus()) {

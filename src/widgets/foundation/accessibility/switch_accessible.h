@@ -6,8 +6,8 @@ namespace kestrio {
 
 // A button of two sides, one of them on, that a press turns the other way (CARD | LIST,
 // REORDER | REQUEST): named by both sides. Its sides are its children, radio buttons that
-// say which is on (setAccessibleRole, the "selected" property). While the button has the
-// keys, the side that is on is its focus child: a reader is told of that side after the
+// say which is on (SwitchSideAccessible). While the button has the keys, the side that is
+// on is its focus child and reports the keys: a reader is told of that side after the
 // button as it comes to it, and of the other side as a press turns it on (tellSideOn). A
 // reader does not speak a new name or description of the control it is on, and speaks no
 // description that repeats the name.
@@ -24,6 +24,7 @@ public:
     explicit SwitchAccessible(QWidget *button);
 
     QAccessibleInterface *focusChild() const override;
+    QAccessible::State state() const override;
 
 private:
     // The index of the side that is on among the children, or -1.
