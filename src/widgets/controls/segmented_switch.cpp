@@ -27,10 +27,14 @@ void SegmentedSwitch::showSide(SwitchButtonActiveSide side)
 {
     if (!m_left || !m_right || side == shownSide())
         return;
-    m_left->setOn(side == SwitchButtonActiveSide::left);
-    m_right->setOn(side == SwitchButtonActiveSide::right);
+    SwitchSegment *on = side == SwitchButtonActiveSide::left ? m_left : m_right;
+    SwitchSegment *off = on == m_left ? m_right : m_left;
+    // A reader hears of the side turned on as the side it comes to, and of the other's
+    // change once it has left it: a change of the side it is on would be spoken as well.
+    on->setOn(true);
+    SwitchAccessible::tellSide(this, on);
+    off->setOn(false);
     update();
-    SwitchAccessible::tellSideOn(this);
 }
 
 void SegmentedSwitch::focusInEvent(QFocusEvent *event)
@@ -38,7 +42,12 @@ void SegmentedSwitch::focusInEvent(QFocusEvent *event)
     PaintedButton::focusInEvent(event);
     // After Qt has told a screen reader of the switch, which it does once this returns.
     QMetaObject::invokeMethod(
-        this, [this] { SwitchAccessible::tellSideOn(this); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (m_left && m_right)
+                SwitchAccessible::tellSide(this, m_left->isOn() ? m_left : m_right);
+        },
+        Qt::QueuedConnection);
 }
 
 void SegmentedSwitch::setSegments(SwitchSegment *left, SwitchSegment *right)

@@ -12,16 +12,16 @@ void SwitchAccessible::mark(QWidget *button)
     button->setProperty(kProperty, true);
 }
 
-void SwitchAccessible::tellSideOn(QWidget *button)
+void SwitchAccessible::tellSide(QWidget *button, QWidget *side)
 {
     if (!QAccessible::isActive() || !button->hasFocus())
         return;
-    const auto *whole = dynamic_cast<SwitchAccessible *>(QAccessible::queryAccessibleInterface(button));
-    const int side = whole ? whole->sideOn() : -1;
-    if (side < 0)
+    QAccessibleInterface *whole = QAccessible::queryAccessibleInterface(button);
+    const int index = whole ? whole->indexOfChild(QAccessible::queryAccessibleInterface(side)) : -1;
+    if (index < 0)
         return;
     QAccessibleEvent event(button, QAccessible::Focus);
-    event.setChild(side);
+    event.setChild(index);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -8,7 +8,7 @@ namespace kestrio {
 // REORDER | REQUEST): named by both sides. Its sides are its children, radio buttons that
 // say which is on (SwitchSideAccessible). While the button has the keys, the side that is
 // on is its focus child and reports the keys: a reader is told of that side after the
-// button as it comes to it, and of the other side as a press turns it on (tellSideOn). A
+// button as it comes to it, and of the other side as a press turns it on (tellSide). A
 // reader does not speak a new name or description of the control it is on, and speaks no
 // description that repeats the name.
 class SwitchAccessible : public RoleAccessible {
@@ -18,8 +18,8 @@ public:
 
     // Marks a button made of two sides.
     static void mark(QWidget *button);
-    // Tells a reader of the side of `button` that is on, while the button has the keys.
-    static void tellSideOn(QWidget *button);
+    // Tells a reader of `side`, a side of `button` that is on, while the button has the keys.
+    static void tellSide(QWidget *button, QWidget *side);
 
     explicit SwitchAccessible(QWidget *button);
 
