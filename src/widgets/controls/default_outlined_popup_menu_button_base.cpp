@@ -81,8 +81,8 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
         QAction *action = menu->addAction(m_entries.at(i).text);
         connect(action, &QAction::triggered, this, [this, chosen, i] {
             *chosen = i;
-            // At once: the menu has handed the keys back to the button already, and Qt told
-            // a screen reader so before the button showed the choice.
+            // At once, and the button told again: the menu has handed the keys back already,
+            // and Qt told a screen reader of the button before it showed the choice.
             Q_EMIT entrySelected(i);
             if (hasFocus() && QAccessible::isActive()) {
                 QAccessibleEvent told(this, QAccessible::Focus);
