@@ -37,6 +37,8 @@ private Q_SLOTS:
     void searchFailures();
     void dealFailures_data();
     void dealFailures();
+    void dealTakenIsSentWhateverFollows_data();
+    void dealTakenIsSentWhateverFollows();
     void tokenNeverInErrorTexts();
     void senderMayGoAwayWhileSending();
     void takesItsConfigurationFromTheSettings();
@@ -241,6 +243,43 @@ void TestCrmRequestSender::dealFailures()
     QCOMPARE(outcome.error.has_value(), errorKind >= 0);
     if (outcome.error)
         QCOMPARE(int(outcome.error->kind), errorKind);
+    QCOMPARE(m_crm->requestsTo(kDeals).size(), 1);
+}
+
+void TestCrmRequestSender::dealTakenIsSentWhateverFollows_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("bodyPart");
+    QTest::addColumn<bool>("stalls");
+    QTest::addColumn<int>("kind");
+
+    const QByteArray created =
+        "HTTP/1.1 201 Created\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
+    QTest::newRow("201, the body breaks off")
+        << created << QByteArray(R"({"id":"9)") << false << int(Kind::sent);
+    QTest::newRow("201, headers, then a close") << created << QByteArray() << false << int(Kind::sent);
+    QTest::newRow("201, then nothing until the receive time-out")
+        << created << QByteArray(R"({"id":)") << true << int(Kind::sent);
+    // Only a 2xx answer says the deal was taken.
+    QTest::newRow("503, the body breaks off")
+        << QByteArray("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 100\r\n\r\n") << QByteArray("{")
+        << false << int(Kind::failed);
+}
+
+// Once the CRM has answered 2xx, it has the deal: a failure would make the
+// user send it a second time.
+void TestCrmRequestSender::dealTakenIsSentWhateverFollows()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, bodyPart);
+    QFETCH(bool, stalls);
+    QFETCH(int, kind);
+
+    m_crm->setAnswer(kDeals, stalls ? FakeCrm::Answer::stalling(head + bodyPart)
+                                    : FakeCrm::Answer::brokenOff(head + bodyPart));
+    const CrmRequestOutcome outcome = send(config());
+    QCOMPARE(int(outcome.kind), kind);
+    QCOMPARE(outcome.error.has_value(), kind == int(Kind::failed));
     QCOMPARE(m_crm->requestsTo(kDeals).size(), 1);
 }
 

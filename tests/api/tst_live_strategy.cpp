@@ -164,6 +164,8 @@ private Q_SLOTS:
     void documentFileNames();
     void documentFolderCheck_data();
     void documentFolderCheck();
+    void documentWriteStopsWhenAsked_data();
+    void documentWriteStopsWhenAsked();
 
     void requestReachesTheCrm();
     void requestOutcomes_data();
@@ -840,6 +842,35 @@ void TestLiveStrategy::documentFolderCheck()
     QVERIFY(DocumentFile::localPathFor(QStringLiteral("x")));
     QVERIFY(QDir(DocumentFile::folder()).mkpath(QStringLiteral("sub")));
     QCOMPARE(DocumentFile::isInFolder(DocumentFile::folder() + u'/' + relative), inside);
+}
+
+void TestLiveStrategy::documentWriteStopsWhenAsked_data()
+{
+    QTest::addColumn<int>("goOnFor"); // how many times the write may go on; -1: always
+    // Written in three pieces: asked before each and before the commit.
+    QTest::newRow("goes on") << -1;
+    QTest::newRow("stops once the file is open") << 0;
+    QTest::newRow("stops after the first piece") << 1;
+    QTest::newRow("stops before the commit") << 3;
+}
+
+// A stop abandons the write wherever it comes: the earlier file stays, and
+// nothing of the new one is left.
+void TestLiveStrategy::documentWriteStopsWhenAsked()
+{
+    QFETCH(int, goOnFor);
+    static const QByteArray document = "%PDF-1.7\n" + QByteArray(33 * 1024 * 1024, 'x') + "\n%%EOF\n";
+    const QString folder = m_dir->filePath(u"documents"_s);
+    const QString target = QDir(folder).filePath(u"sheet.pdf"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(target, "%PDF-1.4 earlier\n%%EOF\n"));
+
+    int asked = 0;
+    const std::optional<QString> failure =
+        DocumentFile::write(target, document, [&] { return goOnFor < 0 || asked++ < goOnFor; });
+    QCOMPARE(failure.has_value(), goOnFor >= 0);
+    QVERIFY(readFile(target) == (goOnFor < 0 ? document : QByteArray("%PDF-1.4 earlier\n%%EOF\n")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"sheet.pdf"_s});
 }
 
 namespace {

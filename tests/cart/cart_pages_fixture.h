@@ -4,14 +4,21 @@
 #include "cart/pages/confirm_page.h"
 #include "cart_fixture.h"
 #include "platform/state/provider_container.h"
+#include "support/program_theme.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/page_padding.h"
+#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
+#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/progress_overlay.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <QStandardPaths>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -41,11 +48,20 @@ inline CartEntry cartSpecialGasLine()
 }
 
 // The cart tab's pages over a real cart whose backend answers as the test says: the cart
-// page in a navigator, under a progress overlay, in a dialog host's window. The test classes
-// of the pages take it in as a base, so that their cases read its parts by name.
-class CartPagesFixture {
-protected:
-    void openPages()
+// page in a navigator, under a progress overlay, in a dialog host's window, made anew for
+// each test function. The test classes of the pages derive from it, so that their cases read
+// its parts by name; it holds their set-up.
+class CartPagesFixture : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        test::applyProgramTheme();
+        QStandardPaths::setTestModeEnabled(true);
+        AnimationSettings::setEnabled(false);
+    }
+    void init()
     {
         f = std::make_unique<CartFixture>();
         f->allowOrdering();
@@ -63,7 +79,7 @@ protected:
         QVERIFY(QTest::qWaitForWindowActive(host));
     }
 
-    void closePages()
+    void cleanup()
     {
         delete host;
         host = nullptr;
@@ -74,6 +90,7 @@ protected:
         f.reset();
     }
 
+protected:
     // The button of that name shown in the page.
     [[nodiscard]] DefaultButton *button(QWidget *in, const char *name) const
     {
@@ -82,6 +99,23 @@ protected:
             if (b->isVisibleTo(in))
                 return b;
         return nullptr;
+    }
+
+    // The cart page in a window of its own of that width, laid out as a tab lays out its page
+    // (in a navigator, padded, under the layout state that tells it its width); cartPage and
+    // navigator name these from then on. False when the window does not show.
+    [[nodiscard]] bool showPageIn(QWidget &window, int width)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *layoutState = new LayoutState;
+        cartPage = new CartPage(*container);
+        navigator = new Navigator(new PageLayout(new PagePadding(cartPage)));
+        layoutState->setContent(navigator);
+        layout->addWidget(layoutState);
+        window.resize(width, 800);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
     }
 
     // A reorder the user may send.

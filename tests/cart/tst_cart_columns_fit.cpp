@@ -1,41 +1,24 @@
 #include "cart/pages/confirm_page.h"
 #include "cart_pages_fixture.h"
 #include "l10n/s.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/default_button.h"
-#include "widgets/controls/page_padding.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
-#include "widgets/foundation/layout_state.h"
-#include "widgets/foundation/navigator.h"
-#include "widgets/foundation/page_layout/page_layout.h"
 
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace kestrio;
 using namespace kestrio::test;
 using namespace Qt::StringLiterals;
 
 // The cart and confirmation pages' columns and what they hold fit the width they have.
-class TestCartColumnsFit : public QObject, public CartPagesFixture {
+class TestCartColumnsFit : public CartPagesFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        test::applyProgramTheme();
-        QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
-    }
-    void init() { openPages(); }
-    void cleanup() { closePages(); }
-
     void columnsFitBesideTheirScrollBars_data();
     void columnsFitBesideTheirScrollBars();
     void wrappedConfirmLabelFitsItsButton_data();
@@ -65,15 +48,8 @@ void TestCartColumnsFit::columnsFitBesideTheirScrollBars()
     const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
     fillReorder();
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *layoutState = new LayoutState;
-    auto *page = new CartPage(*container);
-    layoutState->setContent(new PageLayout(new PagePadding(page)));
-    layout->addWidget(layoutState);
-    window.resize(width, 800);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showPageIn(window, width));
+    CartPage *page = cartPage;
     QTRY_VERIFY(button(page, "cartSendButton") != nullptr);
     // The columns settle over a few rounds of layout requests.
     for (int round = 0; round < 5; ++round)
@@ -149,16 +125,7 @@ void TestCartColumnsFit::confirmSideCardsFitTheirColumn()
     fillReorder();
     f->cart->setNormalDeliveryDate(QDate(2024, 12, 31));
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *layoutState = new LayoutState;
-    cartPage = new CartPage(*container);
-    navigator = new Navigator(new PageLayout(new PagePadding(cartPage)));
-    layoutState->setContent(navigator);
-    layout->addWidget(layoutState);
-    window.resize(width, 800);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showPageIn(window, width));
     ConfirmPage *page = openConfirm(CartType::normal);
     QVERIFY(page);
     QTRY_VERIFY(page->findChild<QLabel *>(u"cartConfirmDate"_s));

@@ -4,7 +4,6 @@
 #include "cart/widgets/cart_type_switch_button.h"
 #include "cart_pages_fixture.h"
 #include "l10n/s.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/amount_button_row.h"
@@ -13,10 +12,7 @@
 #include "widgets/controls/default_switch_button_single.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/input_field.h"
-#include "widgets/controls/page_padding.h"
 #include "widgets/foundation/animated_keyed_list.h"
-#include "widgets/foundation/animation_settings.h"
-#include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 
 #include <QApplication>
@@ -25,9 +21,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace kestrio;
 using namespace kestrio::test;
@@ -35,19 +29,10 @@ using namespace Qt::StringLiterals;
 
 // The cart page's lines and controls: kept as the cart changes, made only in view, built
 // on a hidden tab, and keeping their texts and the keys.
-class TestCartPageLines : public QObject, public CartPagesFixture {
+class TestCartPageLines : public CartPagesFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        test::applyProgramTheme();
-        QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
-    }
-    void init() { openPages(); }
-    void cleanup() { closePages(); }
-
     void keptLineKeepsItsCardAndTypedComment();
     void pageOnAHiddenTabIsBuiltWhenShown();
     void manyLinesMakeCardsOnlyInView();
@@ -177,15 +162,8 @@ void TestCartPageLines::deliveryDateButtonKeepsOneLine()
     const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
     fillReorder();
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *layoutState = new LayoutState;
-    auto *page = new CartPage(*container);
-    layoutState->setContent(new PageLayout(new PagePadding(page)));
-    layout->addWidget(layoutState);
-    window.resize(width, 800);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showPageIn(window, width));
+    CartPage *page = cartPage;
     const auto shownButton = [page]() -> ColoredSvgAssetButton * {
         for (auto *b : page->findChildren<ColoredSvgAssetButton *>(u"cartDeliveryDateButton"_s))
             if (b->isVisibleTo(page) && b->width() > 0)
@@ -211,8 +189,6 @@ void TestCartPageLines::deliveryDateButtonKeepsOneLine()
     }
 }
 
-// A click on the other half rebuilds the parts around the switch: the focus goes to the new
-// switch, not down the chain to whatever control followed the old parts.
 // Where a title just fits without its star, the star goes to the next line with the last
 // word, not alone.
 void TestCartPageLines::requiredMarkStaysWithItsWord()
@@ -228,6 +204,8 @@ void TestCartPageLines::requiredMarkStaysWithItsWord()
     QVERIFY2(lines.size() == 2 && lines.last().trimmed() != u"*"_s, qPrintable(lines.join(u'|')));
 }
 
+// A click on the other half rebuilds the parts around the switch: the focus goes to the new
+// switch, not down the chain to whatever control followed the old parts.
 void TestCartPageLines::switchKeepsTheFocusWhenClicked()
 {
     f->cart->addEntry(cartStandardLine());

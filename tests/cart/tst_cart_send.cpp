@@ -4,11 +4,9 @@
 #include "cart/widgets/cart_reference_field.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "cart_pages_fixture.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/animated_keyed_list.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/navigator.h"
@@ -16,7 +14,6 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
@@ -25,19 +22,10 @@ using namespace Qt::StringLiterals;
 
 // Sending from the cart tab's pages: what goes out, once, and what the pages show
 // meanwhile and after.
-class TestCartSend : public QObject, public CartPagesFixture {
+class TestCartSend : public CartPagesFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        test::applyProgramTheme();
-        QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
-    }
-    void init() { openPages(); }
-    void cleanup() { closePages(); }
-
     void sendButtonFollowsCommits();
     void reorderSentAndFieldsEmptied();
     void burstOfConfirmsSendsOnce();

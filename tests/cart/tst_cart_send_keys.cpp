@@ -2,7 +2,6 @@
 #include "cart/widgets/cart_type_switch_button.h"
 #include "cart_pages_fixture.h"
 #include "support/in_view.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "support/window_system_keys.h"
 #include "widgets/controls/default_button.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrio;
@@ -24,19 +22,10 @@ using namespace Qt::StringLiterals;
 
 // Sending from the cart tab's pages by keyboard: where the keys are on the way, and that a
 // held key sends nothing.
-class TestCartSendKeys : public QObject, public CartPagesFixture {
+class TestCartSendKeys : public CartPagesFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        test::applyProgramTheme();
-        QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
-    }
-    void init() { openPages(); }
-    void cleanup() { closePages(); }
-
     void confirmationOpensWithTheKeysOnItsFirstControl();
     void heldReturnSendsNothing_data();
     void heldReturnSendsNothing();

@@ -8,10 +8,15 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using namespace kestrio;
 using namespace kestrio::test;
@@ -72,6 +77,59 @@ public:
 
 private:
     QByteArray m_greeting;
+};
+
+// Answers one request on 127.0.0.1 from a thread of its own: the head of a 200 answer at
+// once, then the body a byte at a time, one every gap. The pace is the server's alone, so
+// it holds while the client's thread is held up.
+class DrippingServer {
+public:
+    DrippingServer(QByteArray body, std::chrono::milliseconds gap)
+        : m_thread(QThread::create([this, body = std::move(body), gap] { serve(body, gap); }))
+    {
+    }
+    ~DrippingServer() { m_thread->wait(); }
+
+    // Listens on a free port; false when that fails.
+    bool start()
+    {
+        m_thread->start();
+        m_listening.acquire();
+        return m_port != 0;
+    }
+    [[nodiscard]] QString url() const
+    {
+        return u"http://127.0.0.1:"_s + QString::number(m_port) + u"/drip"_s;
+    }
+
+private:
+    void serve(const QByteArray &body, std::chrono::milliseconds gap)
+    {
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost))
+            m_port = server.serverPort();
+        m_listening.release();
+        if (m_port == 0 || !server.waitForNewConnection(10000))
+            return;
+        const std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(10000))
+            request += socket->readAll();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n");
+        socket->waitForBytesWritten(10000);
+        // A client that gave up has closed the connection: the rest goes nowhere.
+        for (qsizetype at = 0; at < body.size() && socket->state() == QAbstractSocket::ConnectedState; ++at) {
+            QThread::msleep(gap.count());
+            socket->write(body.constData() + at, 1);
+            socket->waitForBytesWritten(10000);
+        }
+        socket->waitForDisconnected(10000);
+    }
+
+    const std::unique_ptr<QThread> m_thread;
+    QSemaphore m_listening;
+    std::atomic<quint16> m_port = 0;
 };
 
 LocalHttpServer::Reply silentReply()
@@ -161,6 +219,7 @@ private Q_SLOTS:
     void refusesHeadersWithLineBreaks();
     void silentServerRunsIntoReceiveTimeout();
     void stalledBodyRunsIntoReceiveTimeout();
+    void bodyDrippingWithinTheReceiveTimeoutArrivesWhole();
     void receiveTimeoutCanBeOverriddenPerRequest();
     void tlsHandshakeThatNeverEndsRunsIntoConnectTimeout();
     void refusedPortIsOther();
@@ -423,6 +482,26 @@ void HttpClientTest::stalledBodyRunsIntoReceiveTimeout()
     QCOMPARE(result.error().kind, HttpErrorKind::receiveTimeout);
     QVERIFY(result.error().response.has_value());
     QCOMPARE(result.error().statusCode(), 200);
+    QCOMPARE(result.error().receivedStatus, 200);
+}
+
+// The receive time-out is the longest silence between two pieces of the answer, not a
+// bound on the whole of it: an answer that keeps coming, a byte every tenth of the time-out,
+// arrives whole however long it takes in all.
+void HttpClientTest::bodyDrippingWithinTheReceiveTimeoutArrivesWhole()
+{
+    constexpr auto receiveTimeout = 1000ms;
+    const QByteArray body = "twenty-five bytes, slowly";
+    DrippingServer server(body, receiveTimeout / 10);
+    QVERIFY(server.start());
+    HttpClient client(BaseOptions{QUrl(), 5s, receiveTimeout});
+    QElapsedTimer timer;
+    timer.start();
+    const HttpResult result = QCoro::waitFor(client.request(RequestOptions(u"GET"_s, server.url())));
+    QVERIFY2(result.isOk(), qPrintable(result.isOk() ? QString() : result.error().toString()));
+    QCOMPARE(result.response().data, body);
+    // The answer did outlast the time-out, twice over.
+    QVERIFY(timer.elapsed() > 2 * receiveTimeout.count());
 }
 
 void HttpClientTest::receiveTimeoutCanBeOverriddenPerRequest()
@@ -535,26 +614,29 @@ void HttpClientTest::answerCutShortIsNoAnswer_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<HttpErrorKind>("kind");
     QTest::addColumn<int>("status");
+    QTest::addColumn<int>("received");
     QTest::newRow("within the body") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"part\":"_ba
-                                     << HttpErrorKind::other << 0;
+                                     << HttpErrorKind::other << 0 << 200;
     QTest::newRow("before the body") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"_ba
-                                     << HttpErrorKind::other << 0;
+                                     << HttpErrorKind::other << 0 << 200;
     // The status the server gave is its answer, whatever became of the body.
     QTest::newRow("refusal cut short")
-        << "HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\n{"_ba << HttpErrorKind::badResponse << 500;
+        << "HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\n{"_ba << HttpErrorKind::badResponse << 500 << 500;
     // The announced length counts the compressed bytes.
-    QTest::newRow("gzip within the body") << compressedAnswerCutInHalf("gzip") << HttpErrorKind::other << 0;
+    QTest::newRow("gzip within the body")
+        << compressedAnswerCutInHalf("gzip") << HttpErrorKind::other << 0 << 200;
     QTest::newRow("deflate within the body")
-        << compressedAnswerCutInHalf("deflate") << HttpErrorKind::other << 0;
+        << compressedAnswerCutInHalf("deflate") << HttpErrorKind::other << 0 << 200;
 }
 
 // A connection that breaks while the answer arrives is a lost connection, not
-// an answer that could not be read.
+// an answer that could not be read; the status that came is kept apart.
 void HttpClientTest::answerCutShortIsNoAnswer()
 {
     QFETCH(QByteArray, answer);
     QFETCH(HttpErrorKind, kind);
     QFETCH(int, status);
+    QFETCH(int, received);
     HangUpServer server;
     QVERIFY(server.start());
     server.setAnswer(answer);
@@ -564,6 +646,7 @@ void HttpClientTest::answerCutShortIsNoAnswer()
     QCOMPARE(result.error().kind, kind);
     QCOMPARE(result.error().statusCode(), status);
     QCOMPARE(result.error().response.has_value(), status != 0);
+    QCOMPARE(result.error().receivedStatus, received);
 }
 
 void HttpClientTest::chunkedAnswerIgnoresItsContentLength_data()

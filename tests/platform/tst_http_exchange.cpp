@@ -4,14 +4,15 @@
 #include "support/pool_hold.h"
 #include "support/registered_test.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 using namespace kestrio;
@@ -69,6 +70,17 @@ private:
     QByteArray m_body;
     qint64 m_at = 0;
 };
+
+// The processor time the program has taken so far, all its threads together: the work
+// they did, which a busy machine does not stretch as it stretches the time on the clock
+// by holding a thread up.
+std::chrono::microseconds processorTimeTaken()
+{
+    timespec taken{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &taken);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::seconds(taken.tv_sec)
+                                                                 + std::chrono::nanoseconds(taken.tv_nsec));
+}
 
 } // namespace
 
@@ -138,7 +150,8 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking_data()
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("packed");
-    QTest::addColumn<qint64>("whole"); // ms to unpack it, one coding after the other
+    // The processor time it takes to unpack, one coding after the other.
+    QTest::addColumn<std::chrono::microseconds>("whole");
     // None of these unpacks to more than the bound allows: only the stop ends
     // their unpacking early.
     const QByteArray oneGzip = packedBody(textWithRuns(48 * 1024 * 1024, 6500), Packing::gzip);
@@ -156,10 +169,9 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking_data()
         {"empty blocks", "gzip", gzipAfterEmptyBlocks("%PDF-1.4\n", 16 * 1000 * 1000)},
     };
     for (const Body &body : bodies) {
-        QElapsedTimer timer;
-        timer.start();
+        const std::chrono::microseconds start = processorTimeTaken();
         const QByteArray plain = unpackedCodingByCoding(body.packed, ContentDecoder::codings(body.header));
-        const qint64 whole = timer.elapsed();
+        const std::chrono::microseconds whole = processorTimeTaken() - start;
         QVERIFY(!plain.isEmpty());
         for (const QString &ending : {u"cancel"_s, u"destroy"_s, u"quit"_s})
             QTest::addRow("%s, %s", qPrintable(ending), body.name)
@@ -169,30 +181,34 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking_data()
 
 // Nobody waits for the body any more: the worker stops at once, instead of
 // unpacking the rest (and holding up the program's exit for it). Seen as the
-// pool going idle in a small part of the time the whole body takes to unpack,
-// one coding after the other. A quit is the application's event loop ending:
-// the clients may outlive it.
+// processor time the program takes from the ending until the pool is idle: a
+// small part of what the whole body takes to unpack, one coding after the
+// other. Processor time, not the clock's: a thread that a busy machine holds
+// up after the ending takes no more of it. A quit is the application's event
+// loop ending: the clients may outlive it.
 void HttpExchangeTest::endingTheExchangeStopsTheUnpacking()
 {
     QFETCH(QString, ending);
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, packed);
-    QFETCH(qint64, whole);
+    QFETCH(std::chrono::microseconds, whole);
     QThreadPool *const pool = QThreadPool::globalInstance();
-    QElapsedTimer timer;
-    // The least of three, so that one time the machine held the thread up
-    // does not count.
-    qint64 stopped = whole;
+    // The least of three: what the program takes in that time includes handing
+    // back the memory the body held, and now and then the allocator's
+    // clearing out of memory freed long before.
+    std::chrono::microseconds stopped = whole;
     for (int attempt = 0; attempt < 3; ++attempt) {
         auto *reply = new ScriptedReply({{"Content-Encoding", header}}, packed);
         auto exchange = std::make_unique<HttpExchange>(
             reply, RequestOptions(u"GET"_s, u"http://127.0.0.1/doc"_s), BaseOptions{QUrl(), 5s, 5s});
         reply->arrive();
         // The ending comes from the event loop, as a user's would, once the
-        // worker is under way (early, while what it holds is still small).
+        // worker is under way (early, while what it holds is still small). The
+        // main thread then only waits: what the program takes is the worker's.
+        std::chrono::microseconds endedAt{};
         QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(whole / 32), &loop, [&] {
-            timer.start();
+        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(whole / 32), &loop, [&] {
+            endedAt = processorTimeTaken();
             if (ending == u"cancel"_s)
                 exchange->cancel();
             else if (ending == u"destroy"_s)
@@ -206,12 +222,13 @@ void HttpExchangeTest::endingTheExchangeStopsTheUnpacking()
         else
             loop.exec();
         QVERIFY(pool->waitForDone(120000));
-        stopped = std::min(stopped, timer.elapsed());
+        stopped = std::min(stopped, processorTimeTaken() - endedAt);
         exchange.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QVERIFY2(stopped * 4 < whole,
-             qPrintable(u"%1 ms to stop, %2 ms for the whole body"_s.arg(stopped).arg(whole)));
+    QVERIFY2(stopped * 4 < whole, qPrintable(u"%1 ms of processor time to stop, %2 ms for the whole body"_s
+                                                 .arg(stopped.count() / 1000.0)
+                                                 .arg(whole.count() / 1000.0)));
 }
 
 void HttpExchangeTest::unpackingAfterTheEndTakesNoReceiveTimeOut_data()

@@ -32,6 +32,20 @@ FakeService::Answer FakeService::Answer::redirect(int status, const QByteArray &
     return answer;
 }
 
+FakeService::Answer FakeService::Answer::brokenOff(QByteArray raw)
+{
+    Answer answer;
+    answer.raw = std::move(raw);
+    return answer;
+}
+
+FakeService::Answer FakeService::Answer::stalling(QByteArray raw)
+{
+    Answer answer = brokenOff(std::move(raw));
+    answer.hangUp = false;
+    return answer;
+}
+
 FakeService::FakeService(QObject *parent)
     : LocalHttpServer(parent)
 {
@@ -41,6 +55,8 @@ FakeService::FakeService(QObject *parent)
         reply.status = answer.status;
         reply.body = answer.body;
         reply.silent = answer.silent;
+        reply.raw = answer.raw;
+        reply.hangUp = answer.hangUp;
         if (!answer.contentType.isEmpty())
             reply.headers.append({QByteArrayLiteral("Content-Type"), answer.contentType});
         reply.headers.append(answer.headers);

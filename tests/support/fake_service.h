@@ -27,12 +27,20 @@ public:
         QList<std::pair<QByteArray, QByteArray>> headers;
         // Accept the request and never answer (for receive time-outs).
         bool silent = false;
+        // Raw bytes instead of a whole answer, then a close or nothing more
+        // (LocalHttpServer::Reply::raw).
+        QByteArray raw;
+        bool hangUp = true;
 
         [[nodiscard]] static Answer json(QByteArray body, int status = 200);
         [[nodiscard]] static Answer withStatus(int status, QByteArray body = {});
         [[nodiscard]] static Answer silence();
         // A redirect to another location.
         [[nodiscard]] static Answer redirect(int status, const QByteArray &location);
+        // The beginning of an answer, as raw bytes, after which the server
+        // closes the connection (brokenOff) or sends nothing more (stalling).
+        [[nodiscard]] static Answer brokenOff(QByteArray raw);
+        [[nodiscard]] static Answer stalling(QByteArray raw);
     };
 
     explicit FakeService(QObject *parent = nullptr);

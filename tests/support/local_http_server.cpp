@@ -80,6 +80,12 @@ bool LocalHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocke
     Q_EMIT requestReceived();
     if (reply.silent)
         return true;
+    if (!reply.raw.isEmpty()) {
+        socket->write(reply.raw);
+        if (reply.hangUp)
+            socket->disconnectFromHost();
+        return true;
+    }
 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));

@@ -38,6 +38,11 @@ public:
         QList<std::pair<QByteArray, QByteArray>> headers;
         // Leave the connection open without an answer.
         bool silent = false;
+        // Written as they are instead of an answer made of the fields above
+        // (a status line and headers with a body cut short, say); then the
+        // connection is closed, or left open when hangUp is false.
+        QByteArray raw;
+        bool hangUp = true;
     };
     using Handler = std::function<Reply(const Request &)>;
 

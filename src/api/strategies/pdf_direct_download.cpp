@@ -1,6 +1,6 @@
 #include "api/strategies/pdf_direct_download.h"
 
-#include "api/strategies/live/document_file.h"
+#include "api/strategies/live/document_save.h"
 #include "platform/http/http_client.h"
 
 #include <QUrl>
@@ -37,12 +37,17 @@ QCoro::Task<DirectDownloadResult> PdfDirectDownload::downloadPdf(QString localPa
     request.method = QStringLiteral("GET");
     request.path = url.toString(QUrl::FullyEncoded);
 
-    const HttpResult result = co_await client->request(request);
+    HttpResult result = co_await client->request(request);
     if (!result.isOk())
         co_return DirectDownloadResult{false, result.error().toString()};
-    if (result.response().data.isEmpty())
+    // The only copy goes to the save, which gives it back off the UI thread.
+    QByteArray document = result.response().data;
+    result = HttpResult();
+    if (document.isEmpty())
         co_return DirectDownloadResult{false, QStringLiteral("the document is empty")};
-    if (const std::optional<QString> failure = DocumentFile::write(localPath, result.response().data))
+    QCoro::Task<std::optional<QString>> saving = DocumentSave::save(localPath, std::move(document));
+    const std::optional<QString> failure = co_await std::move(saving);
+    if (failure)
         co_return DirectDownloadResult{false, *failure};
     co_return DirectDownloadResult{true, std::nullopt};
 }

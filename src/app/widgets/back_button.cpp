@@ -2,6 +2,7 @@
 
 #include "theme/apply_theme.h"
 #include "widgets/foundation/focus_mark.h"
+#include "widgets/foundation/standard_texts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,7 +14,7 @@ BackButton::BackButton(QWidget *parent)
     : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("backButton"));
-    setAccessibleName(QStringLiteral("Back"));
+    setAccessibleName(StandardTexts::back());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(kSize, kSize);

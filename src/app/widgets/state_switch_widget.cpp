@@ -1,6 +1,6 @@
 #include "app/widgets/state_switch_widget.h"
 
-#include <QApplication>
+#include "widgets/foundation/keys_handover.h"
 
 #include <algorithm>
 
@@ -26,13 +26,9 @@ void StateSwitchWidget::setIndex(int index)
         return;
     m_index = clamped;
     // The page that goes takes the focus with it. Hidden with the focus inside, it would
-    // pass the focus along the chain into the new page, to a control nobody chose.
-    // The window's own record counts too: an inactive window hands the focus back to it
-    // when activated.
-    for (QWidget *focus : {QApplication::focusWidget(), window()->focusWidget()}) {
-        if (focus && isAncestorOf(focus))
-            focus->clearFocus();
-    }
+    // pass the focus along the chain into the new page, to a control nobody chose; the new
+    // page takes it as it likes.
+    KeysHandover::park(content());
     if (clamped < 0) {
         setContent(nullptr);
         return;

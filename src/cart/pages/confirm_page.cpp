@@ -28,6 +28,7 @@ ConfirmPage::ConfirmPage(ProviderContainer &container, CartType type, CartCustom
     , m_rebuilder(this, [this] { rebuild(); })
 {
     setObjectName(QStringLiteral("confirmPage"));
+    Navigator::setPageTitle(this, S::cart_confirm_page_header());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     followCart(container.watch(cartProvider, this,

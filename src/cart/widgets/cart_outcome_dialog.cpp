@@ -73,9 +73,12 @@ CartOutcomeDialog::CartOutcomeDialog(bool successful, const QColor &color, const
     : QWidget(parent)
 {
     setObjectName(successful ? QStringLiteral("cartSuccessDialog") : QStringLiteral("cartFailureDialog"));
-    // Named by its title: the dialog's frame and barrier tell a screen reader which dialog
-    // the keys are in.
+    // Named by its title and described by its message: the dialog's frame and barrier tell
+    // a screen reader which dialog the keys are in and how the sending went.
     setAccessibleName(lines.value(0));
+    QStringList message = lines.mid(1);
+    message.removeAll(QString());
+    setAccessibleDescription(message.join(u'\n'));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(8);

@@ -24,12 +24,12 @@
 #include "widgets/controls/side_description_type.h"
 #include "widgets/foundation/accessibility/row_widget_accessible.h"
 #include "widgets/foundation/ancestor_lookup.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -208,20 +208,21 @@ void StatefulOrderHistoryPage::rebuildSortBar()
                 self->m_notifier->setSortType(sort);
         },
         OrderHistorySortType::values());
-    const bool hadFocus = m_sortBar && m_sortBar->isAncestorOf(QApplication::focusWidget());
-    if (m_sortBar)
-        m_sortBar->deleteLater();
+    QWidget *old = m_sortBar;
     m_sortBar = bar;
     if (m_twoPane)
         m_headerLayout->addWidget(bar);
     else
         m_mainLayout->insertWidget(1, bar);
-    // Plain focus: no scroll area holds the bar, so it is always in view.
-    if (hadFocus)
-        bar->sortButton()->setFocus();
     setTabOrder(m_search->filterButton(), bar->sortButton());
     setTabOrder(bar->sortButton(), bar->displaySwitch());
     setTabOrder(bar->displaySwitch(), m_list);
+    if (old) {
+        // The keys go to the new bar's control in the old one's place before the old bar
+        // goes; its own callback may be running: it goes once that is over.
+        KeysHandover::handTo(old, bar);
+        old->deleteLater();
+    }
 }
 
 void StatefulOrderHistoryPage::updateLayoutMode()

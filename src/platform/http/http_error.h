@@ -18,6 +18,11 @@ struct HttpError {
     RequestOptions requestOptions;
     std::optional<Response> response;
     QString message;
+    // The status the server answered with, also where the response is left out
+    // because what followed its headers failed (a body that broke off, a
+    // stall); 0 when no status line came. A request that creates something
+    // was taken once the server answered it with 2xx, whatever followed.
+    int receivedStatus = 0;
 
     [[nodiscard]] int statusCode() const { return response ? response->statusCode : 0; }
     // Credentials in headers and query values print as "<redacted>"; bodies

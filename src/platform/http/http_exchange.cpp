@@ -287,6 +287,7 @@ HttpError HttpExchange::makeError(HttpErrorKind kind, const QString &message, bo
     error.kind = kind;
     error.requestOptions = m_options;
     error.message = message;
+    error.receivedStatus = statusCode();
     if (withResponse)
         error.response = makeResponse();
     return error;

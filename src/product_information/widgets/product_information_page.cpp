@@ -5,6 +5,7 @@
 #include "widgets/controls/fixed_space.h"
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 
 #include <QScrollArea>
@@ -16,6 +17,7 @@ ProductInformationPage::ProductInformationPage(ProviderContainer &container, Ful
                                                QWidget *parent)
     : QWidget(parent)
 {
+    Navigator::setPageTitle(this, S::product_productInformation_page_header());
     auto *column = new QWidget;
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include "scan/widgets/scanner_preview.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/foundation/navigator.h"
+#include "widgets/foundation/standard_texts.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@ namespace kestrio {
 BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *parent)
     : QWidget(parent)
 {
+    // It shows no title; the scan page's header says what it is for.
+    Navigator::setPageTitle(this, S::scan_page_header());
     setAutoFillBackground(true);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, Qt::black);
@@ -32,7 +35,7 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     layout->setSpacing(16);
 
     m_preview = new ScannerPreview(QColor::fromRgba(kScanLineColor), this);
-    m_preview->setAccessibleName(QStringLiteral("Camera"));
+    m_preview->setAccessibleName(StandardTexts::preview());
     layout->addWidget(m_preview, 1);
 
     m_message = new QLabel(this);

@@ -1,17 +1,10 @@
 #include "stock_management/model/stock_management_product.h"
 
+#include "platform/text/optional_text.h"
+
 #include <QStringList>
 
 namespace kestrio {
-
-namespace {
-
-QString optionalText(const std::optional<QString> &value)
-{
-    return value ? *value : QStringLiteral("null");
-}
-
-} // namespace
 
 const std::shared_ptr<const StockManagementProduct::Data> &StockManagementProduct::emptyData()
 {

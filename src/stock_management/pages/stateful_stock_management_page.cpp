@@ -29,6 +29,7 @@
 #include "widgets/controls/page_padding.h"
 #include "widgets/controls/search_bar_with_filter.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/page_layout/layout_data.h"
 #include "widgets/foundation/page_layout/page_layout.h"
@@ -223,17 +224,7 @@ void StatefulStockManagementPage::rebuildSortBar()
         return;
     }
     m_sortBarFor = wanted;
-    bool hadFocus = false;
-    bool switchHadFocus = false;
-    if (m_sortBar) {
-        hadFocus = m_sortBar->isAncestorOf(focusWidget());
-        QWidget *viewSwitch = static_cast<SortToolBar<StockManagementSortType> *>(m_sortBar)->displaySwitch();
-        switchHadFocus = hadFocus && (focusWidget() == viewSwitch || viewSwitch->isAncestorOf(focusWidget()));
-        // Its own callback may be running: it goes once that is over.
-        m_sortBar->hide();
-        m_sortBar->setParent(nullptr);
-        m_sortBar->deleteLater();
-    }
+    QWidget *old = m_sortBar;
     auto *bar = new SortToolBar<StockManagementSortType>(
         view == StockManagementViewType::card, m_wide,
         [this] {
@@ -258,11 +249,14 @@ void StatefulStockManagementPage::rebuildSortBar()
     setTabOrder(bar->sortButton(), bar->displaySwitch());
     setTabOrder(bar->displaySwitch(), m_cardView);
     setTabOrder(m_cardView, m_listView);
-    if (hadFocus) {
-        if (switchHadFocus)
-            bar->displaySwitch()->setFocus();
-        else
-            bar->sortButton()->setFocus();
+    if (old) {
+        // The keys go to the new bar's control in the old one's place before the old bar
+        // hides (Qt would hand them along the chain) and goes.
+        KeysHandover::handTo(old, bar);
+        // Its own callback may be running: it goes once that is over.
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
     }
 }
 

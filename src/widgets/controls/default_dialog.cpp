@@ -10,6 +10,7 @@
 #include "widgets/foundation/key_stroke_gate.h"
 #include "widgets/foundation/layout_state.h"
 #include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/standard_texts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ public:
         setFocusPolicy(Qt::TabFocus);
         // A picture to Qt; a screen reader must meet a button it can press.
         setAccessibleRole(this, QAccessible::Button);
-        setAccessibleName(QStringLiteral("Close"));
+        setAccessibleName(StandardTexts::close());
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/focus_in_view.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/widget_opacity.h"
 
 #include <QAbstractItemModel>
@@ -224,18 +225,8 @@ void AnimatedKeyedList::onRowsAboutToBeRemoved(const QModelIndex &parent, int fi
 
 void AnimatedKeyedList::handFocusOn(QWidget *slot)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !slot->isAncestorOf(focus))
-        return;
     // To the next control after the row, as Tab would, and where it can be seen.
-    for (QWidget *next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
-        if (!slot->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
-            && next->isEnabled()) {
-            giveFocusInView(next, Qt::TabFocusReason);
-            return;
-        }
-    }
-    focus->clearFocus();
+    KeysHandover::passOn(slot);
 }
 
 void AnimatedKeyedList::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)

@@ -3,6 +3,7 @@
 #include "l10n/locale_change_watcher.h"
 #include "theme/apply_theme.h"
 #include "widgets/foundation/focus_in_view_filter.h"
+#include "widgets/foundation/keys_handover.h"
 
 #include <QKeyEvent>
 
@@ -29,6 +30,10 @@ bool Application::notify(QObject *receiver, QEvent *event)
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
         && receiver && m_keys.holdsBack(receiver, static_cast<QKeyEvent *>(event)))
         return true;
+    // A widget deleted with the keys would leave a screen reader on it, dead; whoever
+    // replaced it did not take them: they go on along the chain first.
+    if (type == QEvent::DeferredDelete && receiver && receiver->isWidgetType())
+        KeysHandover::passOn(static_cast<QWidget *>(receiver));
     return QApplication::notify(receiver, event);
 }
 

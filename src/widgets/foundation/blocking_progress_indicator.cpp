@@ -3,6 +3,7 @@
 #include "widgets/controls/circular_progress_indicator.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
+#include "widgets/foundation/keys_handover.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -106,6 +107,8 @@ void BlockingProgressIndicator::setBlocking(bool blocking)
             giveFocusInView(m_focusBefore);
         }
         m_focusBefore = nullptr;
+        // What had the keys went meanwhile: the control after the cover takes them.
+        KeysHandover::passOn(m_cover);
         delete m_cover;
     }
 }

@@ -12,6 +12,7 @@ DialogFrame::DialogFrame(QWidget *content, double radius, QWidget *parent)
 {
     // The frame stands for the dialog it frames.
     setAccessibleName(content->accessibleName());
+    setAccessibleDescription(content->accessibleDescription());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(content);

@@ -4,6 +4,7 @@
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/tab_controls.h"
 
@@ -51,9 +52,12 @@ ModalOverlay::ModalOverlay(QWidget *dialog, const DialogOptions &options, QWidge
     Q_ASSERT(dialog != nullptr);
     setFocusPolicy(Qt::StrongFocus);
     // The barrier takes the keys where the dialog has no control and as the keys come round
-    // the dialog: a screen reader then tells the user which dialog they are in.
+    // the dialog: a screen reader then tells the user which dialog they are in, and, as the
+    // keys enter it, what the dialog has to say (a dialog that reports how something went
+    // describes itself by its message).
     setAccessibleRole(this, QAccessible::Dialog);
     setAccessibleName(dialog->accessibleName());
+    setAccessibleDescription(dialog->accessibleDescription());
     setAttribute(Qt::WA_NoMousePropagation);
     dialog->setParent(this);
     // The dialog's shadow falls on the overlay, around the widget it places:
@@ -94,12 +98,7 @@ void ModalOverlay::dismiss(const QVariant &result)
     } else {
         // Nothing had the focus before the dialog: nothing has it after. Hidden with the
         // focus inside, the dialog would pass it along the chain to a control nobody chose.
-        // The window's own record counts too: an inactive window gives the focus back to it.
-        for (QWidget *focus : {QApplication::focusWidget(), window()->focusWidget()}) {
-            if (focus && (focus == this || isAncestorOf(focus))) {
-                focus->clearFocus();
-            }
-        }
+        KeysHandover::park(this);
     }
     hide();
     // The caller gets the result even when a listener of finished takes the host (and so

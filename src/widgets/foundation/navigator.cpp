@@ -1,8 +1,10 @@
 #include "widgets/foundation/navigator.h"
 
+#include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/focus_in_view.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/tab_controls.h"
 #include "widgets/foundation/widget_opacity.h"
 
@@ -68,9 +70,7 @@ AsyncResult<QVariant> Navigator::pushRoute(QWidget *page)
     if (previous) {
         QWidget *focus = window()->focusWidget();
         m_routes.back().focus = focus && previous->isAncestorOf(focus) ? focus : nullptr;
-        if (m_routes.back().focus) {
-            focus->clearFocus();
-        }
+        KeysHandover::park(previous);
     }
 
     page->setParent(this);
@@ -133,10 +133,7 @@ void Navigator::popTop(const QVariant &result, bool focusBack)
     if (page) {
         // The page on its way out takes no more keys (a second key press would run its
         // action again), and keeps no focus for its hiding to pass along the chain.
-        QWidget *focus = QApplication::focusWidget();
-        if (focus && (focus == page || page->isAncestorOf(focus))) {
-            focus->clearFocus();
-        }
+        KeysHandover::park(page);
         if (AnimationSettings::enabled() && isVisible()) {
             // Nor clicks, while it slides out.
             page->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -273,6 +270,12 @@ QWidget *Navigator::pageAt(int index) const
 Navigator *Navigator::of(const QWidget *w)
 {
     return findAncestor<Navigator>(w);
+}
+
+void Navigator::setPageTitle(QWidget *page, const QString &title)
+{
+    setAccessibleRole(page, QAccessible::Pane);
+    page->setAccessibleName(title);
 }
 
 void Navigator::setTransitionProgress(double progress)

@@ -47,6 +47,10 @@ public:
 
     // The nearest navigator among `w` and its parents, or nullptr.
     static Navigator *of(const QWidget *w);
+    // Gives a page made to be pushed its title for a screen reader, which tells it as the
+    // keys enter the page (a named panel around them), before the control that has them.
+    // Call it as the page is made, before it is first asked for its accessible.
+    static void setPageTitle(QWidget *page, const QString &title);
 
     double transitionProgress() const { return m_progress; }
     void setTransitionProgress(double progress);

@@ -4,6 +4,7 @@
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
+#include "widgets/foundation/keys_handover.h"
 #include "widgets/foundation/navigator.h"
 
 #include <QApplication>
@@ -124,9 +125,9 @@ void ProgressOverlay::dismiss()
     } else if (m_pagesBefore && m_pagesBefore->isVisible() && m_pagesBefore->focusCurrentPage()) {
         // What had the focus went with a page rebuilt or closed meanwhile (a button that now
         // shows the work is running): the page now shown where it was takes it.
-    } else if (window()->focusWidget() == m_barrier) {
+    } else {
         // Nothing had the focus before: nothing has it after.
-        m_barrier->clearFocus();
+        KeysHandover::park(m_barrier);
     }
     m_barrier->hide();
     m_focusBefore = nullptr;

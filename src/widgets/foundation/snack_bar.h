@@ -15,7 +15,8 @@ enum class SnackBarClosedReason { hide, remove, timeout };
 // What a snack bar shows and how. Unset values take the standard look: a dark bar across
 // the bottom, white text, 4 seconds.
 struct SnackBar {
-    // Shown as plain text when there is no content widget.
+    // Shown as plain text when there is no content widget; what a screen reader reads out
+    // in either case.
     QString text;
     // Taken over by the messenger when the bar is shown.
     QWidget *content = nullptr;

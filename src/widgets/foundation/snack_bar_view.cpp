@@ -1,6 +1,7 @@
 #include "widgets/foundation/snack_bar_view.h"
 
 #include "theme/apply_theme.h"
+#include "widgets/foundation/accessibility/accessible_role.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -27,6 +28,10 @@ SnackBarView::SnackBarView(const SnackBar &snackBar, QWidget *parent)
     , m_snackBar(snackBar)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+    // Told as a desktop program's notification is: a screen reader reads it out as it shows,
+    // wherever the keys are. Its text names it, also when a widget of its own shows it.
+    setAccessibleRole(this, QAccessible::Notification);
+    setAccessibleName(m_snackBar.text);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(m_snackBar.padding.value_or(kDefaultPadding));
     if (m_snackBar.content) {

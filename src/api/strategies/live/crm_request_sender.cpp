@@ -119,11 +119,11 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
         const auto created = co_await state->basicApi->postCrmV3ObjectsDealsCreate(headers, input.value());
         if (created.isOk())
             co_return outcome(Kind::sent);
-        // The CRM took the deal when it answered 2xx, even if the answer cannot
-        // be read: reporting a failure would make the user send it twice.
+        // The CRM took the deal once it answered 2xx, whatever followed (an
+        // answer that cannot be read, one that broke off or stalled):
+        // reporting a failure would make the user send it twice.
         const HttpError &error = created.error();
-        if (error.kind == HttpErrorKind::other && error.response && error.response->statusCode >= 200
-            && error.response->statusCode <= 299)
+        if (error.receivedStatus >= 200 && error.receivedStatus <= 299)
             co_return outcome(Kind::sent);
         co_return outcome(Kind::failed, error);
     } catch (...) {

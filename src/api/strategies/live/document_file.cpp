@@ -7,12 +7,28 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
+
 namespace kestrio {
 
 namespace {
 
 // Leaves room below the usual 255-byte limit of a file name.
 constexpr qsizetype kMaxNameLength = 200;
+
+// What QSaveFile::commit does at the end, for what has been written so far.
+void flushToDisk(QSaveFile &file)
+{
+    if (!file.flush())
+        return; // the commit reports it
+#if defined(Q_OS_LINUX)
+    ::fdatasync(file.handle());
+#endif
+}
 
 } // namespace
 
@@ -93,7 +109,8 @@ bool DocumentFile::isWholePdf(const QByteArray &bytes)
     return bytes.startsWith("%PDF-") && bytes.right(endWithin).contains("%%EOF");
 }
 
-std::optional<QString> DocumentFile::write(const QString &path, const QByteArray &bytes)
+std::optional<QString> DocumentFile::write(const QString &path, const QByteArray &bytes,
+                                           const std::function<bool()> &carryOn)
 {
     if (!isWholePdf(bytes))
         return QStringLiteral("the document is not a whole PDF file");
@@ -103,10 +120,28 @@ std::optional<QString> DocumentFile::write(const QString &path, const QByteArray
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
+    // Unless committed, the temporary goes with the QSaveFile.
+    const auto abandoned = [&file] {
         file.cancelWriting();
-        return file.errorString();
+        return QStringLiteral("the write was abandoned");
+    };
+    // Written and flushed to the disk a piece at a time: the flush of a large
+    // document on commit would otherwise take seconds that nothing can cut
+    // short, and a stop waits for one piece at most.
+    constexpr qsizetype piece = qsizetype(16) * 1024 * 1024;
+    for (qsizetype at = 0; at < bytes.size(); at += piece) {
+        if (carryOn && !carryOn())
+            return abandoned();
+        const qsizetype length = std::min(piece, bytes.size() - at);
+        if (file.write(bytes.constData() + at, length) != length) {
+            file.cancelWriting();
+            return file.errorString();
+        }
+        if (at + length < bytes.size())
+            flushToDisk(file);
     }
+    if (carryOn && !carryOn())
+        return abandoned();
     if (!file.commit())
         return file.errorString();
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kestrio {
@@ -36,9 +37,12 @@ public:
     [[nodiscard]] static bool isWholePdf(const QByteArray &bytes);
 
     // Writes the bytes as the file's whole new content; a failure leaves an
-    // earlier file untouched. Only a whole PDF is written. Answers the failure's
-    // text, or none.
-    [[nodiscard]] static std::optional<QString> write(const QString &path, const QByteArray &bytes);
+    // earlier file untouched. Only a whole PDF is written. carryOn, when given,
+    // is asked once the file is open, between the pieces of the write and
+    // before it is committed; once it answers false, the write is abandoned and
+    // nothing of it is left. Answers the failure's text, or none.
+    [[nodiscard]] static std::optional<QString> write(const QString &path, const QByteArray &bytes,
+                                                      const std::function<bool()> &carryOn = {});
 };
 
 } // namespace kestrio

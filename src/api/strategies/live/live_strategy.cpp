@@ -2,7 +2,7 @@
 
 #include "api/strategies/live/deliveries_answer_reader.h"
 #include "api/strategies/live/document_answer.h"
-#include "api/strategies/live/document_file.h"
+#include "api/strategies/live/document_save.h"
 #include "api/strategies/live/live_error_mapping.h"
 #include "api/strategies/pdf_direct_download.h"
 #include "ostrel_api/ostrel_api.h"
@@ -239,16 +239,20 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadThroughBackend(QString did,
     const OstrelApi api(m_options.backendBaseUrl);
     const std::shared_ptr<HttpClient> client = api.httpClient();
     const JsonObject body{{QStringLiteral("DID"), did}, {QStringLiteral("FILE"), file}};
-    const HttpResult result = co_await client->request(
+    HttpResult result = co_await client->request(
         DefaultApi::operationOptions(QStringLiteral("/o/EOrder-portlet/document.mob")),
         JsonWriter::write(body));
     if (!result.isOk())
         co_return PdfDownloadResult::failure(LiveErrorMapping::forOperation(result.error()));
 
-    const std::optional<QByteArray> document = DocumentAnswer::decode(result.response().data);
-    if (!document)
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    if (DocumentFile::write(localPath, *document))
+    // The answer of a large document is large too: the only copy goes to the
+    // save, which reads it and gives it back off the UI thread.
+    QByteArray answer = result.response().data;
+    result = HttpResult();
+    QCoro::Task<std::optional<QString>> saving =
+        DocumentSave::save(localPath, std::move(answer), &DocumentAnswer::decode);
+    const std::optional<QString> failure = co_await std::move(saving);
+    if (failure)
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
     co_return PdfDownloadResult::ok(localPath);
 }

@@ -22,6 +22,7 @@ inline HttpError unusableAnswer(const Response &response, QString message)
     error.kind = HttpErrorKind::other;
     error.requestOptions = response.requestOptions;
     error.response = response;
+    error.receivedStatus = response.statusCode;
     error.message = std::move(message);
     return error;
 }

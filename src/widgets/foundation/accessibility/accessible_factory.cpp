@@ -11,6 +11,7 @@
 #include "widgets/foundation/accessibility/switch_accessible.h"
 #include "widgets/foundation/accessibility/switch_side_accessible.h"
 #include "widgets/foundation/accessibility/viewport_accessible.h"
+#include "widgets/foundation/accessibility/window_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -47,6 +48,8 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
         return new RoleAccessible(widget, QAccessible::Role(role.toInt()));
     if (widget->property(RowWidgetAccessible::kProperty).toBool())
         return new RowWidgetAccessible(widget);
+    if (WindowAccessible::serves(widget))
+        return new WindowAccessible(widget);
     if (ViewportAccessible::serves(widget))
         return new ViewportAccessible(widget);
     return nullptr;
