@@ -129,7 +129,9 @@ private:
         const auto focusMatching = [&matches](const QJsonObject &event) {
             return isFocus(event) && matches(event);
         };
-        if (!m_reader.waitForEvent(from, focusMatching)) {
+        // A page that shows many widgets at once keeps the reader busy with their events for a
+        // while on a loaded machine; the focus event comes after them.
+        if (!m_reader.waitForEvent(from, focusMatching, 30000)) {
             QStringList told;
             for (const QJsonObject &event : m_reader.focusEvents())
                 told.append(test::ScreenReader::describe(event));
