@@ -214,6 +214,14 @@ void StatefulStockManagementPage::rebuildSortBar()
     const auto wanted = std::make_tuple(view, sort.value(), m_wide);
     if (m_sortBar && m_sortBarFor == wanted)
         return;
+    // Another view or sort is shown by the bar that stands: the keys stay on its switch or
+    // its sort button, which a screen reader is on.
+    if (m_sortBar && m_sortBarFor && std::get<2>(*m_sortBarFor) == m_wide) {
+        m_sortBarFor = wanted;
+        static_cast<SortToolBar<StockManagementSortType> *>(m_sortBar)->showViewAndSort(
+            view == StockManagementViewType::card, sort);
+        return;
+    }
     m_sortBarFor = wanted;
     QWidget *old = m_sortBar;
     auto *bar = new SortToolBar<StockManagementSortType>(
