@@ -2,6 +2,7 @@
 
 #include "l10n/s.h"
 #include "widgets/foundation/accessibility/accessible_factory.h"
+#include "widgets/foundation/accessibility/painted_rows_accessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,6 +82,12 @@ QRect OrderHistoryListView::paintedRowRect(int row) const
     return visualRect(model()->index(row, 0));
 }
 
+int OrderHistoryListView::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    return index.isValid() ? index.row() : -1;
+}
+
 QStringList OrderHistoryListView::paintedRowActions(int row) const
 {
     const QModelIndex index = model()->index(row, 0);
@@ -122,9 +129,62 @@ void OrderHistoryListView::triggerPaintedRowAction(int row, int action)
         activate(index, parts.at(action));
 }
 
+int OrderHistoryListView::paintedRowOwnAction(int row) const
+{
+    return static_cast<int>(partsOf(model()->index(row, 0)).indexOf(Part::body));
+}
+
+QRect OrderHistoryListView::paintedActionRect(int row, int action) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<Part> parts = partsOf(index);
+    if (action < 0 || action >= parts.size())
+        return {};
+    return m_delegate->partRect(visualRect(index), index, parts.at(action));
+}
+
+std::optional<bool> OrderHistoryListView::isPaintedActionExpanded(int row, int action) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<Part> parts = partsOf(index);
+    if (action < 0 || action >= parts.size() || parts.at(action) != Part::details)
+        return std::nullopt;
+    return index.data(OrderHistoryRowsModel::ExpandedRole).toBool();
+}
+
 int OrderHistoryListView::currentPaintedRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int OrderHistoryListView::currentPaintedAction() const
+{
+    return static_cast<int>(partsOf(currentIndex()).indexOf(markedPart()));
+}
+
+Part OrderHistoryListView::markedPart() const
+{
+    const QList<Part> parts = partsOf(currentIndex());
+    if (parts.isEmpty())
+        return Part::none;
+    return parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
+}
+
+void OrderHistoryListView::markPart(Part part)
+{
+    const bool moved = part != markedPart();
+    m_delegate->setFocusedPart(part);
+    viewport()->update(visualRect(currentIndex()));
+    if (moved)
+        PaintedRowsAccessible::tellFocus(this);
+}
+
+void OrderHistoryListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The mark starts on the row itself where it can be tapped, else on its first button: its
+    // place in one row does not carry over to the next.
+    m_delegate->setFocusedPart(Part::body);
+    VariableHeightListView::currentChanged(current, previous);
 }
 
 bool OrderHistoryListView::isPaintedRowSelected(int row) const
@@ -135,6 +195,19 @@ bool OrderHistoryListView::isPaintedRowSelected(int row) const
 QWidget *OrderHistoryListView::paintedRowWidget(int row) const
 {
     return indexWidget(model()->index(row, 0));
+}
+
+int OrderHistoryListView::paintedRowOfWidget(const QWidget *widget) const
+{
+    // Only the loading mark and the request block are widgets.
+    const auto *rows = qobject_cast<const OrderHistoryRowsModel *>(model());
+    if (!rows || !widget)
+        return -1;
+    for (const int row : {rows->loadingRow(), rows->productRequestRow()}) {
+        if (row >= 0 && paintedRowWidget(row) == widget)
+            return row;
+    }
+    return -1;
 }
 
 void OrderHistoryListView::mousePressEvent(QMouseEvent *event)
@@ -164,8 +237,8 @@ void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
     m_pressedPart = Part::none;
     if (part == Part::none || !pressedHere)
         return;
-    m_delegate->setFocusedPart(part);
     setCurrentInPlace(index);
+    markPart(part);
     activate(index, part);
 }
 
@@ -178,9 +251,7 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!parts.isEmpty()) {
-            const Part part =
-                parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
-            activate(current, part);
+            activate(current, markedPart());
             event->accept();
             return;
         }
@@ -188,14 +259,9 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (!parts.isEmpty()) {
-            qsizetype at = parts.indexOf(m_delegate->focusedPart());
-            if (at < 0)
-                at = 0;
-            else
-                at =
-                    std::clamp<qsizetype>(at + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
-            m_delegate->setFocusedPart(parts.at(at));
-            viewport()->update(visualRect(current));
+            const qsizetype at = std::clamp<qsizetype>(
+                parts.indexOf(markedPart()) + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
+            markPart(parts.at(at));
             event->accept();
             return;
         }
