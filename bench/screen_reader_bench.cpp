@@ -4,6 +4,7 @@
 // runs on an accessibility bus (tests/support/screen_reader_session), over AT-SPI through
 // Qt's bridge as a reader asks them.
 #include "delivery_data_generator.h"
+#include "run_until.h"
 
 #include "order_history/notifier/order_history_notifier.h"
 #include "order_history/widgets/order_history_list_view.h"
@@ -46,19 +47,6 @@ namespace {
 constexpr int kFew = 500;
 constexpr int kMany = 50000;
 
-// Runs the event loop until done() holds or the time is up.
-template <typename Done> bool runUntil(Done done, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 FullProductList fullProducts(int count)
 {
     return ProductLists::join(ProductLists::fromDeliveries(DeliveryDataGenerator::elements(count)), {});
@@ -83,9 +71,7 @@ struct ShownList {
         view->setCurrentIndex(view->model()->index(view->model()->rowCount() / 2, 0));
         runUntil([this] { return view->hasFocus(); }, 5000);
         // The layout of the rows after the first screen runs in batches.
-        QElapsedTimer settle;
-        settle.start();
-        runUntil([&settle] { return settle.elapsed() > 300; });
+        settle(300);
     }
 };
 

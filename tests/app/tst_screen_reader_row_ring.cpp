@@ -179,6 +179,19 @@ private Q_SLOTS:
     void detailsTellWhetherTheirCardIsOpen();
 
 private:
+    // Shows the list's window, which then takes keys as from a keyboard, and gives the list
+    // the keys; nullptr when the window did not come up.
+    static QWindow *showAndFocus(const ShownList &shown)
+    {
+        shown.window->resize(700, 600);
+        shown.window->show();
+        shown.window->activateWindow();
+        QWindow *window = shown.window->windowHandle();
+        if (!QTest::qWaitForWindowActive(shown.window.get()) || !test::ScreenReader::waitUntilItTakesTheKeys(window))
+            return nullptr;
+        shown.view->setFocus(Qt::TabFocusReason);
+        return window;
+    }
     void press(QWindow *window, Qt::Key key)
     {
         test::queueKey(window, QEvent::KeyPress, key, m_time += 100);
@@ -271,13 +284,8 @@ void TestScreenReaderRowRing::ringIsTold()
     QFETCH(QList<Step>, steps);
     QFETCH(QString, acted);
     const ShownList shown = make();
-    shown.window->resize(700, 600);
-    shown.window->show();
-    shown.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
-    QWindow *window = shown.window->windowHandle();
-    QVERIFY(test::ScreenReader::waitUntilItTakesTheKeys(window));
-    shown.view->setFocus(Qt::TabFocusReason);
+    QWindow *window = showAndFocus(shown);
+    QVERIFY(window);
     verifyToldLast(window, shown.view, first, u"the list takes the keys"_s);
     if (QTest::currentTestFailed())
         return;
@@ -306,13 +314,8 @@ void TestScreenReaderRowRing::detailsTellWhetherTheirCardIsOpen()
                          group.expanded = !group.expanded;
                          cards->setGroups(groups);
                      });
-    shown.window->resize(700, 600);
-    shown.window->show();
-    shown.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
-    QWindow *window = shown.window->windowHandle();
-    QVERIFY(test::ScreenReader::waitUntilItTakesTheKeys(window));
-    shown.view->setFocus(Qt::TabFocusReason);
+    QWindow *window = showAndFocus(shown);
+    QVERIFY(window);
     verifyToldLast(window, shown.view, button(u"DETAILS: Oxygen"_s), u"the list takes the keys"_s);
     if (QTest::currentTestFailed())
         return;
