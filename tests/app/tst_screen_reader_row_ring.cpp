@@ -145,6 +145,43 @@ ShownList scanList()
     return shown;
 }
 
+// The stock's cards, whose DETAILS opens and closes its card as the page does.
+ShownList stockCardsThatOpen()
+{
+    ShownList shown = stockList(true);
+    auto *cards = static_cast<StockCardListModel *>(shown.view->model());
+    QObject::connect(static_cast<StockListView *>(shown.view), &StockListView::partActivated, cards,
+                     [cards](const QModelIndex &index, StockRowPart::Kind kind) {
+                         if (kind != StockRowPart::details)
+                             return;
+                         QList<StockManagementMaterialGroup> groups = cards->groups();
+                         StockManagementMaterialGroup &group = groups[cards->rowAt(index.row()).group];
+                         group.expanded = !group.expanded;
+                         cards->setGroups(groups);
+                     });
+    return shown;
+}
+
+// The order history's order cards, the keyboard on the first, whose DETAILS opens and closes
+// it as the page does: the rows are replaced as a whole.
+ShownList historyOrdersThatOpen()
+{
+    auto history = std::make_shared<test::HistoryFixture>();
+    history->notifier->setSortType(OrderHistorySortType::orderDesc);
+    history->emit();
+    auto *model = new OrderHistoryRowsModel;
+    model->setState(history->state());
+    auto *view = new OrderHistoryListView;
+    view->setAccessibleName(S::order_history_page_header());
+    ShownList shown = shownList(view, model, 1);
+    QObject::connect(view, &OrderHistoryListView::expandRequested, model,
+                     [history, model](const QString &orderNumber) {
+                         history->notifier->toggleExpanded(orderNumber);
+                         model->setState(history->state());
+                     });
+    return shown;
+}
+
 // What has the keys as the program tells it: from the widget with the keys to the deepest
 // object its accessible says has them.
 QAccessibleInterface *keysInProgram()
@@ -176,6 +213,7 @@ private Q_SLOTS:
 
     void ringIsTold_data();
     void ringIsTold();
+    void detailsTellWhetherTheirCardIsOpen_data();
     void detailsTellWhetherTheirCardIsOpen();
 
 private:
@@ -299,63 +337,66 @@ void TestScreenReaderRowRing::ringIsTold()
     QTRY_COMPARE(*shown.acted, acted);
 }
 
-// The stock card's DETAILS tells whether its card is open, and that it opened or closed.
+void TestScreenReaderRowRing::detailsTellWhetherTheirCardIsOpen_data()
+{
+    QTest::addColumn<MakeList>("make");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("stock card") << MakeList(stockCardsThatOpen) << u"DETAILS: Oxygen"_s;
+    QTest::newRow("history order card") << MakeList(historyOrdersThatOpen) << S::order_history_order_header_details();
+}
+
+// DETAILS tells whether its card is open, and that it opened or closed; the keys stay on it.
 void TestScreenReaderRowRing::detailsTellWhetherTheirCardIsOpen()
 {
-    ShownList shown = stockList(true);
-    auto *cards = static_cast<StockCardListModel *>(shown.view->model());
-    // As the page does: DETAILS opens and closes the card.
-    QObject::connect(static_cast<StockListView *>(shown.view), &StockListView::partActivated, cards,
-                     [cards](const QModelIndex &index, StockRowPart::Kind kind) {
-                         if (kind != StockRowPart::details)
-                             return;
-                         QList<StockManagementMaterialGroup> groups = cards->groups();
-                         StockManagementMaterialGroup &group = groups[cards->rowAt(index.row()).group];
-                         group.expanded = !group.expanded;
-                         cards->setGroups(groups);
-                     });
+    QFETCH(MakeList, make);
+    QFETCH(QString, details);
+    const ShownList shown = make();
+    const int row = shown.view->currentIndex().row();
     QWindow *window = showAndFocus(shown);
     QVERIFY(window);
-    verifyToldLast(window, shown.view, button(u"DETAILS: Oxygen"_s), u"the list takes the keys"_s);
+    verifyToldLast(window, shown.view, button(details), u"the list takes the keys"_s);
     if (QTest::currentTestFailed())
         return;
+    // The card's head never has the keys itself: it is told through the button.
+    QCOMPARE(m_reader.focusEvents().last()["description"_L1].toString(),
+             shown.view->model()->index(row, 0).data(Qt::AccessibleTextRole).toString());
 
-    const auto statesOfDetails = [this] {
+    // The states of the object that reports the keys.
+    const auto statesOfKeys = [this] {
+        QStringList states;
         for (const QJsonValue &object : m_reader.objectsOnScreen()) {
-            if (object["name"_L1].toString() == "DETAILS: Oxygen"_L1) {
-                QStringList states;
-                for (const QJsonValue &state : object["states"_L1].toArray())
+            const QJsonArray all = object["states"_L1].toArray();
+            if (all.contains("focused"_L1)) {
+                states.append(object["name"_L1].toString());
+                for (const QJsonValue &state : all)
                     states.append(state.toString());
-                return states;
             }
         }
-        return QStringList();
+        return states;
     };
-    QStringList states = statesOfDetails();
-    QVERIFY2(states.contains("expandable"_L1) && states.contains("collapsed"_L1)
+    QStringList states = statesOfKeys();
+    QVERIFY2(states.value(0) == details && states.contains("expandable"_L1) && states.contains("collapsed"_L1)
                  && !states.contains("expanded"_L1),
              qPrintable(states.join(u' ')));
 
-    // The card's head is told through the button, which has the keys in its place.
-    QCOMPARE(m_reader.focusEvents().last()["description"_L1].toString(),
-             cards->index(0).data(Qt::AccessibleTextRole).toString());
-
     for (const bool open : {true, false}) {
         const qsizetype seen = m_reader.events().size();
+        const int rows = shown.view->model()->rowCount();
         press(window, Qt::Key_Return);
         QVERIFY2(m_reader.waitForEvent(seen,
-                                       [open](const QJsonObject &event) {
+                                       [open, &details](const QJsonObject &event) {
                                            return event["event"_L1].toString() == "object:state-changed:expanded"_L1
-                                                  && event["name"_L1].toString() == "DETAILS: Oxygen"_L1
+                                                  && event["name"_L1].toString() == details
                                                   && event["detail1"_L1].toInt() == int(open);
                                        }),
                  open ? "not told that the card opened" : "not told that the card closed");
-        QCOMPARE(cards->rowCount(), open ? 3 : 2);
-        states = statesOfDetails();
-        QVERIFY2(states.contains("expanded"_L1) == open && states.contains("collapsed"_L1) == !open,
+        QVERIFY(open ? shown.view->model()->rowCount() > rows : shown.view->model()->rowCount() < rows);
+        QCOMPARE(shown.view->currentIndex().row(), row);
+        states = statesOfKeys();
+        QVERIFY2(states.value(0) == details && states.contains("expanded"_L1) == open
+                     && states.contains("collapsed"_L1) == !open,
                  qPrintable(states.join(u' ')));
-        // The keys stay on DETAILS, and nothing else is told to have them.
-        verifyToldLast(window, shown.view, button(u"DETAILS: Oxygen"_s), open ? u"opened"_s : u"closed"_s);
+        verifyToldLast(window, shown.view, button(details), open ? u"opened"_s : u"closed"_s);
         if (QTest::currentTestFailed())
             return;
     }

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace kestrio {
 
 using Part = OrderHistoryRowDelegate::Part;
@@ -29,6 +31,59 @@ OrderHistoryListView::OrderHistoryListView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QAbstractItemView { background: transparent; border: none; }"));
     setAccessibleName(S::order_history_page_header());
+}
+
+void OrderHistoryListView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_resetConnections))
+        disconnect(connection);
+    m_resetConnections.clear();
+    VariableHeightListView::setModel(model);
+    if (model) {
+        m_resetConnections = {
+            connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &OrderHistoryListView::keepCurrentRow),
+            connect(model, &QAbstractItemModel::modelReset, this, &OrderHistoryListView::restoreCurrentRow),
+        };
+    }
+}
+
+OrderHistoryListView::KeptRow OrderHistoryListView::keptRow(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    return {row, index.data(OrderHistoryRowsModel::KindRole).toInt(),
+            index.data(OrderHistoryRowsModel::OrderNumberRole).toString(),
+            index.data(OrderHistoryRowsModel::UniqueOrderIdRole).toString(), Part::none};
+}
+
+void OrderHistoryListView::keepCurrentRow()
+{
+    m_kept.reset();
+    // Only where a user acts in the list: a search typed elsewhere starts it afresh.
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    m_kept = keptRow(currentIndex().row());
+    m_kept->part = markedPart();
+}
+
+void OrderHistoryListView::restoreCurrentRow()
+{
+    const std::optional<KeptRow> kept = std::exchange(m_kept, std::nullopt);
+    if (!kept || !hasFocus())
+        return;
+    const auto same = [this, &kept](int row) {
+        const KeptRow now = keptRow(row);
+        return now.kind == kept->kind && now.order == kept->order && now.item == kept->item;
+    };
+    const int count = model()->rowCount();
+    int found = kept->row < count && same(kept->row) ? kept->row : -1;
+    for (int row = 0; found < 0 && row < count; ++row) {
+        if (same(row))
+            found = row;
+    }
+    if (found < 0)
+        return;
+    setCurrentInPlace(model()->index(found, 0));
+    markPart(kept->part);
 }
 
 void OrderHistoryListView::startMeasuring(int rows)

@@ -6,6 +6,8 @@
 
 #include <QPersistentModelIndex>
 
+#include <optional>
+
 namespace kestrio {
 
 // The scrolling order-history list. A click or Enter/Space acts on the part
@@ -17,6 +19,8 @@ class OrderHistoryListView : public VariableHeightListView, public PaintedRows {
     Q_OBJECT
 public:
     explicit OrderHistoryListView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
 
     [[nodiscard]] OrderHistoryRowDelegate *rowDelegate() const { return m_delegate; }
     // Acts on a part of a row as a click would.
@@ -59,7 +63,22 @@ private:
     // Moves the mark to another part of the current row and tells a screen reader of it.
     void markPart(OrderHistoryRowDelegate::Part part);
 
+    // The row the keys are on, to find it again once the rows are replaced as a whole (an
+    // order opened or closed): its kind, the order or item it shows, and the part marked.
+    struct KeptRow {
+        int row = -1;
+        int kind = -1;
+        QString order;
+        QString item;
+        OrderHistoryRowDelegate::Part part = OrderHistoryRowDelegate::Part::none;
+    };
+    [[nodiscard]] KeptRow keptRow(int row) const;
+    void keepCurrentRow();
+    void restoreCurrentRow();
+
     OrderHistoryRowDelegate *m_delegate;
+    std::optional<KeptRow> m_kept;
+    QList<QMetaObject::Connection> m_resetConnections;
     // Where the left button went down: a click acts only when it comes up on the same part.
     QPersistentModelIndex m_pressedIndex;
     OrderHistoryRowDelegate::Part m_pressedPart = OrderHistoryRowDelegate::Part::none;

@@ -60,6 +60,10 @@ void PaintedRowsAccessible::tellFocus(QWidget *view)
     if (!keys)
         return;
     if (dynamic_cast<PaintedRowButtonAccessible *>(keys)) {
+        // Told of again (its rows were replaced while it had the keys): a reader hears
+        // nothing new of the object it is on, but of a change of its state.
+        if (QAccessible::uniqueId(keys) == list->m_toldButton)
+            tellRingState(view);
         list->m_toldButton = QAccessible::uniqueId(keys);
         list->m_toldExpanded.reset();
         if (keys->state().expandable)
