@@ -335,6 +335,8 @@ void TestScreenReaderRowRing::ringIsTold()
     }
     press(window, Qt::Key_Return);
     QTRY_COMPARE(*shown.acted, acted);
+    // Qt's bridge loses a key it still holds for the reader when the program ends.
+    QVERIFY(test::waitForKeysDelivered(window, m_time += 100));
 }
 
 void TestScreenReaderRowRing::detailsTellWhetherTheirCardIsOpen_data()
