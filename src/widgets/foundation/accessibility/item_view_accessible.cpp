@@ -63,6 +63,12 @@ QRect ItemViewAccessible::paintedRowRect(int row) const
     return view()->visualRect(cell(row));
 }
 
+int ItemViewAccessible::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex at = view()->indexAt(point);
+    return at.isValid() && at.parent() == view()->rootIndex() ? at.row() * columns() + at.column() : -1;
+}
+
 QStringList ItemViewAccessible::paintedRowActions(int row) const
 {
     Q_UNUSED(row)
