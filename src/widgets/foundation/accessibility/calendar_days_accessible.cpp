@@ -118,6 +118,12 @@ QRect CalendarDaysAccessible::paintedRowRect(int row) const
     return view()->visualRect(cellAt(row));
 }
 
+int CalendarDaysAccessible::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex cell = view()->indexAt(point);
+    return cell.isValid() ? (cell.row() + 1) * places() + cell.column() + 1 : -1;
+}
+
 QStringList CalendarDaysAccessible::paintedRowActions(int row) const
 {
     Q_UNUSED(row)

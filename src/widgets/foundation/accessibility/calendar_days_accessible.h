@@ -34,6 +34,7 @@ public:
     [[nodiscard]] int paintedRowCount() const override;
     [[nodiscard]] QString paintedRowText(int row) const override;
     [[nodiscard]] QRect paintedRowRect(int row) const override;
+    [[nodiscard]] int paintedRowAt(const QPoint &point) const override;
     [[nodiscard]] QStringList paintedRowActions(int row) const override;
     void triggerPaintedRowAction(int row, int action) override;
     [[nodiscard]] int currentPaintedRow() const override;
