@@ -3,6 +3,7 @@
 // from a loopback server until the stock page has painted, with the UI
 // thread's longest stall and the memory each item holds.
 #include "delivery_data_generator.h"
+#include "run_until.h"
 
 #include "api/facade/access_identifier_source.h"
 #include "api/facade/api.h"
@@ -49,6 +50,7 @@
 #include <vector>
 
 using namespace kestrio;
+using namespace kestrio::bench;
 
 namespace {
 
@@ -74,27 +76,6 @@ double residentBytes()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
-}
-
-// Runs the event loop until done() holds or the time is up.
-template <typename Done> bool runUntil(Done done, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // Notes when a widget (a list's viewport) has had a paint event.

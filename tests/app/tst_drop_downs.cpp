@@ -1,3 +1,5 @@
+#include "app/delivery_addresses.h"
+
 #include "cart/widgets/cart_address_drop_down.h"
 #include "cart/widgets/empties_amount_drop_down.h"
 #include "common/widgets/bottle_status_with_label.h"
@@ -39,16 +41,6 @@ struct Made {
     std::function<QString()> shown;
 };
 using MakeDropDown = std::function<Made()>;
-
-CartAddress address(const QString &shipTo)
-{
-    return {.id = shipTo.toLongLong(),
-            .city = u"Linz"_s,
-            .street = u"Hafenstraße"_s,
-            .houseNumber = shipTo.right(1),
-            .postCode = u"4020"_s,
-            .shipTo = shipTo};
-}
 
 // A wheel notch as the window system delivers it: spontaneous, so that an ignored
 // event travels on to the parents as a real one does.
@@ -96,8 +88,7 @@ private Q_SLOTS:
             return Made{d, [d] { return EmptiesAmountDropDown::closedText(d->amount(), true); }};
         });
         QTest::newRow("delivery address") << MakeDropDown([] {
-            const QList<CartAddress> addresses{address(u"000010002"_s), address(u"000010003"_s),
-                                               address(u"000010004"_s)};
+            const QList<CartAddress> addresses = test::threeDeliveryAddresses();
             auto *d = new CartAddressDropDown(addresses, addresses.at(1), [](const CartAddress &) {});
             return Made{d, [d] { return d->currentText(); }};
         });

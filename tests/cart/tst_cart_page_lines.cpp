@@ -226,13 +226,16 @@ void TestCartPageLines::switchKeepsTheFocusWhenClicked()
             half == CartType::labLine ? static_cast<QWidget *>(clicked->rightHalf()) : clicked->leftHalf();
         QTest::mouseClick(clicked, Qt::LeftButton, {}, other->geometry().center());
         QTRY_COMPARE(cartPage->cartType(), half);
-        QTRY_VERIFY(!clicked || !clicked->isVisible());
         QCoreApplication::processEvents();
         auto *focus = qobject_cast<CartTypeSwitchButton *>(QApplication::focusWidget());
         QVERIFY2(focus, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                     : "no widget");
-        QVERIFY(focus != clicked);
+        // The switch stays and shows the other half.
+        QCOMPARE(focus, clicked.data());
         QVERIFY(focus->isVisible());
+        QVERIFY(
+            focus->shownSide()
+            == (half == CartType::labLine ? SwitchButtonActiveSide::right : SwitchButtonActiveSide::left));
     }
 }
 

@@ -46,8 +46,6 @@
 
 using namespace kestrio;
 
-Q_DECLARE_METATYPE(std::optional<int>)
-
 // The empties drop-down, the comment row of special gases and the address text.
 class TestCartWidgets : public QObject {
     Q_OBJECT

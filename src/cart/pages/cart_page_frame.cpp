@@ -50,9 +50,12 @@ QString focusedControlName(QVBoxLayout *part)
     return {};
 }
 
-void clear(QVBoxLayout *part)
+void clear(QVBoxLayout *part, const QWidget *kept)
 {
-    while (QLayoutItem *item = part->takeAt(0)) {
+    for (int index = part->count() - 1; index >= 0; --index) {
+        if (kept && part->itemAt(index)->widget() == kept)
+            continue;
+        QLayoutItem *item = part->takeAt(index);
         if (QWidget *child = item->widget()) {
             child->hide();
             // Later: the control that led here may still be in its own signal.
@@ -126,10 +129,12 @@ AnimatedKeyedList *CartPageFrame::addLineList(CartLineListModel *model, const QS
     return list;
 }
 
-QString CartPageFrame::clearParts()
+QString CartPageFrame::clearParts(const QWidget *kept)
 {
     QString focusName;
     QWidget *focus = QApplication::focusWidget();
+    if (kept && focus && (focus == kept || kept->isAncestorOf(focus)))
+        focus = nullptr;
     for (QVBoxLayout *p : {m_top, m_bottom, m_side}) {
         if (focus && p->parentWidget()->isAncestorOf(focus)) {
             focusName = focusedControlName(p);
@@ -139,7 +144,7 @@ QString CartPageFrame::clearParts()
         }
     }
     for (QVBoxLayout *p : {m_top, m_bottom, m_side})
-        clear(p);
+        clear(p, kept);
     return focusName;
 }
 

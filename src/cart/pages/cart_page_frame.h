@@ -41,8 +41,9 @@ public:
     AnimatedKeyedList *addLineList(CartLineListModel *model, const QString &name,
                                    AnimatedKeyedList::RowFactory factory,
                                    AnimatedKeyedList::RowUpdater updater);
-    // Drops the parts' widgets; the name of the control that had the focus in them.
-    QString clearParts();
+    // Drops the parts' widgets but `kept`, which stays in its place; the name of the control
+    // that had the focus in them.
+    QString clearParts(const QWidget *kept = nullptr);
     // Gives the focus back to the control of that name, and sets the Tab order once
     // the page stands as shown.
     void partsRebuilt(const QString &focusName);

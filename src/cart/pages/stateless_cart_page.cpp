@@ -153,9 +153,14 @@ void StatelessCartPage::rebuildParts()
     const bool reorder = type == CartType::normal;
     const QColor color = CartTypeSwitchButton::colorOf(type);
 
-    const QString focusName = m_frame->clearParts();
-    m_frame->top()->addWidget(new CartTypeSwitchButton(type, [this] { Q_EMIT switchRequested(); }), 0,
-                              Qt::AlignHCenter);
+    // The switch stays and shows the other half: the keys stay on it as it is pressed.
+    const QString focusName = m_frame->clearParts(m_switch);
+    if (m_switch) {
+        m_switch->showType(type);
+    } else {
+        m_switch = new CartTypeSwitchButton(type, [this] { Q_EMIT switchRequested(); });
+        m_frame->top()->addWidget(m_switch, 0, Qt::AlignHCenter);
+    }
 
     QVBoxLayout *bottom = m_frame->bottom();
     if (!values.sideColumnShown) {
@@ -250,9 +255,12 @@ QWidget *StatelessCartPage::sideCards()
         date->setAccessibleName(S::cart_deliveryDate_button());
         options->addChild(date);
         if (const auto stored = reorder ? cart.normalDeliveryDate : cart.labLineDeliveryDate) {
-            QLabel *shown =
-                CartSideCard::plainLabel(CartSendRules::formatDate(*stored), t.textTheme.bodyLarge.font(),
-                                         t.textTheme.bodyLarge.color);
+            // The button tells the date shown under it: the keys come back to it once a day is
+            // picked, and the text under it takes none.
+            const QString shownDate = CartSendRules::formatDate(*stored);
+            date->setAccessibleDescription(shownDate);
+            QLabel *shown = CartSideCard::plainLabel(shownDate, t.textTheme.bodyLarge.font(),
+                                                     t.textTheme.bodyLarge.color);
             shown->setObjectName(QStringLiteral("cartDeliveryDate"));
             shown->setAlignment(Qt::AlignCenter);
             options->addChild(shown);

@@ -16,6 +16,7 @@ namespace kestrio {
 class AnimatedKeyedList;
 class CartLineListModel;
 class CartPageFrame;
+class CartTypeSwitchButton;
 class DefaultButton;
 
 struct StatelessCartPageValues {
@@ -95,6 +96,7 @@ private:
     AnimatedKeyedList *m_entryList = nullptr;
     AnimatedKeyedList *m_wishList = nullptr;
     DefaultButton *m_send = nullptr;
+    CartTypeSwitchButton *m_switch = nullptr;
 };
 
 } // namespace kestrio

@@ -28,4 +28,9 @@ CartTypeSwitchButton::CartTypeSwitchButton(CartType type, std::function<void()> 
     setObjectName(QStringLiteral("cartTypeSwitch"));
 }
 
+void CartTypeSwitchButton::showType(CartType type)
+{
+    setActiveSide(type == CartType::normal ? SwitchButtonActiveSide::left : SwitchButtonActiveSide::right);
+}
+
 } // namespace kestrio

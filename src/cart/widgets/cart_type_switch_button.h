@@ -12,6 +12,9 @@ class CartTypeSwitchButton : public DefaultSwitchButton {
 public:
     CartTypeSwitchButton(CartType type, std::function<void()> onPressed, QWidget *parent = nullptr);
 
+    // Shows the other half, in place.
+    void showType(CartType type);
+
     // The colour that marks a half: green for REORDER, blue for REQUEST.
     [[nodiscard]] static QColor colorOf(CartType type);
 };

@@ -27,6 +27,13 @@ public:
     {
     }
 
+    // Shows another current choice, in place.
+    void showChoice(const T &current)
+    {
+        this->setLabel(current.display(S{}));
+        this->markValue(current);
+    }
+
     static QList<PopupMenuItem<T>> itemsFor(const QList<T> &choices)
     {
         QList<PopupMenuItem<T>> items;

@@ -17,6 +17,13 @@ public:
     {
     }
 
+    // Shows another view and sort, in place: the keys stay where they are.
+    void showViewAndSort(bool cardView, const T &current)
+    {
+        displaySwitch()->setCardView(cardView);
+        sortButton()->showChoice(current);
+    }
+
     DropDownSortButton<T> *sortButton() const { return static_cast<DropDownSortButton<T> *>(dropDown()); }
     DisplaySwitchButton *displaySwitch() const { return static_cast<DisplaySwitchButton *>(viewSwitch()); }
 };

@@ -2,10 +2,13 @@
 
 #include "l10n/s.h"
 #include "widgets/foundation/accessibility/accessible_factory.h"
+#include "widgets/foundation/accessibility/painted_rows_accessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace kestrio {
 
@@ -28,6 +31,59 @@ OrderHistoryListView::OrderHistoryListView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QAbstractItemView { background: transparent; border: none; }"));
     setAccessibleName(S::order_history_page_header());
+}
+
+void OrderHistoryListView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_resetConnections))
+        disconnect(connection);
+    m_resetConnections.clear();
+    VariableHeightListView::setModel(model);
+    if (model) {
+        m_resetConnections = {
+            connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &OrderHistoryListView::keepCurrentRow),
+            connect(model, &QAbstractItemModel::modelReset, this, &OrderHistoryListView::restoreCurrentRow),
+        };
+    }
+}
+
+OrderHistoryListView::KeptRow OrderHistoryListView::keptRow(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    return {row, index.data(OrderHistoryRowsModel::KindRole).toInt(),
+            index.data(OrderHistoryRowsModel::OrderNumberRole).toString(),
+            index.data(OrderHistoryRowsModel::UniqueOrderIdRole).toString(), Part::none};
+}
+
+void OrderHistoryListView::keepCurrentRow()
+{
+    m_kept.reset();
+    // Only where a user acts in the list: a search typed elsewhere starts it afresh.
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    m_kept = keptRow(currentIndex().row());
+    m_kept->part = markedPart();
+}
+
+void OrderHistoryListView::restoreCurrentRow()
+{
+    const std::optional<KeptRow> kept = std::exchange(m_kept, std::nullopt);
+    if (!kept || !hasFocus())
+        return;
+    const auto same = [this, &kept](int row) {
+        const KeptRow now = keptRow(row);
+        return now.kind == kept->kind && now.order == kept->order && now.item == kept->item;
+    };
+    const int count = model()->rowCount();
+    int found = kept->row < count && same(kept->row) ? kept->row : -1;
+    for (int row = 0; found < 0 && row < count; ++row) {
+        if (same(row))
+            found = row;
+    }
+    if (found < 0)
+        return;
+    setCurrentInPlace(model()->index(found, 0));
+    markPart(kept->part);
 }
 
 void OrderHistoryListView::startMeasuring(int rows)
@@ -81,6 +137,12 @@ QRect OrderHistoryListView::paintedRowRect(int row) const
     return visualRect(model()->index(row, 0));
 }
 
+int OrderHistoryListView::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    return index.isValid() ? index.row() : -1;
+}
+
 QStringList OrderHistoryListView::paintedRowActions(int row) const
 {
     const QModelIndex index = model()->index(row, 0);
@@ -122,9 +184,62 @@ void OrderHistoryListView::triggerPaintedRowAction(int row, int action)
         activate(index, parts.at(action));
 }
 
+int OrderHistoryListView::paintedRowOwnAction(int row) const
+{
+    return static_cast<int>(partsOf(model()->index(row, 0)).indexOf(Part::body));
+}
+
+QRect OrderHistoryListView::paintedActionRect(int row, int action) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<Part> parts = partsOf(index);
+    if (action < 0 || action >= parts.size())
+        return {};
+    return m_delegate->partRect(visualRect(index), index, parts.at(action));
+}
+
+std::optional<bool> OrderHistoryListView::isPaintedActionExpanded(int row, int action) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    const QList<Part> parts = partsOf(index);
+    if (action < 0 || action >= parts.size() || parts.at(action) != Part::details)
+        return std::nullopt;
+    return index.data(OrderHistoryRowsModel::ExpandedRole).toBool();
+}
+
 int OrderHistoryListView::currentPaintedRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int OrderHistoryListView::currentPaintedAction() const
+{
+    return static_cast<int>(partsOf(currentIndex()).indexOf(markedPart()));
+}
+
+Part OrderHistoryListView::markedPart() const
+{
+    const QList<Part> parts = partsOf(currentIndex());
+    if (parts.isEmpty())
+        return Part::none;
+    return parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
+}
+
+void OrderHistoryListView::markPart(Part part)
+{
+    const bool moved = part != markedPart();
+    m_delegate->setFocusedPart(part);
+    viewport()->update(visualRect(currentIndex()));
+    if (moved)
+        PaintedRowsAccessible::tellFocus(this);
+}
+
+void OrderHistoryListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The mark starts on the row itself where it can be tapped, else on its first button: its
+    // place in one row does not carry over to the next.
+    m_delegate->setFocusedPart(Part::body);
+    VariableHeightListView::currentChanged(current, previous);
 }
 
 bool OrderHistoryListView::isPaintedRowSelected(int row) const
@@ -135,6 +250,19 @@ bool OrderHistoryListView::isPaintedRowSelected(int row) const
 QWidget *OrderHistoryListView::paintedRowWidget(int row) const
 {
     return indexWidget(model()->index(row, 0));
+}
+
+int OrderHistoryListView::paintedRowOfWidget(const QWidget *widget) const
+{
+    // Only the loading mark and the request block are widgets.
+    const auto *rows = qobject_cast<const OrderHistoryRowsModel *>(model());
+    if (!rows || !widget)
+        return -1;
+    for (const int row : {rows->loadingRow(), rows->productRequestRow()}) {
+        if (row >= 0 && paintedRowWidget(row) == widget)
+            return row;
+    }
+    return -1;
 }
 
 void OrderHistoryListView::mousePressEvent(QMouseEvent *event)
@@ -164,8 +292,8 @@ void OrderHistoryListView::mouseReleaseEvent(QMouseEvent *event)
     m_pressedPart = Part::none;
     if (part == Part::none || !pressedHere)
         return;
-    m_delegate->setFocusedPart(part);
     setCurrentInPlace(index);
+    markPart(part);
     activate(index, part);
 }
 
@@ -178,9 +306,7 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!parts.isEmpty()) {
-            const Part part =
-                parts.contains(m_delegate->focusedPart()) ? m_delegate->focusedPart() : parts.first();
-            activate(current, part);
+            activate(current, markedPart());
             event->accept();
             return;
         }
@@ -188,14 +314,9 @@ void OrderHistoryListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (!parts.isEmpty()) {
-            qsizetype at = parts.indexOf(m_delegate->focusedPart());
-            if (at < 0)
-                at = 0;
-            else
-                at =
-                    std::clamp<qsizetype>(at + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
-            m_delegate->setFocusedPart(parts.at(at));
-            viewport()->update(visualRect(current));
+            const qsizetype at = std::clamp<qsizetype>(
+                parts.indexOf(markedPart()) + (event->key() == Qt::Key_Right ? 1 : -1), 0, parts.size() - 1);
+            markPart(parts.at(at));
             event->accept();
             return;
         }

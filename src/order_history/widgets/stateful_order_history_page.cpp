@@ -73,7 +73,6 @@ StatefulOrderHistoryPage::StatefulOrderHistoryPage(ProviderContainer &container,
     m_headerLayout->setSpacing(8);
     m_headerLayout->addWidget(new HeaderWidget(S::order_history_page_header()));
     m_search = new SearchBarWithFilter([this] { editShipToFilter(); });
-    m_search->field()->setAccessibleName(S::search_hint());
     m_headerLayout->addWidget(m_search);
     m_mainLayout->addWidget(header);
     m_mainLayout->addWidget(m_list, 1);
@@ -138,8 +137,13 @@ void StatefulOrderHistoryPage::applyState()
     if (!m_notifier)
         return;
     const OrderHistoryState &state = m_notifier->state();
-    if (!m_sortBar || state.sortType != m_shownSort || state.viewType != m_shownView)
+    if (!m_sortBar) {
         rebuildSortBar();
+    } else if (state.sortType != m_shownSort || state.viewType != m_shownView) {
+        // In place: the keys stay on the switch or the sort button, which a screen reader is on.
+        static_cast<SortToolBar<OrderHistorySortType> *>(m_sortBar)->showViewAndSort(
+            state.viewType == OrderHistoryViewType::card, state.sortType);
+    }
     const bool viewChanged = state.viewType != m_shownView || !m_request;
     m_shownSort = state.sortType;
     m_shownView = state.viewType;
@@ -203,7 +207,6 @@ void StatefulOrderHistoryPage::rebuildSortBar()
                 self->m_notifier->setSortType(sort);
         },
         OrderHistorySortType::values());
-    bar->sortButton()->setAccessibleName(S::sort_tool_bar_sort_by());
     QWidget *old = m_sortBar;
     m_sortBar = bar;
     if (m_twoPane)

@@ -33,8 +33,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_button && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_button->isEnabled()
-            && !key->isAutoRepeat()) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_button->isEnabled()) {
             m_button->animateClick();
             return true;
         }

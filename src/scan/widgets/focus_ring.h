@@ -9,8 +9,9 @@ class QAbstractButton;
 namespace kestrio {
 
 // A visible keyboard-focus mark for a painted button that draws none of its
-// own, and Enter/Return pressing it like Space. Lies over the button, takes
-// no input, and shows only while the button has the focus.
+// own, and Enter/Return pressing it like Space (once per press: the program's key
+// gate holds a held key's repeats back). Lies over the button, takes no input, and
+// shows only while the button has the focus.
 class FocusRing : public FocusMarkOverlay {
     Q_OBJECT
 public:

@@ -32,8 +32,10 @@ QVariant ScannedProductListModel::data(const QModelIndex &index, int role) const
         return parts.join(QStringLiteral(", "));
     }
     case Qt::AccessibleDescriptionRole:
-        // Left arrow reaches the row's add-to-cart button.
-        return QStringLiteral("Add to cart");
+        // The row's add-to-cart button, named as the stock list's alike button is.
+        return QString((product.type == SimpleProductType::labLine ? S::stock_management_order_card_request()
+                                                                   : S::stock_management_order_card_reorder())
+                       + QStringLiteral(": ") + product.materialName);
     case BarcodeRole:
         return product.barcode.value_or(QString());
     case MaterialNumberRole:

@@ -4,6 +4,7 @@
 #include "scan/widgets/scanned_product_delegate.h"
 #include "scan/widgets/scanned_product_list_model.h"
 #include "widgets/foundation/accessibility/accessible_factory.h"
+#include "widgets/foundation/accessibility/painted_rows_accessible.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 
@@ -13,6 +14,14 @@
 #include <QScrollBar>
 
 namespace kestrio {
+
+namespace {
+
+// The parts as the row's actions, in the order they are drawn.
+constexpr int kCartAction = 0;
+constexpr int kRowAction = 1;
+
+} // namespace
 
 ScannedProductListView::ScannedProductListView(ScannedProductListModel *model, QWidget *parent)
     : QListView(parent)
@@ -89,21 +98,62 @@ QRect ScannedProductListView::paintedRowRect(int row) const
     return visualRect(m_model->index(row));
 }
 
+int ScannedProductListView::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    return index.isValid() ? index.row() : -1;
+}
+
 QStringList ScannedProductListView::paintedRowActions(int row) const
 {
-    // In the order they are drawn: the cart button, then the row.
     return {m_model->index(row).data(Qt::AccessibleDescriptionRole).toString(), paintedRowText(row)};
 }
 
 void ScannedProductListView::triggerPaintedRowAction(int row, int action)
 {
-    if (action == 0 || action == 1)
-        activate(row, action == 0 ? Part::cartButton : Part::row);
+    if (action == kCartAction || action == kRowAction)
+        activate(row, action == kCartAction ? Part::cartButton : Part::row);
+}
+
+int ScannedProductListView::paintedRowOwnAction(int row) const
+{
+    Q_UNUSED(row)
+    return kRowAction;
+}
+
+QRect ScannedProductListView::paintedActionRect(int row, int action) const
+{
+    const QRect rect = visualRect(m_model->index(row));
+    return action == kCartAction ? ScannedProductDelegate::cartButtonRect(QRectF(rect)).toAlignedRect() : rect;
 }
 
 int ScannedProductListView::currentPaintedRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int ScannedProductListView::currentPaintedAction() const
+{
+    if (!currentIndex().isValid())
+        return -1;
+    return m_focusedPart == Part::cartButton ? kCartAction : kRowAction;
+}
+
+void ScannedProductListView::focusPart(Part part)
+{
+    const bool moved = part != m_focusedPart;
+    m_focusedPart = part;
+    viewport()->update();
+    if (moved)
+        PaintedRowsAccessible::tellFocus(this);
+}
+
+void ScannedProductListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // Each row is met on the row itself: the mark's place in one row does not carry over to
+    // the next. Qt tells a screen reader of the row.
+    m_focusedPart = Part::row;
+    QListView::currentChanged(current, previous);
 }
 
 bool ScannedProductListView::isPaintedRowSelected(int row) const
@@ -116,13 +166,11 @@ void ScannedProductListView::keyPressEvent(QKeyEvent *event)
     const QModelIndex current = currentIndex();
     switch (event->key()) {
     case Qt::Key_Left:
-        m_focusedPart = Part::cartButton;
-        viewport()->update();
+        focusPart(Part::cartButton);
         event->accept();
         return;
     case Qt::Key_Right:
-        m_focusedPart = Part::row;
-        viewport()->update();
+        focusPart(Part::row);
         event->accept();
         return;
     case Qt::Key_Return:
@@ -179,8 +227,8 @@ void ScannedProductListView::mouseReleaseEvent(QMouseEvent *event)
     const Part part = partAt(event->position().toPoint(), index);
     // Only a click moves the current row: a press dragged off its row chooses nothing.
     if (index.isValid() && index == m_pressedIndex && part == m_pressedPart) {
-        m_focusedPart = part;
         setCurrentIndex(index);
+        focusPart(part);
         activate(index.row(), part);
     }
     m_pressedIndex = QPersistentModelIndex();

@@ -9,10 +9,11 @@ namespace kestrio {
 class ScannedProductListModel;
 
 // The scan list. Each row has two parts a user acts on: the add-to-cart
-// button and the row itself. The keyboard moves between rows with Up/Down and
-// between the two parts with Left/Right; Enter or Space acts on the focused
-// part. A screen reader finds the two parts as the rows' actions, and only the row the
-// keyboard is on reports the keys, while the list has them.
+// button and the row itself. The keyboard moves between rows with Up/Down, each time onto
+// the row itself, and between the two parts with Left/Right; Enter or Space acts on the
+// focused part. A screen reader finds the button as the row's push button, both parts as
+// the row's actions, and only the row or button the keyboard is on reports the keys, while
+// the list has them.
 class ScannedProductListView : public QListView, public PaintedRows {
     Q_OBJECT
 public:
@@ -31,9 +32,13 @@ public:
     [[nodiscard]] int paintedRowCount() const override;
     [[nodiscard]] QString paintedRowText(int row) const override;
     [[nodiscard]] QRect paintedRowRect(int row) const override;
+    [[nodiscard]] int paintedRowAt(const QPoint &point) const override;
     [[nodiscard]] QStringList paintedRowActions(int row) const override;
     void triggerPaintedRowAction(int row, int action) override;
+    [[nodiscard]] int paintedRowOwnAction(int row) const override;
+    [[nodiscard]] QRect paintedActionRect(int row, int action) const override;
     [[nodiscard]] int currentPaintedRow() const override;
+    [[nodiscard]] int currentPaintedAction() const override;
     [[nodiscard]] bool isPaintedRowSelected(int row) const override;
     // The row the left button holds down, off its add-to-cart button: its tap feedback.
     [[nodiscard]] bool isHeld(const QModelIndex &index) const { return m_held && index == m_pressedIndex; }
@@ -49,9 +54,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     [[nodiscard]] Part partAt(const QPoint &pos, const QModelIndex &index) const;
+    // Moves the mark to a part of the current row and tells a screen reader of it.
+    void focusPart(Part part);
     void activate(int row, Part part);
     void setHeld(bool held);
 

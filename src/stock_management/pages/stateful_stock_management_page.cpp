@@ -70,7 +70,6 @@ StatefulStockManagementPage::StatefulStockManagementPage(ProviderContainer &cont
     m_headerColumn->addWidget(new HeaderWidget(S::stock_management_page_header()));
     m_headerColumn->addSpacing(8);
     m_searchBar = new SearchBarWithFilter([this] { openFilter(); });
-    m_searchBar->field()->setAccessibleName(S::stock_management_page_header());
     m_headerColumn->addWidget(m_searchBar);
     m_headerColumn->addSpacing(4);
     m_mainColumn->addWidget(new PagePadding(header, PagePadding::Flags{.noBottom = true}));
@@ -215,6 +214,14 @@ void StatefulStockManagementPage::rebuildSortBar()
     const auto wanted = std::make_tuple(view, sort.value(), m_wide);
     if (m_sortBar && m_sortBarFor == wanted)
         return;
+    // Another view or sort is shown by the bar that stands: the keys stay on its switch or
+    // its sort button, which a screen reader is on.
+    if (m_sortBar && m_sortBarFor && std::get<2>(*m_sortBarFor) == m_wide) {
+        m_sortBarFor = wanted;
+        static_cast<SortToolBar<StockManagementSortType> *>(m_sortBar)->showViewAndSort(
+            view == StockManagementViewType::card, sort);
+        return;
+    }
     m_sortBarFor = wanted;
     QWidget *old = m_sortBar;
     auto *bar = new SortToolBar<StockManagementSortType>(

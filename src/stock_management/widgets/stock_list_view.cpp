@@ -1,7 +1,9 @@
 #include "stock_management/widgets/stock_list_view.h"
 
+#include "stock_management/widgets/stock_card_list_model.h"
 #include "stock_management/widgets/stock_row_delegate.h"
 #include "widgets/foundation/accessibility/accessible_factory.h"
+#include "widgets/foundation/accessibility/painted_rows_accessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -69,6 +71,14 @@ QModelIndex StockListView::tappableRowAt(const QPoint &point) const
 
 void StockListView::setPart(int part)
 {
+    const bool moved = part != m_part;
+    placeRing(part);
+    if (moved)
+        PaintedRowsAccessible::tellFocus(this);
+}
+
+void StockListView::placeRing(int part)
+{
     m_part = part;
     m_delegate->setFocusPart(part);
     if (currentIndex().isValid())
@@ -77,15 +87,17 @@ void StockListView::setPart(int part)
 
 void StockListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // The row itself where it can be chosen, else its first button: the ring does not take
+    // its place in one row to the next.
+    const int own = current.isValid() ? paintedRowOwnAction(current.row()) : -1;
+    placeRing(std::max(own, 0));
     VariableHeightListView::currentChanged(current, previous);
-    const QList<StockRowPart> parts = m_delegate->parts(visualRect(current), current);
-    // The row itself where it can be chosen, else its first button.
-    int part = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        if (parts.at(i).kind == StockRowPart::choose)
-            part = i;
-    }
-    setPart(part);
+}
+
+QList<StockRowPart> StockListView::partsOfRow(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    return m_delegate->parts(visualRect(index), index);
 }
 
 int StockListView::paintedRowCount() const
@@ -103,21 +115,55 @@ QRect StockListView::paintedRowRect(int row) const
     return visualRect(model()->index(row, 0));
 }
 
+int StockListView::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    return index.isValid() ? index.row() : -1;
+}
+
 QStringList StockListView::paintedRowActions(int row) const
 {
-    const QModelIndex index = model()->index(row, 0);
     QStringList names;
-    for (const StockRowPart &part : m_delegate->parts(visualRect(index), index))
+    for (const StockRowPart &part : partsOfRow(row))
         names.append(part.accessibleName);
     return names;
 }
 
+int StockListView::paintedRowOwnAction(int row) const
+{
+    const QList<StockRowPart> parts = partsOfRow(row);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).kind == StockRowPart::choose)
+            return i;
+    }
+    return -1;
+}
+
+QRect StockListView::paintedActionRect(int row, int action) const
+{
+    const QList<StockRowPart> parts = partsOfRow(row);
+    return action >= 0 && action < parts.size() ? parts.at(action).rect : QRect();
+}
+
+std::optional<bool> StockListView::isPaintedActionExpanded(int row, int action) const
+{
+    const QList<StockRowPart> parts = partsOfRow(row);
+    const auto *cards = qobject_cast<const StockCardListModel *>(model());
+    if (!cards || action < 0 || action >= parts.size() || parts.at(action).kind != StockRowPart::details)
+        return std::nullopt;
+    return cards->groupAt(row).expanded;
+}
+
+int StockListView::currentPaintedAction() const
+{
+    return currentIndex().isValid() ? m_part : -1;
+}
+
 void StockListView::triggerPaintedRowAction(int row, int action)
 {
-    const QModelIndex index = model()->index(row, 0);
-    const QList<StockRowPart> parts = m_delegate->parts(visualRect(index), index);
+    const QList<StockRowPart> parts = partsOfRow(row);
     if (action >= 0 && action < parts.size())
-        Q_EMIT partActivated(index, parts.at(action).kind);
+        Q_EMIT partActivated(model()->index(row, 0), parts.at(action).kind);
 }
 
 int StockListView::currentPaintedRow() const

@@ -19,14 +19,10 @@ public:
         , m_items(items)
     {
         QList<Entry> entries;
-        int initialIndex = -1;
         for (int i = 0; i < items.size(); ++i) {
             entries.append({items.at(i).text, items.at(i).height});
-            if (initialValue && initialIndex < 0 && items.at(i).value == *initialValue) {
-                initialIndex = i;
-            }
         }
-        setEntries(entries, initialIndex);
+        setEntries(entries, indexOf(initialValue));
         QObject::connect(this, &DefaultOutlinedPopupMenuButtonBase::entrySelected, this,
                          [this, onSelected = std::move(onSelected)](int index) {
                              if (onSelected && index >= 0 && index < m_items.size()) {
@@ -43,7 +39,20 @@ public:
 
     const QList<PopupMenuItem<T>> &items() const { return m_items; }
 
+    // The value whose entry is marked as the menu opens.
+    void markValue(const std::optional<T> &value) { setInitialIndex(indexOf(value)); }
+
 private:
+    int indexOf(const std::optional<T> &value) const
+    {
+        for (int i = 0; value && i < m_items.size(); ++i) {
+            if (m_items.at(i).value == *value) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
     QList<PopupMenuItem<T>> m_items;
 };
 

@@ -3,7 +3,9 @@
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_icon.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/foundation/accessibility/menu_button_accessible.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
@@ -29,9 +31,22 @@ DefaultOutlinedPopupMenuButtonBase::DefaultOutlinedPopupMenuButtonBase(const QCo
     , m_textColor(textColor)
     , m_label(label)
 {
+    MenuButtonAccessible::mark(this);
     setText(label);
+    setAccessibleName(label);
     setOnPressed([this] { openMenu(); });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void DefaultOutlinedPopupMenuButtonBase::setLabel(const QString &label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    setText(label);
+    setAccessibleName(label);
+    updateGeometry();
+    update();
 }
 
 QColor DefaultOutlinedPopupMenuButtonBase::borderColor() const
@@ -64,7 +79,16 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
     auto chosen = std::make_shared<int>(-1);
     for (int i = 0; i < m_entries.size(); ++i) {
         QAction *action = menu->addAction(m_entries.at(i).text);
-        connect(action, &QAction::triggered, this, [chosen, i] { *chosen = i; });
+        connect(action, &QAction::triggered, this, [this, chosen, i] {
+            *chosen = i;
+            // At once, and the button told again: the menu has handed the keys back already,
+            // and Qt told a screen reader of the button before it showed the choice.
+            Q_EMIT entrySelected(i);
+            if (hasFocus() && QAccessible::isActive()) {
+                QAccessibleEvent told(this, QAccessible::Focus);
+                QAccessible::updateAccessibility(&told);
+            }
+        });
         if (i == m_initialIndex) {
             menu->setActiveAction(action);
         }
@@ -73,7 +97,8 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
     menu->setStyleSheet(
         QStringLiteral("QMenu::item { min-height: %1px; max-height: %1px; padding: 0px 16px; }")
             .arg(itemHeight));
-    // The choice arrives after the menu hides; decide once both have happened.
+    // A choice arrives after the menu hides: the menu closed without one once both have
+    // happened.
     connect(menu, &QMenu::aboutToHide, this, [this, chosen, menu] {
         QMetaObject::invokeMethod(
             this,
@@ -81,9 +106,7 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
                 // A menu hidden by a choice is not closed, so it would never go away by itself.
                 menu->deleteLater();
                 m_menu = nullptr;
-                if (*chosen >= 0) {
-                    Q_EMIT entrySelected(*chosen);
-                } else {
+                if (*chosen < 0) {
                     Q_EMIT canceled();
                 }
             },

@@ -20,6 +20,12 @@ DefaultSwitchButton::DefaultSwitchButton(const DefaultSwitchButtonParams &params
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void DefaultSwitchButton::setActiveSide(SwitchButtonActiveSide side)
+{
+    m_params.activeSide = side;
+    showSide(side);
+}
+
 QColor DefaultSwitchButton::borderColor() const
 {
     const QColor c =

@@ -26,6 +26,8 @@ class DefaultSwitchButton : public SegmentedSwitch {
 public:
     explicit DefaultSwitchButton(const DefaultSwitchButtonParams &params, QWidget *parent = nullptr);
 
+    // Shows the other side active, in place.
+    void setActiveSide(SwitchButtonActiveSide side);
     DefaultSwitchButtonSingle *leftHalf() const { return m_left; }
     DefaultSwitchButtonSingle *rightHalf() const { return m_right; }
     // The active side's colour (transparent when it has none).

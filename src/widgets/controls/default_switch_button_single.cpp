@@ -8,8 +8,7 @@ DefaultSwitchButtonSingle::DefaultSwitchButtonSingle(bool active, const QString 
                                                      DefaultSwitchButtonSide side, const QColor &sideColor,
                                                      const QColor &plainColor, const QColor &accentColor,
                                                      QWidget *parent)
-    : SwitchSegment(side, label, {.radius = 12, .paddingX = 8, .paddingY = 8}, parent)
-    , m_active(active)
+    : SwitchSegment(side, label, active, {.radius = 12, .paddingX = 8, .paddingY = 8}, parent)
     , m_sideColor(sideColor)
     , m_plainColor(plainColor)
     , m_accentColor(accentColor)
@@ -19,12 +18,12 @@ DefaultSwitchButtonSingle::DefaultSwitchButtonSingle(bool active, const QString 
 
 QColor DefaultSwitchButtonSingle::boxColor() const
 {
-    return m_active ? m_sideColor : m_plainColor;
+    return isOn() ? m_sideColor : m_plainColor;
 }
 
 QColor DefaultSwitchButtonSingle::labelColor() const
 {
-    return m_active ? m_plainColor : m_accentColor;
+    return isOn() ? m_plainColor : m_accentColor;
 }
 
 QFont DefaultSwitchButtonSingle::labelFont() const

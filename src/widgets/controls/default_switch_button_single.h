@@ -14,14 +14,13 @@ public:
                               const QColor &sideColor, const QColor &plainColor, const QColor &accentColor,
                               QWidget *parent = nullptr);
 
-    bool isActive() const { return m_active; }
+    bool isActive() const { return isOn(); }
     QColor boxColor() const override;
     QColor labelColor() const;
     QColor foregroundColor() const override { return labelColor(); }
     QFont labelFont() const override;
 
 private:
-    bool m_active;
     QColor m_sideColor;
     QColor m_plainColor;
     QColor m_accentColor;

@@ -8,7 +8,6 @@ namespace kestrio {
 
 DisplaySwitchButton::DisplaySwitchButton(bool cardView, std::function<void()> onPressed, QWidget *parent)
     : SegmentedSwitch(8, QMargins(4, 4, 4, 4), parent)
-    , m_cardView(cardView)
     , m_card(new DisplaySwitchButtonSingle(cardView, KitIcon::glyph(kit::kIconCardView),
                                            S::display_switch_card_view(), true, this))
     , m_list(new DisplaySwitchButtonSingle(!cardView, KitIcon::glyph(kit::kIconListView),
@@ -17,6 +16,11 @@ DisplaySwitchButton::DisplaySwitchButton(bool cardView, std::function<void()> on
     setOnPressed(std::move(onPressed));
     setSegments(m_card, m_list);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void DisplaySwitchButton::setCardView(bool cardView)
+{
+    showSide(cardView ? SwitchButtonActiveSide::left : SwitchButtonActiveSide::right);
 }
 
 QColor DisplaySwitchButton::backgroundColor() const

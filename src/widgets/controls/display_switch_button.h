@@ -14,13 +14,14 @@ class DisplaySwitchButton : public SegmentedSwitch {
 public:
     DisplaySwitchButton(bool cardView, std::function<void()> onPressed, QWidget *parent = nullptr);
 
-    bool isCardView() const { return m_cardView; }
+    bool isCardView() const { return shownSide() == SwitchButtonActiveSide::left; }
+    // Shows the other view, in place.
+    void setCardView(bool cardView);
     DisplaySwitchButtonSingle *cardHalf() const { return m_card; }
     DisplaySwitchButtonSingle *listHalf() const { return m_list; }
     QColor backgroundColor() const override;
 
 private:
-    bool m_cardView;
     DisplaySwitchButtonSingle *m_card;
     DisplaySwitchButtonSingle *m_list;
 };

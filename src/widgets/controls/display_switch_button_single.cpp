@@ -6,21 +6,20 @@ namespace kestrio {
 
 DisplaySwitchButtonSingle::DisplaySwitchButtonSingle(bool selected, const KitIcon &icon, const QString &label,
                                                      bool left, QWidget *parent)
-    : SwitchSegment(left ? SwitchButtonActiveSide::left : SwitchButtonActiveSide::right, label,
+    : SwitchSegment(left ? SwitchButtonActiveSide::left : SwitchButtonActiveSide::right, label, selected,
                     {.radius = 8, .paddingX = 8, .paddingY = 4, .iconSize = 16, .gap = 8}, parent)
-    , m_selected(selected)
     , m_icon(icon)
 {
 }
 
 QColor DisplaySwitchButtonSingle::boxColor() const
 {
-    return m_selected ? currentTheme().colorScheme.primary : kit::extras().lightButtonBackgroundColor;
+    return isOn() ? currentTheme().colorScheme.primary : kit::extras().lightButtonBackgroundColor;
 }
 
 QColor DisplaySwitchButtonSingle::contentColor() const
 {
-    return m_selected ? QColor(Qt::white) : currentTheme().colorScheme.primary;
+    return isOn() ? QColor(Qt::white) : currentTheme().colorScheme.primary;
 }
 
 QFont DisplaySwitchButtonSingle::labelFont() const

@@ -14,7 +14,7 @@ public:
     DisplaySwitchButtonSingle(bool selected, const KitIcon &icon, const QString &label, bool left,
                               QWidget *parent = nullptr);
 
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return isOn(); }
     QColor boxColor() const override;
     QColor contentColor() const;
     QColor foregroundColor() const override { return contentColor(); }
@@ -24,7 +24,6 @@ protected:
     const KitIcon *icon() const override { return &m_icon; }
 
 private:
-    bool m_selected;
     KitIcon m_icon;
 };
 

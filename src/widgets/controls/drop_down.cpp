@@ -1,6 +1,10 @@
 #include "widgets/controls/drop_down.h"
 
+#include "widgets/foundation/accessibility/accessible_factory.h"
+#include "widgets/foundation/accessibility/combo_box_accessible.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -9,8 +13,21 @@ namespace kestrio {
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent)
 {
+    // Named by its label for a screen reader wherever it is placed.
+    installAccessibleFactory();
     // QComboBox takes the focus by the wheel by default.
     setFocusPolicy(Qt::StrongFocus);
+    // A key that changes the value of the closed drop-down (Down, Up, a first letter) changes
+    // it where the reader would not hear of it; the opened list tells of its entries itself.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        // The description is the value shown: a reader that keeps it asks again.
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+        if (hasFocus() && !view()->isVisible())
+            ComboBoxAccessible::tellShownEntry(this);
+    });
 }
 
 void DropDown::wheelEvent(QWheelEvent *event)

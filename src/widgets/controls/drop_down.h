@@ -6,7 +6,8 @@ namespace kestrio {
 
 // The base of every drop-down of the app. Closed, it ignores the mouse wheel, so a page
 // scrolled under the pointer scrolls on and no value changes unseen; a wheel passing
-// over it does not take the focus either. The opened list scrolls as usual.
+// over it does not take the focus either. The opened list scrolls as usual. A value that
+// changes while it has the keys is told to a screen reader.
 class DropDown : public QComboBox {
     Q_OBJECT
 

@@ -50,6 +50,12 @@ InputField::InputField(const InputFieldParams &params, QWidget *parent)
     if (params.obscure) {
         setEchoMode(QLineEdit::Password);
     }
+    // Qt tells of a line edit's caret the first time it is placed, which is as the keyboard
+    // first brings the focus (and selects the text), before it tells of the focus: a reader
+    // that hears of the caret of a field with the focus (orca) moves there without a word,
+    // then takes the focus for no move at all. The caret is placed as the field is made; a
+    // visit then moves it only where it moves on a field visited before.
+    setCursorPosition(0);
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (auto handler = m_params.onSubmitted) {
             handler(text());

@@ -23,6 +23,8 @@ SearchBarWithFilter::SearchBarWithFilter(std::function<void()> onFilter, QWidget
                               .prefixIcon = KitIcon::glyph(kit::kIconSearch),
                               .fontSize = 18},
                              this);
+    // Named as the search field it is, in the words its hint shows.
+    m_field->setAccessibleName(S::search_hint());
     m_filter = new DefaultOutlinedButton({.backgroundColor = kit::extras().lightButtonBackgroundColor,
                                           .foregroundColor = t.colorScheme.primary,
                                           .onPressed = std::move(onFilter),

@@ -5,6 +5,7 @@
 #include "widgets/controls/icon_label_row.h"
 #include "widgets/controls/kit_icon.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,15 +14,31 @@
 
 namespace kestrio {
 
-SwitchSegment::SwitchSegment(SwitchButtonActiveSide side, const QString &label, const Measures &measures,
-                             QWidget *parent)
+SwitchSegment::SwitchSegment(SwitchButtonActiveSide side, const QString &label, bool on,
+                             const Measures &measures, QWidget *parent)
     : QWidget(parent)
     , m_side(side)
     , m_label(label)
+    , m_on(on)
     , m_measures(measures)
 {
     // Presses belong to the switch as a whole.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(label);
+    setProperty("selected", on);
+}
+
+void SwitchSegment::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    setProperty("selected", on);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    update();
 }
 
 QSize SwitchSegment::sizeHint() const

@@ -12,8 +12,9 @@ class KitIcon;
 
 // One segment of a SegmentedSwitch: a box rounded on its outer side only,
 // holding a label, or an icon and a label side by side, one line with an
-// ellipsis. The segment kinds give its colours, font, icon and measures; it
-// takes no input itself.
+// ellipsis; on or off. The segment kinds give its colours, font, icon and
+// measures; it takes no input itself. A screen reader meets it as a radio
+// button of its label, checked while it is on.
 class SwitchSegment : public QWidget {
     Q_OBJECT
 
@@ -26,11 +27,13 @@ public:
         double gap = 0;      // between the icon and the label
     };
 
-    SwitchSegment(SwitchButtonActiveSide side, const QString &label, const Measures &measures,
+    SwitchSegment(SwitchButtonActiveSide side, const QString &label, bool on, const Measures &measures,
                   QWidget *parent = nullptr);
 
     SwitchButtonActiveSide side() const { return m_side; }
     QString label() const { return m_label; }
+    bool isOn() const { return m_on; }
+    void setOn(bool on);
     // An invalid colour leaves the box unfilled.
     virtual QColor boxColor() const = 0;
     // The label's colour, and the icon's.
@@ -48,6 +51,7 @@ protected:
 private:
     SwitchButtonActiveSide m_side;
     QString m_label;
+    bool m_on;
     Measures m_measures;
 };
 

@@ -1,5 +1,7 @@
 #include "widgets/foundation/variable_height_list_view.h"
 
+#include "widgets/foundation/accessibility/painted_rows.h"
+#include "widgets/foundation/accessibility/painted_rows_accessible.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 
@@ -35,6 +37,14 @@ void VariableHeightListView::setModel(QAbstractItemModel *model)
             connect(model, &QAbstractItemModel::rowsMoved, this, [this] { rebuildRows(); }),
             connect(model, &QAbstractItemModel::layoutChanged, this, [this] { rebuildRows(); }),
         };
+        // A button painted in a row may open and close rows (a card's DETAILS): a screen reader
+        // is told that the one the ring is on did.
+        if (dynamic_cast<PaintedRows *>(this)) {
+            const auto tell = [this] { PaintedRowsAccessible::tellRingState(this); };
+            m_modelConnections += {connect(model, &QAbstractItemModel::layoutChanged, this, tell),
+                                   connect(model, &QAbstractItemModel::modelReset, this, tell),
+                                   connect(model, &QAbstractItemModel::dataChanged, this, tell)};
+        }
     }
     rebuildRows();
 }
@@ -268,11 +278,16 @@ void VariableHeightListView::onRowsRemoved(const QModelIndex &parent, int first,
 
 void VariableHeightListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    // A screen reader follows the keyboard from row to row.
+    // A screen reader follows the keyboard from row to row: in a list of painted rows, to
+    // the row or to the button of it that the ring is on.
     if (QAccessible::isActive() && current.isValid() && hasFocus()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(current.row());
-        QAccessible::updateAccessibility(&event);
+        if (dynamic_cast<PaintedRows *>(this)) {
+            PaintedRowsAccessible::tellFocus(this);
+        } else {
+            QAccessibleEvent event(this, QAccessible::Focus);
+            event.setChild(current.row());
+            QAccessible::updateAccessibility(&event);
+        }
     }
     QAbstractItemView::currentChanged(current, previous);
     // The keyboard's ring is drawn a little outside its row, over the neighbours' edges:

@@ -37,6 +37,8 @@ protected Q_SLOTS:
                      const QList<int> &roles = QList<int>()) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void updateGeometries() override;
+    // A view that rings a part of its current row puts the ring in the new row first: a
+    // screen reader is told here of what has it.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 protected:

@@ -19,9 +19,9 @@ QComboBox *dropDownOf(const QWidget *view)
 
 bool ItemViewAccessible::serves(const QWidget *widget)
 {
-    // Known by their classes: Qt asks for their accessibles as it makes them, before it
-    // places them in the drop-down or the calendar.
-    return widget->inherits("QComboBoxListView") || widget->inherits("QCalendarView");
+    // Known by its class: Qt asks for its accessible as it makes it, before it places it in
+    // the drop-down.
+    return widget->inherits("QComboBoxListView");
 }
 
 ItemViewAccessible::ItemViewAccessible(QAbstractItemView *view)
@@ -61,6 +61,12 @@ QString ItemViewAccessible::paintedRowText(int row) const
 QRect ItemViewAccessible::paintedRowRect(int row) const
 {
     return view()->visualRect(cell(row));
+}
+
+int ItemViewAccessible::paintedRowAt(const QPoint &point) const
+{
+    const QModelIndex at = view()->indexAt(point);
+    return at.isValid() && at.parent() == view()->rootIndex() ? at.row() * columns() + at.column() : -1;
 }
 
 QStringList ItemViewAccessible::paintedRowActions(int row) const

@@ -7,12 +7,12 @@ class QAbstractItemView;
 
 namespace kestrio {
 
-// A Qt item view that the program does not draw itself (the opened list of a drop-down, the
-// days of a calendar) read as a list of painted rows: one item per cell, named by its text,
-// row after row. Qt reads such a view as a table whose current cell says it has the keys
-// whether the view has them or not, beside the view that has them: a screen reader then
-// meets two or three objects with the keys. Here only the cell the keyboard is on, while
-// the view has the keys.
+// A Qt item view that the program does not draw itself (the opened list of a drop-down)
+// read as a list of painted rows: one item per cell, named by its text, row after row. Qt
+// reads such a view as a table whose current cell says it has the keys whether the view has
+// them or not, beside the view that has them: a screen reader then meets two or three
+// objects with the keys. Here only the cell the keyboard is on, while the view has the keys.
+// (The days of a calendar: CalendarDaysAccessible.)
 class ItemViewAccessible : public PaintedRows, public PaintedRowsAccessible {
 public:
     // Whether Qt's reading of the view would report the keys twice, and this one serves it.
@@ -23,6 +23,7 @@ public:
     [[nodiscard]] int paintedRowCount() const override;
     [[nodiscard]] QString paintedRowText(int row) const override;
     [[nodiscard]] QRect paintedRowRect(int row) const override;
+    [[nodiscard]] int paintedRowAt(const QPoint &point) const override;
     [[nodiscard]] QStringList paintedRowActions(int row) const override;
     void triggerPaintedRowAction(int row, int action) override;
     [[nodiscard]] int currentPaintedRow() const override;

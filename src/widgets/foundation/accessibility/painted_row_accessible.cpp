@@ -1,5 +1,6 @@
 #include "widgets/foundation/accessibility/painted_row_accessible.h"
 
+#include "widgets/foundation/accessibility/painted_row_button_accessible.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
 
 #include <QAbstractScrollArea>
@@ -23,6 +24,22 @@ PaintedRowAccessible::PaintedRowAccessible(QWidget *view, PaintedRows *rows, int
 {
 }
 
+PaintedRowAccessible::~PaintedRowAccessible()
+{
+    for (const QAccessible::Id id : std::as_const(m_buttons))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QRect PaintedRowAccessible::onScreen(const QWidget *view, const QRect &local)
+{
+    return QRect(surfaceOf(view)->mapToGlobal(local.topLeft()), local.size());
+}
+
+bool PaintedRowAccessible::inView(const QWidget *view, const QRect &local)
+{
+    return surfaceOf(view)->rect().intersects(local);
+}
+
 bool PaintedRowAccessible::isValid() const
 {
     return m_view && m_row < m_rows->paintedRowCount();
@@ -36,6 +53,67 @@ QWindow *PaintedRowAccessible::window() const
 QAccessibleInterface *PaintedRowAccessible::parent() const
 {
     return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+}
+
+int PaintedRowAccessible::actionOfChild(int index) const
+{
+    const int own = m_rows->paintedRowOwnAction(m_row);
+    return own >= 0 && index >= own ? index + 1 : index;
+}
+
+int PaintedRowAccessible::childOfAction(int action) const
+{
+    const int own = m_rows->paintedRowOwnAction(m_row);
+    if (action == own)
+        return -1;
+    return own >= 0 && action > own ? action - 1 : action;
+}
+
+int PaintedRowAccessible::childCount() const
+{
+    if (!isValid())
+        return 0;
+    const auto actions = static_cast<int>(m_rows->paintedRowActions(m_row).size());
+    return m_rows->paintedRowOwnAction(m_row) >= 0 ? actions - 1 : actions;
+}
+
+QAccessibleInterface *PaintedRowAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    const int action = actionOfChild(index);
+    if (const auto found = m_buttons.constFind(action); found != m_buttons.cend())
+        return QAccessible::accessibleInterface(*found);
+    auto *made = new PaintedRowButtonAccessible(m_view, m_rows, m_row, action);
+    m_buttons.insert(action, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+int PaintedRowAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *button = dynamic_cast<const PaintedRowButtonAccessible *>(child);
+    if (!button || button->row() != m_row || !button->isValid())
+        return -1;
+    return childOfAction(button->action());
+}
+
+QAccessibleInterface *PaintedRowAccessible::childAt(int x, int y) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        QAccessibleInterface *button = child(index);
+        if (button->rect().contains(x, y))
+            return button;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *PaintedRowAccessible::focusChild() const
+{
+    if (!isValid() || !m_view->hasFocus() || m_rows->currentPaintedRow() != m_row)
+        return nullptr;
+    const int action = m_rows->currentPaintedAction();
+    const int index = action >= 0 ? childOfAction(action) : -1;
+    return index >= 0 ? child(index) : nullptr;
 }
 
 bool PaintedRowAccessible::isGap() const
@@ -54,8 +132,7 @@ QRect PaintedRowAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QRect local = m_rows->paintedRowRect(m_row);
-    return QRect(surfaceOf(m_view)->mapToGlobal(local.topLeft()), local.size());
+    return onScreen(m_view, m_rows->paintedRowRect(m_row));
 }
 
 QAccessible::Role PaintedRowAccessible::role() const
@@ -70,13 +147,13 @@ QAccessible::State PaintedRowAccessible::state() const
         state.invalid = true;
         return state;
     }
-    const bool inView = surfaceOf(m_view)->rect().intersects(m_rows->paintedRowRect(m_row));
-    state.offscreen = !inView;
+    state.offscreen = !inView(m_view, m_rows->paintedRowRect(m_row));
     // A gap row is nothing to read.
     state.invisible = !m_view->isVisible() || isGap();
     if (!isGap()) {
         state.focusable = m_view->focusPolicy() != Qt::NoFocus;
-        state.focused = m_view->hasFocus() && m_rows->currentPaintedRow() == m_row;
+        // While the ring is on one of its buttons, the button has the keys, not the row too.
+        state.focused = m_view->hasFocus() && m_rows->currentPaintedRow() == m_row && !focusChild();
         state.selectable = true;
         state.selected = m_rows->isPaintedRowSelected(m_row);
     }

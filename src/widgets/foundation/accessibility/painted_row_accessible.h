@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -8,22 +9,29 @@ namespace kestrio {
 
 class PaintedRows;
 
-// One painted row: a list item named by its text, whose buttons are its actions.
+// One painted row: a list item named by its text, whose buttons are its actions and its
+// children (PaintedRowButtonAccessible). It has the keys while the keyboard's ring is on
+// the row as a whole; while the ring is on one of its buttons, that button has them.
 class PaintedRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PaintedRowAccessible(QWidget *view, PaintedRows *rows, int row);
+    ~PaintedRowAccessible() override;
 
     [[nodiscard]] int row() const { return m_row; }
+
+    // A rectangle of the view's viewport on the screen, and whether it shows in the viewport.
+    [[nodiscard]] static QRect onScreen(const QWidget *view, const QRect &local);
+    [[nodiscard]] static bool inView(const QWidget *view, const QRect &local);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QAccessibleInterface *focusChild() const override;
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
@@ -39,10 +47,16 @@ public:
 
 private:
     bool isGap() const;
+    // The action a child stands for, and the child an action is: the row's own action is
+    // no child.
+    int actionOfChild(int index) const;
+    int childOfAction(int action) const;
 
     QPointer<QWidget> m_view;
     PaintedRows *m_rows;
     int m_row;
+    // The buttons' interfaces by action, made when first asked for and kept for the row's life.
+    mutable QHash<int, QAccessible::Id> m_buttons;
 };
 
 } // namespace kestrio

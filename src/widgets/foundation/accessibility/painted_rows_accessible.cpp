@@ -1,6 +1,8 @@
 #include "widgets/foundation/accessibility/painted_rows_accessible.h"
 
+#include "widgets/foundation/accessibility/expanded_change.h"
 #include "widgets/foundation/accessibility/painted_row_accessible.h"
+#include "widgets/foundation/accessibility/painted_row_button_accessible.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
 
 #include <QAbstractScrollArea>
@@ -8,32 +10,27 @@
 
 namespace kestrio {
 
+namespace {
+
+PaintedRowsAccessible *rowsAccessibleOf(QWidget *view)
+{
+    return dynamic_cast<PaintedRowsAccessible *>(QAccessible::queryAccessibleInterface(view));
+}
+
+} // namespace
+
 PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
     : QAccessibleWidget(view, QAccessible::List)
     , m_rows(rows)
 {
-    // Qt tells a screen reader of the list as it takes the keys, after this signal and after
-    // any row it told of, and of a row only when the keyboard moves to another: a list that
-    // gets the keys would leave the reader on its own name. The reader is told of the row
-    // last, once Qt has told of the list, as the moves tell it.
+    // Qt tells a screen reader of the list as it takes the keys, after this signal: a list
+    // that gets the keys would leave the reader on its own name. The reader is told of the
+    // row, or of the button the ring is on, last, once Qt has told of the list, as the moves
+    // tell it.
     QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget *, QWidget *now) {
         if (now != view || !QAccessible::isActive())
             return;
-        QMetaObject::invokeMethod(
-            view,
-            [view] {
-                if (!view->hasFocus() || !QAccessible::isActive())
-                    return;
-                const auto *list =
-                    dynamic_cast<PaintedRowsAccessible *>(QAccessible::queryAccessibleInterface(view));
-                const int row = list ? list->rows()->currentPaintedRow() : -1;
-                if (row < 0)
-                    return;
-                QAccessibleEvent event(view, QAccessible::Focus);
-                event.setChild(row);
-                QAccessible::updateAccessibility(&event);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(view, [view] { tellFocus(view); }, Qt::QueuedConnection);
     });
 }
 
@@ -41,6 +38,60 @@ PaintedRowsAccessible::~PaintedRowsAccessible()
 {
     for (const QAccessible::Id id : std::as_const(m_children))
         QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *PaintedRowsAccessible::keysInside() const
+{
+    if (!widget()->hasFocus())
+        return nullptr;
+    QAccessibleInterface *row = child(m_rows->currentPaintedRow());
+    // A button the ring is on; not a control in a widget placed over the row, which has
+    // the keys itself when it has them.
+    QAccessibleInterface *button = row ? row->focusChild() : nullptr;
+    return dynamic_cast<PaintedRowButtonAccessible *>(button) ? button : row;
+}
+
+void PaintedRowsAccessible::tellFocus(QWidget *view)
+{
+    if (!QAccessible::isActive() || !view->hasFocus())
+        return;
+    PaintedRowsAccessible *list = rowsAccessibleOf(view);
+    QAccessibleInterface *keys = list ? list->keysInside() : nullptr;
+    if (!keys)
+        return;
+    if (dynamic_cast<PaintedRowButtonAccessible *>(keys)) {
+        // Told of again (its rows were replaced while it had the keys): a reader hears
+        // nothing new of the object it is on, but of a change of its state.
+        if (QAccessible::uniqueId(keys) == list->m_toldButton)
+            tellRingState(view);
+        list->m_toldButton = QAccessible::uniqueId(keys);
+        list->m_toldExpanded.reset();
+        if (keys->state().expandable)
+            list->m_toldExpanded = bool(keys->state().expanded);
+        QAccessibleEvent event(keys, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    list->m_toldButton = 0;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(list->m_rows->currentPaintedRow());
+    QAccessible::updateAccessibility(&event);
+}
+
+void PaintedRowsAccessible::tellRingState(QWidget *view)
+{
+    if (!QAccessible::isActive() || !view->hasFocus())
+        return;
+    PaintedRowsAccessible *list = rowsAccessibleOf(view);
+    QAccessibleInterface *keys = list ? list->keysInside() : nullptr;
+    if (!keys || list->m_toldButton == 0 || QAccessible::uniqueId(keys) != list->m_toldButton
+        || !list->m_toldExpanded)
+        return;
+    const QAccessible::State state = keys->state();
+    if (!state.expandable || bool(state.expanded) == *list->m_toldExpanded)
+        return;
+    list->m_toldExpanded = bool(state.expanded);
+    tellExpandedChange(keys);
 }
 
 int PaintedRowsAccessible::childCount() const
@@ -64,11 +115,10 @@ QAccessibleInterface *PaintedRowsAccessible::child(int index) const
 int PaintedRowsAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     if (child && child->object()) {
-        for (int row = 0; row < childCount(); ++row) {
-            if (m_rows->paintedRowWidget(row) == child->object())
-                return row;
-        }
-        return -1;
+        // Asked of any widget inside the list too (its scroll bars' holders): a reader asks
+        // for every key, so no walk through the rows.
+        const QObject *object = child->object();
+        return object->isWidgetType() ? m_rows->paintedRowOfWidget(static_cast<const QWidget *>(object)) : -1;
     }
     const auto *row = dynamic_cast<const PaintedRowAccessible *>(child);
     return row && row->row() < childCount() ? row->row() : -1;
@@ -81,11 +131,7 @@ QAccessibleInterface *PaintedRowsAccessible::childAt(int x, int y) const
     const QPoint at = surface->mapFromGlobal(QPoint(x, y));
     if (!surface->rect().contains(at))
         return nullptr;
-    for (int row = 0; row < childCount(); ++row) {
-        if (m_rows->paintedRowRect(row).contains(at))
-            return child(row);
-    }
-    return nullptr;
+    return child(m_rows->paintedRowAt(at));
 }
 
 QAccessibleInterface *PaintedRowsAccessible::focusChild() const

@@ -31,7 +31,7 @@ QAccessible::State RoleAccessible::state() const
     if (role() == QAccessible::PageTab) {
         state.selectable = true;
         state.selected = widget()->property("selected").toBool();
-    } else if (role() == QAccessible::CheckBox) {
+    } else if (role() == QAccessible::CheckBox || role() == QAccessible::RadioButton) {
         state.checkable = true;
         state.checked = widget()->property("selected").toBool();
     }

@@ -17,11 +17,7 @@ QWidget *listOf(const QWidget *widget)
     const auto *rows = dynamic_cast<const PaintedRows *>(list);
     if (!rows || list->viewport() != viewport)
         return nullptr;
-    for (int row = 0; row < rows->paintedRowCount(); ++row) {
-        if (rows->paintedRowWidget(row) == widget)
-            return list;
-    }
-    return nullptr;
+    return rows->paintedRowOfWidget(widget) >= 0 ? list : nullptr;
 }
 
 } // namespace
