@@ -22,13 +22,15 @@ inline const QSet<QString> &englishTexts()
             QStringList read;
             for (const AccessorCase &accessor : accessorCases)
                 read.append(accessor.accessor());
-            read += {StandardTexts::close(), StandardTexts::back(), StandardTexts::preview()};
             return read;
         };
         S::load(QStringLiteral("de_DE"));
         const QStringList german = all();
         S::load(QStringLiteral("en"));
         const QStringList english = all();
+        // Qt's standard texts as the program takes them in English: whatever it makes of them
+        // in German, they are not German.
+        const QStringList standard{StandardTexts::close(), StandardTexts::back(), StandardTexts::preview()};
         static const QStringList keptInEnglish{
             QStringLiteral("more"),          QStringLiteral("Description"),     QStringLiteral("Add to cart"),
             QStringLiteral("SCAN"),          QStringLiteral("App Error"),       QStringLiteral("Address not set"),
@@ -43,6 +45,8 @@ inline const QSet<QString> &englishTexts()
         // A text German also uses elsewhere is German too ("OK").
         for (const QString &text : german)
             found.remove(text.trimmed());
+        for (const QString &text : standard)
+            found.insert(text.trimmed());
         return found;
     }();
     return texts;
