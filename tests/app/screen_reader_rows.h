@@ -27,18 +27,23 @@ inline void startWithScreenReader(ScreenReader &reader)
 }
 
 // A row for each language and window width the checks of the screen reader run in. Each
-// language is a test of its own for CTest (tests/CMakeLists.txt), which names it in
-// KESTRIO_TEST_LANGUAGE: the rows of one class take too long for one test.
+// language and width is a test of its own for CTest (tests/CMakeLists.txt), which names them
+// in KESTRIO_TEST_LANGUAGE and KESTRIO_TEST_WIDTH: the rows of one class take too long for
+// one test.
 inline void addLanguageAndWidthRows()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("width");
-    const QString only = qEnvironmentVariable("KESTRIO_TEST_LANGUAGE");
+    const QString onlyLanguage = qEnvironmentVariable("KESTRIO_TEST_LANGUAGE");
+    const QString onlyWidth = qEnvironmentVariable("KESTRIO_TEST_WIDTH");
     for (const auto &[language, locale] : {std::pair{"English", "en"}, std::pair{"German", "de_DE"}}) {
-        if (!only.isEmpty() && only != QLatin1String(language))
+        if (!onlyLanguage.isEmpty() && onlyLanguage != QLatin1String(language))
             continue;
-        QTest::addRow("%s, narrow", language) << QString::fromLatin1(locale) << 480;
-        QTest::addRow("%s, wide", language) << QString::fromLatin1(locale) << 1280;
+        for (const auto &[widthName, width] : {std::pair{"narrow", 480}, std::pair{"wide", 1280}}) {
+            if (!onlyWidth.isEmpty() && onlyWidth != QLatin1String(widthName))
+                continue;
+            QTest::addRow("%s, %s", language, widthName) << QString::fromLatin1(locale) << width;
+        }
     }
 }
 
