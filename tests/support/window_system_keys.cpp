@@ -1,11 +1,16 @@
 #include "support/window_system_keys.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <utility>
 
 namespace kestrio::test {
 
@@ -13,20 +18,39 @@ namespace {
 
 // A key nothing in the program acts on.
 constexpr Qt::Key kMarkerKey = Qt::Key_F35;
+// The windows a mark is queued in, one after another, as they close under it.
+constexpr int kMarkedWindowsAtMost = 3;
 
-// Counts the marker key's releases that reach a widget.
+// Counts the releases of this wait's marks that reach a widget. Each mark carries a text of
+// its own, which starts with a character no control types, so that a mark left over from an
+// earlier wait is not taken for one of this wait's.
 class MarkerWatch : public QObject {
 public:
     int released = 0;
 
+    void mark(QWindow *window, quint64 time)
+    {
+        static quint64 marksMade = 0;
+        const QString text = QChar(u'\x01') + QString::number(++marksMade);
+        m_texts.append(text);
+        for (const auto &[type, at] : {std::pair{QEvent::KeyPress, time}, std::pair{QEvent::KeyRelease, time + 20}})
+            QWindowSystemInterface::handleExtendedKeyEvent(window, ulong(at), type, kMarkerKey, Qt::NoModifier, 0, 0,
+                                                           0, text);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyRelease && watched->isWidgetType()
-            && static_cast<QKeyEvent *>(event)->key() == kMarkerKey)
-            ++released;
+        if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == kMarkerKey && m_texts.contains(key->text()))
+                ++released;
+        }
         return false;
     }
+
+private:
+    QStringList m_texts;
 };
 
 } // namespace
@@ -75,9 +99,24 @@ bool waitForKeysDelivered(QWindow *window, quint64 time, int timeoutMs)
 {
     MarkerWatch watch;
     qApp->installEventFilter(&watch);
-    queueKey(window, QEvent::KeyPress, kMarkerKey, time);
-    queueKey(window, QEvent::KeyRelease, kMarkerKey, time + 20);
-    const bool delivered = QTest::qWaitFor([&watch] { return watch.released > 0; }, timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    QPointer<QWindow> marked = window;
+    watch.mark(window, time);
+    // A key queued before the mark may close the window the mark waits in (Escape in a menu).
+    // A screen reader's bridge hands a key on to the widget it first came to, and drops it
+    // once that widget has gone: the mark is then queued again where the keys are now.
+    for (int markedWindows = 1; markedWindows <= kMarkedWindowsAtMost; ++markedWindows) {
+        const bool markedOrGone = QTest::qWaitFor(
+            [&watch, &marked] { return watch.released > 0 || !marked || !marked->isVisible(); },
+            int(deadline.remainingTime()));
+        QWindow *keysNow = QGuiApplication::focusWindow();
+        if (!markedOrGone || watch.released > 0 || !keysNow || !keysNow->isVisible() || keysNow == marked)
+            break;
+        marked = keysNow;
+        time += 40;
+        watch.mark(keysNow, time);
+    }
+    const bool delivered = QTest::qWaitFor([&watch] { return watch.released > 0; }, int(deadline.remainingTime()));
     qApp->removeEventFilter(&watch);
     return delivered;
 }
