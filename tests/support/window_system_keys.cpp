@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QStringList>
+#include <QList>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -21,21 +21,21 @@ constexpr Qt::Key kMarkerKey = Qt::Key_F35;
 // The windows a mark is queued in, one after another, as they close under it.
 constexpr int kMarkedWindowsAtMost = 3;
 
-// Counts the releases of this wait's marks that reach a widget. Each mark carries a text of
-// its own, which starts with a character no control types, so that a mark left over from an
-// earlier wait is not taken for one of this wait's.
+// Counts the releases of this wait's marks that reach a widget. Each mark carries a number of
+// its own where the window system puts the key's own code, so that a mark left over from an
+// earlier wait is not taken for one of this wait's; it types no text, which a control would
+// search its entries for.
 class MarkerWatch : public QObject {
 public:
     int released = 0;
 
     void mark(QWindow *window, quint64 time)
     {
-        static quint64 marksMade = 0;
-        const QString text = QChar(u'\x01') + QString::number(++marksMade);
-        m_texts.append(text);
+        static quint32 marksMade = 0;
+        m_marks.append(++marksMade);
         for (const auto &[type, at] : {std::pair{QEvent::KeyPress, time}, std::pair{QEvent::KeyRelease, time + 20}})
-            QWindowSystemInterface::handleExtendedKeyEvent(window, ulong(at), type, kMarkerKey, Qt::NoModifier, 0, 0,
-                                                           0, text);
+            QWindowSystemInterface::handleExtendedKeyEvent(window, ulong(at), type, kMarkerKey, Qt::NoModifier, 0,
+                                                           marksMade, 0);
     }
 
 protected:
@@ -43,14 +43,14 @@ protected:
     {
         if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == kMarkerKey && m_texts.contains(key->text()))
+            if (key->key() == kMarkerKey && m_marks.contains(key->nativeVirtualKey()))
                 ++released;
         }
         return false;
     }
 
 private:
-    QStringList m_texts;
+    QList<quint32> m_marks;
 };
 
 } // namespace
