@@ -353,10 +353,18 @@ private:
             break;
         }
         for (const Qt::Key key : std::as_const(keys)) {
-            // A key that takes the keys elsewhere (a row that opens what it shows) ends the moves.
+            // A key that takes the keys elsewhere (a row that opens what it shows, a drop-down
+            // that opens its list) ends the moves.
             if (!stop || QApplication::focusWidget() != stop)
                 break;
             faults += press(key, at);
+        }
+        // A list the keys opened is closed as a user does, and the keys are back at the stop
+        // for the Tab that goes on.
+        if (stop && QApplication::activePopupWidget()) {
+            faults += press(Qt::Key_Escape, at + QStringLiteral("its list, "));
+            if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+                faults.append(at + QStringLiteral("its list did not close"));
         }
         return faults;
     }
