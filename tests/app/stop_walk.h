@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace kestrio::test {
 
@@ -32,6 +34,32 @@ public:
     explicit StopWalk(ScreenReader &reader)
         : m_reader(reader)
     {
+    }
+
+    // Runs `walk` (the walks of a test, in the language of the locale it is given) in the
+    // language of `locale`, and says what it found. In German the same walk runs in English
+    // first, and a text a German step tells as the same step told it in English
+    // (sameAsInEnglish) is English in German, wherever the program took it from; the English
+    // walk's own faults are the English test's. `isData` tells the texts of the data shown,
+    // which read the same in both.
+    [[nodiscard]] QStringList inLanguage(const QString &locale,
+                                         const std::function<QStringList(const QString &locale)> &walk,
+                                         std::function<bool(const QString &)> isData = {})
+    {
+        m_english.clear();
+        m_isData = std::move(isData);
+        QStringList faults;
+        if (locale.startsWith(QLatin1String("de"))) {
+            m_told.clear();
+            walk(QStringLiteral("en"));
+            m_english = std::exchange(m_told, {});
+            if (m_english.isEmpty())
+                faults.append(QStringLiteral("the walk in English told nothing to compare with"));
+        }
+        m_told.clear();
+        faults += walk(locale);
+        m_english.clear();
+        return faults;
     }
 
     // Tabs through the stops inside `scope` from its first until the keys leave it or come
@@ -55,6 +83,8 @@ public:
             if (!stop || !(stop == scope || scope->isAncestorOf(stop)) || visited.contains(stop))
                 break;
             visited.append(stop);
+            m_step = where + QLatin1Char('#') + QString::number(visited.size());
+            m_stepCount = 0;
             const QString at =
                 QStringLiteral("%1, stop %2 (%3 \"%4\"): ")
                     .arg(where)
@@ -86,6 +116,7 @@ public:
                     faults.append(at + fault);
                 if (visited.constLast())
                     faults += toldTruly(at);
+                faults += noteTold(at, m_step);
             }
             m_seen = events.size();
             if (visited.constLast())
@@ -142,6 +173,8 @@ public:
         QStringList faults;
         for (const QString &name : std::as_const(names)) {
             const QString at = where + QStringLiteral(", list of ") + name + QStringLiteral(": ");
+            m_step = where + QStringLiteral(", list #") + QString::number(names.indexOf(name));
+            m_stepCount = 0;
             const auto named = [&shownDropDowns, &name] {
                 const QList<QComboBox *> shown = shownDropDowns();
                 const auto found = std::find_if(shown.cbegin(), shown.cend(), [&name](QComboBox *d) {
@@ -185,6 +218,8 @@ public:
             } else if (const QString fault = ScreenReader::faultOf(m_reader.focusEvents().last());
                        !fault.isEmpty()) {
                 faults.append(at + fault);
+            } else {
+                faults += noteTold(at, m_step);
             }
             for (const QString &fault : onScreen)
                 faults.append(at + fault);
@@ -293,7 +328,9 @@ private:
                 break;
         }
         m_seen = m_reader.focusEvents().size();
-        return toldTruly(at);
+        return toldTruly(at)
+               + noteTold(at, m_step + QLatin1Char('/') + QString::number(++m_stepCount)
+                                  + QKeySequence(key).toString());
     }
 
     // A press and release of the key, queued where the window system puts them and waited
@@ -387,7 +424,36 @@ private:
         return {};
     }
 
+    // Notes the name and description the reader was told last at `step` of the walk; in a
+    // walk compared with its English one (inLanguage), says where they read as they did in
+    // English.
+    QStringList noteTold(const QString &at, const QString &step)
+    {
+        const QJsonObject told = ScreenReader::toldLast(m_reader.events());
+        const QStringList texts{told.value(QLatin1String("name")).toString(),
+                                told.value(QLatin1String("description")).toString()};
+        m_told.insert(step, texts);
+        const auto english = m_english.constFind(step);
+        if (english == m_english.cend())
+            return {};
+        QStringList faults;
+        for (qsizetype text = 0; text < texts.size(); ++text) {
+            for (const QString &part : sameAsInEnglish(texts.at(text), english->at(text), m_isData))
+                faults.append(at + QStringLiteral("told as in English: \"") + part
+                              + QStringLiteral("\" in \"") + texts.at(text) + QLatin1Char('"'));
+        }
+        return faults;
+    }
+
     ScreenReader &m_reader;
+    // The walk's steps (a stop, a key pressed at it) and what the reader was told last at
+    // each: its name and description; those of the same walk in English while one in German
+    // is compared with it.
+    QString m_step;
+    int m_stepCount = 0;
+    QHash<QString, QStringList> m_told;
+    QHash<QString, QStringList> m_english;
+    std::function<bool(const QString &)> m_isData;
     // The focus events read so far.
     qsizetype m_seen = 0;
     // The window system's time of the last key pressed; whether the bridge takes the keys.
