@@ -308,10 +308,9 @@ bool isSameObjectAgain(const QJsonObject &told, const QJsonObject &arrived)
 {
     const QJsonArray extents = arrived.value(QLatin1String("extents")).toArray();
     return told.value(QLatin1String("role")) == arrived.value(QLatin1String("role"))
-           && told.value(QLatin1String("name")) == arrived.value(QLatin1String("name"))
-           && extents.size() == 4 && told.value(QLatin1String("extents")).toArray() == extents
-           && extents.at(0).toInt() >= 0 && extents.at(1).toInt() >= 0 && extents.at(2).toInt() > 0
-           && extents.at(3).toInt() > 0;
+           && told.value(QLatin1String("name")) == arrived.value(QLatin1String("name")) && extents.size() == 4
+           && told.value(QLatin1String("extents")).toArray() == extents && extents.at(0).toInt() >= 0
+           && extents.at(1).toInt() >= 0 && extents.at(2).toInt() > 0 && extents.at(3).toInt() > 0;
 }
 
 } // namespace
@@ -346,7 +345,8 @@ QJsonObject ScreenReader::toldLast(const QList<QJsonObject> &events)
         if (type == QLatin1String("object:property-change:accessible-name")) {
             // A drop-down's or a cell's new name is taken for the change of its value and not
             // spoken; it says what its value is by other events.
-            if (carried.isString() && role != QLatin1String("combo box") && role != QLatin1String("table cell"))
+            if (carried.isString() && role != QLatin1String("combo box")
+                && role != QLatin1String("table cell"))
                 told.insert(QLatin1String("name"), carried);
         } else if (type == QLatin1String("object:property-change:accessible-description")) {
             if (carried.isString())

@@ -7,9 +7,9 @@
                                (role, name, description, states, where it is on screen,
                                whether it is reachable from the application) and one per
                                other event it hears of (OTHER_EVENTS: its type, detail, the
-                               text it carries, role, name, description, value); an object named anew with a text that starts with
-                               MARK is the test's mark, printed as {"event": "mark",
-                               "data": the name};
+                               text it carries, role, name, description, value); an
+                               object named anew with a text that starts with MARK is the
+                               test's mark, printed as {"event": "mark", "data": the name};
                                ends when its standard input closes.
   screen_reader.py register    registers for focus changes and asks nothing, as a screen
                                reader that runs before the program starts; prints
@@ -254,8 +254,8 @@ class Listener:
                 record["value"] = value[0]
         # Where it is on screen, which tells a reader whether an object that took the keys is
         # the one it is on, made anew. One that has no place answers with none.
-        for (record, _ref), extents in zip(placed, self._questions.ask(
-                [method(ref, "GetExtents", GLib.Variant("(u)", (0,)), COMPONENT) for _record, ref in placed])):
+        questions = [method(ref, "GetExtents", GLib.Variant("(u)", (0,)), COMPONENT) for _record, ref in placed]
+        for (record, _ref), extents in zip(placed, self._questions.ask(questions)):
             if isinstance(extents, tuple):
                 record["extents"] = list(extents[0])
         self._check_reachable(focused)
