@@ -1,13 +1,19 @@
 #include "widgets/foundation/accessibility/tell_reader.h"
 
+#include "widgets/foundation/accessibility/accessible_role.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QTimer>
 #include <QWidget>
 
 namespace kestrio {
 
 namespace {
+
+// The object name of the notice a widget tells of what came to show in it.
+const char *const kNoticeName = "kestrioReaderNotice";
 
 // The name Qt's bridge gives its connection to the accessibility bus.
 const char *const kBridgeConnection = "a11y";
@@ -92,6 +98,28 @@ void TellReader::descriptionChanged(QObject *object)
         return;
     QAccessibleEvent event(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void TellReader::notice(QWidget *shown, const QString &name, const QString &description)
+{
+    if (!shown || !shown->isVisible() || !QAccessible::isActive())
+        return;
+    auto *notice = shown->findChild<QWidget *>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        // Nothing on screen: a notification of no size, which Qt tells a reader of as it shows.
+        notice = new QWidget(shown);
+        notice->setObjectName(QLatin1String(kNoticeName));
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        setAccessibleRole(notice, QAccessible::Notification);
+    }
+    notice->hide();
+    notice->setAccessibleName(name);
+    notice->setAccessibleDescription(description);
+    notice->show();
+    // Hidden again once told: shown with its widget later, it would tell what is old news.
+    QTimer::singleShot(0, notice, &QWidget::hide);
 }
 
 } // namespace kestrio

@@ -32,6 +32,10 @@ public:
     static void expandedChanged(QAccessibleInterface *part);
     // The description of `object` changed.
     static void descriptionChanged(QObject *object);
+    // Tells the reader, wherever the keys are, what came to show in `shown` (a pane beside
+    // the list that has the keys): a notice, which a reader reads out as it shows, named
+    // `name` and described by `description`. Nothing while `shown` does not show.
+    static void notice(QWidget *shown, const QString &name, const QString &description);
 };
 
 } // namespace kestrio
