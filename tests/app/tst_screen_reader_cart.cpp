@@ -55,8 +55,9 @@ private:
             return {u"the window did not come up"_s};
         app.tabs->tapTab(3);
         QWidget *page = app.tabs->currentNavigator();
-        QStringList faults = m_walk.through(page, u"cart"_s);
-        faults += m_walk.listsIn(page, u"cart"_s);
+        // The lists first: the walk through the stops presses REMOVE.
+        QStringList faults = m_walk.listsIn(page, u"cart"_s);
+        faults += m_walk.through(page, u"cart"_s);
 
         test::launch(DialogHost::of(page)->showDialog(new DialogFrame(new NumberInputDialog(u"30"_s), 4)));
         faults += m_walk.throughDialog(app.dialogs, u"number"_s);

@@ -84,6 +84,8 @@ private Q_SLOTS:
                 test::AppWindowFixture app(language);
                 if (!app.show({width, 800}))
                     return QStringList{u"the window did not come up"_s};
+                // They log the customer out, which ends the window the walk is in.
+                m_walk.leaveUnpressed({S::settings_switch_customer(), S::settings_logout()});
                 QStringList faults;
                 for (const ProgramDialog &dialog : programDialogs()) {
                     dialog.open(app.tabs->currentNavigator(), app);

@@ -2,9 +2,12 @@
 #include "app/screen_reader_rows.h"
 #include "app/stop_walk.h"
 
+#include "common/model/stock_management_sort_type.h"
+#include "common/widgets/sort_tool_bar.h"
 #include "scan/pages/barcode_scanner_page.h"
 #include "scan/widgets/camera_frame_source.h"
 #include "scan/widgets/scanned_product_list_view.h"
+#include "stock_management/pages/stateful_stock_management_page.h"
 #include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
@@ -74,6 +77,21 @@ private:
             }
             faults += m_walk.through(app.tabs->currentNavigator(), u"tab %1"_s.arg(tab));
         }
+        // The stock as a list too: its rows open their product, its cards do not.
+        app.tabs->tapTab(0);
+        auto *stock = app.window.findChild<StatefulStockManagementPage *>();
+        auto *bar = stock ? static_cast<SortToolBar<StockManagementSortType> *>(stock->sortBar()) : nullptr;
+        if (!bar)
+            return faults << u"the stock page has no sort bar"_s;
+        bar->displaySwitch()->click();
+        if (!QTest::qWaitFor([&app] {
+                auto *page = app.window.findChild<StatefulStockManagementPage *>();
+                auto *shown =
+                    page ? static_cast<SortToolBar<StockManagementSortType> *>(page->sortBar()) : nullptr;
+                return shown && shown->displaySwitch()->shownSide() == SwitchButtonActiveSide::right;
+            }))
+            return faults << u"the stock did not show as a list"_s;
+        faults += m_walk.through(app.tabs->currentNavigator(), u"tab 0, as a list"_s);
         Navigator *scanTab = app.tabs->currentNavigator();
         test::launch(BarcodeScannerPage::scan(app.container, scanTab));
         if (!QTest::qWaitFor(
