@@ -62,8 +62,8 @@ void StatefulProductInformationColumn::tellChosen(const std::shared_ptr<ProductI
         return;
     const FullProduct &product = *notifier->state();
     QStringList shown;
-    for (const QString &part : {product.materialName().value_or(QString()), product.materialNumber(),
-                                product.cylinderNumber()}) {
+    for (const QString &part :
+         {product.materialName().value_or(QString()), product.materialNumber(), product.cylinderNumber()}) {
         if (!part.isEmpty())
             shown.append(part);
     }
