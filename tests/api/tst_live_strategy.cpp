@@ -6,6 +6,7 @@
 #include "support/await_task.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
+#include "support/hang_up_server.h"
 #include "support/packed_body.h"
 #include "support/registered_test.h"
 
@@ -23,6 +24,7 @@ using namespace kestrio;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(FakeBackend::Answer)
 
 namespace {
 
@@ -146,6 +148,9 @@ private Q_SLOTS:
     void statusChangeNeedsAllFourFields();
     void documentReferences();
     void orderConfirmation();
+    void orderTakenOnceAnswered2xx_data();
+    void orderTakenOnceAnswered2xx();
+    void orderDroppedBeforeAnAnswerIsNotPlaced();
 
     void documentThroughBackend();
     void documentFailures_data();
@@ -286,6 +291,9 @@ void TestLiveStrategy::errorMapping_data()
     };
     for (const auto &[operation, name] : operations) {
         for (const Row &row : rows) {
+            // An order answered 2xx is placed (orderTakenOnceAnswered2xx).
+            if (operation == Operation::order && row.status < 300)
+                continue;
             QTest::addRow("%s %s", name, row.name) << operation << row.status << row.body
                                                    << (operation == Operation::login ? row.login : row.other);
         }
@@ -549,6 +557,74 @@ void TestLiveStrategy::orderConfirmation()
     QCOMPARE(noMessage.data->message, std::nullopt);
 }
 
+void TestLiveStrategy::orderTakenOnceAnswered2xx_data()
+{
+    using Answer = FakeBackend::Answer;
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<std::optional<QString>>("message");
+
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
+    const std::optional<QString> none;
+    QTest::newRow("200, the message") << Answer::json(R"({"message":"Order received"})") << true
+                                      << std::optional<QString>(u"Order received"_s);
+    QTest::newRow("200, headers, then a close") << Answer::brokenOff(head) << true << none;
+    QTest::newRow("200, half the body, then a close")
+        << Answer::brokenOff(head + R"({"message":"Order)") << true << none;
+    QTest::newRow("200, then nothing until the receive time-out")
+        << Answer::stalling(head + R"({"mess)") << true << none;
+    QTest::newRow("200 empty") << Answer::json({}) << true << none;
+    QTest::newRow("201 empty") << Answer::json({}, 201) << true << none;
+    QTest::newRow("204") << Answer::withStatus(204) << true << none;
+    QTest::newRow("200, a message that is no text") << Answer::json(R"({"message":42})") << true << none;
+    QTest::newRow("200, a list") << Answer::json("[]") << true << none;
+    QTest::newRow("200, broken JSON") << Answer::json(R"({"message":"Order rec)") << true << none;
+    Answer packedTooLarge = Answer::json(kestrio::test::packedBody(
+        kestrio::test::packedBomb(kestrio::test::Packing::gzip, qint64(64) * 1024 * 1024, ' ',
+                                  R"({"message":"Order received")", "}"),
+        kestrio::test::Packing::gzip));
+    packedTooLarge.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip, gzip")});
+    QTest::newRow("200, unpacks to too much") << packedTooLarge << true << none;
+    // Only a 2xx answer says the order was taken.
+    QTest::newRow("503, the body breaks off")
+        << Answer::brokenOff("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 100\r\n\r\n{") << false
+        << none;
+    QTest::newRow("no status before the receive time-out") << Answer::silence() << false << none;
+}
+
+// Once the backend has answered 2xx it has the order: reporting a failure
+// would offer RETRY and place it a second time.
+void TestLiveStrategy::orderTakenOnceAnswered2xx()
+{
+    QFETCH(FakeBackend::Answer, answer);
+    QFETCH(bool, placed);
+    QFETCH(std::optional<QString>, message);
+    m_backend->setAnswer(path(FakeBackend::createPath), answer);
+    LiveStrategy live(options(500ms));
+    const EOrderResult result = await(live.order(QStringLiteral("d"), sampleOrder()));
+    QCOMPARE(result.success, placed);
+    if (placed)
+        QCOMPARE(result.data->message, message);
+    else
+        QVERIFY(result.errorType != ApiErrorType::none);
+    QCOMPARE(m_backend->requestsTo(path(FakeBackend::createPath)).size(), 1);
+}
+
+// A connection closed before any answer is no order taken, and the
+// transport does not send it again.
+void TestLiveStrategy::orderDroppedBeforeAnAnswerIsNotPlaced()
+{
+    kestrio::test::HangUpServer server;
+    QVERIFY(server.start());
+    LiveStrategy::Options o = options();
+    o.backendBaseUrl = server.url();
+    LiveStrategy live(o);
+    const EOrderResult result = await(live.order(QStringLiteral("d"), sampleOrder()));
+    QVERIFY(!result.success);
+    QCOMPARE(result.errorType, ApiErrorType::network);
+    QCOMPARE(server.requests().size(), 1);
+}
+
 void TestLiveStrategy::documentThroughBackend()
 {
     m_backend->setAnswer(path(FakeBackend::documentPath),
@@ -751,10 +827,6 @@ void TestLiveStrategy::answerThatUnpacksToTooMuchIsAServerFault_data()
     };
     QTest::newRow("deliveries, gzip")
         << Operation::deliveries << QByteArray("gzip") << bomb(Packing::gzip, R"({"container":[)", "]}");
-    QTest::newRow("order, gzip twice")
-        << Operation::order << QByteArray("gzip, gzip")
-        << kestrio::test::packedBody(bomb(Packing::gzip, R"({"message":"Order received")", "}"),
-                                     Packing::gzip);
     QTest::newRow("document, deflate")
         << Operation::document << QByteArray("deflate")
         << bomb(Packing::zlib, R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}])", "}");

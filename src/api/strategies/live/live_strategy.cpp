@@ -285,9 +285,14 @@ QCoro::Task<EOrderResult> LiveStrategy::order(QString did, EOrder order)
         b->housenum = order.housenum;
     });
     const auto result = co_await m_api.oEOrderPortletCreateMobPost(request.value());
-    if (!result.isOk())
-        co_return EOrderResult::failure(LiveErrorMapping::forOperation(result.error()));
-    co_return EOrderResult::ok(EOrderConfirmation{result.value().data->message});
+    if (result.isOk())
+        co_return EOrderResult::ok(EOrderConfirmation{result.value().data->message});
+    // The backend took the order once it answered 2xx, whatever followed (a
+    // body that broke off, stalled, was empty or could not be read): a failure
+    // would offer RETRY and place it twice. Its message is then unknown.
+    if (result.error().receivedSuccessStatus())
+        co_return EOrderResult::ok(EOrderConfirmation{});
+    co_return EOrderResult::failure(LiveErrorMapping::forOperation(result.error()));
 }
 
 QCoro::Task<RequestResult> LiveStrategy::request(QString email, RequestRequest request)
