@@ -564,7 +564,8 @@ void TestLiveStrategy::orderTakenOnceAnswered2xx_data()
     QTest::addColumn<bool>("placed");
     QTest::addColumn<std::optional<QString>>("message");
 
-    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
+    const QByteArray head =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
     const std::optional<QString> none;
     QTest::newRow("200, the message") << Answer::json(R"({"message":"Order received"})") << true
                                       << std::optional<QString>(u"Order received"_s);
@@ -627,9 +628,10 @@ void TestLiveStrategy::orderDroppedBeforeAnAnswerIsNotPlaced()
 
 void TestLiveStrategy::documentThroughBackend()
 {
-    m_backend->setAnswer(path(FakeBackend::documentPath),
-                         FakeBackend::Answer::json(
-                             R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})"));
+    m_backend->setAnswer(
+        path(FakeBackend::documentPath),
+        FakeBackend::Answer::json(
+            R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})"));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sub/doc.pdf"));
     const PdfDownloadResult result =
@@ -673,7 +675,8 @@ void TestLiveStrategy::documentFailures()
 
 void TestLiveStrategy::directDownload()
 {
-    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), FakeBackend::Answer::json("%PDF-1.7 direct\n%%EOF", 200));
+    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"),
+                         FakeBackend::Answer::json("%PDF-1.7 direct\n%%EOF", 200));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sheet.pdf"));
     const QString reference = m_backend->url(QStringLiteral("/files/sheet.pdf")).toString();
