@@ -161,6 +161,19 @@ QAccessibleInterface *CalendarDaysAccessible::child(int index) const
     return made;
 }
 
+void CalendarDaysAccessible::endGoneParts() const
+{
+    for (auto day = m_days.begin(); day != m_days.end();) {
+        const auto *kept = dynamic_cast<CalendarDayAccessible *>(QAccessible::accessibleInterface(*day));
+        if (kept && kept->isThere()) {
+            ++day;
+            continue;
+        }
+        PartAccessible::end(*day);
+        day = m_days.erase(day);
+    }
+}
+
 int CalendarDaysAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     if (const auto *day = dynamic_cast<const CalendarDayAccessible *>(child))
