@@ -58,6 +58,14 @@ FullProductList fullProducts(int count)
     return ProductLists::join(ProductLists::fromDeliveries(DeliveryDataGenerator::elements(count)), {});
 }
 
+SharedRecordList<StockManagementProduct> stockProducts(int count)
+{
+    QList<StockManagementProduct> products;
+    for (const FullProduct &product : fullProducts(count))
+        products.append(StockManagementProduct(product));
+    return SharedRecordList<StockManagementProduct>(std::move(products));
+}
+
 // A list of `count` rows in a window of its own, with the keys on a row in the middle.
 struct ShownList {
     virtual ~ShownList() = default;
@@ -87,10 +95,7 @@ struct StockList : ShownList {
 
     explicit StockList(int count)
     {
-        QList<StockManagementProduct> products;
-        for (const FullProduct &product : fullProducts(count))
-            products.append(StockManagementProduct(product));
-        model.setProducts(SharedRecordList<StockManagementProduct>(std::move(products)));
+        model.setProducts(stockProducts(count));
         auto *list = new StockListView(new StockRowDelegate(StockRowDelegate::Mode::list));
         list->setModel(&model);
         view = list;
@@ -138,11 +143,8 @@ struct PlainList : ShownList {
 
     explicit PlainList(int count)
     {
-        QList<StockManagementProduct> products;
-        for (const FullProduct &product : fullProducts(count))
-            products.append(StockManagementProduct(product));
         StockProductListModel stock;
-        stock.setProducts(SharedRecordList<StockManagementProduct>(std::move(products)));
+        stock.setProducts(stockProducts(count));
         QStringList names;
         names.reserve(count);
         for (int row = 0; row < stock.rowCount(); ++row)

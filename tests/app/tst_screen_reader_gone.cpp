@@ -80,6 +80,15 @@ std::pair<StockListView *, StockProductListModel *> stockList(GoingPart &part, c
     return {view, model};
 }
 
+// Shows the part's window that high; the part's accessible, or nullptr where the window did
+// not show.
+QAccessibleInterface *shownAndFound(GoingPart &part, int height)
+{
+    part.window->resize(600, height);
+    part.window->show();
+    return QTest::qWaitForWindowExposed(part.window.get()) ? part.find() : nullptr;
+}
+
 GoingPart stockRowRemoved()
 {
     GoingPart part;
@@ -214,6 +223,7 @@ private Q_SLOTS:
     void aPartThatWentIsGone();
     void aListsOwnWidgetsAreAmongItsChildren_data();
     void aListsOwnWidgetsAreAmongItsChildren();
+    void theReaderFollowsTheKeysAsRowsComeAbove();
 
 private:
     test::ScreenReader m_reader;
@@ -235,10 +245,7 @@ void TestScreenReaderGone::aPartThatWentIsGone()
 {
     QFETCH(MakePart, make);
     GoingPart part = make();
-    part.window->resize(600, 500);
-    part.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(part.window.get()));
-    QAccessibleInterface *iface = part.find();
+    QAccessibleInterface *iface = shownAndFound(part, 500);
     QVERIFY(iface);
     const QString name = iface->text(QAccessible::Name);
     QVERIFY(!name.isEmpty());
@@ -280,10 +287,7 @@ void TestScreenReaderGone::aListsOwnWidgetsAreAmongItsChildren()
 {
     QFETCH(MakePart, make);
     GoingPart part = make();
-    part.window->resize(600, 300);
-    part.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(part.window.get()));
-    QAccessibleInterface *list = part.find();
+    QAccessibleInterface *list = shownAndFound(part, 300);
     QVERIFY(list);
     const auto *area = qobject_cast<QAbstractScrollArea *>(list->object());
     QVERIFY(area && area->verticalScrollBar());
@@ -294,6 +298,41 @@ void TestScreenReaderGone::aListsOwnWidgetsAreAmongItsChildren()
         QVERIFY2(told["parent"_L1].toString() == test::ScreenReader::pathOf(list), shown(told).constData());
         QVERIFY2(told["index"_L1].toInt() >= 0 && told["atIndex"_L1].toString() == path, shown(told).constData());
     }
+}
+
+// The keys are on a row as rows come in above it: they follow the row, and the reader, which
+// was on the object of the row's old place, is told of the one that has them, which says
+// what that row says. Else it would read another cylinder as the one the next key acts on.
+void TestScreenReaderGone::theReaderFollowsTheKeysAsRowsComeAbove()
+{
+    GoingPart part;
+    auto [view, model] = stockList(part, {u"1"_s, u"2"_s, u"3"_s});
+    view->setCurrentIndex(model->index(0, 0));
+    part.window->resize(600, 500);
+    part.window->show();
+    part.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(part.window.get()));
+    view->setFocus(Qt::TabFocusReason);
+    const auto toldLastOf = [this](const QString &name) {
+        return m_reader.waitForEvent(0, [this, &name](const QJsonObject &) {
+            const QList<QJsonObject> focus = m_reader.focusEvents();
+            return !focus.isEmpty() && focus.last()["name"_L1].toString() == name;
+        });
+    };
+    QVERIFY(toldLastOf(model->index(0, 0).data(Qt::AccessibleTextRole).toString()));
+
+    model->setProducts(stockProducts({u"0"_s, u"1"_s, u"2"_s, u"3"_s}));
+    QCOMPARE(view->currentIndex().row(), 1);
+    const QString keys = test::ScreenReader::pathOf(accessibleOf(view)->child(1));
+    QVERIFY2(m_reader.waitForEvent(
+                 0,
+                 [this, &keys](const QJsonObject &) {
+                     return m_reader.focusEvents().last()["id"_L1].toString() == keys;
+                 },
+                 60000),
+             shown(m_reader.focusEvents().last()).constData());
+    QCOMPARE(m_reader.askAbout(keys)["name"_L1].toString(),
+             model->index(1, 0).data(Qt::AccessibleTextRole).toString());
 }
 
 KESTRIO_TEST_MAIN(TestScreenReaderGone)

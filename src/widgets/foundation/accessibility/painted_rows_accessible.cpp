@@ -160,18 +160,16 @@ void PaintedRowsAccessible::toldOnesEnded(const QList<QAccessible::Id> &ended) c
     if (m_toldKeys == 0 || !ended.contains(m_toldKeys))
         return;
     m_toldKeys = 0;
+    // Once the view has followed the change (its current row).
     QWidget *view = widget();
-    QMetaObject::invokeMethod(
-        view, [view, row = m_toldRow, action = m_toldAction] { tellAgain(view, row, action); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(view, [view] { tellAgain(view); }, Qt::QueuedConnection);
 }
 
-void PaintedRowsAccessible::tellAgain(QWidget *view, int row, int action)
+void PaintedRowsAccessible::tellAgain(QWidget *view)
 {
     PaintedRowsAccessible *list = rowsAccessibleOf(view);
-    // Not where the keys moved since: the reader was told as they did.
-    if (list && list->m_toldKeys == 0 && list->m_rows->currentPaintedRow() == row
-        && list->m_rows->currentPaintedAction() == action)
+    // Not when the list told of what has the keys since.
+    if (list && list->m_toldKeys == 0)
         tellFocus(view);
 }
 
@@ -201,8 +199,6 @@ void PaintedRowsAccessible::tellFocus(QWidget *view)
             tellRingState(view);
         list->m_toldButton = QAccessible::uniqueId(keys);
         list->m_toldKeys = list->m_toldButton;
-        list->m_toldRow = list->m_rows->currentPaintedRow();
-        list->m_toldAction = list->m_rows->currentPaintedAction();
         list->m_toldExpanded.reset();
         if (keys->state().expandable)
             list->m_toldExpanded = bool(keys->state().expanded);
@@ -212,8 +208,6 @@ void PaintedRowsAccessible::tellFocus(QWidget *view)
     }
     list->m_toldButton = 0;
     list->m_toldKeys = QAccessible::uniqueId(keys);
-    list->m_toldRow = list->m_rows->currentPaintedRow();
-    list->m_toldAction = list->m_rows->currentPaintedAction();
     QAccessibleEvent event(view, QAccessible::Focus);
     event.setChild(list->m_rows->currentPaintedRow());
     QAccessible::updateAccessibility(&event);

@@ -71,9 +71,10 @@ private:
     // Ends the row's accessible and its buttons'; the ids of those ended.
     QList<QAccessible::Id> endRow(int row) const;
     // After the accessibles `ended` were: where the one a reader was last told has the keys
-    // is among them, and the keys did not move since, tells the reader of what has them now.
+    // is among them, tells the reader of what has them now, as Qt tells of the widget that
+    // takes the keys from one destroyed.
     void toldOnesEnded(const QList<QAccessible::Id> &ended) const;
-    static void tellAgain(QWidget *view, int row, int action);
+    static void tellAgain(QWidget *view);
 
     PaintedRows *m_rows;
     // The rows' interfaces, made when first asked for and kept while their rows are there.
@@ -88,8 +89,6 @@ private:
     mutable QAccessible::Id m_toldButton = 0;
     std::optional<bool> m_toldExpanded;
     mutable QAccessible::Id m_toldKeys = 0;
-    int m_toldRow = -1;
-    int m_toldAction = -1;
 };
 
 } // namespace kestrio
