@@ -35,7 +35,6 @@ PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
             return;
         QMetaObject::invokeMethod(view, [view] { tellFocus(view); }, Qt::QueuedConnection);
     });
-    watchModel();
 }
 
 PaintedRowsAccessible::~PaintedRowsAccessible()
@@ -192,13 +191,13 @@ void PaintedRowsAccessible::tellFocus(QWidget *view)
     QAccessibleInterface *keys = list ? list->keysInside() : nullptr;
     if (!keys)
         return;
+    list->m_toldKeys = QAccessible::uniqueId(keys);
     if (dynamic_cast<PaintedRowButtonAccessible *>(keys)) {
         // Told of again (its rows were replaced while it had the keys): a reader hears
         // nothing new of the object it is on, but of a change of its state.
         if (QAccessible::uniqueId(keys) == list->m_toldButton)
             tellRingState(view);
         list->m_toldButton = QAccessible::uniqueId(keys);
-        list->m_toldKeys = list->m_toldButton;
         list->m_toldExpanded.reset();
         if (keys->state().expandable)
             list->m_toldExpanded = bool(keys->state().expanded);
@@ -207,7 +206,6 @@ void PaintedRowsAccessible::tellFocus(QWidget *view)
         return;
     }
     list->m_toldButton = 0;
-    list->m_toldKeys = QAccessible::uniqueId(keys);
     QAccessibleEvent event(view, QAccessible::Focus);
     event.setChild(list->m_rows->currentPaintedRow());
     QAccessible::updateAccessibility(&event);
