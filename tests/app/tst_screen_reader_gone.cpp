@@ -14,6 +14,7 @@
 #include "support/screen_reader.h"
 #include "widgets/controls/default_outlined_popup_menu_button.h"
 #include "widgets/controls/display_switch_button.h"
+#include "widgets/foundation/accessibility/accessible_factory.h"
 #include "widgets/foundation/accessibility/menu_button_accessible.h"
 
 #include <QAccessible>
@@ -217,6 +218,8 @@ private Q_SLOTS:
     {
         test::startWithScreenReader(m_reader);
         S::load(u"en"_s);
+        // As the program's first dialog does: a calendar shows in one.
+        installAccessibleFactory();
     }
 
     void aPartThatWentIsGone_data();

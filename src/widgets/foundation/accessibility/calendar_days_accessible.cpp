@@ -151,6 +151,7 @@ bool CalendarDaysAccessible::isPaintedRowSelected(int row) const
 
 QAccessibleInterface *CalendarDaysAccessible::child(int index) const
 {
+    watchModel();
     const QDate date = dateAt(index);
     if (!date.isValid())
         return PaintedRowsAccessible::child(index);

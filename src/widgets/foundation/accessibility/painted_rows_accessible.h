@@ -49,6 +49,9 @@ public:
     QAccessible::State state() const override;
 
 protected:
+    // Follows the model of the item view: its changes end what they take away. Called before
+    // a part is made, so that no part is made unwatched.
+    void watchModel() const;
     // Ends the accessibles of the parts of its own that a change of the model took away
     // (a calendar's days of another month). Called after every change of the model.
     virtual void endGoneParts() const {}
@@ -60,8 +63,6 @@ private:
     // the viewport, whose rows and placed widgets are the list's.
     [[nodiscard]] QWidgetList ownChildren() const;
 
-    // Follows the model of the item view: its changes end what they take away.
-    void watchModel() const;
     // Before a change of the rows: what each kept row says and does.
     void rememberRows() const;
     // After it: ends the rows that are gone or say otherwise, and the buttons gone from
