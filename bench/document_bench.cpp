@@ -304,38 +304,48 @@ Cost costOf(const std::function<void()> &work)
     return {cpu, statusBytes("VmHWM:") - before};
 }
 
+// Each iteration runs work beside a plain decode of the base64 text: the
+// ratio of their processor times, and the peak memory each needs above what
+// was held before it, over the document's size. The file at path goes after
+// each run of work, unmeasured.
+void againstPlainDecode(benchmark::State &state, const QByteArray &base64, qsizetype documentSize,
+                        const QString &path, const std::function<bool()> &work)
+{
+    Cost plainTotal;
+    Cost workTotal;
+    for (auto _ : state) {
+        const Cost plain = costOf([&] {
+            const QByteArray::FromBase64Result decoded =
+                QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded || decoded.decoded.size() != documentSize)
+                state.SkipWithError("the plain decode failed");
+        });
+        const Cost worked = costOf([&] {
+            if (!work())
+                state.SkipWithError("the document was not saved");
+        });
+        QFile::remove(path);
+        state.SetIterationTime(worked.cpuSeconds);
+        plainTotal.cpuSeconds += plain.cpuSeconds;
+        workTotal.cpuSeconds += worked.cpuSeconds;
+        plainTotal.extraBytes = std::max(plainTotal.extraBytes, plain.extraBytes);
+        workTotal.extraBytes = std::max(workTotal.extraBytes, worked.extraBytes);
+    }
+    const double size = double(documentSize);
+    state.counters["plain_cpu_s"] = plainTotal.cpuSeconds / double(state.iterations());
+    state.counters["cpu_s"] = workTotal.cpuSeconds / double(state.iterations());
+    state.counters["cpu_ratio"] = workTotal.cpuSeconds / plainTotal.cpuSeconds;
+    state.counters["plain_extra_memory_ratio"] = double(plainTotal.extraBytes) / size;
+    state.counters["extra_memory_ratio"] = double(workTotal.extraBytes) / size;
+}
+
 void BackendDocument(benchmark::State &state)
 {
     const QByteArray document = pdfOf(kBackendBytes);
     const QByteArray base64 = document.toBase64();
     const QByteArray answer = R"({"material":[{"data":")" + base64 + R"("}]})";
     const QString path = QDir(benchFolder()).filePath(QStringLiteral("backend.pdf"));
-    Cost plainTotal;
-    Cost saveTotal;
-    for (auto _ : state) {
-        const Cost plain = costOf([&] {
-            const QByteArray::FromBase64Result decoded =
-                QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded || decoded.decoded.size() != document.size())
-                state.SkipWithError("the plain decode failed");
-        });
-        const Cost save = costOf([&] {
-            if (!saveBackendAnswer(path, answer))
-                state.SkipWithError("the save failed");
-        });
-        QFile::remove(path);
-        state.SetIterationTime(save.cpuSeconds);
-        plainTotal.cpuSeconds += plain.cpuSeconds;
-        saveTotal.cpuSeconds += save.cpuSeconds;
-        plainTotal.extraBytes = std::max(plainTotal.extraBytes, plain.extraBytes);
-        saveTotal.extraBytes = std::max(saveTotal.extraBytes, save.extraBytes);
-    }
-    const double size = double(document.size());
-    state.counters["plain_cpu_s"] = plainTotal.cpuSeconds / double(state.iterations());
-    state.counters["save_cpu_s"] = saveTotal.cpuSeconds / double(state.iterations());
-    state.counters["cpu_ratio"] = saveTotal.cpuSeconds / plainTotal.cpuSeconds;
-    state.counters["plain_extra_memory_ratio"] = double(plainTotal.extraBytes) / size;
-    state.counters["extra_memory_ratio"] = double(saveTotal.extraBytes) / size;
+    againstPlainDecode(state, base64, document.size(), path, [&] { return saveBackendAnswer(path, answer); });
 }
 BENCHMARK(BackendDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -417,35 +427,11 @@ void BackendDownload(benchmark::State &state)
     options.allowLoopbackHttp = true;
     LiveStrategy live(options);
     const QString path = QDir(benchFolder()).filePath(QStringLiteral("downloaded.pdf"));
-    Cost plainTotal;
-    Cost downloadTotal;
-    for (auto _ : state) {
-        const Cost plain = costOf([&] {
-            const QByteArray::FromBase64Result decoded =
-                QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                state.SkipWithError("the plain decode failed");
-        });
-        const Cost download = costOf([&] {
-            const PdfDownloadResult result =
-                QCoro::waitFor(live.downloadPdf(QStringLiteral("did"), QStringLiteral("sheet"), path));
-            if (!result.success)
-                state.SkipWithError("the download failed");
-        });
-        QFile::remove(path);
-        state.SetIterationTime(download.cpuSeconds);
-        plainTotal.cpuSeconds += plain.cpuSeconds;
-        downloadTotal.cpuSeconds += download.cpuSeconds;
-        plainTotal.extraBytes = std::max(plainTotal.extraBytes, plain.extraBytes);
-        downloadTotal.extraBytes = std::max(downloadTotal.extraBytes, download.extraBytes);
-    }
+    againstPlainDecode(state, base64, document.size(), path, [&] {
+        return QCoro::waitFor(live.downloadPdf(QStringLiteral("did"), QStringLiteral("sheet"), path)).success;
+    });
     ::kill(server, SIGKILL);
     ::waitpid(server, nullptr, 0);
-    const double size = double(document.size());
-    state.counters["plain_cpu_s"] = plainTotal.cpuSeconds / double(state.iterations());
-    state.counters["download_cpu_s"] = downloadTotal.cpuSeconds / double(state.iterations());
-    state.counters["cpu_ratio"] = downloadTotal.cpuSeconds / plainTotal.cpuSeconds;
-    state.counters["extra_memory_ratio"] = double(downloadTotal.extraBytes) / size;
 }
 // Last: it leaves the process with threads, which the forks above must not meet.
 BENCHMARK(BackendDownload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);

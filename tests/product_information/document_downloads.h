@@ -1,12 +1,15 @@
 #pragma once
 
 #include "api/strategies/api_strategy.h"
+#include "api/strategies/live/live_strategy.h"
 #include "product_information/service/pdf_download_service.h"
+#include "support/fake_backend.h"
 
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace kestrio::test {
@@ -38,10 +41,29 @@ inline QByteArray downloadedPdf()
     return pdf + "trailer\n%%EOF\n";
 }
 
-// The backend's answer that carries the document.
-inline QByteArray backendDocumentAnswer(const QByteArray &document)
+// The backend serves downloadedPdf() at its address (sheetPath) and through
+// its document download (any reference).
+inline constexpr char sheetPath[] = "/files/sheet.pdf";
+
+inline void serveDownloadedPdf(FakeBackend &backend)
 {
-    return R"({"material":[{"data":")" + document.toBase64() + "\"}]}";
+    FakeBackend::Answer pdf = FakeBackend::Answer::json(downloadedPdf());
+    pdf.contentType = "application/pdf";
+    backend.setAnswer(QString::fromLatin1(sheetPath), pdf);
+    backend.setAnswer(
+        QString::fromLatin1(FakeBackend::documentPath),
+        FakeBackend::Answer::json(R"({"material":[{"data":")" + downloadedPdf().toBase64() + "\"}]}"));
+}
+
+// The live strategy's options for the backend on the loopback address.
+inline LiveStrategy::Options liveOptionsFor(const FakeBackend &backend)
+{
+    LiveStrategy::Options options;
+    options.backendBaseUrl = backend.baseUrl();
+    options.allowLoopbackHttp = true;
+    options.connectTimeout = std::chrono::seconds(5);
+    options.receiveTimeout = std::chrono::seconds(5);
+    return options;
 }
 
 } // namespace kestrio::test

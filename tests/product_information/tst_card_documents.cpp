@@ -1,22 +1,16 @@
-#include "api/strategies/live/document_file.h"
 #include "api/strategies/live/live_strategy.h"
-#include "common/user_data_notifier.h"
 #include "common/user_notifications_handler.h"
 #include "l10n/s.h"
 #include "platform/files/recording_url_opener.h"
 #include "platform/state/provider_container.h"
 #include "product_information/document_downloads.h"
 #include "product_information/model/full_info_product.h"
+#include "product_information/product_page_repository.h"
 #include "product_information/provider/provider.h"
 #include "product_information/widgets/pdf_button.h"
 #include "product_information/widgets/product_information_card.h"
 #include "product_information/widgets/product_information_page.h"
 #include "product_information/widgets/stateful_product_information_card.h"
-#include "repo/fake_repository_api.h"
-#include "repo/provider/provider.h"
-#include "repo/repositories/documents_repository.h"
-#include "repo/repositories/product_repository.h"
-#include "support/fake_backend.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
 #include "theme/application_fonts.h"
@@ -38,28 +32,11 @@
 using namespace kestrio;
 using namespace kestrio::test;
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
 enum class DocumentRoad { straight, throughBackend };
 enum class Disk { room, full, noTemporaryFolder };
-
-DeliveryElement cardCylinder()
-{
-    DeliveryElement e;
-    e.materialNumber = u"102532101"_s;
-    e.materialName = u"Argon 4.6"_s;
-    e.shipTo = u"4711"_s;
-    e.deliveryDate = u"20240105"_s;
-    e.cylinderNumber = u"C-102532101"_s;
-    e.orderNumber = u"O-1"_s;
-    e.customerOrderNumber = u"PO-1"_s;
-    e.deliverNoteNumber = u"N"_s;
-    e.barCode = u"B-102532101"_s;
-    e.direction = true;
-    return e;
-}
 
 // Files larger than the limit cannot be written while it holds, as on a full
 // disk: a write past it fails (the signal it would raise is ignored).
@@ -154,25 +131,10 @@ void TestCardDocuments::documentButtonTellsWhatHappened()
 
     FakeBackend backend;
     QVERIFY(backend.start());
-    FakeBackend::Answer pdf = FakeBackend::Answer::json(downloadedPdf());
-    pdf.contentType = "application/pdf";
-    backend.setAnswer(u"/files/sheet.pdf"_s, pdf);
-    backend.setAnswer(QString::fromLatin1(FakeBackend::documentPath),
-                      FakeBackend::Answer::json(backendDocumentAnswer(downloadedPdf())));
-    LiveStrategy::Options options;
-    options.backendBaseUrl = backend.baseUrl();
-    options.allowLoopbackHttp = true;
-    options.connectTimeout = 5s;
-    options.receiveTimeout = 5s;
+    serveDownloadedPdf(backend);
     const QString reference =
-        road == DocumentRoad::straight ? backend.url(u"/files/sheet.pdf"_s).toString() : u"sheet"_s;
+        road == DocumentRoad::straight ? backend.url(QString::fromLatin1(sheetPath)).toString() : u"sheet"_s;
 
-    auto api = std::make_shared<FakeRepositoryApi>();
-    auto repository = std::make_shared<ProductRepository>(
-        api, std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents()),
-        [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
-    auto user = std::make_shared<UserDataNotifier>(nullptr);
-    user->setUserData(UserData{});
     auto opener = std::make_shared<RecordingUrlOpener>();
     auto notifications = std::make_shared<UserNotificationsHandler>();
     QObject listener;
@@ -180,29 +142,28 @@ void TestCardDocuments::documentButtonTellsWhatHappened()
     const StreamSubscription subscription = notifications->userNotificationStream().subscribe(
         &listener, [&told](const UserNotification &n) { told.append(n.message); });
     ProviderContainer container;
-    container.overrideWithValue(productRepositoryProvider, repository);
-    container.overrideWithValue(userDataNotifierProvider, user);
+    const ProductPageRepository page(container);
     container.overrideWithValue(pdfDownloadServiceProvider,
                                 std::shared_ptr<PdfDownloadService>(std::make_shared<StrategyDownloads>(
-                                    std::make_shared<LiveStrategy>(options))));
+                                    std::make_shared<LiveStrategy>(liveOptionsFor(backend)))));
     container.overrideWithValue(documentOpenerProvider, std::shared_ptr<UrlOpener>(opener));
     container.overrideWithValue(userNotificationsHandlerProvider, notifications);
 
-    const auto products = repository->allStream();
-    QTRY_VERIFY(!api->deliveryCalls.isEmpty());
-    api->answerDeliveries(DeliveryResult::ok(DeliveryData{{cardCylinder()}}));
-    QTRY_COMPARE(api->batchCalls.size(), 1);
-    api->answerBatch(QelvoDocsBatchResult::ok({QelvoDocsDataWithIdentifier{
-        api->batchCalls.first().identifiers.first(), sdsDocs(u"Safety data sheet"_s, reference)}}));
+    const auto products = page.repository->allStream();
+    QTRY_VERIFY(!page.api->deliveryCalls.isEmpty());
+    page.api->answerDeliveries(DeliveryResult::ok(DeliveryData{{pageCylinder()}}));
+    QTRY_COMPARE(page.api->batchCalls.size(), 1);
+    page.api->answerBatch(QelvoDocsBatchResult::ok({QelvoDocsDataWithIdentifier{
+        page.api->batchCalls.first().identifiers.first(), sdsDocs(u"Safety data sheet"_s, reference)}}));
     QTRY_VERIFY(products->value() && products->value()->size() == 1
                 && products->value()->first().safetyDataSheetUrl() == reference);
 
-    ProductInformationPage page(container, fullProductToFullInfoProduct(products->value()->first()));
-    page.resize(400, 600);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ProductInformationPage shown(container, fullProductToFullInfoProduct(products->value()->first()));
+    shown.resize(400, 600);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
     QPointer<ProductInformationCard> card;
-    QTRY_VERIFY((card = page.findChild<ProductInformationCard *>()));
+    QTRY_VERIFY((card = shown.findChild<ProductInformationCard *>()));
     PdfButton *sheet = card->documentButtons().at(0);
     QTRY_VERIFY(sheet->isEnabled());
 
@@ -234,7 +195,7 @@ void TestCardDocuments::documentButtonTellsWhatHappened()
     QVERIFY(QDir(started).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     QCoreApplication::processEvents();
     QCOMPARE(told, message.isEmpty() ? QStringList() : QStringList{message});
-    QVERIFY(!page.findChild<StatefulProductInformationCard *>()->isDownloading());
+    QVERIFY(!shown.findChild<StatefulProductInformationCard *>()->isDownloading());
 }
 
 KESTRIO_TEST_MAIN(TestCardDocuments)

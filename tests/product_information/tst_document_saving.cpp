@@ -110,11 +110,7 @@ void TestDocumentSaving::init()
     QDir(DocumentFile::folder().value()).removeRecursively();
     m_backend = std::make_unique<FakeBackend>();
     QVERIFY(m_backend->start());
-    FakeBackend::Answer pdf = FakeBackend::Answer::json(downloadedPdf());
-    pdf.contentType = "application/pdf";
-    m_backend->setAnswer(u"/files/sheet.pdf"_s, pdf);
-    m_backend->setAnswer(QString::fromLatin1(FakeBackend::documentPath),
-                         FakeBackend::Answer::json(backendDocumentAnswer(downloadedPdf())));
+    serveDownloadedPdf(*m_backend);
     m_opener = std::make_shared<RecordingUrlOpener>();
     m_notifications = std::make_shared<UserNotificationsHandler>();
     m_held = std::make_shared<HeldSaves>();
@@ -144,18 +140,13 @@ void TestDocumentSaving::addRoads()
 
 QCoro::Task<> TestDocumentSaving::showHeld(SavingRoad road)
 {
-    QString reference = m_backend->url(u"/files/sheet.pdf"_s).toString();
+    QString reference = m_backend->url(QString::fromLatin1(sheetPath)).toString();
     if (road == SavingRoad::demoStraight) {
         m_strategy =
             std::make_shared<DemoStrategy>(DemoStrategy::DemoLogin{u"a@demo.example"_s, u"1"_s},
                                            DemoStrategy::DemoLogin{u"b@demo.example"_s, u"2"_s}, 0ms);
     } else {
-        LiveStrategy::Options options;
-        options.backendBaseUrl = m_backend->baseUrl();
-        options.allowLoopbackHttp = true;
-        options.connectTimeout = 5s;
-        options.receiveTimeout = 5s;
-        m_strategy = std::make_shared<LiveStrategy>(options);
+        m_strategy = std::make_shared<LiveStrategy>(liveOptionsFor(*m_backend));
         if (road == SavingRoad::liveThroughBackend)
             reference = u"sheet"_s;
     }
