@@ -2,13 +2,15 @@
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace kestrio {
 
-WritebackPace::WritebackPace(int fd, qint64 inFlight)
+WritebackPace::WritebackPace(int fd, qint64 inFlight, qint64 flushEvery)
     : m_fd(fd)
     , m_inFlight(inFlight)
+    , m_flushEvery(flushEvery)
 {
 }
 
@@ -26,6 +28,10 @@ void WritebackPace::written(qint64 end)
         ::sync_file_range(m_fd, m_settled, settle - m_settled,
                           SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
         m_settled = settle;
+    }
+    if (m_settled - m_flushed >= m_flushEvery) {
+        ::fdatasync(m_fd);
+        m_flushed = m_settled;
     }
 #else
     m_started = end;

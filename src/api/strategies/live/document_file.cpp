@@ -146,7 +146,7 @@ std::optional<DocumentSaveFailure> DocumentFile::write(const QString &path, cons
         return DocumentSaveFailure{kind, std::move(text)};
     };
     const auto abandoned = [&] { return carryOn && !carryOn(); };
-    WritebackPace pace(file.handle(), kPieceBytes);
+    WritebackPace pace(file.handle(), kPieceBytes, kFlushBytes);
     PdfEnds ends;
     qint64 written = 0;
     for (;;) {

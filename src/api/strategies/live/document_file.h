@@ -22,6 +22,9 @@ public:
     // stops, when asked to, between two such pieces; at most two of them are
     // on their way to the disk at once.
     static constexpr qsizetype kPieceBytes = qsizetype(8) * 1024 * 1024;
+    // What has reached the disk is flushed from its cache this often while the
+    // write goes on.
+    static constexpr qsizetype kFlushBytes = qsizetype(128) * 1024 * 1024;
 
     // Hands out a document a piece at a time: the next piece (valid until the
     // next call), an empty view once all are out, none when the rest cannot be
