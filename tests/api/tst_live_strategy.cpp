@@ -152,6 +152,7 @@ private Q_SLOTS:
     void orderTakenOnceAnswered2xx();
     void orderDroppedBeforeAnAnswerIsNotPlaced();
 
+    void documentThroughBackend_data();
     void documentThroughBackend();
     void documentFailures_data();
     void documentFailures();
@@ -626,19 +627,47 @@ void TestLiveStrategy::orderDroppedBeforeAnAnswerIsNotPlaced()
     QCOMPARE(server.requests().size(), 1);
 }
 
+void TestLiveStrategy::documentThroughBackend_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray test = "%PDF-1.4 test\n%%EOF\n";
+    const QByteArray binary =
+        "%PDF-1.4 \xff\xfe\xfd\xfb\xef\xbe\n%%EOF\n"; // JVBERi0xLjQg//79++++CiUlRU9GCg==
+    QTest::newRow("further entries and keys")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})")
+        << test;
+    QTest::newRow("escaped solidus, as some writers send it")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQg\/\/79++++CiUlRU9GCg=="}]})") << binary;
+    QTest::newRow("other escapes of base64 characters")
+        << QByteArray(R"({"material":[{"data":"\u004aVBERi0xLjQg\u002f/79++++CiUlRU9GCg\u003d="}]})")
+        << binary;
+    QTest::newRow("whitespace between the tokens")
+        << QByteArray(" {\n \"material\" : [ { \"data\" : \"JVBERi0xLjQgdGVzdAolJUVPRgo=\" } ]\r\n}\t")
+        << test;
+    QTest::newRow("repeated keys: the last one counts") << QByteArray(
+        R"({"material":[{"data":"eA=="}],"material":[{"data":1,"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}]})")
+                                                        << test;
+    // Decoded and written a piece at a time.
+    QByteArray large = "%PDF-1.7\n";
+    for (int i = 0; large.size() < 7 * 1024 * 1024; ++i)
+        large += QByteArray::number(i * 7919) + " 0 obj << /Length 0 >> stream\nendstream endobj\n";
+    large += "trailer\n%%EOF\n";
+    QTest::newRow("several pieces long") << R"({"material":[{"data":")" + large.toBase64() + "\"}]}" << large;
+}
+
 void TestLiveStrategy::documentThroughBackend()
 {
-    m_backend->setAnswer(
-        path(FakeBackend::documentPath),
-        FakeBackend::Answer::json(
-            R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})"));
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, saved);
+    m_backend->setAnswer(path(FakeBackend::documentPath), FakeBackend::Answer::json(answer));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sub/doc.pdf"));
     const PdfDownloadResult result =
         await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("docs/coa"), target));
     QVERIFY(result.success);
     QCOMPARE(*result.data, target);
-    QCOMPARE(readFile(target), QByteArray("%PDF-1.4 test\n%%EOF\n"));
+    QVERIFY(readFile(target) == saved);
 }
 
 void TestLiveStrategy::documentFailures_data()
@@ -657,6 +686,17 @@ void TestLiveStrategy::documentFailures_data()
     QTest::newRow("a PDF without its end") << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgeA=="}]})");
     QTest::newRow("not an object") << QByteArray(R"([1])");
     QTest::newRow("no body") << QByteArray();
+    // A whole document, but an answer the strict reading refuses, or base64 with padding inside.
+    QTest::newRow("text after the object")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}]} x)");
+    QTest::newRow("broken after the data")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}],"x":[})");
+    QTest::newRow("a later data not text")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo=","data":null}]})");
+    QTest::newRow("escaped control character")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo=\n"}]})");
+    QTest::newRow("padding inside") << QByteArray(
+        R"({"material":[{"data":"JQ==VBERi0xLjQgdGVzdAolJUVPRgo="}]})");
 }
 
 void TestLiveStrategy::documentFailures()
@@ -891,9 +931,9 @@ void TestLiveStrategy::documentFileNames()
     QCOMPARE(DocumentFile::fileNameFor(reference), name);
     const std::optional<QString> local = DocumentFile::localPathFor(reference);
     QCOMPARE(local.has_value(), name.has_value());
-    QVERIFY(QFileInfo(DocumentFile::folder()).isDir());
+    QVERIFY(QFileInfo(DocumentFile::folder().value()).isDir());
     if (local) {
-        QCOMPARE(QFileInfo(*local).absolutePath(), QDir(DocumentFile::folder()).absolutePath());
+        QCOMPARE(QFileInfo(*local).absolutePath(), QDir(DocumentFile::folder().value()).absolutePath());
         QVERIFY(DocumentFile::isInFolder(*local));
     }
 }
@@ -915,8 +955,8 @@ void TestLiveStrategy::documentFolderCheck()
     QFETCH(QString, relative);
     QFETCH(bool, inside);
     QVERIFY(DocumentFile::localPathFor(QStringLiteral("x")));
-    QVERIFY(QDir(DocumentFile::folder()).mkpath(QStringLiteral("sub")));
-    QCOMPARE(DocumentFile::isInFolder(DocumentFile::folder() + u'/' + relative), inside);
+    QVERIFY(QDir(DocumentFile::folder().value()).mkpath(QStringLiteral("sub")));
+    QCOMPARE(DocumentFile::isInFolder(DocumentFile::folder().value() + u'/' + relative), inside);
 }
 
 void TestLiveStrategy::documentWriteStopsWhenAsked_data()
@@ -934,16 +974,19 @@ void TestLiveStrategy::documentWriteStopsWhenAsked_data()
 void TestLiveStrategy::documentWriteStopsWhenAsked()
 {
     QFETCH(int, goOnFor);
-    static const QByteArray document = "%PDF-1.7\n" + QByteArray(33 * 1024 * 1024, 'x') + "\n%%EOF\n";
+    static const QByteArray document =
+        "%PDF-1.7\n" + QByteArray(2 * DocumentFile::kPieceBytes + 1024 * 1024, 'x') + "\n%%EOF\n";
     const QString folder = m_dir->filePath(u"documents"_s);
     const QString target = QDir(folder).filePath(u"sheet.pdf"_s);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeFile(target, "%PDF-1.4 earlier\n%%EOF\n"));
 
     int asked = 0;
-    const std::optional<QString> failure =
+    const std::optional<DocumentSaveFailure> failure =
         DocumentFile::write(target, document, [&] { return goOnFor < 0 || asked++ < goOnFor; });
     QCOMPARE(failure.has_value(), goOnFor >= 0);
+    if (failure)
+        QCOMPARE(failure->kind, DocumentSaveFailure::Kind::abandoned);
     QVERIFY(readFile(target) == (goOnFor < 0 ? document : QByteArray("%PDF-1.4 earlier\n%%EOF\n")));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"sheet.pdf"_s});
 }
