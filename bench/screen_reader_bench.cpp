@@ -22,14 +22,20 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -50,6 +56,14 @@ constexpr int kMany = 50000;
 FullProductList fullProducts(int count)
 {
     return ProductLists::join(ProductLists::fromDeliveries(DeliveryDataGenerator::elements(count)), {});
+}
+
+SharedRecordList<StockManagementProduct> stockProducts(int count)
+{
+    QList<StockManagementProduct> products;
+    for (const FullProduct &product : fullProducts(count))
+        products.append(StockManagementProduct(product));
+    return SharedRecordList<StockManagementProduct>(std::move(products));
 }
 
 // A list of `count` rows in a window of its own, with the keys on a row in the middle.
@@ -81,10 +95,7 @@ struct StockList : ShownList {
 
     explicit StockList(int count)
     {
-        QList<StockManagementProduct> products;
-        for (const FullProduct &product : fullProducts(count))
-            products.append(StockManagementProduct(product));
-        model.setProducts(SharedRecordList<StockManagementProduct>(std::move(products)));
+        model.setProducts(stockProducts(count));
         auto *list = new StockListView(new StockRowDelegate(StockRowDelegate::Mode::list));
         list->setModel(&model);
         view = list;
@@ -123,6 +134,28 @@ struct HistoryList : ShownList {
     }
 
     [[nodiscard]] QWidget *rowWidget() const { return view->indexWidget(model.index(model.productRequestRow())); }
+};
+
+// A plain Qt list of `count` rows, each named as a row of the stock's list is: the yardstick
+// of what Qt's own list costs a reader.
+struct PlainList : ShownList {
+    QStringListModel model;
+
+    explicit PlainList(int count)
+    {
+        StockProductListModel stock;
+        stock.setProducts(stockProducts(count));
+        QStringList names;
+        names.reserve(count);
+        for (int row = 0; row < stock.rowCount(); ++row)
+            names.append(stock.index(row).data(Qt::AccessibleTextRole).toString());
+        model.setStringList(names);
+        auto *list = new QListView;
+        list->setUniformItemSizes(true);
+        list->setModel(&model);
+        view = list;
+        show();
+    }
 };
 
 // The deepest object that says it has the keys, from the widget that has them.
@@ -210,6 +243,36 @@ public:
     }
 
     [[nodiscard]] bool ready() const { return !m_service.isEmpty(); }
+
+    // Whether an application whose name starts so is on the accessibility bus (a screen
+    // reader is one: orca).
+    [[nodiscard]] bool hasApplication(const QString &name) const
+    {
+        const QDBusMessage children = m_bus->call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+            QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren")));
+        if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty())
+            return false;
+        const QDBusArgument list = children.arguments().constFirst().value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString service;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> service >> path;
+            list.endStructure();
+            QDBusMessage ask = QDBusMessage::createMethodCall(service, path.path(),
+                                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                              QStringLiteral("Get"));
+            ask.setArguments({QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
+            const QDBusMessage answer = m_bus->call(ask);
+            if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()
+                && answer.arguments().constFirst().value<QDBusVariant>().variant().toString().startsWith(name))
+                return true;
+        }
+        list.endArray();
+        return false;
+    }
 
     // Calls a method of the object and waits, with the event loop running, for the answer.
     QVariant call(QAccessibleInterface *iface, const QString &interface, const QString &method,
@@ -323,10 +386,76 @@ void BM_AtSpiRoundTrip_HistoryList(benchmark::State &state)
     readerQuestions<HistoryList>(state, true);
 }
 
+// The messages of Qt's bridge that it waited out its time for the reader's answer to a key.
+int keysNotAnswered = 0;
+
+void countKeysNotAnswered(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("keyEventError")) && message.contains(QLatin1String("NoReply")))
+        ++keysNotAnswered;
+}
+
+// Down keys through the window system (xdotool) into a list of 50,000 rows with a screen
+// reader running, each as soon as the one before moved the keyboard to the next row, as a
+// user who holds the key would. ms_per_key: the time from each key sent to the row it moves
+// to; unanswered_per_key: how often the bridge waited out its time for the reader.
+template <typename List> void downKeys(benchmark::State &state)
+{
+    // A reader that takes the keys first: Qt's bridge asks it about every key before the
+    // program acts on it.
+    Bridge bridge;
+    if (!bridge.ready() || !bridge.hasApplication(QStringLiteral("orca"))) {
+        state.SkipWithError("no screen reader: run inside screen_reader_session with orca started");
+        return;
+    }
+    constexpr int kKeys = 30;
+    List list(kMany);
+    list.view->setCurrentIndex(list.view->model()->index(0, 0));
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowfocus"), QString::number(list.window.winId())});
+    settle(1000);
+    const QtMessageHandler before = qInstallMessageHandler(countKeysNotAnswered);
+    qint64 totalNs = 0;
+    int keys = 0;
+    keysNotAnswered = 0;
+    for (auto _ : state) {
+        for (int key = 0; key < kKeys; ++key) {
+            const int from = list.view->currentIndex().row();
+            QElapsedTimer timer;
+            timer.start();
+            QProcess press;
+            press.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")});
+            if (!runUntil([&list, from] { return list.view->currentIndex().row() != from; }, 10000)) {
+                state.SkipWithError("a Down key did not move the list");
+                break;
+            }
+            totalNs += timer.nsecsElapsed();
+            ++keys;
+            press.waitForFinished(5000);
+        }
+        // The reader catches up before the next round.
+        settle(2000);
+    }
+    qInstallMessageHandler(before);
+    state.counters["ms_per_key"] = keys > 0 ? double(totalNs) / keys / 1e6 : 0;
+    state.counters["unanswered_per_key"] = keys > 0 ? double(keysNotAnswered) / keys : 0;
+}
+
+void BM_DownKeysWithReader_StockList(benchmark::State &state)
+{
+    downKeys<StockList>(state);
+}
+void BM_DownKeysWithReader_PlainListView(benchmark::State &state)
+{
+    downKeys<PlainList>(state);
+}
+
 BENCHMARK(BM_ReaderQuestions_StockList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReaderQuestions_HistoryList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AtSpiRoundTrip_StockList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AtSpiRoundTrip_HistoryList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DownKeysWithReader_StockList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DownKeysWithReader_PlainListView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -14,7 +14,8 @@ void SaveLeftoverSweep::run()
     if (const std::optional<QString> folder = AppFolders::appDataFolder())
         SaveLeftovers::remove(*folder, {LoginRepository::sessionFileName, ScannedItemRepository::kFileName,
                                         FileLinkDataSource::kFileName});
-    SaveLeftovers::removeEndingIn(DocumentFile::folder(), DocumentFile::kEnding);
+    if (const std::optional<QString> documents = DocumentFile::folder())
+        SaveLeftovers::removeEndingIn(*documents, DocumentFile::kEnding);
 }
 
 } // namespace kestrio

@@ -24,6 +24,10 @@ bool QtCatalogue::load(const QString &localeName)
         delete installed;
     }
     installedFor.clear();
+    // Qt's texts are written in English, and its English catalogue ("qtbase_en") is empty:
+    // looking it up and reading it would be work for nothing at every English start.
+    if (QLocale(localeName).language() == QLocale::English)
+        return false;
     auto *translator = new QTranslator(application);
     // The locale's own file where Qt has one ("qtbase_de"), else none: Qt tries the
     // locale's languages from the most specific on (de_AT, then de).

@@ -6,6 +6,7 @@
 #include "support/await_task.h"
 #include "support/fake_backend.h"
 #include "support/fake_crm.h"
+#include "support/hang_up_server.h"
 #include "support/packed_body.h"
 #include "support/registered_test.h"
 
@@ -23,6 +24,7 @@ using namespace kestrio;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(FakeBackend::Answer)
 
 namespace {
 
@@ -146,7 +148,11 @@ private Q_SLOTS:
     void statusChangeNeedsAllFourFields();
     void documentReferences();
     void orderConfirmation();
+    void orderTakenOnceAnswered2xx_data();
+    void orderTakenOnceAnswered2xx();
+    void orderDroppedBeforeAnAnswerIsNotPlaced();
 
+    void documentThroughBackend_data();
     void documentThroughBackend();
     void documentFailures_data();
     void documentFailures();
@@ -286,6 +292,9 @@ void TestLiveStrategy::errorMapping_data()
     };
     for (const auto &[operation, name] : operations) {
         for (const Row &row : rows) {
+            // An order answered 2xx is placed (orderTakenOnceAnswered2xx).
+            if (operation == Operation::order && row.status < 300)
+                continue;
             QTest::addRow("%s %s", name, row.name) << operation << row.status << row.body
                                                    << (operation == Operation::login ? row.login : row.other);
         }
@@ -549,18 +558,116 @@ void TestLiveStrategy::orderConfirmation()
     QCOMPARE(noMessage.data->message, std::nullopt);
 }
 
+void TestLiveStrategy::orderTakenOnceAnswered2xx_data()
+{
+    using Answer = FakeBackend::Answer;
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<std::optional<QString>>("message");
+
+    const QByteArray head =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
+    const std::optional<QString> none;
+    QTest::newRow("200, the message") << Answer::json(R"({"message":"Order received"})") << true
+                                      << std::optional<QString>(u"Order received"_s);
+    QTest::newRow("200, headers, then a close") << Answer::brokenOff(head) << true << none;
+    QTest::newRow("200, half the body, then a close")
+        << Answer::brokenOff(head + R"({"message":"Order)") << true << none;
+    QTest::newRow("200, then nothing until the receive time-out")
+        << Answer::stalling(head + R"({"mess)") << true << none;
+    QTest::newRow("200 empty") << Answer::json({}) << true << none;
+    QTest::newRow("201 empty") << Answer::json({}, 201) << true << none;
+    QTest::newRow("204") << Answer::withStatus(204) << true << none;
+    QTest::newRow("200, a message that is no text") << Answer::json(R"({"message":42})") << true << none;
+    QTest::newRow("200, a list") << Answer::json("[]") << true << none;
+    QTest::newRow("200, broken JSON") << Answer::json(R"({"message":"Order rec)") << true << none;
+    Answer packedTooLarge = Answer::json(kestrio::test::packedBody(
+        kestrio::test::packedBomb(kestrio::test::Packing::gzip, qint64(64) * 1024 * 1024, ' ',
+                                  R"({"message":"Order received")", "}"),
+        kestrio::test::Packing::gzip));
+    packedTooLarge.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip, gzip")});
+    QTest::newRow("200, unpacks to too much") << packedTooLarge << true << none;
+    // Only a 2xx answer says the order was taken.
+    QTest::newRow("503, the body breaks off")
+        << Answer::brokenOff("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 100\r\n\r\n{") << false
+        << none;
+    QTest::newRow("no status before the receive time-out") << Answer::silence() << false << none;
+}
+
+// Once the backend has answered 2xx it has the order: reporting a failure
+// would offer RETRY and place it a second time.
+void TestLiveStrategy::orderTakenOnceAnswered2xx()
+{
+    QFETCH(FakeBackend::Answer, answer);
+    QFETCH(bool, placed);
+    QFETCH(std::optional<QString>, message);
+    m_backend->setAnswer(path(FakeBackend::createPath), answer);
+    LiveStrategy live(options(500ms));
+    const EOrderResult result = await(live.order(QStringLiteral("d"), sampleOrder()));
+    QCOMPARE(result.success, placed);
+    if (placed)
+        QCOMPARE(result.data->message, message);
+    else
+        QVERIFY(result.errorType != ApiErrorType::none);
+    QCOMPARE(m_backend->requestsTo(path(FakeBackend::createPath)).size(), 1);
+}
+
+// A connection closed before any answer is no order taken, and the
+// transport does not send it again.
+void TestLiveStrategy::orderDroppedBeforeAnAnswerIsNotPlaced()
+{
+    kestrio::test::HangUpServer server;
+    QVERIFY(server.start());
+    LiveStrategy::Options o = options();
+    o.backendBaseUrl = server.url();
+    LiveStrategy live(o);
+    const EOrderResult result = await(live.order(QStringLiteral("d"), sampleOrder()));
+    QVERIFY(!result.success);
+    QCOMPARE(result.errorType, ApiErrorType::network);
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void TestLiveStrategy::documentThroughBackend_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray test = "%PDF-1.4 test\n%%EOF\n";
+    const QByteArray binary =
+        "%PDF-1.4 \xff\xfe\xfd\xfb\xef\xbe\n%%EOF\n"; // JVBERi0xLjQg//79++++CiUlRU9GCg==
+    QTest::newRow("further entries and keys")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})")
+        << test;
+    QTest::newRow("escaped solidus, as some writers send it")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQg\/\/79++++CiUlRU9GCg=="}]})") << binary;
+    QTest::newRow("other escapes of base64 characters")
+        << QByteArray(R"({"material":[{"data":"\u004aVBERi0xLjQg\u002f/79++++CiUlRU9GCg\u003d="}]})")
+        << binary;
+    QTest::newRow("whitespace between the tokens")
+        << QByteArray(" {\n \"material\" : [ { \"data\" : \"JVBERi0xLjQgdGVzdAolJUVPRgo=\" } ]\r\n}\t")
+        << test;
+    QTest::newRow("repeated keys: the last one counts") << QByteArray(
+        R"({"material":[{"data":"eA=="}],"material":[{"data":1,"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}]})")
+                                                        << test;
+    // Decoded and written a piece at a time.
+    QByteArray large = "%PDF-1.7\n";
+    for (int i = 0; large.size() < 7 * 1024 * 1024; ++i)
+        large += QByteArray::number(i * 7919) + " 0 obj << /Length 0 >> stream\nendstream endobj\n";
+    large += "trailer\n%%EOF\n";
+    QTest::newRow("several pieces long") << R"({"material":[{"data":")" + large.toBase64() + "\"}]}" << large;
+}
+
 void TestLiveStrategy::documentThroughBackend()
 {
-    m_backend->setAnswer(path(FakeBackend::documentPath),
-                         FakeBackend::Answer::json(
-                             R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="},{"data":"eA=="}],"other":1})"));
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, saved);
+    m_backend->setAnswer(path(FakeBackend::documentPath), FakeBackend::Answer::json(answer));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sub/doc.pdf"));
     const PdfDownloadResult result =
         await(live.downloadPdf(QStringLiteral("did"), QStringLiteral("docs/coa"), target));
     QVERIFY(result.success);
     QCOMPARE(*result.data, target);
-    QCOMPARE(readFile(target), QByteArray("%PDF-1.4 test\n%%EOF\n"));
+    QVERIFY(readFile(target) == saved);
 }
 
 void TestLiveStrategy::documentFailures_data()
@@ -579,6 +686,17 @@ void TestLiveStrategy::documentFailures_data()
     QTest::newRow("a PDF without its end") << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgeA=="}]})");
     QTest::newRow("not an object") << QByteArray(R"([1])");
     QTest::newRow("no body") << QByteArray();
+    // A whole document, but an answer the strict reading refuses, or base64 with padding inside.
+    QTest::newRow("text after the object")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}]} x)");
+    QTest::newRow("broken after the data")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}],"x":[})");
+    QTest::newRow("a later data not text")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo=","data":null}]})");
+    QTest::newRow("escaped control character")
+        << QByteArray(R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo=\n"}]})");
+    QTest::newRow("padding inside") << QByteArray(
+        R"({"material":[{"data":"JQ==VBERi0xLjQgdGVzdAolJUVPRgo="}]})");
 }
 
 void TestLiveStrategy::documentFailures()
@@ -597,7 +715,8 @@ void TestLiveStrategy::documentFailures()
 
 void TestLiveStrategy::directDownload()
 {
-    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"), FakeBackend::Answer::json("%PDF-1.7 direct\n%%EOF", 200));
+    m_backend->setAnswer(QStringLiteral("/files/sheet.pdf"),
+                         FakeBackend::Answer::json("%PDF-1.7 direct\n%%EOF", 200));
     LiveStrategy live(options());
     const QString target = m_dir->filePath(QStringLiteral("sheet.pdf"));
     const QString reference = m_backend->url(QStringLiteral("/files/sheet.pdf")).toString();
@@ -751,10 +870,6 @@ void TestLiveStrategy::answerThatUnpacksToTooMuchIsAServerFault_data()
     };
     QTest::newRow("deliveries, gzip")
         << Operation::deliveries << QByteArray("gzip") << bomb(Packing::gzip, R"({"container":[)", "]}");
-    QTest::newRow("order, gzip twice")
-        << Operation::order << QByteArray("gzip, gzip")
-        << kestrio::test::packedBody(bomb(Packing::gzip, R"({"message":"Order received")", "}"),
-                                     Packing::gzip);
     QTest::newRow("document, deflate")
         << Operation::document << QByteArray("deflate")
         << bomb(Packing::zlib, R"({"material":[{"data":"JVBERi0xLjQgdGVzdAolJUVPRgo="}])", "}");
@@ -816,9 +931,9 @@ void TestLiveStrategy::documentFileNames()
     QCOMPARE(DocumentFile::fileNameFor(reference), name);
     const std::optional<QString> local = DocumentFile::localPathFor(reference);
     QCOMPARE(local.has_value(), name.has_value());
-    QVERIFY(QFileInfo(DocumentFile::folder()).isDir());
+    QVERIFY(QFileInfo(DocumentFile::folder().value()).isDir());
     if (local) {
-        QCOMPARE(QFileInfo(*local).absolutePath(), QDir(DocumentFile::folder()).absolutePath());
+        QCOMPARE(QFileInfo(*local).absolutePath(), QDir(DocumentFile::folder().value()).absolutePath());
         QVERIFY(DocumentFile::isInFolder(*local));
     }
 }
@@ -840,8 +955,8 @@ void TestLiveStrategy::documentFolderCheck()
     QFETCH(QString, relative);
     QFETCH(bool, inside);
     QVERIFY(DocumentFile::localPathFor(QStringLiteral("x")));
-    QVERIFY(QDir(DocumentFile::folder()).mkpath(QStringLiteral("sub")));
-    QCOMPARE(DocumentFile::isInFolder(DocumentFile::folder() + u'/' + relative), inside);
+    QVERIFY(QDir(DocumentFile::folder().value()).mkpath(QStringLiteral("sub")));
+    QCOMPARE(DocumentFile::isInFolder(DocumentFile::folder().value() + u'/' + relative), inside);
 }
 
 void TestLiveStrategy::documentWriteStopsWhenAsked_data()
@@ -859,16 +974,19 @@ void TestLiveStrategy::documentWriteStopsWhenAsked_data()
 void TestLiveStrategy::documentWriteStopsWhenAsked()
 {
     QFETCH(int, goOnFor);
-    static const QByteArray document = "%PDF-1.7\n" + QByteArray(33 * 1024 * 1024, 'x') + "\n%%EOF\n";
+    static const QByteArray document =
+        "%PDF-1.7\n" + QByteArray(2 * DocumentFile::kPieceBytes + 1024 * 1024, 'x') + "\n%%EOF\n";
     const QString folder = m_dir->filePath(u"documents"_s);
     const QString target = QDir(folder).filePath(u"sheet.pdf"_s);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeFile(target, "%PDF-1.4 earlier\n%%EOF\n"));
 
     int asked = 0;
-    const std::optional<QString> failure =
+    const std::optional<DocumentSaveFailure> failure =
         DocumentFile::write(target, document, [&] { return goOnFor < 0 || asked++ < goOnFor; });
     QCOMPARE(failure.has_value(), goOnFor >= 0);
+    if (failure)
+        QCOMPARE(failure->kind, DocumentSaveFailure::Kind::abandoned);
     QVERIFY(readFile(target) == (goOnFor < 0 ? document : QByteArray("%PDF-1.4 earlier\n%%EOF\n")));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"sheet.pdf"_s});
 }

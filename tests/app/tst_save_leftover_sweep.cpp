@@ -3,6 +3,7 @@
 #include "support/registered_test.h"
 #include "support/temp_app_folder.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -23,7 +24,7 @@ struct SweepFolders {
     SweepFolders()
     {
         qputenv("TMPDIR", temporary.path().toLocal8Bit());
-        QDir().mkpath(DocumentFile::folder());
+        QDir().mkpath(DocumentFile::folder().value());
     }
     ~SweepFolders()
     {
@@ -37,7 +38,7 @@ struct SweepFolders {
 
     [[nodiscard]] QString folder(const QString &which) const
     {
-        return which == u"documents"_s ? DocumentFile::folder() : appData.path();
+        return which == u"documents"_s ? DocumentFile::folder().value() : appData.path();
     }
 };
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void removesOnlyTemporariesOfCutSaves_data();
     void removesOnlyTemporariesOfCutSaves();
     void removesADocumentTemporaryAsQtNamesIt();
+    void leavesTheStartFolderAloneWithoutATemporaryFolder();
 };
 
 void SaveLeftoverSweepTest::removesOnlyTemporariesOfCutSaves_data()
@@ -91,7 +93,7 @@ void SaveLeftoverSweepTest::removesOnlyTemporariesOfCutSaves()
     const QString path = QDir(folders.folder(folder)).filePath(name);
     QVERIFY(makeFile(path));
     // A document beside it always stays.
-    const QString document = QDir(DocumentFile::folder()).filePath(u"kept.pdf"_s);
+    const QString document = QDir(DocumentFile::folder().value()).filePath(u"kept.pdf"_s);
     QVERIFY(makeFile(document));
 
     SaveLeftoverSweep::run();
@@ -106,7 +108,7 @@ void SaveLeftoverSweepTest::removesADocumentTemporaryAsQtNamesIt()
 {
     SweepFolders folders;
     QVERIFY(folders.temporary.isValid());
-    const QString document = QDir(DocumentFile::folder()).filePath(u"SDS_4711.pdf"_s);
+    const QString document = QDir(DocumentFile::folder().value()).filePath(u"SDS_4711.pdf"_s);
     QVERIFY(makeFile(document));
     QTemporaryFile temporary(document);
     temporary.setAutoRemove(false);
@@ -118,6 +120,26 @@ void SaveLeftoverSweepTest::removesADocumentTemporaryAsQtNamesIt()
 
     QVERIFY(!QFile::exists(temporary.fileName()));
     QVERIFY(QFile::exists(document));
+}
+
+// TMPDIR naming a folder that does not exist leaves no temporary folder: the
+// documents folder is then none, never one relative to where the program started.
+void SaveLeftoverSweepTest::leavesTheStartFolderAloneWithoutATemporaryFolder()
+{
+    SweepFolders folders;
+    QVERIFY(folders.temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(folders.temporary.filePath(u"missing"_s)));
+    QVERIFY(!DocumentFile::folder());
+    const QString started = QDir::currentPath();
+    const auto back = qScopeGuard([&started] { QDir::setCurrent(started); });
+    QVERIFY(QDir::setCurrent(folders.temporary.path()));
+    const QString temporary = folders.temporary.filePath(u"kestrio-documents/SDS_4711.pdf.AbCdEf"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(temporary).absolutePath()));
+    QVERIFY(makeFile(temporary));
+
+    SaveLeftoverSweep::run();
+
+    QVERIFY(QFile::exists(temporary));
 }
 
 KESTRIO_TEST_GUILESS_MAIN(SaveLeftoverSweepTest)

@@ -139,6 +139,18 @@ void JsonCursorTest::plainStringsStayInTheInput_data()
     QTest::newRow("invalid UTF-8") << QByteArray("\"a\xFF\"") << false << QString();
     QTest::newRow("control character") << QByteArray("\"a\x01\"") << false << QString();
     QTest::newRow("unterminated") << QByteArray("\"abc") << false << QString();
+    // Long texts are passed several bytes at a time: what stops the string counts wherever it lies.
+    const QByteArray run(13, 'a');
+    QTest::newRow("long") << "\"" + run + run + "\"" << true << QString::fromLatin1(run + run);
+    QTest::newRow("long, UTF-8 after a run")
+        << "\"" + run + "\xC3\x9F" + run + "\"" << true
+        << QString::fromLatin1(run) + u"\u00DF"_s + QString::fromLatin1(run);
+    QTest::newRow("long, escape after a run") << "\"" + run + "\\/" + run + "\"" << false
+                                              << QString::fromLatin1(run) + u"/"_s + QString::fromLatin1(run);
+    QTest::newRow("long, control character after a run")
+        << "\"" + run + "\x1F" + run + "\"" << false << QString();
+    QTest::newRow("long, invalid UTF-8 after a run") << "\"" + run + run + "\xFF\"" << false << QString();
+    QTest::newRow("long, unterminated") << "\"" + run + run << false << QString();
 }
 
 void JsonCursorTest::plainStringsStayInTheInput()

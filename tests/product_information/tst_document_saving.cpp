@@ -4,7 +4,7 @@
 #include "api/strategies/live/live_strategy.h"
 #include "common/user_notifications_handler.h"
 #include "platform/files/recording_url_opener.h"
-#include "product_information/service/pdf_download_service.h"
+#include "product_information/document_downloads.h"
 #include "product_information/service/show_pdf.h"
 #include "support/fake_backend.h"
 #include "support/registered_test.h"
@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace kestrio;
+using namespace kestrio::test;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -36,32 +37,6 @@ struct HeldSaves {
     std::atomic<QThread *> worker{nullptr};
     QSemaphore released;
 };
-
-// The downloads of the program's strategies, as the facade hands them on.
-class StrategyDownloads : public PdfDownloadService {
-public:
-    explicit StrategyDownloads(std::shared_ptr<ApiStrategy> strategy)
-        : PdfDownloadService(nullptr)
-        , m_strategy(std::move(strategy))
-    {
-    }
-
-    QCoro::Task<PdfDownloadResult> downloadPdf(QString url, QString filePath) override
-    {
-        return m_strategy->downloadPdf(u"did"_s, std::move(url), std::move(filePath));
-    }
-
-private:
-    std::shared_ptr<ApiStrategy> m_strategy;
-};
-
-QByteArray savedPdf()
-{
-    QByteArray pdf = "%PDF-1.7\n";
-    for (int i = 0; pdf.size() < 200000; ++i)
-        pdf += QByteArray::number(i) + " 0 obj << /Length 0 >> stream\nendstream endobj\n";
-    return pdf + "trailer\n%%EOF\n";
-}
 
 QByteArray savedFileBytes(const QString &path)
 {
@@ -91,10 +66,13 @@ private:
     static void addRoads();
     // Starts showing the document of the road, with a save that waits on its worker.
     QCoro::Task<> showHeld(SavingRoad road);
-    [[nodiscard]] QString target() const { return QDir(DocumentFile::folder()).filePath(u"sheet.pdf"_s); }
+    [[nodiscard]] QString target() const
+    {
+        return QDir(DocumentFile::folder().value()).filePath(u"sheet.pdf"_s);
+    }
     [[nodiscard]] QStringList documentFiles() const
     {
-        return QDir(DocumentFile::folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return QDir(DocumentFile::folder().value()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
 
     // The documents folder lies in a temporary folder of this run.
@@ -129,15 +107,10 @@ void TestDocumentSaving::cleanupTestCase()
 
 void TestDocumentSaving::init()
 {
-    QDir(DocumentFile::folder()).removeRecursively();
+    QDir(DocumentFile::folder().value()).removeRecursively();
     m_backend = std::make_unique<FakeBackend>();
     QVERIFY(m_backend->start());
-    FakeBackend::Answer pdf = FakeBackend::Answer::json(savedPdf());
-    pdf.contentType = "application/pdf";
-    m_backend->setAnswer(u"/files/sheet.pdf"_s, pdf);
-    m_backend->setAnswer(
-        QString::fromLatin1(FakeBackend::documentPath),
-        FakeBackend::Answer::json(R"({"material":[{"data":")" + savedPdf().toBase64() + "\"}]}"));
+    serveDownloadedPdf(*m_backend);
     m_opener = std::make_shared<RecordingUrlOpener>();
     m_notifications = std::make_shared<UserNotificationsHandler>();
     m_held = std::make_shared<HeldSaves>();
@@ -167,18 +140,13 @@ void TestDocumentSaving::addRoads()
 
 QCoro::Task<> TestDocumentSaving::showHeld(SavingRoad road)
 {
-    QString reference = m_backend->url(u"/files/sheet.pdf"_s).toString();
+    QString reference = m_backend->url(QString::fromLatin1(sheetPath)).toString();
     if (road == SavingRoad::demoStraight) {
         m_strategy =
             std::make_shared<DemoStrategy>(DemoStrategy::DemoLogin{u"a@demo.example"_s, u"1"_s},
                                            DemoStrategy::DemoLogin{u"b@demo.example"_s, u"2"_s}, 0ms);
     } else {
-        LiveStrategy::Options options;
-        options.backendBaseUrl = m_backend->baseUrl();
-        options.allowLoopbackHttp = true;
-        options.connectTimeout = 5s;
-        options.receiveTimeout = 5s;
-        m_strategy = std::make_shared<LiveStrategy>(options);
+        m_strategy = std::make_shared<LiveStrategy>(liveOptionsFor(*m_backend));
         if (road == SavingRoad::liveThroughBackend)
             reference = u"sheet"_s;
     }
@@ -204,7 +172,7 @@ void TestDocumentSaving::savesOffTheUiThread()
     m_held->released.release();
     QCoro::waitFor(std::move(showing));
     QCOMPARE(m_opener->files, QStringList{target()});
-    QVERIFY(savedFileBytes(target()) == savedPdf());
+    QVERIFY(savedFileBytes(target()) == downloadedPdf());
     QCOMPARE(documentFiles(), QStringList{u"sheet.pdf"_s});
 }
 
@@ -214,7 +182,7 @@ void TestDocumentSaving::savesOffTheUiThread()
 void TestDocumentSaving::quitAbandonsTheSave()
 {
     QFETCH(SavingRoad, road);
-    QVERIFY(QDir().mkpath(DocumentFile::folder()));
+    QVERIFY(QDir().mkpath(DocumentFile::folder().value()));
     {
         QFile earlier(target());
         QVERIFY(earlier.open(QIODevice::WriteOnly));

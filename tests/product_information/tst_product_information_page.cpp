@@ -1,13 +1,10 @@
 #include "common/user_data_notifier.h"
 #include "platform/state/provider_container.h"
 #include "product_information/model/full_info_product.h"
+#include "product_information/product_page_repository.h"
 #include "product_information/widgets/bottle_status_select.h"
 #include "product_information/widgets/product_information_card.h"
 #include "product_information/widgets/product_information_page.h"
-#include "repo/fake_repository_api.h"
-#include "repo/provider/provider.h"
-#include "repo/repositories/documents_repository.h"
-#include "repo/repositories/product_repository.h"
 #include "support/in_view.h"
 #include "support/program_theme.h"
 #include "support/registered_test.h"
@@ -24,26 +21,6 @@
 using namespace kestrio;
 using namespace kestrio::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-DeliveryElement pageCylinder()
-{
-    DeliveryElement e;
-    e.materialNumber = u"102532101"_s;
-    e.materialName = u"Argon 4.6"_s;
-    e.shipTo = u"4711"_s;
-    e.deliveryDate = u"20240105"_s;
-    e.cylinderNumber = u"C-102532101"_s;
-    e.orderNumber = u"O-1"_s;
-    e.customerOrderNumber = u"PO-1"_s;
-    e.deliverNoteNumber = u"N"_s;
-    e.barCode = u"B-102532101"_s;
-    e.direction = true;
-    return e;
-}
-
-} // namespace
 
 // The product page over a repository that delivered one cylinder.
 class TestProductInformationPage : public QObject {
@@ -64,18 +41,11 @@ private Q_SLOTS:
 // keys and the page is scrolled away from it: the new choice takes them where they show.
 void TestProductInformationPage::rebuiltCardHandsItsStatusTheKeysInView()
 {
-    auto api = std::make_shared<FakeRepositoryApi>();
-    auto repository = std::make_shared<ProductRepository>(
-        api, std::make_shared<DocumentsRepository>(api, RepositoryTiming::documents()),
-        [](const QString &, UserTaskType, UserApiErrorType) {}, RepositoryTiming::products());
-    auto user = std::make_shared<UserDataNotifier>(nullptr);
-    user->setUserData(UserData{});
     ProviderContainer container;
-    container.overrideWithValue(productRepositoryProvider, repository);
-    container.overrideWithValue(userDataNotifierProvider, user);
-    const auto products = repository->allStream();
-    QTRY_VERIFY(!api->deliveryCalls.isEmpty());
-    api->answerDeliveries(DeliveryResult::ok(DeliveryData{{pageCylinder()}}));
+    const ProductPageRepository backend(container);
+    const auto products = backend.repository->allStream();
+    QTRY_VERIFY(!backend.api->deliveryCalls.isEmpty());
+    backend.api->answerDeliveries(DeliveryResult::ok(DeliveryData{{pageCylinder()}}));
     QTRY_VERIFY(products->value() && products->value()->size() == 1);
 
     ProductInformationPage page(container, fullProductToFullInfoProduct(products->value()->first()));
@@ -91,7 +61,7 @@ void TestProductInformationPage::rebuiltCardHandsItsStatusTheKeysInView()
 
     UserData laboratory;
     laboratory.roles = QList<Role>{Role{u"qelvoCustomer"_s}};
-    user->setUserData(laboratory);
+    backend.user->setUserData(laboratory);
 
     // The card it replaces stays, hidden, until it is deleted.
     const auto rebuilt = [&page, &card]() -> ProductInformationCard * {

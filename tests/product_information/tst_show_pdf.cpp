@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(target);
         const QFileInfo path(*target);
         QCOMPARE(path.fileName(), name);
-        QCOMPARE(path.absolutePath(), QFileInfo(DocumentFile::folder()).absoluteFilePath());
+        QCOMPARE(path.absolutePath(), QFileInfo(DocumentFile::folder().value()).absoluteFilePath());
     }
 
     void outsideNamesStayInTheFolder_data()
@@ -133,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(target);
         const QString path = *target;
         const QString name = QFileInfo(path).fileName();
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(DocumentFile::folder()).absoluteFilePath());
+        QCOMPARE(QFileInfo(path).absolutePath(),
+                 QFileInfo(DocumentFile::folder().value()).absoluteFilePath());
         QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':')
                      && !name.contains(u".."),
                  qPrintable(name));

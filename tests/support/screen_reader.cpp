@@ -247,7 +247,30 @@ QStringList ScreenReader::faultsOnScreen(int timeoutMs)
                             : QStringLiteral("the program did not answer the reader's look: ") + error};
 }
 
+QString ScreenReader::pathOf(QAccessibleInterface *iface)
+{
+    // As the program's bridge names its objects.
+    return QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+}
+
+QJsonObject ScreenReader::askAbout(QAccessibleInterface *iface, int timeoutMs)
+{
+    return askAbout(pathOf(iface), timeoutMs);
+}
+
+QJsonObject ScreenReader::askAbout(const QString &path, int timeoutMs)
+{
+    const QJsonDocument answer = askLooker("ask " + path.toUtf8() + '\n', timeoutMs);
+    return answer.isObject() ? answer.object()
+                             : QJsonObject{{QStringLiteral("error"), QStringLiteral("the reader did not answer")}};
+}
+
 QJsonDocument ScreenReader::look(int timeoutMs, bool whole)
+{
+    return askLooker(whole ? "whole\n" : "tree\n", timeoutMs);
+}
+
+QJsonDocument ScreenReader::askLooker(const QByteArray &line, int timeoutMs)
 {
     if (m_looker.state() == QProcess::NotRunning) {
         m_looker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -256,7 +279,7 @@ QJsonDocument ScreenReader::look(int timeoutMs, bool whole)
         if (!m_looker.waitForStarted())
             return {};
     }
-    m_looker.write(whole ? "whole\n" : "tree\n");
+    m_looker.write(line);
     const bool answered =
         LoopUntil([this] { return m_looker.canReadLine() || m_looker.state() == QProcess::NotRunning; })
             .lookOn(&m_looker, &QProcess::readyReadStandardOutput)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAccessibleInterface;
 class QWindow;
 
 namespace kestrio::test {
@@ -59,6 +60,15 @@ public:
     // path, role, name, description, states, and the actions of one that takes the keys as
     // a label. Empty when the program did not answer.
     [[nodiscard]] QJsonArray objectsOnScreen(int timeoutMs = 120000);
+    // What a reader that comes back to an object it was told of learns of it now: role,
+    // name, states, the path of its parent ("parent"), its index there ("index") and the
+    // path of the parent's child at that index ("atIndex"); {"gone": true} for an object
+    // the program no longer has; {"error": why} when the program did not answer.
+    [[nodiscard]] QJsonObject askAbout(QAccessibleInterface *iface, int timeoutMs = 120000);
+    [[nodiscard]] QJsonObject askAbout(const QString &path, int timeoutMs = 120000);
+    // The path of the object on the accessibility bus.
+    [[nodiscard]] static QString pathOf(QAccessibleInterface *iface);
+
     // What a screen reader's user misses among the objects on screen now (faultsOf), or
     // why the reader could not look. Reads only what faultsOf needs, a fraction of the whole.
     [[nodiscard]] QStringList faultsOnScreen(int timeoutMs = 120000);
@@ -91,6 +101,8 @@ private:
     // The look at the screen as the reader printed it: the objects, or {"error": why};
     // every name and description only when `whole`.
     QJsonDocument look(int timeoutMs, bool whole);
+    // The looker's answer to a line.
+    QJsonDocument askLooker(const QByteArray &line, int timeoutMs);
 
     QProcess m_listener;
     // The reader that looks at the objects on screen, started at the first look.

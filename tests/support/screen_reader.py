@@ -21,7 +21,11 @@
                                input, until it closes: a reader that looks again and again
                                starts only once. Only for a line "whole" are all names and
                                descriptions read; else those of the objects that take the
-                               keys and of the controls.
+                               keys and of the controls. A line "ask PATH" asks about the
+                               program's object at that path instead, as a reader that
+                               comes back to an object it was told of: its role, name,
+                               states, its parent's path, its index there and the path of
+                               the parent's child at that index.
 
 A record about an object that was gone before the reader asked has "gone": true; one whose
 questions the program left unanswered has "unanswered": the error. Neither is a record of
@@ -466,6 +470,28 @@ class Looker:
         self._questions = Questions()
         self._application = None
 
+    def ask(self, path):
+        try:
+            if self._application is None:
+                self._application = application_of(self._questions, self._pid)
+            if self._application is None:
+                return {"error": "the program is not registered"}
+            ref = (self._application[0], path)
+            answers = self._questions.ask_all([method(ref, "GetRole"), prop(ref, "Name"), method(ref, "GetState"),
+                                               prop(ref, "Parent"), method(ref, "GetIndexInParent")])
+            if GONE in answers:
+                return {"gone": True}
+            role, name, state, parent, index = answers
+            record = {"role": role_name(role[0]), "name": name[0] or "", "states": state_names(state[0]),
+                      "parent": parent[0][1], "index": index[0], "atIndex": None}
+            if index[0] >= 0 and parent[0][1] != NULL_PATH:
+                (child,) = self._questions.ask_all(
+                    [method(tuple(parent[0]), "GetChildAtIndex", GLib.Variant("(i)", (index[0],)))])
+                record["atIndex"] = None if child is GONE else child[0][1]
+            return record
+        except Unanswered as error:
+            return {"error": str(error)}
+
     def look(self, whole=False):
         try:
             if self._application is None:
@@ -484,7 +510,11 @@ def tree(pid):
 def serve(pid):
     looker = Looker(pid)
     for line in sys.stdin:
-        emit(looker.look(whole=line.strip() == "whole"))
+        words = line.split()
+        if len(words) == 2 and words[0] == "ask":
+            emit(looker.ask(words[1]))
+        else:
+            emit(looker.look(whole=line.strip() == "whole"))
 
 
 if __name__ == "__main__":

@@ -45,10 +45,12 @@ QCoro::Task<DirectDownloadResult> PdfDirectDownload::downloadPdf(QString localPa
     result = HttpResult();
     if (document.isEmpty())
         co_return DirectDownloadResult{false, QStringLiteral("the document is empty")};
-    QCoro::Task<std::optional<QString>> saving = DocumentSave::save(localPath, std::move(document));
-    const std::optional<QString> failure = co_await std::move(saving);
+    QCoro::Task<std::optional<DocumentSaveFailure>> saving =
+        DocumentSave::save(localPath, std::move(document), DocumentSave::Answer::document);
+    const std::optional<DocumentSaveFailure> failure = co_await std::move(saving);
     if (failure)
-        co_return DirectDownloadResult{false, *failure};
+        co_return DirectDownloadResult{false, failure->text,
+                                       failure->kind == DocumentSaveFailure::Kind::notWritten};
     co_return DirectDownloadResult{true, std::nullopt};
 }
 

@@ -25,6 +25,12 @@ struct HttpError {
     int receivedStatus = 0;
 
     [[nodiscard]] int statusCode() const { return response ? response->statusCode : 0; }
+    // The server answered 2xx before the failure: what the request asked for
+    // was done, even though its answer did not arrive whole.
+    [[nodiscard]] bool receivedSuccessStatus() const
+    {
+        return receivedStatus >= 200 && receivedStatus <= 299;
+    }
     // Credentials in headers and query values print as "<redacted>"; bodies
     // are never printed.
     [[nodiscard]] QString toString() const;

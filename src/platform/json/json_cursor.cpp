@@ -157,23 +157,15 @@ std::optional<QByteArrayView> JsonCursor::readPlainString()
     if (peekKind() != Kind::String)
         return std::nullopt;
     const qsizetype start = m_pos + 1;
-    const char *data = m_input.data();
     bool ascii = true;
-    for (qsizetype end = start; end < m_input.size(); ++end) {
-        const auto c = static_cast<unsigned char>(data[end]);
-        if (c == '"') {
-            const QByteArrayView raw = m_input.sliced(start, end - start);
-            if (!ascii && firstInvalidUtf8(raw) >= 0)
-                return std::nullopt;
-            m_pos = end + 1;
-            return raw;
-        }
-        if (c < 0x20 || c == '\\')
-            return std::nullopt;
-        if (c >= 0x80)
-            ascii = false;
-    }
-    return std::nullopt;
+    const qsizetype end = nextStringStop(m_input, start, ascii);
+    if (end >= m_input.size() || m_input[end] != '"')
+        return std::nullopt;
+    const QByteArrayView raw = m_input.sliced(start, end - start);
+    if (!ascii && firstInvalidUtf8(raw) >= 0)
+        return std::nullopt;
+    m_pos = end + 1;
+    return raw;
 }
 
 bool JsonCursor::skipValue()
@@ -198,7 +190,7 @@ bool JsonCursor::skipValue()
         }
         return !failed();
     case Kind::String:
-        return readString(false).has_value();
+        return skipString();
     case Kind::Number:
         return parseNumber().has_value();
     case Kind::True:

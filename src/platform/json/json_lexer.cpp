@@ -3,8 +3,35 @@
 #include "platform/json/exact_utf8.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kestrio {
+
+namespace {
+
+// Texts are passed eight bytes at a time where no byte in them needs a look.
+constexpr quint64 kEveryByte = 0x0101010101010101ULL;
+constexpr quint64 kHighBits = 0x8080808080808080ULL;
+
+quint64 wordAt(const char *at)
+{
+    quint64 word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Non-zero when a byte of the word is below limit (limit at most 0x80).
+constexpr quint64 bytesBelow(quint64 word, unsigned limit)
+{
+    return (word - kEveryByte * limit) & ~word & kHighBits;
+}
+
+constexpr quint64 bytesEqual(quint64 word, unsigned char value)
+{
+    return bytesBelow(word ^ (kEveryByte * value), 1);
+}
+
+} // namespace
 
 JsonLexer::JsonLexer(QByteArrayView input)
     : m_input(input)
@@ -37,6 +64,16 @@ std::optional<QString> JsonLexer::sharedString()
 
 std::optional<QString> JsonLexer::parseString()
 {
+    return scanString(true);
+}
+
+bool JsonLexer::skipString()
+{
+    return scanString(false).has_value();
+}
+
+std::optional<QString> JsonLexer::scanString(bool keep)
+{
     ++m_pos; // opening quote
     QString result;
     qsizetype runStart = m_pos;
@@ -50,10 +87,13 @@ std::optional<QString> JsonLexer::parseString()
             fail(QStringLiteral("invalid UTF-8"));
             return false;
         }
-        result.append(exactUtf8(run));
+        if (keep)
+            result.append(exactUtf8(run));
         return true;
     };
+    bool ascii = true; // unused: each run's UTF-8 is judged as it ends
     for (;;) {
+        m_pos = nextStringStop(m_input, m_pos, ascii);
         if (atEnd()) {
             fail(QStringLiteral("unterminated string"));
             return std::nullopt;
@@ -69,10 +109,6 @@ std::optional<QString> JsonLexer::parseString()
             fail(QStringLiteral("control character in a string"));
             return std::nullopt;
         }
-        if (c != '\\') {
-            ++m_pos;
-            continue;
-        }
         if (!flushRun())
             return std::nullopt;
         ++m_pos; // backslash
@@ -82,36 +118,33 @@ std::optional<QString> JsonLexer::parseString()
         }
         const char escape = peek();
         ++m_pos;
+        char16_t unit;
         switch (escape) {
         case '"':
-            result.append(u'"');
-            break;
         case '\\':
-            result.append(u'\\');
-            break;
         case '/':
-            result.append(u'/');
+            unit = char16_t(escape);
             break;
         case 'b':
-            result.append(u'\b');
+            unit = u'\b';
             break;
         case 'f':
-            result.append(u'\f');
+            unit = u'\f';
             break;
         case 'n':
-            result.append(u'\n');
+            unit = u'\n';
             break;
         case 'r':
-            result.append(u'\r');
+            unit = u'\r';
             break;
         case 't':
-            result.append(u'\t');
+            unit = u'\t';
             break;
         case 'u': {
-            std::optional<char16_t> unit = parseHex4();
-            if (!unit)
+            const std::optional<char16_t> hex = parseHex4();
+            if (!hex)
                 return std::nullopt;
-            result.append(QChar(*unit));
+            unit = *hex;
             break;
         }
         default:
@@ -119,6 +152,8 @@ std::optional<QString> JsonLexer::parseString()
             fail(QStringLiteral("invalid escape"));
             return std::nullopt;
         }
+        if (keep)
+            result.append(QChar(unit));
         runStart = m_pos;
     }
 }
@@ -150,11 +185,39 @@ std::optional<char16_t> JsonLexer::parseHex4()
     return unit;
 }
 
+qsizetype JsonLexer::nextStringStop(QByteArrayView input, qsizetype from, bool &ascii)
+{
+    const char *data = input.data();
+    const qsizetype n = input.size();
+    qsizetype i = from;
+    quint64 high = 0;
+    for (; i + 8 <= n; i += 8) {
+        const quint64 word = wordAt(data + i);
+        if (bytesEqual(word, '"') | bytesEqual(word, '\\') | bytesBelow(word, 0x20))
+            break;
+        high |= word;
+    }
+    if (high & kHighBits)
+        ascii = false;
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c == '"' || c == '\\' || c < 0x20)
+            return i;
+        if (c >= 0x80)
+            ascii = false;
+    }
+    return n;
+}
+
 qsizetype JsonLexer::firstInvalidUtf8(QByteArrayView bytes)
 {
     qsizetype i = 0;
     const qsizetype n = bytes.size();
     while (i < n) {
+        if (i + 8 <= n && !(wordAt(bytes.data() + i) & kHighBits)) {
+            i += 8;
+            continue;
+        }
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         if (b0 < 0x80) {
             ++i;

@@ -29,12 +29,20 @@ protected:
     std::optional<QString> sharedString();
     // Any string at the position (its opening quote), escapes decoded.
     std::optional<QString> parseString();
+    // The string at the position judged as parseString judges it (the same
+    // errors at the same offsets), without making its text: a skipped value
+    // may be megabytes long.
+    bool skipString();
     std::optional<JsonValue> parseNumber();
     std::optional<JsonValue> parseLiteral(const char *word, JsonValue value);
 
     // Offset of the first byte that is not well-formed UTF-8 (overlong forms,
     // encoded surrogates and code points above U+10FFFF included), or -1.
     static qsizetype firstInvalidUtf8(QByteArrayView bytes);
+    // Offset of the first '"', backslash or control character at or after
+    // from (the input's size when there is none); ascii is cleared when a
+    // byte above 0x7F comes before it. Ordinary text is passed a word at a time.
+    static qsizetype nextStringStop(QByteArrayView input, qsizetype from, bool &ascii);
 
     void skipWhitespace()
     {
@@ -67,6 +75,8 @@ protected:
     SharedTextPool m_shared;
 
 private:
+    // parseString's reading; the text is made only when keep is set.
+    std::optional<QString> scanString(bool keep);
     std::optional<char16_t> parseHex4();
     bool skipDigits();
     static bool isUnderflow(QByteArrayView text);

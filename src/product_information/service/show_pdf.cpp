@@ -33,8 +33,8 @@ QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services,
     };
     setFlag(true);
     try {
-        // No file can be made for this reference: nothing was downloaded, so
-        // this is the open step failing, not the download.
+        // No file can be made for this reference (or no folder can hold it):
+        // nothing was downloaded, so this is the open step failing, not the download.
         const std::optional<QString> target = pdfFilePathFor(*reference);
         if (!target) {
             setFlag(false);
@@ -45,7 +45,9 @@ QCoro::Task<> showPdf(QPointer<QObject> context, ShowPdfServices services,
         const PdfDownloadResult result = co_await services.downloads->downloadPdf(*reference, path);
         if (!result.success) {
             setFlag(false);
-            report(S::couldNotDownloadPdf());
+            // A document that came but could not be written cannot be opened;
+            // only one that did not come is a failed download.
+            report(result.notWritten ? S::product_pdf_open_error() : S::couldNotDownloadPdf());
             co_return;
         }
         setFlag(false);

@@ -23,7 +23,7 @@ struct ShowPdfServices {
 // Where the document behind a reference is saved: one safe name (the
 // reference's last path segment, ".pdf" added unless it ends so) inside the
 // program's private documents folder; none when the reference cannot be
-// reduced to such a name.
+// reduced to such a name or there is no absolute temporary folder to hold it.
 [[nodiscard]] std::optional<QString> pdfFilePathFor(const QString &reference);
 
 // Downloads the document and opens it with the default program. The view

@@ -47,6 +47,9 @@ void VariableHeightListView::setModel(QAbstractItemModel *model)
                                    connect(model, &QAbstractItemModel::dataChanged, this, tell)};
         }
     }
+    // A screen reader holds the rows of the model before: they are gone.
+    if (dynamic_cast<PaintedRows *>(this))
+        PaintedRowsAccessible::modelReplaced(this);
     rebuildRows();
 }
 

@@ -92,8 +92,9 @@ void TestCalendarDaysReading::eachDayIsNamedByItsDate()
     QCOMPARE(named, 42);
 }
 
-// A screen reader keeps the names of the objects it has read: the item it read for a day
-// stays that day after the page turns, and the place gets the item of the day shown there.
+// A screen reader keeps the names of the objects it has read: the item it read for a day is
+// never another day's. It goes as the page turns away from its day, and the place gets the
+// item of the day shown there.
 void TestCalendarDaysReading::aDayStaysItsDayWhenThePageTurns()
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -105,19 +106,26 @@ void TestCalendarDaysReading::aDayStaysItsDayWhenThePageTurns()
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(calendar.findChild<QTableView *>());
     QVERIFY(list);
-    const QString read = english.toString(QDate(2026, 12, 20), QLocale::LongFormat);
-    int place = 0;
-    while (place < list->childCount() && list->child(place)->text(QAccessible::Name) != read)
-        ++place;
-    QVERIFY(place < list->childCount());
-    QAccessibleInterface *item = list->child(place);
+    const auto placeOf = [list](QDate date) {
+        const QString name = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QLocale::LongFormat);
+        int place = 0;
+        while (place < list->childCount() && list->child(place)->text(QAccessible::Name) != name)
+            ++place;
+        return place < list->childCount() ? place : -1;
+    };
+    const int place = placeOf(QDate(2026, 12, 20));
+    QVERIFY(place >= 0);
+    // Also on the next page, as a day of the month before.
+    const int kept = placeOf(QDate(2026, 12, 29));
+    QVERIFY(kept >= 0);
+    const QAccessible::Id keptItem = QAccessible::uniqueId(list->child(kept));
+    const QAccessible::Id read = QAccessible::uniqueId(list->child(place));
 
     calendar.showNextMonth();
-    QCOMPARE(item->text(QAccessible::Name), read);
-    QCOMPARE(list->indexOfChild(item), -1);
-    QVERIFY(list->child(place) != item);
+    QCOMPARE(QAccessible::accessibleInterface(read), nullptr);
     QCOMPARE(list->child(place)->text(QAccessible::Name),
              english.toString(QDate(2027, 1, 17), QLocale::LongFormat));
+    QCOMPARE(QAccessible::uniqueId(list->child(placeOf(QDate(2026, 12, 29)))), keptItem);
 }
 
 KESTRIO_TEST_MAIN(TestCalendarDaysReading)

@@ -108,11 +108,13 @@ private Q_SLOTS:
     void questionsDoNotGrowWithTheList_data()
     {
         QTest::addColumn<Question>("question");
+        // The answer's place counted back from the last row.
         QTest::addColumn<int>("fromEnd");
-        // Any widget inside the list is asked for its place, the scroll bars' holder too.
+        // Any widget inside the list is asked for its place, the scroll bars' holders too,
+        // which follow the rows (the horizontal bar's holder first).
         QTest::newRow("place of the scroll bar's holder") << Question([](CountedRows &rows) {
             return accessibleOf(&rows)->indexOfChild(accessibleOf(rows.verticalScrollBar()->parentWidget()));
-        }) << 0;
+        }) << -1;
         QTest::newRow("place of the widget over a row") << Question([](CountedRows &rows) {
             return accessibleOf(&rows)->indexOfChild(accessibleOf(rows.placed()));
         }) << 1;
@@ -142,7 +144,7 @@ private Q_SLOTS:
             rows.show();
             QVERIFY(QTest::qWaitForWindowExposed(&rows));
             rows.asked = 0;
-            QCOMPARE(question(rows), fromEnd > 0 ? count - fromEnd : -1);
+            QCOMPARE(question(rows), count - fromEnd);
             if (count == 10)
                 askedOfFew = rows.asked;
             else

@@ -168,9 +168,7 @@ QCoro::Task<PdfDownloadResult> DemoStrategy::downloadPdf(QString did, QString fi
     if (!download.isDirectDownloadUrl())
         co_return PdfDownloadResult::failure(ApiErrorType::unknown);
     const DirectDownloadResult result = co_await download.downloadPdf(localPath);
-    if (!result.success)
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    co_return PdfDownloadResult::ok(localPath);
+    co_return result.toPdfDownloadResult(localPath);
 }
 
 QCoro::Task<EOrderResult> DemoStrategy::order(QString did, EOrder order)

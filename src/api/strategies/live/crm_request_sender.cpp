@@ -123,7 +123,7 @@ QCoro::Task<CrmRequestOutcome> CrmRequestSender::sendWith(std::shared_ptr<const 
         // answer that cannot be read, one that broke off or stalled):
         // reporting a failure would make the user send it twice.
         const HttpError &error = created.error();
-        if (error.receivedStatus >= 200 && error.receivedStatus <= 299)
+        if (error.receivedSuccessStatus())
             co_return outcome(Kind::sent);
         co_return outcome(Kind::failed, error);
     } catch (...) {

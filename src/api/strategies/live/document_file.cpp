@@ -1,5 +1,7 @@
 #include "api/strategies/live/document_file.h"
 
+#include "platform/files/writeback_pace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
-
-#if defined(Q_OS_LINUX)
-#include <unistd.h>
-#endif
+#include <utility>
 
 namespace kestrio {
 
@@ -20,23 +19,45 @@ namespace {
 // Leaves room below the usual 255-byte limit of a file name.
 constexpr qsizetype kMaxNameLength = 200;
 
-// What QSaveFile::commit does at the end, for what has been written so far.
-void flushToDisk(QSaveFile &file)
-{
-    if (!file.flush())
-        return; // the commit reports it
-#if defined(Q_OS_LINUX)
-    ::fdatasync(file.handle());
-#endif
-}
+constexpr QByteArrayView kPdfStart("%PDF-");
+constexpr QByteArrayView kPdfEnd("%%EOF");
+// PDF readers look for the end mark within the file's last 1024 bytes.
+constexpr qsizetype kEndWithin = 1024;
+
+// The start and the end of a document that passes a piece at a time, to tell
+// whether it is a whole PDF.
+class PdfEnds {
+public:
+    void add(QByteArrayView piece)
+    {
+        if (m_head.size() < kPdfStart.size())
+            m_head += piece.first(std::min(kPdfStart.size() - m_head.size(), piece.size()));
+        if (piece.size() >= kEndWithin) {
+            m_tail = piece.last(kEndWithin).toByteArray();
+        } else {
+            m_tail += piece;
+            m_tail.remove(0, std::max<qsizetype>(0, m_tail.size() - kEndWithin));
+        }
+    }
+    // Whether what came so far may still begin a PDF: a page of the server's
+    // is refused at its first piece.
+    [[nodiscard]] bool mayBeAPdf() const { return kPdfStart.startsWith(m_head); }
+    [[nodiscard]] bool isWholePdf() const { return m_head == kPdfStart && m_tail.contains(kPdfEnd); }
+
+private:
+    QByteArray m_head;
+    QByteArray m_tail;
+};
 
 } // namespace
 
-QString DocumentFile::folder()
+std::optional<QString> DocumentFile::folder()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("kestrio-documents"));
+    const QString temporary = QDir::tempPath();
+    if (temporary.isEmpty() || QDir::isRelativePath(temporary))
+        return std::nullopt;
+    return QDir(temporary).filePath(QStringLiteral("kestrio-documents"));
 }
-
 std::optional<QString> DocumentFile::fileNameFor(const QString &reference)
 {
     // A regular expression does not work on broken UTF-16 and would let separators through.
@@ -83,10 +104,12 @@ std::optional<QString> DocumentFile::localPathFor(const QString &reference)
     const std::optional<QString> name = fileNameFor(reference);
     if (!name)
         return std::nullopt;
-    const QString dir = folder();
-    if (QDir().mkpath(dir))
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString path = QDir(dir).filePath(*name);
+    const std::optional<QString> dir = folder();
+    if (!dir)
+        return std::nullopt;
+    if (QDir().mkpath(*dir))
+        QFile::setPermissions(*dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = QDir(*dir).filePath(*name);
     if (!isInFolder(path))
         return std::nullopt;
     return path;
@@ -98,53 +121,72 @@ bool DocumentFile::isInFolder(const QString &path)
     const QString name = info.fileName();
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;
+    const std::optional<QString> dir = folder();
+    if (!dir)
+        return false;
     const QString parent = QDir(info.absolutePath()).canonicalPath();
-    const QString documents = QDir(folder()).canonicalPath();
+    const QString documents = QDir(*dir).canonicalPath();
     return !documents.isEmpty() && parent == documents;
 }
 
-bool DocumentFile::isWholePdf(const QByteArray &bytes)
+std::optional<DocumentSaveFailure> DocumentFile::write(const QString &path, const Pieces &pieces,
+                                                       const std::function<bool()> &carryOn)
 {
-    constexpr qsizetype endWithin = 1024;
-    return bytes.startsWith("%PDF-") && bytes.right(endWithin).contains("%%EOF");
-}
-
-std::optional<QString> DocumentFile::write(const QString &path, const QByteArray &bytes,
-                                           const std::function<bool()> &carryOn)
-{
-    if (!isWholePdf(bytes))
-        return QStringLiteral("the document is not a whole PDF file");
+    using FailureKind = DocumentSaveFailure::Kind;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("cannot create the folder of the document");
+        return DocumentSaveFailure{FailureKind::notWritten,
+                                   QStringLiteral("cannot create the folder of the document")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return DocumentSaveFailure{FailureKind::notWritten, file.errorString()};
     // Unless committed, the temporary goes with the QSaveFile.
-    const auto abandoned = [&file] {
+    const auto failed = [&file](FailureKind kind, QString text) {
         file.cancelWriting();
-        return QStringLiteral("the write was abandoned");
+        return DocumentSaveFailure{kind, std::move(text)};
     };
-    // Written and flushed to the disk a piece at a time: the flush of a large
-    // document on commit would otherwise take seconds that nothing can cut
-    // short, and a stop waits for one piece at most.
-    constexpr qsizetype piece = qsizetype(16) * 1024 * 1024;
-    for (qsizetype at = 0; at < bytes.size(); at += piece) {
-        if (carryOn && !carryOn())
-            return abandoned();
-        const qsizetype length = std::min(piece, bytes.size() - at);
-        if (file.write(bytes.constData() + at, length) != length) {
-            file.cancelWriting();
-            return file.errorString();
+    const auto abandoned = [&] { return carryOn && !carryOn(); };
+    WritebackPace pace(file.handle(), kPieceBytes, kFlushBytes);
+    PdfEnds ends;
+    qint64 written = 0;
+    for (;;) {
+        const std::optional<QByteArrayView> piece = pieces();
+        if (!piece)
+            return failed(FailureKind::noDocument, QStringLiteral("the answer holds no document"));
+        if (piece->isEmpty())
+            break;
+        ends.add(*piece);
+        if (!ends.mayBeAPdf())
+            return failed(FailureKind::noDocument, QStringLiteral("the document is not a PDF file"));
+        for (qsizetype at = 0; at < piece->size(); at += kPieceBytes) {
+            if (abandoned())
+                return failed(FailureKind::abandoned, QStringLiteral("the write was abandoned"));
+            const qsizetype length = std::min(kPieceBytes, piece->size() - at);
+            if (file.write(piece->data() + at, length) != length || !file.flush())
+                return failed(FailureKind::notWritten, file.errorString());
+            written += length;
+            pace.written(written);
         }
-        if (at + length < bytes.size())
-            flushToDisk(file);
     }
-    if (carryOn && !carryOn())
-        return abandoned();
+    if (!ends.isWholePdf())
+        return failed(FailureKind::noDocument, QStringLiteral("the document is not a whole PDF file"));
+    if (abandoned())
+        return failed(FailureKind::abandoned, QStringLiteral("the write was abandoned"));
     if (!file.commit())
-        return file.errorString();
+        return DocumentSaveFailure{FailureKind::notWritten, file.errorString()};
     return std::nullopt;
+}
+
+std::optional<DocumentSaveFailure> DocumentFile::write(const QString &path, const QByteArray &bytes,
+                                                       const std::function<bool()> &carryOn)
+{
+    bool handedOut = false;
+    return write(
+        path,
+        [&]() -> std::optional<QByteArrayView> {
+            return std::exchange(handedOut, true) ? QByteArrayView() : QByteArrayView(bytes);
+        },
+        carryOn);
 }
 
 } // namespace kestrio

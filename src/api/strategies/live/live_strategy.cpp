@@ -1,7 +1,6 @@
 #include "api/strategies/live/live_strategy.h"
 
 #include "api/strategies/live/deliveries_answer_reader.h"
-#include "api/strategies/live/document_answer.h"
 #include "api/strategies/live/document_save.h"
 #include "api/strategies/live/live_error_mapping.h"
 #include "api/strategies/pdf_direct_download.h"
@@ -223,9 +222,7 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadPdf(QString did, QString fi
     if (direct.isDirectDownloadUrl()) {
         // Fetched straight from its address; the access identifier stays here.
         const DirectDownloadResult result = co_await direct.downloadPdf(localPath);
-        if (!result.success)
-            co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-        co_return PdfDownloadResult::ok(localPath);
+        co_return result.toPdfDownloadResult(localPath);
     }
     co_return co_await downloadThroughBackend(did, file, localPath);
 }
@@ -249,12 +246,14 @@ QCoro::Task<PdfDownloadResult> LiveStrategy::downloadThroughBackend(QString did,
     // save, which reads it and gives it back off the UI thread.
     QByteArray answer = result.response().data;
     result = HttpResult();
-    QCoro::Task<std::optional<QString>> saving =
-        DocumentSave::save(localPath, std::move(answer), &DocumentAnswer::decode);
-    const std::optional<QString> failure = co_await std::move(saving);
-    if (failure)
-        co_return PdfDownloadResult::failure(ApiErrorType::unknown);
-    co_return PdfDownloadResult::ok(localPath);
+    QCoro::Task<std::optional<DocumentSaveFailure>> saving =
+        DocumentSave::save(localPath, std::move(answer), DocumentSave::Answer::backend);
+    const std::optional<DocumentSaveFailure> failure = co_await std::move(saving);
+    if (!failure)
+        co_return PdfDownloadResult::ok(localPath);
+    if (failure->kind == DocumentSaveFailure::Kind::notWritten)
+        co_return PdfDownloadResult::fileNotWritten();
+    co_return PdfDownloadResult::failure(ApiErrorType::unknown);
 }
 
 QCoro::Task<EOrderResult> LiveStrategy::order(QString did, EOrder order)
@@ -285,9 +284,14 @@ QCoro::Task<EOrderResult> LiveStrategy::order(QString did, EOrder order)
         b->housenum = order.housenum;
     });
     const auto result = co_await m_api.oEOrderPortletCreateMobPost(request.value());
-    if (!result.isOk())
-        co_return EOrderResult::failure(LiveErrorMapping::forOperation(result.error()));
-    co_return EOrderResult::ok(EOrderConfirmation{result.value().data->message});
+    if (result.isOk())
+        co_return EOrderResult::ok(EOrderConfirmation{result.value().data->message});
+    // The backend took the order once it answered 2xx, whatever followed (a
+    // body that broke off, stalled, was empty or could not be read): a failure
+    // would offer RETRY and place it twice. Its message is then unknown.
+    if (result.error().receivedSuccessStatus())
+        co_return EOrderResult::ok(EOrderConfirmation{});
+    co_return EOrderResult::failure(LiveErrorMapping::forOperation(result.error()));
 }
 
 QCoro::Task<RequestResult> LiveStrategy::request(QString email, RequestRequest request)

@@ -18,9 +18,9 @@ QString CalendarDayAccessible::nameOf(QDate date, const QLocale &locale)
     return locale.toString(date, QLocale::LongFormat);
 }
 
-bool CalendarDayAccessible::isValid() const
+bool CalendarDayAccessible::isThere() const
 {
-    return m_view != nullptr;
+    return m_view && place() >= 0;
 }
 
 QWindow *CalendarDayAccessible::window() const
@@ -48,14 +48,14 @@ int CalendarDayAccessible::place() const
 
 QString CalendarDayAccessible::text(QAccessible::Text type) const
 {
-    if (!isValid() || type != QAccessible::Name)
+    if (!m_view || type != QAccessible::Name)
         return {};
     return nameOf(m_date, m_view->locale());
 }
 
 QRect CalendarDayAccessible::rect() const
 {
-    const int at = place();
+    const int at = m_view ? place() : -1;
     if (at < 0)
         return {};
     const QRect local = days()->paintedRowRect(at);
@@ -65,15 +65,9 @@ QRect CalendarDayAccessible::rect() const
 QAccessible::State CalendarDayAccessible::state() const
 {
     QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
-        return state;
-    }
-    const int at = place();
-    // A day of another page is not there to be read.
+    const int at = m_view ? place() : -1;
     if (at < 0) {
-        state.invisible = true;
-        state.offscreen = true;
+        state.invalid = true;
         return state;
     }
     const CalendarDaysAccessible *list = days();

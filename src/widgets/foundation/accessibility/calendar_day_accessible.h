@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "widgets/foundation/accessibility/part_accessible.h"
+
 #include <QDate>
 #include <QPointer>
 
@@ -14,8 +15,9 @@ class CalendarDaysAccessible;
 // One day of a calendar's table (CalendarDaysAccessible): a list item named by its date. It
 // is that day for its whole life, wherever a page shows it: a screen reader keeps the names
 // of the objects it has read, and an item that stood for another day once the page turned
-// would be read by the old day's name.
-class CalendarDayAccessible : public QAccessibleInterface {
+// would be read by the old day's name. It is there while the page shown holds the day; the
+// table ends it when the page turns away from it.
+class CalendarDayAccessible : public PartAccessible {
 public:
     CalendarDayAccessible(QTableView *view, QDate date);
 
@@ -23,7 +25,7 @@ public:
     // The date as the day is named, in that language.
     [[nodiscard]] static QString nameOf(QDate date, const QLocale &locale);
 
-    bool isValid() const override;
+    bool isThere() const override;
     QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;

@@ -151,6 +151,7 @@ bool CalendarDaysAccessible::isPaintedRowSelected(int row) const
 
 QAccessibleInterface *CalendarDaysAccessible::child(int index) const
 {
+    watchModel();
     const QDate date = dateAt(index);
     if (!date.isValid())
         return PaintedRowsAccessible::child(index);
@@ -159,6 +160,19 @@ QAccessibleInterface *CalendarDaysAccessible::child(int index) const
     auto *made = new CalendarDayAccessible(view(), date);
     m_days.insert(date.toJulianDay(), QAccessible::registerAccessibleInterface(made));
     return made;
+}
+
+void CalendarDaysAccessible::endGoneParts() const
+{
+    for (auto day = m_days.begin(); day != m_days.end();) {
+        const auto *kept = dynamic_cast<CalendarDayAccessible *>(QAccessible::accessibleInterface(*day));
+        if (kept && kept->isThere()) {
+            ++day;
+            continue;
+        }
+        PartAccessible::end(*day);
+        day = m_days.erase(day);
+    }
 }
 
 int CalendarDaysAccessible::indexOfChild(const QAccessibleInterface *child) const

@@ -43,6 +43,10 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
 
+protected:
+    // The page turned, or the days were laid out anew.
+    void endGoneParts() const override;
+
 private:
     [[nodiscard]] QTableView *view() const;
     [[nodiscard]] QCalendarWidget *calendar() const;
@@ -51,8 +55,8 @@ private:
     // The day in `place`, as Qt numbers the table's cells; invalid for a place without one.
     [[nodiscard]] QDate dateAt(int place) const;
 
-    // The days' items by their Julian day, made when first asked for and kept for the
-    // table's life.
+    // The days' items by their Julian day, made when first asked for and kept while the
+    // page shows the day.
     mutable QHash<qint64, QAccessible::Id> m_days;
 };
 

@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 
+#include <utility>
+
 namespace kestrio {
 
 namespace {
@@ -40,9 +42,42 @@ bool PaintedRowAccessible::inView(const QWidget *view, const QRect &local)
     return surfaceOf(view)->rect().intersects(local);
 }
 
-bool PaintedRowAccessible::isValid() const
+bool PaintedRowAccessible::isThere() const
 {
     return m_view && m_row < m_rows->paintedRowCount();
+}
+
+QList<QAccessible::Id> PaintedRowAccessible::endGoneButtons()
+{
+    QList<QAccessible::Id> ended;
+    for (auto button = m_buttons.begin(); button != m_buttons.end();) {
+        auto *kept = dynamic_cast<PaintedRowButtonAccessible *>(QAccessible::accessibleInterface(*button));
+        if (kept && kept->isThere()) {
+            ++button;
+            continue;
+        }
+        PartAccessible::end(*button);
+        ended.append(*button);
+        button = m_buttons.erase(button);
+    }
+    return ended;
+}
+
+QList<QAccessible::Id> PaintedRowAccessible::endButtons()
+{
+    QList<QAccessible::Id> ended;
+    for (const QAccessible::Id id : std::exchange(m_buttons, {})) {
+        PartAccessible::end(id);
+        ended.append(id);
+    }
+    return ended;
+}
+
+QString PaintedRowAccessible::told() const
+{
+    if (!isThere())
+        return {};
+    return m_rows->paintedRowText(m_row) + QChar(u'\n') + m_rows->paintedRowActions(m_row).join(QChar(u'\n'));
 }
 
 QWindow *PaintedRowAccessible::window() const
@@ -71,7 +106,7 @@ int PaintedRowAccessible::childOfAction(int action) const
 
 int PaintedRowAccessible::childCount() const
 {
-    if (!isValid())
+    if (!isThere())
         return 0;
     const auto actions = static_cast<int>(m_rows->paintedRowActions(m_row).size());
     return m_rows->paintedRowOwnAction(m_row) >= 0 ? actions - 1 : actions;
@@ -84,7 +119,7 @@ QAccessibleInterface *PaintedRowAccessible::child(int index) const
     const int action = actionOfChild(index);
     if (const auto found = m_buttons.constFind(action); found != m_buttons.cend())
         return QAccessible::accessibleInterface(*found);
-    auto *made = new PaintedRowButtonAccessible(m_view, m_rows, m_row, action);
+    auto *made = new PaintedRowButtonAccessible(const_cast<PaintedRowAccessible *>(this), m_rows, action);
     m_buttons.insert(action, QAccessible::registerAccessibleInterface(made));
     return made;
 }
@@ -92,7 +127,7 @@ QAccessibleInterface *PaintedRowAccessible::child(int index) const
 int PaintedRowAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const auto *button = dynamic_cast<const PaintedRowButtonAccessible *>(child);
-    if (!button || button->row() != m_row || !button->isValid())
+    if (!button || button->row() != m_row || !button->isThere())
         return -1;
     return childOfAction(button->action());
 }
@@ -109,7 +144,7 @@ QAccessibleInterface *PaintedRowAccessible::childAt(int x, int y) const
 
 QAccessibleInterface *PaintedRowAccessible::focusChild() const
 {
-    if (!isValid() || !m_view->hasFocus() || m_rows->currentPaintedRow() != m_row)
+    if (!isThere() || !m_view->hasFocus() || m_rows->currentPaintedRow() != m_row)
         return nullptr;
     const int action = m_rows->currentPaintedAction();
     const int index = action >= 0 ? childOfAction(action) : -1;
@@ -123,27 +158,27 @@ bool PaintedRowAccessible::isGap() const
 
 QString PaintedRowAccessible::text(QAccessible::Text type) const
 {
-    if (!isValid() || type != QAccessible::Name)
+    if (!isThere() || type != QAccessible::Name)
         return {};
     return m_rows->paintedRowText(m_row);
 }
 
 QRect PaintedRowAccessible::rect() const
 {
-    if (!isValid())
+    if (!isThere())
         return {};
     return onScreen(m_view, m_rows->paintedRowRect(m_row));
 }
 
 QAccessible::Role PaintedRowAccessible::role() const
 {
-    return isValid() && isGap() ? QAccessible::Separator : QAccessible::ListItem;
+    return isThere() && isGap() ? QAccessible::Separator : QAccessible::ListItem;
 }
 
 QAccessible::State PaintedRowAccessible::state() const
 {
     QAccessible::State state;
-    if (!isValid()) {
+    if (!isThere()) {
         state.invalid = true;
         return state;
     }
@@ -169,12 +204,12 @@ void *PaintedRowAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QStringList PaintedRowAccessible::actionNames() const
 {
-    return isValid() ? m_rows->paintedRowActions(m_row) : QStringList();
+    return isThere() ? m_rows->paintedRowActions(m_row) : QStringList();
 }
 
 void PaintedRowAccessible::doAction(const QString &name)
 {
-    if (!isValid())
+    if (!isThere())
         return;
     const auto at = static_cast<int>(m_rows->paintedRowActions(m_row).indexOf(name));
     if (at >= 0)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "widgets/foundation/accessibility/part_accessible.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -11,19 +12,29 @@ class PaintedRows;
 
 // One painted row: a list item named by its text, whose buttons are its actions and its
 // children (PaintedRowButtonAccessible). It has the keys while the keyboard's ring is on
-// the row as a whole; while the ring is on one of its buttons, that button has them.
-class PaintedRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// the row as a whole; while the ring is on one of its buttons, that button has them. Its
+// list ends it when the row goes (PaintedRowsAccessible), and it ends a button of its own
+// when the row no longer has that button (endGoneButtons).
+class PaintedRowAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
     PaintedRowAccessible(QWidget *view, PaintedRows *rows, int row);
     ~PaintedRowAccessible() override;
 
     [[nodiscard]] int row() const { return m_row; }
+    [[nodiscard]] QWidget *view() const { return m_view; }
 
     // A rectangle of the view's viewport on the screen, and whether it shows in the viewport.
     [[nodiscard]] static QRect onScreen(const QWidget *view, const QRect &local);
     [[nodiscard]] static bool inView(const QWidget *view, const QRect &local);
 
-    bool isValid() const override;
+    // Ends the buttons' accessibles that stand for a button the row no longer has; all of
+    // them before the row itself is ended. The ids of those ended.
+    QList<QAccessible::Id> endGoneButtons();
+    QList<QAccessible::Id> endButtons();
+    // What the row says and does, as a reader has it: a row that says otherwise after its
+    // list changed is another row to the reader.
+    [[nodiscard]] QString told() const;
+
     QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
@@ -44,6 +55,8 @@ public:
     QString localizedActionDescription(const QString &name) const override { return name; }
     void doAction(const QString &name) override;
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    bool isThere() const override;
 
 private:
     bool isGap() const;

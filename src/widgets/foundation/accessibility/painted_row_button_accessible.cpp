@@ -5,18 +5,18 @@
 
 namespace kestrio {
 
-PaintedRowButtonAccessible::PaintedRowButtonAccessible(QWidget *view, PaintedRows *rows, int row, int action)
-    : m_view(view)
+PaintedRowButtonAccessible::PaintedRowButtonAccessible(PaintedRowAccessible *row, PaintedRows *rows, int action)
+    : m_parent(row)
+    , m_view(row->view())
     , m_rows(rows)
-    , m_row(row)
+    , m_row(row->row())
     , m_action(action)
 {
 }
 
-bool PaintedRowButtonAccessible::isValid() const
+bool PaintedRowButtonAccessible::isThere() const
 {
-    // The rows change under a kept interface: it stands for a button only while its row
-    // has one in that place.
+    // A button is one of its row's actions, not the row's own.
     return m_view && m_row < m_rows->paintedRowCount() && m_action != m_rows->paintedRowOwnAction(m_row)
            && m_action < m_rows->paintedRowActions(m_row).size();
 }
@@ -28,13 +28,12 @@ QWindow *PaintedRowButtonAccessible::window() const
 
 QAccessibleInterface *PaintedRowButtonAccessible::parent() const
 {
-    QAccessibleInterface *list = m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    return list ? list->child(m_row) : nullptr;
+    return m_parent;
 }
 
 QString PaintedRowButtonAccessible::text(QAccessible::Text type) const
 {
-    if (!isValid())
+    if (!isThere())
         return {};
     if (type == QAccessible::Name)
         return m_rows->paintedRowActions(m_row).at(m_action);
@@ -46,7 +45,7 @@ QString PaintedRowButtonAccessible::text(QAccessible::Text type) const
 
 QRect PaintedRowButtonAccessible::rect() const
 {
-    if (!isValid())
+    if (!isThere())
         return {};
     return PaintedRowAccessible::onScreen(m_view, m_rows->paintedActionRect(m_row, m_action));
 }
@@ -54,7 +53,7 @@ QRect PaintedRowButtonAccessible::rect() const
 QAccessible::State PaintedRowButtonAccessible::state() const
 {
     QAccessible::State state;
-    if (!isValid()) {
+    if (!isThere()) {
         state.invalid = true;
         return state;
     }
@@ -81,12 +80,12 @@ void *PaintedRowButtonAccessible::interface_cast(QAccessible::InterfaceType type
 
 QStringList PaintedRowButtonAccessible::actionNames() const
 {
-    return isValid() ? QStringList{pressAction()} : QStringList();
+    return isThere() ? QStringList{pressAction()} : QStringList();
 }
 
 void PaintedRowButtonAccessible::doAction(const QString &name)
 {
-    if (isValid() && name == pressAction())
+    if (isThere() && name == pressAction())
         m_rows->triggerPaintedRowAction(m_row, m_action);
 }
 

@@ -1,25 +1,28 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "widgets/foundation/accessibility/part_accessible.h"
+
 #include <QPointer>
 #include <QWidget>
 
 namespace kestrio {
 
+class PaintedRowAccessible;
 class PaintedRows;
 
 // A button painted in a row of a list of painted rows: a push button, child of its row,
 // named by its action, that has the keys while the keyboard's ring is on it and tells
 // whether what it opens is open. The buttons of a row that never has the keys itself (a
 // card's head) are described by the row's text, which a reader hears of no other way.
-class PaintedRowButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedRowButtonAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
-    PaintedRowButtonAccessible(QWidget *view, PaintedRows *rows, int row, int action);
+    // A button of `row`, which ends it before the row goes.
+    PaintedRowButtonAccessible(PaintedRowAccessible *row, PaintedRows *rows, int action);
 
     [[nodiscard]] int row() const { return m_row; }
     [[nodiscard]] int action() const { return m_action; }
 
-    bool isValid() const override;
+    bool isThere() const override;
     QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
@@ -40,6 +43,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    PaintedRowAccessible *m_parent;
     QPointer<QWidget> m_view;
     PaintedRows *m_rows;
     int m_row;

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+#include <utility>
+
 namespace kestrio {
 
 bool PopupMenuAccessible::serves(const QWidget *widget)
@@ -17,12 +19,19 @@ bool PopupMenuAccessible::serves(const QWidget *widget)
 PopupMenuAccessible::PopupMenuAccessible(QMenu *menu)
     : QAccessibleWidget(menu, QAccessible::PopupMenu)
 {
+    QObject::connect(menu, &QMenu::aboutToHide, m_menuWatch.get(), [this] { endItems(); });
 }
 
 PopupMenuAccessible::~PopupMenuAccessible()
 {
     for (const QAccessible::Id id : std::as_const(m_children))
         QAccessible::deleteAccessibleInterface(id);
+}
+
+void PopupMenuAccessible::endItems()
+{
+    for (const QAccessible::Id id : std::exchange(m_children, {}))
+        PartAccessible::end(id);
 }
 
 QMenu *PopupMenuAccessible::menu() const

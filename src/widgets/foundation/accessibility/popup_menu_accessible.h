@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 
@@ -10,7 +12,8 @@ namespace kestrio {
 
 // The opened menu of a button that opens one (MenuButtonAccessible): found in the button,
 // where it opened, with one child per entry (PopupMenuItemAccessible). The menu has the
-// keys while it is open; its entry that has them reports them, not the menu as well.
+// keys while it is open; its entry that has them reports them, not the menu as well. Its
+// entries go as it closes: their accessibles are ended then.
 class PopupMenuAccessible : public QAccessibleWidget {
 public:
     // Whether `widget` is a menu opened by a button that opens one.
@@ -29,9 +32,12 @@ public:
 
 private:
     [[nodiscard]] QMenu *menu() const;
+    void endItems();
 
-    // The entries' interfaces, made when first asked for and kept for the menu's life.
+    // The entries' interfaces, made when first asked for and kept while the menu is open.
     mutable QHash<const QAction *, QAccessible::Id> m_children;
+    // The context of the connection that ends them.
+    std::unique_ptr<QObject> m_menuWatch = std::make_unique<QObject>();
 };
 
 } // namespace kestrio

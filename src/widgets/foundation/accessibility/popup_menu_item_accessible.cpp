@@ -13,7 +13,7 @@ PopupMenuItemAccessible::PopupMenuItemAccessible(QMenu *menu, QAction *action)
 {
 }
 
-bool PopupMenuItemAccessible::isValid() const
+bool PopupMenuItemAccessible::isThere() const
 {
     return m_menu && m_action && m_menu->actions().contains(m_action);
 }
@@ -30,7 +30,7 @@ QAccessibleInterface *PopupMenuItemAccessible::parent() const
 
 QString PopupMenuItemAccessible::text(QAccessible::Text type) const
 {
-    if (!isValid())
+    if (!isThere())
         return {};
     switch (type) {
     case QAccessible::Name: {
@@ -49,7 +49,7 @@ QString PopupMenuItemAccessible::text(QAccessible::Text type) const
 
 QRect PopupMenuItemAccessible::rect() const
 {
-    if (!isValid())
+    if (!isThere())
         return {};
     const QRect local = m_menu->actionGeometry(m_action);
     return QRect(m_menu->mapToGlobal(local.topLeft()), local.size());
@@ -57,13 +57,13 @@ QRect PopupMenuItemAccessible::rect() const
 
 QAccessible::Role PopupMenuItemAccessible::role() const
 {
-    return isValid() && m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    return isThere() && m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
 }
 
 QAccessible::State PopupMenuItemAccessible::state() const
 {
     QAccessible::State state;
-    if (!isValid()) {
+    if (!isThere()) {
         state.invalid = true;
         return state;
     }
@@ -87,7 +87,7 @@ void *PopupMenuItemAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QStringList PopupMenuItemAccessible::actionNames() const
 {
-    if (!isValid() || !m_action->isEnabled() || m_action->isSeparator())
+    if (!isThere() || !m_action->isEnabled() || m_action->isSeparator())
         return {};
     return {pressAction()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "widgets/foundation/accessibility/part_accessible.h"
+
 #include <QPointer>
 
 class QAction;
@@ -9,14 +10,15 @@ class QMenu;
 namespace kestrio {
 
 // An entry of an opened menu (PopupMenuAccessible): named by its text, it reports the keys
-// while it is the menu's active entry, and the reader's press chooses it as Return does.
-class PopupMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// while it is the menu's active entry, and the reader's press chooses it as Return does. The
+// menu ends it as it closes.
+class PopupMenuItemAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
     PopupMenuItemAccessible(QMenu *menu, QAction *action);
 
     [[nodiscard]] QAction *action() const { return m_action; }
 
-    bool isValid() const override;
+    bool isThere() const override;
     QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
