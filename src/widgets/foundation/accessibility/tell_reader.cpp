@@ -100,6 +100,14 @@ void TellReader::descriptionChanged(QObject *object)
     QAccessible::updateAccessibility(&event);
 }
 
+void TellReader::gone(QAccessibleInterface *part)
+{
+    if (!part || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(part, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TellReader::notice(QWidget *shown, const QString &name, const QString &description)
 {
     if (!shown || !shown->isVisible() || !QAccessible::isActive())

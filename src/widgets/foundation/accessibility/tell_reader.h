@@ -32,6 +32,9 @@ public:
     static void expandedChanged(QAccessibleInterface *part);
     // The description of `object` changed.
     static void descriptionChanged(QObject *object);
+    // `part`, the accessible of no object of its own, is ended: gone, as Qt tells of a
+    // widget destroyed.
+    static void gone(QAccessibleInterface *part);
     // Tells the reader, wherever the keys are, what came to show in `shown` (a pane beside
     // the list that has the keys): a notice, which a reader reads out as it shows, named
     // `name` and described by `description`. Nothing while `shown` does not show.
