@@ -80,21 +80,21 @@ struct AppWindowFixture {
     {
         static const QSet<QString> shown = [] {
             // A field that is a text, or a text or none.
-            const auto text = [](const auto &field) -> QString {
+            const auto textOf = [](const auto &field) -> QString {
                 if constexpr (requires { field.value_or(QString()); })
                     return field.value_or(QString());
                 else
                     return field;
             };
             const UserData user = SettingsFixture::sampleUser();
-            QSet<QString> texts{user.email, user.customerNumber, text(user.customerName)};
+            QSet<QString> texts{user.email, user.customerNumber, textOf(user.customerName)};
             for (const ShipToParty &party : user.organisation->shipToParties.value_or(QList<ShipToParty>()))
-                texts += {text(party.name1), text(party.name2), text(party.street), text(party.city),
-                          text(party.shipTo)};
+                texts += {textOf(party.name1), textOf(party.name2), textOf(party.street), textOf(party.city),
+                          textOf(party.shipTo)};
             for (const DeliveryElement &element : deliveries())
-                texts += {text(element.materialName),   text(element.materialNumber),
-                          text(element.cylinderNumber), text(element.barCode),
-                          text(element.orderNumber),    text(element.customerOrderNumber)};
+                texts += {textOf(element.materialName),   textOf(element.materialNumber),
+                          textOf(element.cylinderNumber), textOf(element.barCode),
+                          textOf(element.orderNumber),    textOf(element.customerOrderNumber)};
             texts.remove(QString());
             return texts;
         }();

@@ -142,11 +142,11 @@ public:
             if (visited.constLast())
                 faults += keysAt(visited.constLast(), at);
             if (visited.constLast() && QApplication::focusWidget() == visited.constLast()) {
-                QAccessibleInterface *keys = keysNow();
-                if (const Qt::Key key = keyThatActs(visited.constLast(), keys); key != Qt::Key_unknown)
+                QAccessibleInterface *acting = keysNow();
+                if (const Qt::Key key = keyThatActs(visited.constLast(), acting); key != Qt::Key_unknown)
                     pressable.append({visited.constLast(), at, key});
                 // A button drawn in a row has the ring: the row itself is pressed too.
-                if (keys && keys->role() != QAccessible::ListItem && isList(visited.constLast()))
+                if (acting && acting->role() != QAccessible::ListItem && isList(visited.constLast()))
                     pressable.append(
                         {visited.constLast(), at + QStringLiteral("on its row, "), Qt::Key_Return, true});
             }
@@ -584,8 +584,8 @@ private:
                               + QStringLiteral("\", told \"") + expectedEntry + QLatin1Char('"'));
         } else if (toldButton) {
             // A button may show that it was pressed before it acts.
-            QTest::qWaitFor([&byKey] { return !byKey->clicked.isEmpty(); }, 1000);
-            if (byKey->clicked != QStringList{toldName})
+            const bool clicked = QTest::qWaitFor([&byKey] { return !byKey->clicked.isEmpty(); }, 1000);
+            if (!clicked || byKey->clicked != QStringList{toldName})
                 faults.append(at + QStringLiteral("acted on ") + describeActed(byKey->clicked, byKey->sent())
                               + QStringLiteral(", told \"") + toldName + QLatin1Char('"'));
         } else {
