@@ -87,8 +87,9 @@ QSize WrappedLabel::sizeHint() const
     const qreal natural =
         WrappedText::layOut(text(), font(), std::numeric_limits<qreal>::infinity()).size().width();
     const int widest = fontMetrics().averageCharWidth() * kWidestLineInCharacters;
+    // One pixel to spare: the line breaking measures a little wider than the advance.
     const int width =
-        std::min(static_cast<int>(std::ceil(natural)), widest) + margins.left() + margins.right();
+        std::min(static_cast<int>(std::ceil(natural)) + 1, widest) + margins.left() + margins.right();
     return {width, heightForWidth(width)};
 }
 
