@@ -125,7 +125,7 @@ WrappedText WrappedText::layOut(const QString &text, const QFont &font, qreal wi
         // ellipsis: the reader sees that something is missing.
         if (line.elided || metrics.horizontalAdvance(part) > room + kWidthTolerance) {
             const QString elided = metrics.elidedText(part, Qt::ElideRight, room);
-            line.elided = line.elided || elided != part;
+            line.elided = elided != part;
             part = elided;
         }
         line.shown = part;

@@ -45,6 +45,8 @@ void TestWrappedText::breaksOnlyBetweenWords_data()
         << QStringList{u"eins zwei"_s, u"*"_s + ellipsis} << false;
     QTest::newRow("a line feed breaks the line") << u"more\n(30)"_s << 0 << u"more (30) and more"_s << 1.0
                                                  << QStringList{u"more"_s, u"(30)"_s} << false;
+    QTest::newRow("a line feed in the last allowed line is a blank")
+        << u"more\n(30)"_s << 1 << u"more (30) and more"_s << 1.0 << QStringList{u"more (30)"_s} << false;
     QTest::newRow("a hyphen is a place to break")
         << u"Sauerstoff-Flaschenventil"_s << 0 << u"Flaschenventil"_s << 1.02
         << QStringList{u"Sauerstoff-"_s, u"Flaschenventil"_s} << false;
