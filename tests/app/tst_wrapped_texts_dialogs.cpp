@@ -9,20 +9,16 @@
 #include "l10n/s.h"
 #include "settings/pages/settings_dialog.h"
 #include "support/launch_task.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
-#include "theme/application_fonts.h"
 #include "widgets/controls/default_dialog.h"
 #include "widgets/controls/number_input_dialog.h"
 #include "widgets/controls/ship_by_party_filter_dialog.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
 #include "widgets/foundation/progress_overlay.h"
 #include "widgets/foundation/scaffold_messenger.h"
 
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,13 +31,7 @@ class TestWrappedTextsDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
-        registerApplicationFonts();
-        test::applyProgramTheme();
-    }
+    void initTestCase() { test::setUpWrappedTextChecks(); }
 
     void linesEndBetweenWords_data() { test::addLocaleRows(); }
     void linesEndBetweenWords()

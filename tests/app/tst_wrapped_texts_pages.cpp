@@ -10,14 +10,10 @@
 #include "scan/pages/barcode_scanner_page.h"
 #include "scan/widgets/camera_frame_source.h"
 #include "support/launch_task.h"
-#include "support/program_theme.h"
 #include "support/registered_test.h"
-#include "theme/application_fonts.h"
-#include "widgets/foundation/animation_settings.h"
 #include "widgets/foundation/navigator.h"
 
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace kestrio;
@@ -29,13 +25,7 @@ class TestWrappedTextsPages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        AnimationSettings::setEnabled(false);
-        registerApplicationFonts();
-        test::applyProgramTheme();
-    }
+    void initTestCase() { test::setUpWrappedTextChecks(); }
 
     void linesEndBetweenWords_data() { test::addLocaleRows(); }
     void linesEndBetweenWords()

@@ -2,13 +2,17 @@
 
 #include "l10n/app_localization_delegate.h"
 #include "support/line_breaks.h"
+#include "support/program_theme.h"
 #include "support/run_queued.h"
+#include "theme/application_fonts.h"
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/selection_widget.h"
 #include "widgets/controls/wrapped_label.h"
+#include "widgets/foundation/animation_settings.h"
 
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextLayout>
 #include <QWidget>
@@ -21,6 +25,15 @@ namespace kestrio::test {
 // The windows the wrapped texts are read in: narrow, between the layouts, wide.
 inline constexpr std::array kWrappedTextWidths{480, 900, 1280};
 inline constexpr int kWrappedTextWindowHeight = 800;
+
+// The program's fonts and theme: the room a text takes depends on them.
+inline void setUpWrappedTextChecks()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AnimationSettings::setEnabled(false);
+    registerApplicationFonts();
+    applyProgramTheme();
+}
 
 // A row for each language the program speaks.
 inline void addLocaleRows()
