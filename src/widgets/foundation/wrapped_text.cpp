@@ -41,7 +41,8 @@ QFont withSize(const QFont &font, qreal size)
 {
     QFont f = font;
     if (font.pixelSize() > 0)
-        f.setPixelSize(std::max(1, static_cast<int>(size)));
+        // Whole pixels, never below the size asked for.
+        f.setPixelSize(std::max(1, static_cast<int>(std::ceil(size))));
     else
         f.setPointSizeF(std::max(1.0, size));
     return f;

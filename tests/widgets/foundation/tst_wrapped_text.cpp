@@ -28,28 +28,32 @@ void TestWrappedText::breaksOnlyBetweenWords_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("smaller");
+    QTest::addColumn<int>("pixelSize");
 
     const QString title = u"Bestandsverwaltung"_s;
     const QString ellipsis(QChar(0x2026));
-    QTest::newRow("words wrap between them")
-        << u"Bestandsverwaltung ist gut"_s << 0 << title << 1.02 << QStringList{title, u"ist gut"_s} << false;
+    QTest::newRow("words wrap between them") << u"Bestandsverwaltung ist gut"_s << 0 << title << 1.02
+                                             << QStringList{title, u"ist gut"_s} << false << 32;
     QTest::newRow("a word wider than the width is made smaller")
-        << title << 0 << title << 0.9 << QStringList{title} << true;
+        << title << 0 << title << 0.9 << QStringList{title} << true << 32;
     QTest::newRow("a word still too wide at the smallest size is elided")
-        << title << 0 << title << 0.5 << QStringList{u"*"_s + ellipsis} << true;
+        << title << 0 << title << 0.5 << QStringList{u"*"_s + ellipsis} << true << 32;
+    QTest::newRow("small type is made no smaller than its smallest size")
+        << title << 0 << title << 0.5 << QStringList{u"*"_s + ellipsis} << true << 14;
     QTest::newRow("in limited lines a word too wide is elided, not made smaller")
         << u"Bestandsverwaltung ist gut"_s << 2 << title << 0.9
-        << QStringList{u"*"_s + ellipsis, u"ist gut"_s} << false;
+        << QStringList{u"*"_s + ellipsis, u"ist gut"_s} << false << 32;
     QTest::newRow("the text past the last line is elided")
         << u"eins zwei drei vier f\u00fcnf sechs"_s << 2 << u"eins zwei"_s << 1.02
-        << QStringList{u"eins zwei"_s, u"*"_s + ellipsis} << false;
+        << QStringList{u"eins zwei"_s, u"*"_s + ellipsis} << false << 32;
     QTest::newRow("a line feed breaks the line") << u"more\n(30)"_s << 0 << u"more (30) and more"_s << 1.0
-                                                 << QStringList{u"more"_s, u"(30)"_s} << false;
+                                                 << QStringList{u"more"_s, u"(30)"_s} << false << 32;
     QTest::newRow("a line feed in the last allowed line is a blank")
-        << u"more\n(30)"_s << 1 << u"more (30) and more"_s << 1.0 << QStringList{u"more (30)"_s} << false;
+        << u"more\n(30)"_s << 1 << u"more (30) and more"_s << 1.0 << QStringList{u"more (30)"_s} << false
+        << 32;
     QTest::newRow("a hyphen is a place to break")
         << u"Sauerstoff-Flaschenventil"_s << 0 << u"Flaschenventil"_s << 1.02
-        << QStringList{u"Sauerstoff-"_s, u"Flaschenventil"_s} << false;
+        << QStringList{u"Sauerstoff-"_s, u"Flaschenventil"_s} << false << 32;
 }
 
 void TestWrappedText::breaksOnlyBetweenWords()
@@ -60,8 +64,9 @@ void TestWrappedText::breaksOnlyBetweenWords()
     QFETCH(double, factor);
     QFETCH(QStringList, lines);
     QFETCH(bool, smaller);
+    QFETCH(int, pixelSize);
     QFont font;
-    font.setPixelSize(32);
+    font.setPixelSize(pixelSize);
     const qreal width = QFontMetricsF(font).horizontalAdvance(measured) * factor;
 
     const WrappedText laid = WrappedText::layOut(text, font, width, maxLines);
