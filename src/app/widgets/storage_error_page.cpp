@@ -1,6 +1,7 @@
 #include "app/widgets/storage_error_page.h"
 
 #include "theme/apply_theme.h"
+#include "widgets/controls/wrapped_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,11 +42,9 @@ StorageErrorPage::StorageErrorPage(QWidget *parent)
     titleLabel->setPalette(titlePalette);
     layout->addWidget(titleLabel);
 
-    auto *messageLabel = new QLabel(message(), this);
+    auto *messageLabel = new WrappedLabel(message(), this);
     messageLabel->setObjectName(QStringLiteral("storageErrorMessage"));
     messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setTextFormat(Qt::PlainText);
-    messageLabel->setWordWrap(true);
     messageLabel->setContentsMargins(32, 32, 32, 32);
     messageLabel->setFont(theme.textTheme.bodyLarge.font());
     QPalette messagePalette = messageLabel->palette();

@@ -18,6 +18,7 @@
 #include "widgets/controls/amount_button_row.h"
 #include "widgets/controls/colored_svg_asset_button.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/animated_keyed_list.h"
 
 #include <QHBoxLayout>
@@ -168,10 +169,8 @@ void StatelessCartPage::rebuildParts()
         bottom->addSpacing(16);
     }
     if (reorder && !values.cart.customer.isCustomerUser) {
-        auto *box = new QLabel(S::cart_reorder_not_allowed_role_missing_label());
+        auto *box = new WrappedLabel(S::cart_reorder_not_allowed_role_missing_label());
         box->setObjectName(QStringLiteral("cartRoleMissing"));
-        box->setTextFormat(Qt::PlainText);
-        box->setWordWrap(true);
         box->setAlignment(Qt::AlignCenter);
         box->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; "

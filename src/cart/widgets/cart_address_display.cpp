@@ -1,5 +1,7 @@
 #include "cart/widgets/cart_address_display.h"
 
+#include "widgets/controls/wrapped_label.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,10 +27,8 @@ CartAddressDisplay::CartAddressDisplay(const CartAddress &address, QWidget *pare
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    auto *body = new QLabel(bodyText(address), this);
+    auto *body = new WrappedLabel(bodyText(address), this);
     body->setObjectName(QStringLiteral("cartAddressBody"));
-    body->setTextFormat(Qt::PlainText);
-    body->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -6,6 +6,7 @@
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/controls/wrapped_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +18,7 @@ namespace {
 
 QLabel *styled(const QString &text, const TextStyle &style, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text, parent);
     label->setFont(style.font());
     label->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(style.color.name(QColor::HexArgb)));

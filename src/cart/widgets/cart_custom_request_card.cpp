@@ -8,6 +8,7 @@
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/controls/wrapped_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,9 +19,7 @@ namespace {
 
 QLabel *requestCardLabel(const QString &text, const TextStyle &style)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text);
     label->setFont(style.font());
     label->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(style.color.name(QColor::HexArgb)));

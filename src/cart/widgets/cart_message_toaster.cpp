@@ -5,6 +5,7 @@
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/scaffold_messenger.h"
 #include "widgets/foundation/snack_bar.h"
 
@@ -17,9 +18,8 @@ namespace kestrio {
 
 namespace {
 
-QLabel *styledLabel(const QString &text, const TextStyle &style, const QColor &color, QWidget *parent)
+QLabel *styledLabel(QLabel *label, const TextStyle &style, const QColor &color)
 {
-    auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(style.font());
     QPalette palette = label->palette();
@@ -102,12 +102,11 @@ std::optional<SnackBar> CartMessageToaster::snackBarFor(const CartMessage &messa
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(0);
-    QLabel *title = styledLabel(titleFor(message.type), titleStyle, color, content);
+    QLabel *title = styledLabel(new QLabel(titleFor(message.type), content), titleStyle, color);
     title->setObjectName(QStringLiteral("cartMessageTitle"));
-    QLabel *body =
-        styledLabel(S::toast_amountProductAddedToCart(message.quantity), bodyStyle, bodyStyle.color, content);
+    QLabel *body = styledLabel(new WrappedLabel(S::toast_amountProductAddedToCart(message.quantity), content),
+                               bodyStyle, bodyStyle.color);
     body->setObjectName(QStringLiteral("cartMessageText"));
-    body->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(body);
     row->addLayout(texts, 1);

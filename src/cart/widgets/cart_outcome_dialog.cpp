@@ -5,6 +5,7 @@
 #include "l10n/s.h"
 #include "theme/apply_theme.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/modal_overlay.h"
 
 #include <QLabel>
@@ -20,10 +21,8 @@ constexpr QRgb kGrey700 = 0xFF616161;
 
 QLabel *centred(const QString &text, const TextStyle &style, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new WrappedLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
     label->setFont(style.font());
     label->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));

@@ -5,6 +5,7 @@
 #include "widgets/controls/default_card.h"
 #include "widgets/controls/default_card_child.h"
 #include "widgets/controls/elided_label.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
 
 #include <QHBoxLayout>
@@ -15,9 +16,7 @@ namespace kestrio {
 
 QLabel *CartSideCard::plainLabel(const QString &text, const QFont &font, const QColor &color)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text);
     label->setFont(font);
     label->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));

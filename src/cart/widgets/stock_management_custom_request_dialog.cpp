@@ -5,6 +5,7 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
@@ -22,9 +23,7 @@ constexpr double kDialogRadius = 16;
 
 QLabel *textLabel(const QString &text, int pixelSize, int weight, const QColor &color)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text);
     QFont font;
     font.setFamilies({font_families::sourceSans});
     font.setPixelSize(pixelSize);

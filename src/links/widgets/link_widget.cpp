@@ -4,7 +4,6 @@
 #include "platform/async/start_detached.h"
 #include "platform/state/provider_container.h"
 #include "theme/apply_theme.h"
-#include "widgets/controls/elided_label.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
 #include "widgets/foundation/focus_mark.h"
 #include "widgets/foundation/key_stroke_gate.h"
@@ -13,9 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
-#include <limits>
 
 namespace kestrio {
 
@@ -30,7 +26,7 @@ constexpr int kMargin = 4;
 
 LinkWidget::LinkWidget(ProviderContainer &container, const QString &text, LinkedAction action,
                        QWidget *parent)
-    : QLabel(parent)
+    : WrappedLabel({}, parent)
     , m_container(container)
     , m_action(action)
 {
@@ -38,14 +34,10 @@ LinkWidget::LinkWidget(ProviderContainer &container, const QString &text, Linked
     // text, whose change Qt tells the reader of with the label's accessible.
     setAccessibleRole(this, QAccessible::Link);
     setText(text);
-    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text);
     setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
     QFont f = font();
     f.setPixelSize(kFontSize);
     f.setUnderline(true);
@@ -74,7 +66,7 @@ void LinkWidget::mousePressEvent(QMouseEvent *e)
         m_pressed = true;
         update();
     }
-    QLabel::mousePressEvent(e);
+    WrappedLabel::mousePressEvent(e);
 }
 
 void LinkWidget::mouseReleaseEvent(QMouseEvent *e)
@@ -85,7 +77,7 @@ void LinkWidget::mouseReleaseEvent(QMouseEvent *e)
     update();
     if (tapped)
         activate();
-    QLabel::mouseReleaseEvent(e);
+    WrappedLabel::mouseReleaseEvent(e);
 }
 
 void LinkWidget::keyPressEvent(QKeyEvent *e)
@@ -94,14 +86,14 @@ void LinkWidget::keyPressEvent(QKeyEvent *e)
         activate();
         return;
     }
-    QLabel::keyPressEvent(e);
+    WrappedLabel::keyPressEvent(e);
 }
 
 void LinkWidget::enterEvent(QEnterEvent *e)
 {
     m_hovered = true;
     update();
-    QLabel::enterEvent(e);
+    WrappedLabel::enterEvent(e);
 }
 
 void LinkWidget::leaveEvent(QEvent *e)
@@ -109,31 +101,22 @@ void LinkWidget::leaveEvent(QEvent *e)
     m_hovered = false;
     m_pressed = false;
     update();
-    QLabel::leaveEvent(e);
+    WrappedLabel::leaveEvent(e);
 }
 
-void LinkWidget::paintEvent(QPaintEvent *)
+void LinkWidget::paintEvent(QPaintEvent *e)
 {
-    QPainter painter(this);
     if (m_hovered || m_pressed) {
         // The touch feedback: a light wash of the link colour behind the text.
         QColor wash = currentTheme().primaryColor;
         wash.setAlphaF(m_pressed ? 0.16 : 0.06);
-        painter.fillRect(rect(), wash);
+        QPainter(this).fillRect(rect(), wash);
     }
-    ElidedLabel::paint(painter, QRectF(contentsRect()), text(), font(), palette().color(QPalette::WindowText),
-                       0, alignment());
-    if (hasFocus())
+    WrappedLabel::paintEvent(e);
+    if (hasFocus()) {
+        QPainter painter(this);
         paintFocusMark(painter, QRectF(rect()), 4);
-}
-
-QSize LinkWidget::sizeHint() const
-{
-    const QSizeF line = ElidedLabel::measure(text(), font(), 0, std::numeric_limits<qreal>::infinity());
-    const QMargins m = contentsMargins();
-    // One pixel to spare: the line breaking measures a little wider than the advance.
-    return {static_cast<int>(std::ceil(line.width())) + 1 + m.left() + m.right(),
-            static_cast<int>(std::ceil(line.height())) + m.top() + m.bottom()};
+    }
 }
 
 QSize LinkWidget::minimumSizeHint() const
@@ -141,19 +124,6 @@ QSize LinkWidget::minimumSizeHint() const
     // It may be as narrow as a few letters: the text wraps instead of being cut.
     const int narrow = std::min(sizeHint().width(), 4 * fontMetrics().averageCharWidth() + 2 * kMargin);
     return {narrow, heightForWidth(narrow)};
-}
-
-bool LinkWidget::hasHeightForWidth() const
-{
-    return true;
-}
-
-int LinkWidget::heightForWidth(int width) const
-{
-    const QMargins m = contentsMargins();
-    const int room = std::max(1, width - m.left() - m.right());
-    return static_cast<int>(std::ceil(ElidedLabel::measure(text(), font(), 0, room).height())) + m.top()
-           + m.bottom();
 }
 
 } // namespace kestrio

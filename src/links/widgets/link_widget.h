@@ -1,16 +1,15 @@
 #pragma once
 
 #include "links/model/linked_action.h"
-
-#include <QLabel>
+#include "widgets/controls/wrapped_label.h"
 
 namespace kestrio {
 
 class ProviderContainer;
 
 // An underlined text in the primary colour that opens the action's configured page. A text
-// longer than the room it is given wraps onto further lines (long words break anywhere).
-class LinkWidget : public QLabel {
+// longer than the room it is given wraps onto further lines, between its words.
+class LinkWidget : public WrappedLabel {
     Q_OBJECT
 
 public:
@@ -24,10 +23,7 @@ public:
     // What a tap does: opens the link without waiting for it.
     void activate();
 
-    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void activated(kestrio::LinkedAction action);

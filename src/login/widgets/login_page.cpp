@@ -13,6 +13,7 @@
 #include "widgets/controls/header_widget.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/focus_in_view.h"
 
@@ -52,10 +53,8 @@ QWidget *logo()
 
 QLabel *bottomText()
 {
-    auto *label = new QLabel(S::login_bottom_text());
+    auto *label = new WrappedLabel(S::login_bottom_text());
     label->setObjectName(QStringLiteral("loginBottomText"));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     QFont font = label->font();
     font.setPixelSize(kBottomTextSize);
     font.setWeight(QFont::Thin);

@@ -9,6 +9,7 @@
 #include "scan/widgets/focus_ring.h"
 #include "scan/widgets/scanner_preview.h"
 #include "widgets/controls/default_button.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/navigator.h"
 #include "widgets/foundation/standard_texts.h"
 
@@ -38,10 +39,8 @@ BarcodeScannerPage::BarcodeScannerPage(ProviderContainer &container, QWidget *pa
     m_preview->setAccessibleName(StandardTexts::preview());
     layout->addWidget(m_preview, 1);
 
-    m_message = new QLabel(this);
-    m_message->setTextFormat(Qt::PlainText);
+    m_message = new WrappedLabel({}, this);
     m_message->setAlignment(Qt::AlignCenter);
-    m_message->setWordWrap(true);
     QFont messageFont = m_message->font();
     messageFont.setPixelSize(18);
     m_message->setFont(messageFont);

@@ -12,6 +12,7 @@
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/line_divider.h"
 #include "widgets/controls/page_padding.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/blocking_progress_indicator.h"
 #include "widgets/foundation/page_layout/page_layout_builder.h"
 
@@ -24,9 +25,9 @@ namespace kestrio {
 
 namespace {
 
-QLabel *scanPageLabel(const QString &text, const TextStyle &style, QWidget *parent)
+// `label` shows `text` in the style.
+QLabel *scanPageLabel(QLabel *label, const QString &text, const TextStyle &style)
 {
-    auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(style.font());
@@ -68,10 +69,9 @@ ScanPage::ScanPage(ScanPageParams params, QWidget *sideWidget, QWidget *parent)
         if (m_params.onAddToCart)
             m_params.onAddToCart(product.materialNumber, product.sgUnique);
     });
-    m_empty =
-        scanPageLabel(S::scan_page_no_previous_scans_message(), currentTheme().textTheme.bodyMedium, nullptr);
+    m_empty = scanPageLabel(new WrappedLabel, S::scan_page_no_previous_scans_message(),
+                            currentTheme().textTheme.bodyMedium);
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setWordWrap(true);
     m_listStack = new QStackedWidget;
     m_listStack->addWidget(m_empty);
     m_listStack->addWidget(m_list);
@@ -110,8 +110,8 @@ QWidget *ScanPage::buildEntryRow()
     m_field->setMinimumWidth(120);
     layout->addWidget(m_field, 1);
 
-    QLabel *orLabel =
-        scanPageLabel(S::scan_page_enter_or_button_text(), currentTheme().textTheme.titleMedium, row);
+    QLabel *orLabel = scanPageLabel(new QLabel(row), S::scan_page_enter_or_button_text(),
+                                    currentTheme().textTheme.titleMedium);
     layout->addWidget(orLabel);
 
     m_scanButton = new ScanButton([this] {

@@ -8,12 +8,11 @@
 #include "widgets/controls/default_action_row_painter.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/tinted_svg_cache.h"
+#include "widgets/foundation/wrapped_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <climits>
 
 namespace kestrio {
 
@@ -34,7 +33,7 @@ QString fillStatePicture(bool filled)
 }
 
 // Height of one line at the given width: labelled and elided lines take one
-// line, the rest wrap.
+// line, the rest wrap between words.
 double scannedLineHeight(const Line &line, double width)
 {
     if (line.isLabelled()) {
@@ -44,9 +43,9 @@ double scannedLineHeight(const Line &line, double width)
     const QFontMetricsF metrics(line.textStyle.font());
     if (line.elide || line.text.isEmpty())
         return metrics.height();
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), INT_MAX),
-                                               Qt::TextWordWrap | Qt::AlignLeft, line.text);
-    return std::max(metrics.height(), bounds.height());
+    return std::max(
+        metrics.height(),
+        WrappedText::layOut(line.text, line.textStyle.font(), std::max(1.0, width)).size().height());
 }
 
 double columnHeight(const QList<Line> &lines, double width)
@@ -78,7 +77,8 @@ void paintScannedLines(QPainter &painter, const QList<Line> &lines, const QRectF
                     QFontMetricsF(line.textStyle.font()).elidedText(line.text, Qt::ElideRight, box.width());
                 painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, elided);
             } else {
-                painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+                WrappedText::layOut(line.text, line.textStyle.font(), std::max(1.0, box.width()))
+                    .paint(painter, rect, line.textStyle.color, Qt::AlignLeft | Qt::AlignTop);
             }
         }
         y += height + ScannedProductDelegate::kLineGap;

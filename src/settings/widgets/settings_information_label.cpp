@@ -1,6 +1,7 @@
 #include "settings/widgets/settings_information_label.h"
 
 #include "widgets/controls/kit_style.h"
+#include "widgets/controls/wrapped_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,9 +19,7 @@ void selectableWhenSet(QLabel *label)
 
 QLabel *settingsLabel(const QString &text, int size, int weight, bool italic)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text);
     selectableWhenSet(label);
     QFont f = label->font();
     f.setPixelSize(size);

@@ -13,6 +13,7 @@
 #include "widgets/controls/tinted_svg_cache.h"
 #include "widgets/foundation/focus_mark.h"
 #include "widgets/foundation/laid_out_texts.h"
+#include "widgets/foundation/wrapped_text.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -22,7 +23,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -129,37 +129,15 @@ LaidOutTexts &rowTexts()
     return texts;
 }
 
-// Labelled lines and cut lines keep to one line; the others wrap at word
-// boundaries (inside a word only where one word is wider than the row).
+// Labelled lines and cut lines keep to one line; the others wrap between words.
 bool wraps(const SimpleProductColumn::Line &line)
 {
     return !line.isLabelled() && !line.elide;
 }
 
-// Laid out over `width`: the text's lines, `height` their total height.
-struct WrappedText {
-    std::shared_ptr<QTextLayout> layout;
-    int height = 0;
-};
-
 WrappedText wrapText(const QString &text, const QFont &font, int width)
 {
-    WrappedText wrapped;
-    wrapped.layout = std::make_shared<QTextLayout>(text, font);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    wrapped.layout->setTextOption(option);
-    const QFontMetrics metrics(font);
-    double y = 0;
-    wrapped.layout->beginLayout();
-    for (QTextLine line = wrapped.layout->createLine(); line.isValid(); line = wrapped.layout->createLine()) {
-        line.setLineWidth(std::max(1, width));
-        line.setPosition(QPointF(0, y));
-        y += metrics.height();
-    }
-    wrapped.layout->endLayout();
-    wrapped.height = std::max(metrics.height(), static_cast<int>(std::ceil(y)));
-    return wrapped;
+    return WrappedText::layOut(text, font, std::max(1, width));
 }
 
 // Draws `text` wrapped over at most `maxLines` lines, the last one cut with
@@ -183,7 +161,8 @@ int lineHeight(const SimpleProductColumn::Line &line, int width)
         // Most texts fit: measuring their width is far cheaper than a layout.
         if (advanceOf(QFontMetrics(font), font, 0, line.text) <= width)
             return lineHeight(line.textStyle);
-        return wrapText(line.text, font, width).height;
+        return std::max(QFontMetrics(font).height(),
+                        static_cast<int>(std::ceil(wrapText(line.text, font, width).size().height())));
     }
     int h = lineHeight(line.textStyle);
     if (line.isLabelled())
@@ -213,7 +192,8 @@ void paintLines(QPainter &painter, const QRect &rect, const QList<SimpleProductC
         painter.setFont(line.textStyle.font());
         painter.setPen(line.textStyle.color);
         if (wraps(line) && h > lineHeight(line.textStyle)) {
-            wrapText(line.text, line.textStyle.font(), at.width()).layout->draw(&painter, at.topLeft());
+            wrapText(line.text, line.textStyle.font(), at.width())
+                .paint(painter, at, line.textStyle.color, Qt::AlignLeft | Qt::AlignTop);
         } else {
             // A text that fits is drawn as it is, as elidedText() returns it.
             // The width measured is rounded: one pixel to spare leaves no doubt.

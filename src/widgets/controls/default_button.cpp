@@ -137,9 +137,19 @@ void DefaultButton::paintEvent(QPaintEvent *)
     shape.addRoundedRect(r, radius(), radius());
     const QColor fg = foregroundColor();
     paintSurface(p, shape, backgroundColor(), fg, borderColor());
+    laidOutLabel().paint(p, labelRect(), fg, Qt::AlignCenter);
+}
+
+QRectF DefaultButton::labelRect() const
+{
     const int pad = padding();
-    ElidedLabel::paint(p, r.adjusted(pad, pad, -pad, -pad), m_params.label, labelFont(), fg,
-                       m_params.flexibleLabel ? 0 : 1, Qt::AlignCenter);
+    return QRectF(rect()).adjusted(pad, pad, -pad, -pad);
+}
+
+WrappedText DefaultButton::laidOutLabel() const
+{
+    return WrappedText::layOut(m_params.label, labelFont(), labelRect().width(),
+                               m_params.flexibleLabel ? 0 : 1);
 }
 
 } // namespace kestrio

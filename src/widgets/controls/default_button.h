@@ -2,6 +2,7 @@
 
 #include "widgets/controls/fixed_padding_size.h"
 #include "widgets/controls/painted_button.h"
+#include "widgets/foundation/wrapped_text.h"
 
 #include <optional>
 
@@ -22,7 +23,7 @@ struct DefaultButtonParams {
     FixedPaddingSize paddingSize = FixedPaddingSize::compact;
     // Unset: 16. The outlined form is always 16.
     std::optional<double> radius{};
-    // The label may wrap within the button's width.
+    // The label may wrap within the button's width, between its words.
     bool flexibleLabel = false;
 };
 
@@ -42,6 +43,9 @@ public:
     double radius() const;
     int padding() const;
     QFont labelFont() const;
+    // Where the label lies in the button, and the label as painted there.
+    QRectF labelRect() const;
+    WrappedText laidOutLabel() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,23 +1,14 @@
 #include "widgets/controls/elided_label.h"
 
+#include "widgets/foundation/wrapped_text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
+
 #include <cmath>
 #include <limits>
 
 namespace kestrio {
-
-namespace {
-
-QString layoutText(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return t;
-}
-
-} // namespace
 
 ElidedLabel::ElidedLabel(const QString &text, const QFont &font, const QColor &color, int maxLines,
                          QWidget *parent)
@@ -79,93 +70,18 @@ void ElidedLabel::setMinimumTextWidth(int width)
 
 QStringList ElidedLabel::lines(const QString &text, const QFont &font, int maxLines, qreal width)
 {
-    QStringList out;
-    const QString t = layoutText(text);
-    QTextLayout layout(t, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QFontMetricsF fm(font);
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(width);
-        if (maxLines > 0 && out.size() == maxLines - 1) {
-            // The last allowed line takes the rest of the text, cut to the width.
-            QString rest = t.mid(line.textStart());
-            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-            const bool more = layout.createLine().isValid() || fm.horizontalAdvance(rest) > width;
-            out.append(more ? fm.elidedText(rest, Qt::ElideRight, width) : rest);
-            break;
-        }
-        QString part = t.mid(line.textStart(), line.textLength());
-        while (part.endsWith(QChar::LineSeparator) || part.endsWith(QLatin1Char(' '))) {
-            part.chop(1);
-        }
-        out.append(part);
-    }
-    layout.endLayout();
-    if (out.isEmpty()) {
-        out.append(QString());
-    }
-    return out;
+    return WrappedText::layOut(text, font, width, maxLines).shownLines();
 }
 
 QSizeF ElidedLabel::measure(const QString &text, const QFont &font, int maxLines, qreal width)
 {
-    const QFontMetricsF fm(font);
-    if (std::isinf(width)) {
-        qreal widest = 0;
-        const QStringList paragraphs = text.split(QLatin1Char('\n'));
-        const int count = maxLines > 0 ? std::min<int>(maxLines, paragraphs.size()) : paragraphs.size();
-        for (int i = 0; i < count; ++i) {
-            const QString &paragraph = paragraphs.at(i);
-            // A line is laid out with the overhang of its last glyph (an italic's slant): a
-            // width without it wraps the last word.
-            const qreal overhang =
-                paragraph.isEmpty() ? 0 : std::max(0.0, -fm.rightBearing(paragraph.back()));
-            widest = std::max(widest, fm.horizontalAdvance(paragraph) + overhang);
-        }
-        return {widest, count * fm.height()};
-    }
-    const QStringList ls = lines(text, font, maxLines, width);
-    qreal widest = 0;
-    for (const QString &l : ls) {
-        widest = std::max(widest, fm.horizontalAdvance(l));
-    }
-    return {std::min(widest, width), ls.size() * fm.height()};
+    return WrappedText::layOut(text, font, width, maxLines).size();
 }
 
 void ElidedLabel::paint(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
                         const QColor &color, int maxLines, Qt::Alignment alignment)
 {
-    const QFontMetricsF fm(font);
-    const QStringList ls = lines(text, font, maxLines, rect.width());
-    const qreal height = ls.size() * fm.height();
-    qreal y = rect.top();
-    if (alignment & Qt::AlignVCenter) {
-        y = rect.top() + (rect.height() - height) / 2;
-    } else if (alignment & Qt::AlignBottom) {
-        y = rect.bottom() - height;
-    }
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(color);
-    for (const QString &l : ls) {
-        const qreal w = fm.horizontalAdvance(l);
-        qreal x = rect.left();
-        if (alignment & Qt::AlignHCenter) {
-            x = rect.left() + (rect.width() - w) / 2;
-        } else if (alignment & Qt::AlignRight) {
-            x = rect.right() - w;
-        }
-        painter.drawText(QPointF(x, y + fm.ascent()), l);
-        y += fm.height();
-    }
-    painter.restore();
+    WrappedText::layOut(text, font, rect.width(), maxLines).paint(painter, rect, color, alignment);
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -190,12 +106,17 @@ int ElidedLabel::heightForWidth(int width) const
     return static_cast<int>(std::ceil(measure(m_text, m_font, m_maxLines, width).height()));
 }
 
+WrappedText ElidedLabel::laidOut() const
+{
+    return WrappedText::layOut(m_text, m_font, contentsRect().width(), m_maxLines);
+}
+
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paint(p, contentsRect(), m_text, m_font,
-          m_color.isValid() ? m_color : palette().color(QPalette::WindowText), m_maxLines, m_alignment);
+    laidOut().paint(p, contentsRect(), m_color.isValid() ? m_color : palette().color(QPalette::WindowText),
+                    m_alignment);
 }
 
 } // namespace kestrio

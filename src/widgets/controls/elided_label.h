@@ -8,9 +8,12 @@ class QPainter;
 
 namespace kestrio {
 
-// A plain text in one font and colour, wrapped to at most `maxLines` lines (0: no limit)
-// and cut with an ellipsis; it may shrink below its natural width. The static functions
-// lay out and paint the same text for painted buttons and item delegates.
+class WrappedText;
+
+// A plain text in one font and colour, wrapped between words to at most `maxLines` lines
+// (0: no limit, see WrappedText) and cut with an ellipsis; it may shrink below its natural
+// width. The static functions lay out and paint the same text for painted buttons and item
+// delegates; with no limit, the lines may be in a smaller font than the one given.
 class ElidedLabel : public QWidget {
     Q_OBJECT
 
@@ -35,6 +38,9 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+
+    // The text as painted in the label's width.
+    WrappedText laidOut() const;
 
     // The size of the text laid out in `width` (infinite: on one line per paragraph).
     static QSizeF measure(const QString &text, const QFont &font, int maxLines, qreal width);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include "widgets/controls/wrapped_label.h"
 
 namespace kestrio {
 
 // A page or dialog title: displayLarge (27, weight 800, primary blue), or displayMedium
-// (23, weight 700, red) in the secondary form. No padding and no line limit.
-class HeaderWidget : public QLabel {
+// (23, weight 700, red) in the secondary form. No padding and no line limit; it wraps
+// between words.
+class HeaderWidget : public WrappedLabel {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #include "widgets/controls/default_button.h"
 #include "widgets/controls/input_field.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/modal_overlay.h"
 
 #include <QHBoxLayout>
@@ -29,9 +30,7 @@ NumberInputDialog::NumberInputDialog(const QString &text, QWidget *parent)
 {
     setAccessibleName(S::product_amount_dialog_title());
     const Theme &t = currentTheme();
-    auto *title = new QLabel(S::product_amount_dialog_title(), this);
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
+    auto *title = new WrappedLabel(S::product_amount_dialog_title(), this);
     title->setFont(t.textTheme.titleLarge.font());
     QPalette pal = title->palette();
     pal.setColor(QPalette::WindowText, t.textTheme.titleLarge.color);

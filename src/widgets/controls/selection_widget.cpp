@@ -56,6 +56,18 @@ QSize SelectionWidget::minimumSizeHint() const
     return {kChrome, sizeHint().height()};
 }
 
+QRectF SelectionWidget::labelRect() const
+{
+    const QRectF inner = QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
+    const qreal left = inner.left() + SelectionCheckBoxPainter::kSide;
+    return {left, inner.top(), inner.right() - left, inner.height()};
+}
+
+WrappedText SelectionWidget::laidOutLabel() const
+{
+    return WrappedText::layOut(m_label, textFont(), labelRect().width(), m_wrap ? 0 : 1);
+}
+
 void SelectionWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -63,9 +75,7 @@ void SelectionWidget::paintEvent(QPaintEvent *)
     const QRectF square(inner.left(), inner.center().y() - SelectionCheckBoxPainter::kSide / 2.0,
                         SelectionCheckBoxPainter::kSide, SelectionCheckBoxPainter::kSide);
     SelectionCheckBoxPainter::paint(p, square, isSelected());
-    const QRectF labelRect(square.right(), inner.top(), inner.right() - square.right(), inner.height());
-    ElidedLabel::paint(p, labelRect, m_label, textFont(), textColor(), m_wrap ? 0 : 1,
-                       Qt::AlignLeft | Qt::AlignVCenter);
+    laidOutLabel().paint(p, labelRect(), textColor(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace kestrio

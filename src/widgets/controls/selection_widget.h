@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/controls/selection_widget_base.h"
+#include "widgets/foundation/wrapped_text.h"
 
 namespace kestrio {
 
@@ -22,6 +23,10 @@ public:
 
     // Padding and check box: the width a cell takes besides its label.
     static constexpr int kChrome = 48;
+
+    // Where the label lies in the cell, and the label as painted there.
+    QRectF labelRect() const;
+    WrappedText laidOutLabel() const;
 
     // The height of a cell with this label, label width and wrapping.
     static int cellHeight(const QString &label, const QFont &font, int labelWidth, bool wrapLabel);

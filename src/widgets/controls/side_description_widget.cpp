@@ -4,6 +4,7 @@
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/tinted_svg_widget.h"
+#include "widgets/controls/wrapped_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,20 +17,17 @@ constexpr int kDescriptionGap = 16;
 
 QLabel *centredLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    auto *label = new WrappedLabel(text, parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
     return label;
 }
 
-// A title of one word wider than the column breaks inside that word, as wrapped text
-// does, rather than pushing past the column's padding and losing its last letters.
+// A title of one word wider than the column is made smaller to fit, rather than pushing
+// past the column's padding and losing its last letters.
 ElidedLabel *centredTitle(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
     auto *title = new ElidedLabel(text, font, color, 0, parent);

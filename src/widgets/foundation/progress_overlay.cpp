@@ -1,6 +1,7 @@
 #include "widgets/foundation/progress_overlay.h"
 
 #include "widgets/controls/circular_progress_indicator.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/ancestor_lookup.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/input_blocker.h"
@@ -85,10 +86,8 @@ void ProgressOverlay::showProgress(const QString &text)
         auto *spinner = new CircularProgressIndicator(panel);
         spinner->setColor(Qt::white);
         column->addWidget(spinner, 0, Qt::AlignHCenter);
-        m_label = new QLabel(panel);
-        m_label->setTextFormat(Qt::PlainText);
+        m_label = new WrappedLabel({}, panel);
         m_label->setAlignment(Qt::AlignCenter);
-        m_label->setWordWrap(true);
         QPalette pal = m_label->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         m_label->setPalette(pal);

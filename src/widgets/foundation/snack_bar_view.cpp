@@ -1,6 +1,7 @@
 #include "widgets/foundation/snack_bar_view.h"
 
 #include "theme/apply_theme.h"
+#include "widgets/controls/wrapped_label.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -38,9 +39,7 @@ SnackBarView::SnackBarView(const SnackBar &snackBar, QWidget *parent)
         m_content = m_snackBar.content;
         m_snackBar.content = nullptr;
     } else {
-        auto *label = new QLabel(m_snackBar.text);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        auto *label = new WrappedLabel(m_snackBar.text);
         QFont f = font();
         f.setPixelSize(16);
         f.setWeight(QFont::Normal);

@@ -372,8 +372,9 @@ void TstKitDialogs::formCellsAndEmptyCells()
     const QList<SelectionWidget *> narrowCells = narrow->optionWidgets();
     QTRY_VERIFY(narrowCells.at(1)->y() > narrowCells.at(0)->y());
     QVERIFY(narrowCells.at(0)->width() <= 100);
-    // The label wraps onto more lines than the one-line cell above.
-    QVERIFY(narrowCells.at(0)->height() > cells.at(0)->height());
+    // A number too wide for the cell is made smaller or elided, never broken over two lines.
+    const QStringList lines = narrowCells.at(0)->laidOutLabel().shownLines();
+    QVERIFY2(lines.size() == 1, qPrintable(lines.join(u'|')));
 }
 
 void TstKitDialogs::toggleAll()

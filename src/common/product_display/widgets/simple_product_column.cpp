@@ -4,6 +4,7 @@
 #include "theme/apply_theme.h"
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
+#include "widgets/controls/wrapped_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +16,9 @@ namespace {
 
 constexpr int lineGap = 2;
 
-QLabel *plainLabel(const QString &text, const TextStyle &style, Qt::Alignment alignment, QWidget *parent)
+// `label` shows `text` in the style: one line, or wrapped where it is a WrappedLabel.
+QLabel *plainLabel(QLabel *label, const QString &text, const TextStyle &style, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(style.font());
@@ -92,17 +93,16 @@ SimpleProductColumn::SimpleProductColumn(const SimpleProduct &product, bool isCo
         if (line.isLabelled()) {
             auto *row = new QHBoxLayout();
             row->setContentsMargins(0, 0, 0, 0);
-            row->addWidget(plainLabel(line.label, line.labelStyle, Qt::AlignLeft, this));
+            row->addWidget(plainLabel(new QLabel(this), line.label, line.labelStyle, Qt::AlignLeft));
             row->addStretch(1);
-            row->addWidget(plainLabel(line.text, line.textStyle, Qt::AlignRight, this));
+            row->addWidget(plainLabel(new QLabel(this), line.text, line.textStyle, Qt::AlignRight));
             layout->addLayout(row);
         } else if (line.elide) {
             layout->addWidget(
                 new ElidedLabel(line.text, line.textStyle.font(), line.textStyle.color, 1, this));
         } else {
-            auto *label = plainLabel(line.text, line.textStyle, Qt::AlignLeft, this);
-            label->setWordWrap(true);
-            layout->addWidget(label);
+            layout->addWidget(
+                plainLabel(new WrappedLabel({}, this), line.text, line.textStyle, Qt::AlignLeft));
         }
     }
 }
