@@ -23,6 +23,7 @@
 #include "widgets/foundation/page_layout/page_layout.h"
 #include "widgets/foundation/scaffold_messenger.h"
 
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -60,6 +61,44 @@ struct AppWindowFixture {
         element.cylinderFillingStatus = QStringLiteral("1");
         element.cylinderInUseStatus = QStringLiteral("0");
         return element;
+    }
+
+    // What the fake backend delivers.
+    static QList<DeliveryElement> deliveries()
+    {
+        return {
+            delivered(QStringLiteral("102532101"), QStringLiteral("Helium 4.6"), QStringLiteral("D1001")),
+            delivered(QStringLiteral("102532101"), QStringLiteral("Helium 4.6"), QStringLiteral("D1002")),
+            delivered(QStringLiteral("8940"), QStringLiteral("Accredited calibration gas"),
+                      QStringLiteral("S1001")),
+        };
+    }
+
+    // Whether `text` is one of the data the window shows (the deliveries, the customer), which
+    // reads the same in every language.
+    static bool isShownData(const QString &text)
+    {
+        static const QSet<QString> shown = [] {
+            // A field that is a text, or a text or none.
+            const auto textOf = [](const auto &field) -> QString {
+                if constexpr (requires { field.value_or(QString()); })
+                    return field.value_or(QString());
+                else
+                    return field;
+            };
+            const UserData user = SettingsFixture::sampleUser();
+            QSet<QString> texts{user.email, user.customerNumber, textOf(user.customerName)};
+            for (const ShipToParty &party : user.organisation->shipToParties.value_or(QList<ShipToParty>()))
+                texts += {textOf(party.name1), textOf(party.name2), textOf(party.street), textOf(party.city),
+                          textOf(party.shipTo)};
+            for (const DeliveryElement &element : deliveries())
+                texts += {textOf(element.materialName),   textOf(element.materialNumber),
+                          textOf(element.cylinderNumber), textOf(element.barCode),
+                          textOf(element.orderNumber),    textOf(element.customerOrderNumber)};
+            texts.remove(QString());
+            return texts;
+        }();
+        return shown.contains(text);
     }
 
     // In the language of `locale`; English again once it goes.
@@ -106,12 +145,7 @@ struct AppWindowFixture {
             return false;
         if (!QTest::qWaitFor([this] { return !api->deliveryCalls.isEmpty(); }))
             return false;
-        api->answerDeliveries(DeliveryResult::ok(DeliveryData{{
-            delivered(QStringLiteral("102532101"), QStringLiteral("Helium 4.6"), QStringLiteral("D1001")),
-            delivered(QStringLiteral("102532101"), QStringLiteral("Helium 4.6"), QStringLiteral("D1002")),
-            delivered(QStringLiteral("8940"), QStringLiteral("Accredited calibration gas"),
-                      QStringLiteral("S1001")),
-        }}));
+        api->answerDeliveries(DeliveryResult::ok(DeliveryData{deliveries()}));
         if (!QTest::qWaitFor([this] { return !repository->dataTooOld(); }))
             return false;
         startDetached(cart->addByMaterialNumberAndSgUnique(QStringLiteral("102532101"), std::nullopt),

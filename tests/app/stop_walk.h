@@ -6,22 +6,33 @@
 #include "support/screen_reader.h"
 #include "support/window_system_keys.h"
 #include "widgets/controls/default_outlined_popup_menu_button_base.h"
+#include "widgets/foundation/accessibility/painted_row_accessible.h"
+#include "widgets/foundation/accessibility/painted_rows.h"
 #include "widgets/foundation/dialog_host.h"
 #include "widgets/foundation/modal_overlay.h"
+#include "widgets/foundation/navigator.h"
+#include "widgets/foundation/standard_texts.h"
 #include "widgets/foundation/tab_controls.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace kestrio::test {
 
@@ -34,9 +45,43 @@ public:
     {
     }
 
+    // Leaves the controls so named unpressed: those that end what the walk walks through
+    // (the customer's session).
+    void leaveUnpressed(const QStringList &names) { m_unpressed = names; }
+
+    // Runs `walk` (the walks of a test, in the language of the locale it is given) in the
+    // language of `locale`, and says what it found. In German the same walk runs in English
+    // first, and a text a German step tells as the same step told it in English
+    // (sameAsInEnglish) is English in German, wherever the program took it from; the English
+    // walk's own faults are the English test's. `isData` tells the texts of the data shown,
+    // which read the same in both.
+    [[nodiscard]] QStringList inLanguage(const QString &locale,
+                                         const std::function<QStringList(const QString &locale)> &walk,
+                                         std::function<bool(const QString &)> isData = {})
+    {
+        m_english.clear();
+        m_isData = std::move(isData);
+        QStringList faults;
+        if (locale.startsWith(QLatin1String("de"))) {
+            m_told.clear();
+            // Only what it tells: the English test looks at the rest.
+            m_namesOnly = true;
+            walk(QStringLiteral("en"));
+            m_namesOnly = false;
+            m_english = std::exchange(m_told, {});
+            if (m_english.isEmpty())
+                faults.append(QStringLiteral("the walk in English told nothing to compare with"));
+        }
+        m_told.clear();
+        faults += walk(locale);
+        m_english.clear();
+        return faults;
+    }
+
     // Tabs through the stops inside `scope` from its first until the keys leave it or come
     // round again, and says what the reader is not told at each: by the focus event
-    // (ScreenReader::faultOf) and by the objects on screen (ScreenReader::faultsOf). `where`
+    // (ScreenReader::faultOf) and by the objects on screen (ScreenReader::faultsOf). Then
+    // presses each stop of a row, a button or a drop-down as a user does (pressAt). `where`
     // heads each line.
     [[nodiscard]] QStringList through(QWidget *scope, const QString &where)
     {
@@ -48,6 +93,7 @@ public:
         bool moved = QApplication::focusWidget() != first;
         first->setFocus(Qt::TabFocusReason);
         QList<QPointer<QWidget>> visited;
+        QList<Pressable> pressable;
         while (true) {
             // The keys may move on in a later step of the event loop (into view first).
             runQueued();
@@ -55,6 +101,8 @@ public:
             if (!stop || !(stop == scope || scope->isAncestorOf(stop)) || visited.contains(stop))
                 break;
             visited.append(stop);
+            m_step = where + QLatin1Char('#') + QString::number(visited.size());
+            m_stepCount = 0;
             const QString at =
                 QStringLiteral("%1, stop %2 (%3 \"%4\"): ")
                     .arg(where)
@@ -70,8 +118,10 @@ public:
                     !unheard.isEmpty())
                     faults.append(at + unheard);
             }
-            for (const QString &fault : m_reader.faultsOnScreen())
-                faults.append(at + fault);
+            if (!m_namesOnly) {
+                for (const QString &fault : m_reader.faultsOnScreen())
+                    faults.append(at + fault);
+            }
             // Read once the reader has heard all the program sent of this move, the rest of it
             // while it looked: the reader stays on what it was told last.
             if (moved && !m_reader.waitUntilHeardAll())
@@ -86,10 +136,20 @@ public:
                     faults.append(at + fault);
                 if (visited.constLast())
                     faults += toldTruly(at);
+                faults += noteTold(at, m_step);
             }
             m_seen = events.size();
             if (visited.constLast())
                 faults += keysAt(visited.constLast(), at);
+            if (visited.constLast() && QApplication::focusWidget() == visited.constLast()) {
+                QAccessibleInterface *acting = keysNow();
+                if (const Qt::Key key = keyThatActs(visited.constLast(), acting); key != Qt::Key_unknown)
+                    pressable.append({visited.constLast(), at, key});
+                // A button drawn in a row has the ring: the row itself is pressed too.
+                if (acting && acting->role() != QAccessible::ListItem && isList(visited.constLast()))
+                    pressable.append(
+                        {visited.constLast(), at + QStringLiteral("on its row, "), Qt::Key_Return, true});
+            }
             // The reader's questions ran the event loop: what had the keys may be gone.
             const QPointer<QWidget> before = QApplication::focusWidget();
             if (!before)
@@ -99,19 +159,34 @@ public:
             if (!moved)
                 break;
         }
+        // A button that leaves the page or the dialog (back, close) last: the stops after it
+        // could be pressed no more.
+        std::stable_partition(pressable.begin(), pressable.end(), [](const Pressable &press) {
+            const QString name = press.stop ? nameOfKeysIn(press.stop) : QString();
+            return name != StandardTexts::back() && name != StandardTexts::close();
+        });
+        const QPointer<QWidget> scopeLeft = scope;
+        for (const Pressable &press : std::as_const(pressable)) {
+            if (m_namesOnly || !scopeLeft || !scopeLeft->isVisible())
+                break;
+            faults += pressAt(press);
+        }
         return faults;
     }
 
-    // Walks the stops of the topmost dialog of `host` (through) and closes it.
+    // Walks the stops of the topmost dialog of `host` (through) and closes it, unless a
+    // press in it did.
     [[nodiscard]] QStringList throughDialog(DialogHost *host, const QString &where)
     {
         if (!QTest::qWaitFor([host] { return host->topOverlay() != nullptr; }))
             return {where + QStringLiteral(": did not open")};
-        ModalOverlay *overlay = host->topOverlay();
-        if (!QTest::qWaitFor([overlay] { return overlay->isAncestorOf(QApplication::focusWidget()); }))
+        const QPointer<ModalOverlay> overlay = host->topOverlay();
+        if (!QTest::qWaitFor(
+                [&overlay] { return overlay && overlay->isAncestorOf(QApplication::focusWidget()); }))
             return {where + QStringLiteral(": took no keys")};
         QStringList faults = through(overlay, where);
-        overlay->dismiss();
+        if (overlay && !overlay->isDismissed())
+            overlay->dismiss();
         if (!QTest::qWaitFor([host] { return host->dialogCount() == 0; }))
             faults.append(where + QStringLiteral(": did not close"));
         return faults;
@@ -142,6 +217,8 @@ public:
         QStringList faults;
         for (const QString &name : std::as_const(names)) {
             const QString at = where + QStringLiteral(", list of ") + name + QStringLiteral(": ");
+            m_step = where + QStringLiteral(", list #") + QString::number(names.indexOf(name));
+            m_stepCount = 0;
             const auto named = [&shownDropDowns, &name] {
                 const QList<QComboBox *> shown = shownDropDowns();
                 const auto found = std::find_if(shown.cbegin(), shown.cend(), [&name](QComboBox *d) {
@@ -171,7 +248,7 @@ public:
             // what it was told last is read once it has heard all.
             m_seen = seen;
             QString unheard = waitUntilTold(ofList);
-            const QStringList onScreen = m_reader.faultsOnScreen();
+            const QStringList onScreen = m_namesOnly ? QStringList() : m_reader.faultsOnScreen();
             if (unheard.isEmpty() && !m_reader.waitUntilHeardAll())
                 unheard = QStringLiteral("the reader heard no end of what the program told it");
             if (!unheard.isEmpty()) {
@@ -185,6 +262,8 @@ public:
             } else if (const QString fault = ScreenReader::faultOf(m_reader.focusEvents().last());
                        !fault.isEmpty()) {
                 faults.append(at + fault);
+            } else {
+                faults += noteTold(at, m_step);
             }
             for (const QString &fault : onScreen)
                 faults.append(at + fault);
@@ -277,6 +356,307 @@ private:
         return faults;
     }
 
+    // A stop to press once the walk has walked them all, where it is and the key that acts.
+    struct Pressable {
+        QPointer<QWidget> stop;
+        QString at;
+        Qt::Key key = Qt::Key_unknown;
+        // The ring moved onto the row itself first, off a button drawn in it.
+        bool onRow = false;
+    };
+
+    static bool isList(QWidget *widget)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
+        return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree;
+    }
+
+    // The key that acts on `keys`, what has the keys in `stop`, as a user presses it: Space on
+    // a drop-down (which opens its list), whatever entry of it the reader is on; Return on a
+    // row or a button; none on anything else.
+    static Qt::Key keyThatActs(QWidget *stop, QAccessibleInterface *keys)
+    {
+        if (qobject_cast<QComboBox *>(stop))
+            return Qt::Key_Space;
+        switch (keys ? keys->role() : QAccessible::NoRole) {
+        case QAccessible::ListItem:
+        case QAccessible::Button:
+        case QAccessible::ButtonMenu:
+            return Qt::Key_Return;
+        case QAccessible::ComboBox:
+            return Qt::Key_Space;
+        default:
+            return Qt::Key_unknown;
+        }
+    }
+
+    // What a press acted on: the buttons of the window it clicked, by their accessible names,
+    // and what the program's own signals of the pressed stop sent.
+    class Acted : public QObject {
+    public:
+        explicit Acted(QWidget *stop)
+        {
+            for (QAbstractButton *button : stop->window()->findChildren<QAbstractButton *>()) {
+                connect(button, &QAbstractButton::clicked, this, [this, button] {
+                    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+                    clicked.append(iface ? iface->text(QAccessible::Name) : button->text());
+                });
+            }
+            for (const QMetaObject *type = stop->metaObject();
+                 type && QByteArray(type->className()).startsWith("kestrio::"); type = type->superClass()) {
+                for (int at = type->methodOffset(); at < type->methodCount(); ++at) {
+                    if (type->method(at).methodType() == QMetaMethod::Signal)
+                        m_spies.push_back(std::make_unique<QSignalSpy>(stop, type->method(at)));
+                }
+            }
+        }
+
+        QStringList clicked;
+
+        // Each signal sent, with its arguments: "name(argument, ...)".
+        [[nodiscard]] QStringList sent() const
+        {
+            QStringList sent;
+            for (const std::unique_ptr<QSignalSpy> &spy : m_spies) {
+                for (const QList<QVariant> &arguments : *spy) {
+                    QStringList shown;
+                    for (const QVariant &argument : arguments)
+                        shown.append(shownArgument(argument));
+                    sent.append(QString::fromLatin1(spy->signal()) + QLatin1Char('(')
+                                + shown.join(QLatin1String(", ")) + QLatin1Char(')'));
+                }
+            }
+            return sent;
+        }
+
+    private:
+        static QString shownArgument(const QVariant &argument)
+        {
+            if (argument.metaType() == QMetaType::fromType<QModelIndex>())
+                return QStringLiteral("row ") + QString::number(argument.value<QModelIndex>().row());
+            if (argument.metaType().flags() & QMetaType::IsEnumeration)
+                return QString::number(argument.toLongLong());
+            return argument.toString();
+        }
+
+        std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+    };
+
+    // The pop-ups, dialogs and pages of the window, noted before a press: what it opened is
+    // closed again after it.
+    class Opened {
+    public:
+        explicit Opened(QWidget *window)
+        {
+            for (DialogHost *host : window->findChildren<DialogHost *>())
+                m_dialogs.append({host, host->dialogCount()});
+            for (Navigator *navigator : window->findChildren<Navigator *>())
+                m_pages.append({navigator, navigator->depth()});
+        }
+
+        void closeAgain() const
+        {
+            for (int tries = 0; tries < 5 && QApplication::activePopupWidget(); ++tries) {
+                QApplication::activePopupWidget()->close();
+                runQueued();
+            }
+            for (const auto &[host, count] : m_dialogs) {
+                while (host && host->dialogCount() > count && host->topOverlay()) {
+                    const int open = host->dialogCount();
+                    host->topOverlay()->dismiss();
+                    if (!QTest::qWaitFor([&host, open] { return !host || host->dialogCount() < open; }))
+                        break;
+                }
+            }
+            for (const auto &[navigator, depth] : m_pages) {
+                while (navigator && navigator->depth() > depth) {
+                    const int open = navigator->depth();
+                    navigator->pop();
+                    if (!QTest::qWaitFor(
+                            [&navigator, open] { return !navigator || navigator->depth() < open; }))
+                        break;
+                }
+            }
+            runQueued();
+        }
+
+    private:
+        QList<std::pair<QPointer<DialogHost>, int>> m_dialogs;
+        QList<std::pair<QPointer<Navigator>, int>> m_pages;
+    };
+
+    // Presses the stop with the key that acts on it, as the window system delivers the key,
+    // and says where what acted is not what the reader was told last, or where the reader is
+    // told nothing of what it did. A drop-down opens its list on the entry told; a button is
+    // the button clicked; a row, or a button painted in one, does what the reader's press of
+    // it does. What the press opened is closed again.
+    QStringList pressAt(const Pressable &target)
+    {
+        const QPointer<QWidget> stop = target.stop;
+        if (!stop || !stop->isVisible() || !stop->isEnabled())
+            return {};
+        const QString at = target.at + QStringLiteral("pressing ") + QKeySequence(target.key).toString()
+                           + QStringLiteral(": ");
+        if (QApplication::focusWidget() != stop) {
+            stop->setFocus(Qt::TabFocusReason);
+            const QString keys = nameOfKeysIn(stop);
+            if (const QString unheard = waitUntilTold([&keys](const QJsonObject &event) {
+                    return event.value(QLatin1String("name")).toString() == keys;
+                });
+                !unheard.isEmpty())
+                return {at + unheard};
+        }
+        if (!m_reader.waitUntilHeardAll())
+            return {at + QStringLiteral("the reader heard no end of what the program told it")};
+        m_seen = m_reader.focusEvents().size();
+        if (!stop || QApplication::focusWidget() != stop)
+            return {};
+        if (target.onRow) {
+            // Right, then Left, until the ring is on the row itself; a row of buttons alone has none.
+            QStringList faults;
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left,
+                                      Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}) {
+                QAccessibleInterface *keys = keysNow();
+                if (!stop || QApplication::focusWidget() != stop
+                    || (keys && keys->role() == QAccessible::ListItem))
+                    break;
+                faults += press(key, at);
+            }
+            QAccessibleInterface *keys = keysNow();
+            if (!faults.isEmpty() || !keys || keys->role() != QAccessible::ListItem)
+                return faults;
+        }
+        if (QStringList untrue = toldTruly(at); !untrue.isEmpty())
+            return untrue;
+        QAccessibleInterface *keys = keysNow();
+        if (!keys || keyThatActs(stop, keys) != target.key
+            || m_unpressed.contains(keys->text(QAccessible::Name)))
+            return {};
+        const QJsonObject told = ScreenReader::toldLast(m_reader.events());
+        const QString toldName = told.value(QLatin1String("name")).toString();
+        const QAccessible::Id toldId = QAccessible::uniqueId(keys);
+        const bool toldWidget = keys->object() && keys->object()->isWidgetType();
+        const bool toldButton = qobject_cast<QAbstractButton *>(keys->object()) != nullptr;
+        // A row, a button drawn in one or a drop-down tells what it did; a button tells it its
+        // own way (a page or dialog it opens takes the keys, a notice shows).
+        const bool tellsResult = !toldWidget || target.key == Qt::Key_Space;
+        // The entry told, or the one the drop-down shows where the reader is on the drop-down.
+        const QString expectedEntry = keys->role() == QAccessible::ComboBox ? shownEntryName(stop) : toldName;
+
+        const Opened opened(stop->window());
+        const qsizetype from = m_reader.events().size();
+        auto byKey = std::make_unique<Acted>(stop);
+        if (const QString undelivered = deliver(target.key); !undelivered.isEmpty())
+            return {at + undelivered};
+        QStringList faults;
+        // What it did is told: the reader moves, or hears a change of what it is on, or a
+        // notice.
+        const auto toldOfIt = [this, &told, from] {
+            const QList<QJsonObject> events = m_reader.events();
+            for (qsizetype event = from; event < events.size(); ++event) {
+                const QJsonObject &heard = events.at(event);
+                if (heard.value(QLatin1String("event")).toString()
+                        == QLatin1String("object:state-changed:showing")
+                    && heard.value(QLatin1String("detail1")).toInt() == 1
+                    && heard.value(QLatin1String("role")).toString() == QLatin1String("notification"))
+                    return true;
+            }
+            const QJsonObject now = ScreenReader::toldLast(events);
+            for (const char *key : {"id", "name", "description", "value", "states"}) {
+                if (now.value(QLatin1String(key)) != told.value(QLatin1String(key)))
+                    return true;
+            }
+            return false;
+        };
+        runQueued();
+        if (tellsResult && !toldOfIt()
+            && !m_reader.waitForEvent(from, [&toldOfIt](const QJsonObject &) { return toldOfIt(); }))
+            faults.append(at + QStringLiteral("the reader was told nothing of what it did to \"") + toldName
+                          + QLatin1Char('"'));
+        if (target.key == Qt::Key_Space) {
+            // The list opened, on the entry told.
+            QAccessibleInterface *entry = QApplication::activePopupWidget() ? keysNow() : nullptr;
+            if (!entry)
+                faults.append(at + QStringLiteral("its list did not open"));
+            else if (entry->text(QAccessible::Name) != expectedEntry)
+                faults.append(at + QStringLiteral("its list opened on \"") + entry->text(QAccessible::Name)
+                              + QStringLiteral("\", told \"") + expectedEntry + QLatin1Char('"'));
+        } else if (toldButton) {
+            // A button may show that it was pressed before it acts.
+            const bool clicked = QTest::qWaitFor([&byKey] { return !byKey->clicked.isEmpty(); }, 1000);
+            if (!clicked || byKey->clicked != QStringList{toldName})
+                faults.append(at + QStringLiteral("acted on ") + describeActed(byKey->clicked, byKey->sent())
+                              + QStringLiteral(", told \"") + toldName + QLatin1Char('"'));
+        } else {
+            // The reader's press of what it was told, for what that does.
+            const QStringList clickedByKey = byKey->clicked;
+            const QStringList sentByKey = byKey->sent();
+            byKey.reset();
+            opened.closeAgain();
+            QAccessibleInterface *pressed = QAccessible::accessibleInterface(toldId);
+            if (!pressed || !pressed->isValid() || pressed->text(QAccessible::Name) != toldName)
+                pressed = keysNow();
+            QAccessibleActionInterface *actions = pressed ? pressed->actionInterface() : nullptr;
+            if (!stop || !stop->isVisible()) {
+                // It closed what it was in (a day chosen closes its calendar): no reader's press
+                // to compare with.
+            } else if (!pressed || pressed->text(QAccessible::Name) != toldName || !actions
+                       || actions->actionNames().isEmpty()) {
+                faults.append(at + QStringLiteral("what was told, \"") + toldName
+                              + QStringLiteral("\", is gone after the press"));
+            } else {
+                const auto byReader = std::make_unique<Acted>(stop);
+                // A button's press; a painted row's own action (its others are its buttons').
+                const QStringList names = actions->actionNames();
+                QString action = names.contains(QAccessibleActionInterface::pressAction())
+                                     ? QAccessibleActionInterface::pressAction()
+                                     : names.constFirst();
+                auto *rows = dynamic_cast<PaintedRows *>(stop.data());
+                if (auto *row = dynamic_cast<PaintedRowAccessible *>(pressed); row && rows) {
+                    const int own = rows->paintedRowOwnAction(row->row());
+                    if (own >= 0 && own < names.size())
+                        action = names.at(own);
+                }
+                actions->doAction(action);
+                runQueued();
+                if (clickedByKey != byReader->clicked || sentByKey != byReader->sent())
+                    faults.append(at + QStringLiteral("acted on ") + describeActed(clickedByKey, sentByKey)
+                                  + QStringLiteral(", the reader's press of \"") + toldName
+                                  + QStringLiteral("\" on ")
+                                  + describeActed(byReader->clicked, byReader->sent()));
+            }
+        }
+        byKey.reset();
+        opened.closeAgain();
+        return faults;
+    }
+
+    static QString describeActed(const QStringList &clicked, const QStringList &sent)
+    {
+        if (clicked.isEmpty() && sent.isEmpty())
+            return QStringLiteral("nothing");
+        QStringList parts;
+        for (const QString &name : clicked)
+            parts.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        return (parts + sent).join(QLatin1String(", "));
+    }
+
+    // The name of the entry of its list that a drop-down shows.
+    static QString shownEntryName(QWidget *stop)
+    {
+        auto *dropDown = qobject_cast<QComboBox *>(stop);
+        QAccessibleInterface *list =
+            dropDown ? QAccessible::queryAccessibleInterface(dropDown->view()) : nullptr;
+        QAccessibleInterface *entry =
+            list && dropDown->currentIndex() >= 0
+                ? list->child(dropDown->currentIndex()
+                                  * std::max(1, dropDown->model()->columnCount(dropDown->rootModelIndex()))
+                              + dropDown->modelColumn())
+                : nullptr;
+        return entry ? entry->text(QAccessible::Name) : QString();
+    }
+
     // Presses a key as the window system delivers it, and says what the reader is not told
     // of what the keys act on after it (toldTruly), once the reader has heard of it or has
     // heard all the program told of the key.
@@ -293,7 +673,9 @@ private:
                 break;
         }
         m_seen = m_reader.focusEvents().size();
-        return toldTruly(at);
+        return toldTruly(at)
+               + noteTold(at, m_step + QLatin1Char('/') + QString::number(++m_stepCount)
+                                  + QKeySequence(key).toString());
     }
 
     // A press and release of the key, queued where the window system puts them and waited
@@ -387,7 +769,39 @@ private:
         return {};
     }
 
+    // Notes the name and description the reader was told last at `step` of the walk; in a
+    // walk compared with its English one (inLanguage), says where they read as they did in
+    // English.
+    QStringList noteTold(const QString &at, const QString &step)
+    {
+        const QJsonObject told = ScreenReader::toldLast(m_reader.events());
+        const QStringList texts{told.value(QLatin1String("name")).toString(),
+                                told.value(QLatin1String("description")).toString()};
+        m_told.insert(step, texts);
+        const auto english = m_english.constFind(step);
+        if (english == m_english.cend())
+            return {};
+        QStringList faults;
+        for (qsizetype text = 0; text < texts.size(); ++text) {
+            for (const QString &part : sameAsInEnglish(texts.at(text), english->at(text), m_isData))
+                faults.append(at + QStringLiteral("told as in English: \"") + part
+                              + QStringLiteral("\" in \"") + texts.at(text) + QLatin1Char('"'));
+        }
+        return faults;
+    }
+
     ScreenReader &m_reader;
+    QStringList m_unpressed;
+    // Walking only for what the reader is told, to compare another language's walk with.
+    bool m_namesOnly = false;
+    // The walk's steps (a stop, a key pressed at it) and what the reader was told last at
+    // each: its name and description; those of the same walk in English while one in German
+    // is compared with it.
+    QString m_step;
+    int m_stepCount = 0;
+    QHash<QString, QStringList> m_told;
+    QHash<QString, QStringList> m_english;
+    std::function<bool(const QString &)> m_isData;
     // The focus events read so far.
     qsizetype m_seen = 0;
     // The window system's time of the last key pressed; whether the bridge takes the keys.

@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The product a request's description is asked for.
+const QString kRequestedProduct = u"Calibration mix"_s;
+
 // Opens one dialog of the program over the page it is given.
 using OpenDialog = std::function<void(QWidget *page, test::AppWindowFixture &app)>;
 
@@ -53,8 +56,7 @@ QList<ProgramDialog> programDialogs()
          }},
         {u"description"_s,
          [](QWidget *page, test::AppWindowFixture &) {
-             test::launch(
-                 StockManagementCustomRequestDialog::show(page, u"Calibration mix"_s, u"189121234"_s));
+             test::launch(StockManagementCustomRequestDialog::show(page, kRequestedProduct, u"189121234"_s));
          }},
     };
 }
@@ -76,15 +78,24 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(int, width);
-        test::AppWindowFixture app(locale);
-        QVERIFY(app.show({width, 800}));
-        QStringList faults;
-
-        for (const ProgramDialog &dialog : programDialogs()) {
-            dialog.open(app.tabs->currentNavigator(), app);
-            faults += m_walk.throughDialog(app.dialogs, dialog.name);
-        }
-        test::verifyToldAll(faults);
+        test::verifyToldAll(m_walk.inLanguage(
+            locale,
+            [this, width](const QString &language) {
+                test::AppWindowFixture app(language);
+                if (!app.show({width, 800}))
+                    return QStringList{u"the window did not come up"_s};
+                // They log the customer out, which ends the window the walk is in.
+                m_walk.leaveUnpressed({S::settings_switch_customer(), S::settings_logout()});
+                QStringList faults;
+                for (const ProgramDialog &dialog : programDialogs()) {
+                    dialog.open(app.tabs->currentNavigator(), app);
+                    faults += m_walk.throughDialog(app.dialogs, dialog.name);
+                }
+                return faults;
+            },
+            [](const QString &text) {
+                return test::AppWindowFixture::isShownData(text) || text == kRequestedProduct;
+            }));
     }
 
 private:

@@ -26,15 +26,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(int, width);
-        S::load(locale);
-        const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
-        test::LoginPageFixture f;
-        f.window.resize(width, 800);
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.type(u"anna@example.com"_s, u"4711"_s, u"secret"_s);
-        QTRY_VERIFY(f.loginPage()->isValid());
-        test::verifyToldAll(m_walk.through(&f.window, u"log-in"_s));
+        test::verifyToldAll(m_walk.inLanguage(locale, [this, width](const QString &language) {
+            S::load(language);
+            const auto backToEnglish = qScopeGuard([] { S::load(u"en"_s); });
+            test::LoginPageFixture f;
+            f.window.resize(width, 800);
+            f.window.activateWindow();
+            if (!QTest::qWaitForWindowActive(&f.window))
+                return QStringList{u"the log-in window did not come up"_s};
+            f.type(u"anna@example.com"_s, u"4711"_s, u"secret"_s);
+            if (!QTest::qWaitFor([&f] { return f.loginPage()->isValid(); }))
+                return QStringList{u"the log-in page took the fields as invalid"_s};
+            return m_walk.through(&f.window, u"log-in"_s);
+        }));
     }
 
 private:

@@ -2,9 +2,12 @@
 #include "app/screen_reader_rows.h"
 #include "app/stop_walk.h"
 
+#include "common/model/stock_management_sort_type.h"
+#include "common/widgets/sort_tool_bar.h"
 #include "scan/pages/barcode_scanner_page.h"
 #include "scan/widgets/camera_frame_source.h"
 #include "scan/widgets/scanned_product_list_view.h"
+#include "stock_management/pages/stateful_stock_management_page.h"
 #include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
@@ -33,11 +36,20 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(int, width);
+        test::verifyToldAll(m_walk.inLanguage(
+            locale, [this, width](const QString &language) { return walkTabs(language, width); },
+            &test::AppWindowFixture::isShownData));
+    }
+
+private:
+    QStringList walkTabs(const QString &locale, int width)
+    {
         test::AppWindowFixture app(locale);
         // No camera: the scanner says so, and its page opens all the same.
         app.container.overrideWithValue<FrameSourceFactory>(frameSourceFactoryProvider,
                                                             []() -> FrameSource * { return nullptr; });
-        QVERIFY(app.show({width, 800}));
+        if (!app.show({width, 800}))
+            return {u"the window did not come up"_s};
         QStringList faults;
         for (int tab = 0; tab < 3; ++tab) {
             app.tabs->tapTab(tab);
@@ -45,7 +57,8 @@ private Q_SLOTS:
                 // Two cylinders scanned, as the user's scanner reads them: the list has rows.
                 auto *field = app.tabs->currentNavigator()->findChild<InputField *>();
                 auto *list = app.tabs->currentNavigator()->findChild<ScannedProductListView *>();
-                QVERIFY(field && list);
+                if (!field || !list)
+                    return faults << u"the scan page has no field or no list"_s;
                 for (const QString &code : {u"BD1001"_s, u"BS1001"_s}) {
                     const int rows = list->model()->rowCount();
                     field->setFocus();
@@ -53,30 +66,49 @@ private Q_SLOTS:
                     QTest::keyClick(field, Qt::Key_Return);
                     // A narrow window opens the scanned cylinder's card: back to the list.
                     if (width < 1000) {
-                        QTRY_VERIFY(app.tabs->currentNavigator()->canPop());
+                        if (!QTest::qWaitFor([&app] { return app.tabs->currentNavigator()->canPop(); }))
+                            return faults << u"the scanned cylinder's card did not open"_s;
                         app.tabs->currentNavigator()->popUntilFirst();
                     }
-                    QTRY_COMPARE(list->model()->rowCount(), rows + 1);
-                    QTRY_VERIFY(field->isEnabled());
+                    if (!QTest::qWaitFor([list, rows] { return list->model()->rowCount() == rows + 1; })
+                        || !QTest::qWaitFor([field] { return field->isEnabled(); }))
+                        return faults << u"the scan of "_s + code + u" did not end"_s;
                 }
             }
             faults += m_walk.through(app.tabs->currentNavigator(), u"tab %1"_s.arg(tab));
         }
+        // The stock as a list too: its rows open their product, its cards do not.
+        app.tabs->tapTab(0);
+        auto *stock = app.window.findChild<StatefulStockManagementPage *>();
+        auto *bar = stock ? static_cast<SortToolBar<StockManagementSortType> *>(stock->sortBar()) : nullptr;
+        if (!bar)
+            return faults << u"the stock page has no sort bar"_s;
+        bar->displaySwitch()->click();
+        if (!QTest::qWaitFor([&app] {
+                auto *page = app.window.findChild<StatefulStockManagementPage *>();
+                auto *shown =
+                    page ? static_cast<SortToolBar<StockManagementSortType> *>(page->sortBar()) : nullptr;
+                return shown && shown->displaySwitch()->shownSide() == SwitchButtonActiveSide::right;
+            }))
+            return faults << u"the stock did not show as a list"_s;
+        faults += m_walk.through(app.tabs->currentNavigator(), u"tab 0, as a list"_s);
         Navigator *scanTab = app.tabs->currentNavigator();
         test::launch(BarcodeScannerPage::scan(app.container, scanTab));
-        QTRY_VERIFY(scanTab->depth() == 2 && scanTab->currentPage()->isVisible());
+        if (!QTest::qWaitFor(
+                [scanTab] { return scanTab->depth() == 2 && scanTab->currentPage()->isVisible(); }))
+            return faults << u"the scanner did not open"_s;
         faults += m_walk.through(scanTab->currentPage(), u"scanner"_s);
         scanTab->popUntilFirst();
-        QTRY_COMPARE(scanTab->depth(), 1);
+        if (!QTest::qWaitFor([scanTab] { return scanTab->depth() == 1; }))
+            return faults << u"the scanner did not close"_s;
         QWidget *card = app.pushProductCard();
-        QVERIFY(card);
-        QTRY_VERIFY(card->isVisible());
+        if (!card || !QTest::qWaitFor([card] { return card->isVisible(); }))
+            return faults << u"the product card did not open"_s;
         faults += m_walk.through(card, u"product card"_s);
         faults += m_walk.listsIn(card, u"product card"_s);
-        test::verifyToldAll(faults);
+        return faults;
     }
 
-private:
     test::ScreenReader m_reader;
     test::StopWalk m_walk{m_reader};
 };

@@ -323,35 +323,78 @@ bool has(const QJsonObject &object, const char *state)
 
 } // namespace
 
+namespace {
+
+// Whether a reader that is on `told` takes a focus event of `arrived`, another object, for
+// the same one made anew, and says nothing: same role, same name, same place on screen.
+bool isSameObjectAgain(const QJsonObject &told, const QJsonObject &arrived)
+{
+    const QJsonArray extents = arrived.value(QLatin1String("extents")).toArray();
+    return told.value(QLatin1String("role")) == arrived.value(QLatin1String("role"))
+           && told.value(QLatin1String("name")) == arrived.value(QLatin1String("name")) && extents.size() == 4
+           && told.value(QLatin1String("extents")).toArray() == extents && extents.at(0).toInt() >= 0
+           && extents.at(1).toInt() >= 0 && extents.at(2).toInt() > 0 && extents.at(3).toInt() > 0;
+}
+
+} // namespace
+
 QJsonObject ScreenReader::toldLast(const QList<QJsonObject> &events)
 {
-    qsizetype at = events.size();
-    while (at > 0 && events.at(at - 1).value(QLatin1String("event")).toString() != QLatin1String("focus"))
-        --at;
-    if (at == 0)
-        return {};
-    QJsonObject told = events.at(at - 1);
-    const QJsonValue id = told.value(QLatin1String("id"));
-    QStringList states = told.value(QLatin1String("states")).toVariant().toStringList();
+    QJsonObject told;
+    QStringList states;
     const QLatin1String stateChange("object:state-changed:");
-    for (; at < events.size(); ++at) {
-        const QJsonObject event = events.at(at);
-        if (event.value(QLatin1String("id")) != id || event.contains(QLatin1String("gone"))
-            || event.contains(QLatin1String("unanswered")))
+    for (const QJsonObject &event : events) {
+        if (event.contains(QLatin1String("gone")) || event.contains(QLatin1String("unanswered")))
             continue;
-        for (const char *key : {"name", "description", "value"}) {
-            if (event.contains(QLatin1String(key)))
-                told.insert(QLatin1String(key), event.value(QLatin1String(key)));
-        }
         const QString type = event.value(QLatin1String("event")).toString();
-        if (!type.startsWith(stateChange))
+        if (type == QLatin1String("focus")) {
+            // The object it is on, again: it says nothing.
+            if (!told.isEmpty() && event.value(QLatin1String("id")) == told.value(QLatin1String("id")))
+                continue;
+            if (!told.isEmpty() && isSameObjectAgain(told, event)) {
+                // The object it is on, made anew: it follows it, and says nothing.
+                told.insert(QLatin1String("id"), event.value(QLatin1String("id")));
+                continue;
+            }
+            told = event;
+            states = told.value(QLatin1String("states")).toVariant().toStringList();
             continue;
-        const QString state = type.mid(stateChange.size());
-        states.removeAll(state);
-        if (event.value(QLatin1String("detail1")).toInt())
-            states.append(state);
+        }
+        if (told.isEmpty() || event.value(QLatin1String("id")) != told.value(QLatin1String("id")))
+            continue;
+        // What each event carries, as a reader speaks it for the object it is on.
+        const QString role = told.value(QLatin1String("role")).toString();
+        const QJsonValue carried = event.value(QLatin1String("data"));
+        if (type == QLatin1String("object:property-change:accessible-name")) {
+            // A drop-down's or a cell's new name is taken for the change of its value and not
+            // spoken; it says what its value is by other events.
+            if (carried.isString() && role != QLatin1String("combo box")
+                && role != QLatin1String("table cell"))
+                told.insert(QLatin1String("name"), carried);
+        } else if (type == QLatin1String("object:property-change:accessible-description")) {
+            if (carried.isString())
+                told.insert(QLatin1String("description"), carried);
+        } else if (type == QLatin1String("object:value-changed")
+                   || type == QLatin1String("object:property-change:accessible-value")) {
+            if (event.contains(QLatin1String("value")))
+                told.insert(QLatin1String("value"), event.value(QLatin1String("value")));
+        } else if (type.startsWith(stateChange)) {
+            const QString state = type.mid(stateChange.size());
+            if (state == QLatin1String("showing"))
+                continue;
+            states.removeAll(state);
+            if (event.value(QLatin1String("detail1")).toInt())
+                states.append(state);
+            // A change of "expanded" says it of "collapsed" too.
+            if (state == QLatin1String("expanded")) {
+                states.removeAll(QStringLiteral("collapsed"));
+                if (!event.value(QLatin1String("detail1")).toInt())
+                    states.append(QStringLiteral("collapsed"));
+            }
+        }
     }
-    told.insert(QLatin1String("states"), QJsonArray::fromStringList(states));
+    if (!told.isEmpty())
+        told.insert(QLatin1String("states"), QJsonArray::fromStringList(states));
     return told;
 }
 

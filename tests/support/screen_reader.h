@@ -34,8 +34,9 @@ public:
     [[nodiscard]] static bool waitUntilItTakesTheKeys(QWindow *window, int timeoutMs = 20000);
 
     // The focus changes the listener has been told of, oldest first: role, name,
-    // description, states, reachable; "gone" for an object gone before the listener asked
-    // about it, "unanswered" with the error when the program did not answer it.
+    // description, states, extents (where on screen), reachable; "gone" for an object gone
+    // before the listener asked about it, "unanswered" with the error when the program did
+    // not answer it.
     QList<QJsonObject> focusEvents() const { return m_focusEvents; }
     // Everything the listener has been told of, focus changes included, oldest first; each
     // has its AT-SPI type under "event" ("focus" for a focus change).
@@ -81,9 +82,12 @@ public:
     // role that says what it is (a stop of the Tab key is no label), its name, or its place
     // among the objects the reader can walk to. "" when all is told.
     [[nodiscard]] static QString faultOf(const QJsonObject &focusEvent);
-    // What the reader holds of the object it was told of last: the last focus event, with
-    // the names, descriptions, values and states it heard of that object since. Empty when
-    // it was told of none.
+    // What the reader holds of the object it is on, as a screen reader (orca) speaks it: the
+    // object of the last focus event that moved it (one of the object it is on, or of that
+    // object made anew in the same place, moves it nowhere and says nothing), with what the
+    // later events of that object carry and the reader speaks for it: a new name (not of a
+    // drop-down or a cell), a new description, a new value, a state turned on or off. What
+    // the program answers when asked again is not told. Empty when it was told of none.
     [[nodiscard]] static QJsonObject toldLast(const QList<QJsonObject> &events);
     // Role and name as a message shows them, or what kept the reader from learning them.
     [[nodiscard]] static QString describe(const QJsonObject &object);

@@ -4,12 +4,12 @@
   screen_reader.py listen      registers for focus changes, as every screen reader does,
                                prints {"event": "listening"} once the registry has the
                                registration, then one line per object that takes the keys
-                               (role, name, description, states, whether it is reachable
-                               from the application) and one per other event it hears of
-                               (OTHER_EVENTS: its type, detail, role, name, description,
-                               value); an object named anew with a text that starts with
-                               MARK is the test's mark, printed as {"event": "mark",
-                               "data": the name};
+                               (role, name, description, states, where it is on screen,
+                               whether it is reachable from the application) and one per
+                               other event it hears of (OTHER_EVENTS: its type, detail, the
+                               text it carries, role, name, description, value); an
+                               object named anew with a text that starts with MARK is the
+                               test's mark, printed as {"event": "mark", "data": the name};
                                ends when its standard input closes.
   screen_reader.py register    registers for focus changes and asks nothing, as a screen
                                reader that runs before the program starts; prints
@@ -50,6 +50,7 @@ MARK = "kestrio-screen-reader-mark "
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 ACTION = "org.a11y.atspi.Action"
+COMPONENT = "org.a11y.atspi.Component"
 VALUE = "org.a11y.atspi.Value"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 NULL_PATH = "/org/a11y/atspi/null"
@@ -225,6 +226,7 @@ class Listener:
         answers = iter(self._questions.ask(questions))
         with_value = []
         focused = []
+        placed = []
         for record, ref in batch:
             record["id"] = ref[1]
             mine = [next(answers) for _ in range(6 if record["event"] == "focus" else 4)]
@@ -243,6 +245,7 @@ class Listener:
                 state, parent, index = mine[3:]
                 record["states"] = state_names(state[0])
                 focused.append(Chain(record, ref, tuple(parent[0]), index[0]))
+                placed.append((record, ref))
             elif VALUE in mine[3][0]:
                 with_value.append((record, ref))
         for (record, ref), value in zip(with_value, self._questions.ask(
@@ -253,6 +256,12 @@ class Listener:
                 record["gone"] = True
             else:
                 record["value"] = value[0]
+        # Where it is on screen, which tells a reader whether an object that took the keys is
+        # the one it is on, made anew. One that has no place answers with none.
+        questions = [method(ref, "GetExtents", GLib.Variant("(u)", (0,)), COMPONENT) for _record, ref in placed]
+        for (record, _ref), extents in zip(placed, self._questions.ask(questions)):
+            if isinstance(extents, tuple):
+                record["extents"] = list(extents[0])
         self._check_reachable(focused)
 
     def _check_reachable(self, chains):

@@ -4,6 +4,7 @@
 #include "widgets/controls/elided_label.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 #include "widgets/foundation/focus_mark.h"
 
 #include <QBoxLayout>
@@ -53,12 +54,9 @@ void TabItemWidget::setSelected(bool selected)
     m_selected = selected;
     setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     applyColors();
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessible::State changed;
+    changed.selected = true;
+    TellReader::stateChanged(this, changed);
 }
 
 QColor TabItemWidget::iconColor() const

@@ -7,6 +7,7 @@
 #include "widgets/controls/page_padding.h"
 #include "widgets/controls/side_description_widget_inside_scroll_for_right_side.h"
 #include "widgets/foundation/accessibility/accessible_role.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -45,8 +46,28 @@ StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderConta
     }
     showChoice(chosenOf(container.watch(productInformationNotifierProvider, this,
                                         [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
-                                            showChoice(chosenOf(notifier));
+                                            if (showChoice(chosenOf(notifier)))
+                                                tellChosen(notifier);
                                         })));
+}
+
+void StatefulProductInformationColumn::tellChosen(const std::shared_ptr<ProductInfomationNotifier> &notifier)
+{
+    if (!notifier || !notifier->state())
+        return;
+    // A choice made beside it, in a list that keeps the keys: the reader hears what came to
+    // show here, as it does of the page a narrow window opens for the same choice.
+    const QWidget *focus = window()->focusWidget();
+    if (focus && isAncestorOf(focus))
+        return;
+    const FullProduct &product = *notifier->state();
+    QStringList shown;
+    for (const QString &part :
+         {product.materialName().value_or(QString()), product.materialNumber(), product.cylinderNumber()}) {
+        if (!part.isEmpty())
+            shown.append(part);
+    }
+    TellReader::notice(this, S::product_productInformation_subHeader(), shown.join(QLatin1String(", ")));
 }
 
 std::optional<QString> StatefulProductInformationColumn::shownProduct() const
@@ -54,11 +75,11 @@ std::optional<QString> StatefulProductInformationColumn::shownProduct() const
     return m_showsDescription ? std::nullopt : m_shown;
 }
 
-void StatefulProductInformationColumn::showChoice(const std::optional<QString> &uniqueOrderID)
+bool StatefulProductInformationColumn::showChoice(const std::optional<QString> &uniqueOrderID)
 {
     // The card follows its product by itself: only another choice builds anew.
     if (m_content && uniqueOrderID == m_shown && m_showsDescription == !uniqueOrderID.has_value())
-        return;
+        return false;
     m_shown = uniqueOrderID;
     m_showsDescription = !uniqueOrderID.has_value();
     if (m_content) {
@@ -91,6 +112,7 @@ void StatefulProductInformationColumn::showChoice(const std::optional<QString> &
         m_content = scroll;
     }
     m_layout->addWidget(m_content);
+    return true;
 }
 
 } // namespace kestrio

@@ -6,10 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QVBoxLayout;
 
 namespace kestrio {
 
+class ProductInfomationNotifier;
 class ProviderContainer;
 
 // The side column beside the stock, history and scan lists: the chosen
@@ -29,10 +32,13 @@ public:
     // The shown card's uniqueOrderID; none while the description shows.
     [[nodiscard]] std::optional<QString> shownProduct() const;
 
-    // The card of that item, or the description for none.
-    void showChoice(const std::optional<QString> &uniqueOrderID);
+    // The card of that item, or the description for none; whether it was not shown already.
+    bool showChoice(const std::optional<QString> &uniqueOrderID);
 
 private:
+    // Tells a screen reader of the product chosen beside the column.
+    void tellChosen(const std::shared_ptr<ProductInfomationNotifier> &notifier);
+
     ProviderContainer &m_container;
     SideDescriptionType m_type;
     std::optional<QString> m_shown;

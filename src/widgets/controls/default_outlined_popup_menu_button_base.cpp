@@ -4,8 +4,8 @@
 #include "widgets/controls/kit_icon.h"
 #include "widgets/controls/kit_style.h"
 #include "widgets/foundation/accessibility/menu_button_accessible.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
@@ -84,10 +84,8 @@ void DefaultOutlinedPopupMenuButtonBase::openMenu()
             // At once, and the button told again: the menu has handed the keys back already,
             // and Qt told a screen reader of the button before it showed the choice.
             Q_EMIT entrySelected(i);
-            if (hasFocus() && QAccessible::isActive()) {
-                QAccessibleEvent told(this, QAccessible::Focus);
-                QAccessible::updateAccessibility(&told);
-            }
+            if (hasFocus())
+                TellReader::keysOn(this);
         });
         if (i == m_initialIndex) {
             menu->setActiveAction(action);

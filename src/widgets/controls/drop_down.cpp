@@ -2,6 +2,7 @@
 
 #include "widgets/foundation/accessibility/accessible_factory.h"
 #include "widgets/foundation/accessibility/combo_box_accessible.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -23,8 +24,7 @@ DropDown::DropDown(QWidget *parent)
         if (!QAccessible::isActive())
             return;
         // The description is the value shown: a reader that keeps it asks again.
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        TellReader::descriptionChanged(this);
         if (hasFocus() && !view()->isVisible())
             ComboBoxAccessible::tellShownEntry(this);
     });

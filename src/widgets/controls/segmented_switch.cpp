@@ -3,6 +3,7 @@
 #include "widgets/controls/kit_style.h"
 #include "widgets/controls/switch_segment.h"
 #include "widgets/foundation/accessibility/switch_accessible.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -40,14 +41,11 @@ void SegmentedSwitch::showSide(SwitchButtonActiveSide side)
 void SegmentedSwitch::focusInEvent(QFocusEvent *event)
 {
     PaintedButton::focusInEvent(event);
-    // After Qt has told a screen reader of the switch, which it does once this returns.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_left && m_right)
-                SwitchAccessible::tellSide(this, m_left->isOn() ? m_left : m_right);
-        },
-        Qt::QueuedConnection);
+    // The side that is on, after the switch itself.
+    TellReader::onceKeysToldOf(this, [this] {
+        if (m_left && m_right)
+            SwitchAccessible::tellSide(this, m_left->isOn() ? m_left : m_right);
+    });
 }
 
 void SegmentedSwitch::setSegments(SwitchSegment *left, SwitchSegment *right)

@@ -1,6 +1,7 @@
 #include "widgets/controls/selection_widget_base.h"
 
 #include "widgets/foundation/accessibility/accessible_role.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 #include "widgets/foundation/focus_mark.h"
 
 #include <QPainter>
@@ -34,8 +35,7 @@ void SelectionWidgetBase::setSelected(bool selected)
         // A screen reader says the new state of the box the user just toggled.
         QAccessible::State changed;
         changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
+        TellReader::stateChanged(this, changed);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "widgets/controls/half_rounded_rect.h"
 #include "widgets/controls/icon_label_row.h"
 #include "widgets/controls/kit_icon.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -36,8 +36,7 @@ void SwitchSegment::setOn(bool on)
     setProperty("selected", on);
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    TellReader::stateChanged(this, changed);
     update();
 }
 

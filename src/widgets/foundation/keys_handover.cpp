@@ -1,9 +1,9 @@
 #include "widgets/foundation/keys_handover.h"
 
+#include "widgets/foundation/accessibility/tell_reader.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/tab_controls.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
@@ -41,10 +41,8 @@ void KeysHandover::park(QWidget *leaving)
     }
     // Qt told the reader of the control it cleared, as if that had the keys: the window
     // that holds them now says it does (WindowAccessible), and the reader moves to it.
-    if (window->isActiveWindow() && window->focusWidget() == nullptr) {
-        QAccessibleEvent event(window, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (window->isActiveWindow() && window->focusWidget() == nullptr)
+        TellReader::keysOn(window);
 }
 
 void KeysHandover::passOn(QWidget *leaving)

@@ -2,6 +2,7 @@
 
 #include "widgets/foundation/accessibility/painted_rows.h"
 #include "widgets/foundation/accessibility/painted_rows_accessible.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 #include "widgets/foundation/focus_in_view.h"
 #include "widgets/foundation/keep_current_row.h"
 
@@ -287,9 +288,7 @@ void VariableHeightListView::currentChanged(const QModelIndex &current, const QM
         if (dynamic_cast<PaintedRows *>(this)) {
             PaintedRowsAccessible::tellFocus(this);
         } else {
-            QAccessibleEvent event(this, QAccessible::Focus);
-            event.setChild(current.row());
-            QAccessible::updateAccessibility(&event);
+            TellReader::keysOn(this, current.row());
         }
     }
     QAbstractItemView::currentChanged(current, previous);

@@ -1,9 +1,9 @@
 #include "widgets/foundation/accessibility/painted_rows_accessible.h"
 
-#include "widgets/foundation/accessibility/expanded_change.h"
 #include "widgets/foundation/accessibility/painted_row_accessible.h"
 #include "widgets/foundation/accessibility/painted_row_button_accessible.h"
 #include "widgets/foundation/accessibility/painted_rows.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -26,14 +26,11 @@ PaintedRowsAccessible::PaintedRowsAccessible(QWidget *view, PaintedRows *rows)
     : QAccessibleWidget(view, QAccessible::List)
     , m_rows(rows)
 {
-    // Qt tells a screen reader of the list as it takes the keys, after this signal: a list
-    // that gets the keys would leave the reader on its own name. The reader is told of the
-    // row, or of the button the ring is on, last, once Qt has told of the list, as the moves
-    // tell it.
+    // A list that gets the keys would leave the reader on its own name: the reader is told
+    // of the row, or of the button the ring is on, last, as the moves tell it.
     QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget *, QWidget *now) {
-        if (now != view || !QAccessible::isActive())
-            return;
-        QMetaObject::invokeMethod(view, [view] { tellFocus(view); }, Qt::QueuedConnection);
+        if (now == view)
+            TellReader::onceKeysToldOf(view, [view] { tellFocus(view); });
     });
 }
 
@@ -201,14 +198,11 @@ void PaintedRowsAccessible::tellFocus(QWidget *view)
         list->m_toldExpanded.reset();
         if (keys->state().expandable)
             list->m_toldExpanded = bool(keys->state().expanded);
-        QAccessibleEvent event(keys, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        TellReader::keysOn(keys);
         return;
     }
     list->m_toldButton = 0;
-    QAccessibleEvent event(view, QAccessible::Focus);
-    event.setChild(list->m_rows->currentPaintedRow());
-    QAccessible::updateAccessibility(&event);
+    TellReader::keysOn(view, list->m_rows->currentPaintedRow());
 }
 
 void PaintedRowsAccessible::tellRingState(QWidget *view)
@@ -224,7 +218,7 @@ void PaintedRowsAccessible::tellRingState(QWidget *view)
     if (!state.expandable || bool(state.expanded) == *list->m_toldExpanded)
         return;
     list->m_toldExpanded = bool(state.expanded);
-    tellExpandedChange(keys);
+    TellReader::expandedChanged(keys);
 }
 
 QWidgetList PaintedRowsAccessible::ownChildren() const

@@ -1,5 +1,7 @@
 #include "widgets/foundation/accessibility/part_accessible.h"
 
+#include "widgets/foundation/accessibility/tell_reader.h"
+
 namespace kestrio {
 
 void PartAccessible::end(QAccessible::Id id)
@@ -11,10 +13,8 @@ void PartAccessible::end(QAccessible::Id id)
     // part may be gone already.
     if (auto *part = dynamic_cast<PartAccessible *>(iface))
         part->m_ending = true;
-    if (QAccessible::isActive() && iface->isValid()) {
-        QAccessibleEvent gone(iface, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-    }
+    if (iface->isValid())
+        TellReader::gone(iface);
     QAccessible::deleteAccessibleInterface(id);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/foundation/accessibility/switch_accessible.h"
 
 #include "widgets/foundation/accessibility/accessible_factory.h"
+#include "widgets/foundation/accessibility/tell_reader.h"
 
 #include <QWidget>
 
@@ -20,9 +21,7 @@ void SwitchAccessible::tellSide(QWidget *button, QWidget *side)
     const int index = whole ? whole->indexOfChild(QAccessible::queryAccessibleInterface(side)) : -1;
     if (index < 0)
         return;
-    QAccessibleEvent event(button, QAccessible::Focus);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
+    TellReader::keysOn(button, index);
 }
 
 SwitchAccessible::SwitchAccessible(QWidget *button)

@@ -1,5 +1,7 @@
 #include "widgets/foundation/accessibility/told_part.h"
 
+#include "widgets/foundation/accessibility/tell_reader.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -45,9 +47,7 @@ void ToldPart::tell(QWidget *control, QObject *container, int child)
     if (!control->property(kToldPartProperty).isValid())
         new ForgetOnFocusChange(control);
     control->setProperty(kToldPartProperty, QAccessible::uniqueId(part));
-    QAccessibleEvent event(container, QAccessible::Focus);
-    event.setChild(child);
-    QAccessible::updateAccessibility(&event);
+    TellReader::keysOn(container, child);
 }
 
 QAccessibleInterface *ToldPart::of(const QWidget *control)
