@@ -58,6 +58,7 @@ std::optional<QString> DocumentFile::folder()
         return std::nullopt;
     return QDir(temporary).filePath(QStringLiteral("kestrio-documents"));
 }
+
 std::optional<QString> DocumentFile::fileNameFor(const QString &reference)
 {
     // A regular expression does not work on broken UTF-16 and would let separators through.
