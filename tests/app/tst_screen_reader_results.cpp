@@ -5,11 +5,13 @@
 #include "cart/widgets/cart_message_toaster.h"
 #include "cart/widgets/cart_outcome_dialog.h"
 #include "common/widgets/user_notifications_toaster.h"
+#include "order_history/widgets/order_history_list_view.h"
 #include "scan/pages/barcode_scanner_page.h"
 #include "scan/widgets/camera_frame_source.h"
 #include "support/launch_task.h"
 #include "support/registered_test.h"
 #include "support/screen_reader.h"
+#include "support/window_system_keys.h"
 #include "widgets/foundation/dialog_frame.h"
 #include "widgets/foundation/snack_bar_view.h"
 
@@ -79,7 +81,8 @@ void addLocaleRows(const std::function<void(const char *language, const QString 
 // What comes of an action is told to a screen reader's user as it is shown: the notice
 // that products went into the cart and the red notice of a failure as notifications, the
 // dialog after a sending by its title and its message as the keys enter it, and a page
-// opened over a tab's page by its title as the keys enter it.
+// opened over a tab's page by its title as the keys enter it, and a product chosen in a
+// wide window, which shows beside the list that keeps the keys, as a notification.
 class TestScreenReaderResults : public QObject {
     Q_OBJECT
 
@@ -92,6 +95,8 @@ private Q_SLOTS:
     void sendingDialogTellsHowItWent();
     void openedPageTellsItsTitle_data();
     void openedPageTellsItsTitle();
+    void productChosenBesideTheListIsToldEachTime_data();
+    void productChosenBesideTheListIsToldEachTime();
 
 private:
     test::ScreenReader m_reader;
@@ -244,6 +249,43 @@ void TestScreenReaderResults::openedPageTellsItsTitle()
     const bool told = std::any_of(around.cbegin(), around.cbegin() + std::max<qsizetype>(0, tab - 1),
                                   [&](const QJsonObject &object) { return isPanel(object, title); });
     QVERIFY2(told, qPrintable(u"no panel \""_s + title + u"\" around the keys: "_s + describeAll(around)));
+}
+
+void TestScreenReaderResults::productChosenBesideTheListIsToldEachTime_data()
+{
+    QTest::addColumn<QString>("locale");
+    addLocaleRows([](const char *language, const QString &locale) { QTest::addRow("%s", language) << locale; });
+}
+
+void TestScreenReaderResults::productChosenBesideTheListIsToldEachTime()
+{
+    QFETCH(QString, locale);
+    test::AppWindowFixture app(locale);
+    QVERIFY(app.show({1280, 800}));
+    app.tabs->tapTab(1);
+    auto *list = app.tabs->currentNavigator()->currentPage()->findChild<OrderHistoryListView *>();
+    QVERIFY(list);
+    QTRY_VERIFY(list->model() && list->model()->rowCount() > 0);
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus() && list->currentIndex().isValid());
+    QWindow *window = app.window.windowHandle();
+    QVERIFY(test::ScreenReader::waitUntilItTakesTheKeys(window));
+
+    // The second Return chooses the product the column shows already: the user hears of
+    // it all the same, as a narrow window's page opened again.
+    const QString told = S::product_productInformation_subHeader();
+    quint64 time = 1000;
+    for (int press = 1; press <= 2; ++press) {
+        const qsizetype from = m_reader.events().size();
+        test::queueKey(window, QEvent::KeyPress, Qt::Key_Return, time += 200);
+        test::queueKey(window, QEvent::KeyRelease, Qt::Key_Return, time += 50);
+        QVERIFY(test::waitForKeysDelivered(window, time += 50));
+        QVERIFY2(m_reader.waitForEvent(
+                     from, [&](const QJsonObject &event) { return isShowingNotification(event, told); },
+                     kPatienceMs),
+                 qPrintable(u"press "_s + QString::number(press) + u": no notification \""_s + told
+                            + u"\" was told"_s));
+    }
 }
 
 KESTRIO_TEST_MAIN(TestScreenReaderResults)

@@ -23,6 +23,7 @@ void ProductInfomationNotifier::setProduct(std::optional<FullProduct> product)
     if (isDisposed())
         return;
     m_state = std::move(product);
+    ++m_choices;
     Q_EMIT changed();
 }
 
@@ -47,8 +48,10 @@ void ProductInfomationNotifier::refresh(const FullProductGroups &groups)
         }
     }
     // An item that left the deliveries stays chosen: the card then shows nothing.
-    if (found)
-        setProduct(std::move(found));
+    if (found) {
+        m_state = std::move(found);
+        Q_EMIT changed();
+    }
 }
 
 void ProductInfomationNotifier::onDispose()

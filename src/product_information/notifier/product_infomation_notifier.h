@@ -23,7 +23,10 @@ public:
                                        QObject *parent = nullptr);
 
     [[nodiscard]] const std::optional<FullProduct> &state() const { return m_state; }
+    // A product chosen: the user's choice, also of the product shown already.
     void setProduct(std::optional<FullProduct> product);
+    // How many times a product was chosen; a fresher copy of the chosen one is no choice.
+    [[nodiscard]] quint64 choices() const { return m_choices; }
 
     // Keeps the choice fresh for the notifier's life: every new list of the
     // deliveries replaces it with the item of the same uniqueOrderID, so the
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<ProductRepository> m_repository;
     std::shared_ptr<RepoStream<FullProductGroups>> m_stream;
     std::optional<FullProduct> m_state;
+    quint64 m_choices = 0;
 };
 
 // Dropped with its choice as soon as nothing watches it; made anew (nothing

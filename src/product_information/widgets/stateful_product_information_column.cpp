@@ -44,11 +44,17 @@ StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderConta
         showChoice(std::nullopt);
         return;
     }
-    showChoice(chosenOf(container.watch(productInformationNotifierProvider, this,
-                                        [this](const std::shared_ptr<ProductInfomationNotifier> &notifier) {
-                                            if (showChoice(chosenOf(notifier)))
-                                                tellChosen(notifier);
-                                        })));
+    const std::shared_ptr<ProductInfomationNotifier> notifier = container.watch(
+        productInformationNotifierProvider, this, [this](const std::shared_ptr<ProductInfomationNotifier> &chosen) {
+            // The product shown already, chosen again, is told again: the key that chose it
+            // did something.
+            const bool chosenAgain = chosen && chosen->choices() != m_seenChoices;
+            m_seenChoices = chosen ? chosen->choices() : 0;
+            if (showChoice(chosenOf(chosen)) || chosenAgain)
+                tellChosen(chosen);
+        });
+    m_seenChoices = notifier ? notifier->choices() : 0;
+    showChoice(chosenOf(notifier));
 }
 
 void StatefulProductInformationColumn::tellChosen(const std::shared_ptr<ProductInfomationNotifier> &notifier)

@@ -45,6 +45,8 @@ private:
     bool m_showsDescription = false;
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_content;
+    // The notifier's count of choices last seen.
+    quint64 m_seenChoices = 0;
 };
 
 } // namespace kestrio
