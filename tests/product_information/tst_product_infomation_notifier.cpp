@@ -121,6 +121,7 @@ private Q_SLOTS:
         ProductInfomationNotifier notifier(f.repo);
         notifier.init();
         notifier.setProduct(*found);
+        const quint64 choices = notifier.choices();
         QSignalSpy changes(&notifier, &NotifierBase::changed);
 
         f.deliver(lists(true));
@@ -128,6 +129,8 @@ private Q_SLOTS:
         QVERIFY(notifier.state());
         QCOMPARE(notifier.state()->uniqueOrderID(), chosenId);
         QVERIFY(notifier.state()->getBottleStatus() == BottleStatus::empty);
+        // Nobody chose it again: a screen reader hears nothing of the fresher copy.
+        QCOMPARE(notifier.choices(), choices);
     }
 
     void nothingChosenStaysNothing()
