@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -263,8 +264,16 @@ void TestScreenReaderRowRing::verifyToldLast(QWindow *window, QAbstractItemView 
     // reader's bus to have passed it on.
     const QStringList faults = test::ScreenReader::faultsOf(m_reader.objectsOnScreen());
     QVERIFY2(faults.isEmpty(), qPrintable(step + u": "_s + faults.join(u"; "_s)));
-    const QJsonObject last = m_reader.focusEvents().last();
-    QVERIFY2(isTold(last), qPrintable(step + u": told last of "_s + test::ScreenReader::describe(last)));
+    const QList<QJsonObject> focus = m_reader.focusEvents();
+    const QJsonObject last = focus.last();
+    if (!isTold(last)) {
+        // What came before it, to see where the last one came from.
+        QStringList before;
+        for (qsizetype at = std::max<qsizetype>(0, focus.size() - 5); at < focus.size(); ++at)
+            before.append(test::ScreenReader::describe(focus.at(at)));
+        QFAIL(qPrintable(step + u": told last of "_s + test::ScreenReader::describe(last) + u" (the last told: "_s
+                         + before.join(u", "_s) + u')'));
+    }
     const QString fault = test::ScreenReader::faultOf(last);
     QVERIFY2(fault.isEmpty(), qPrintable(step + u": "_s + fault));
     QAccessibleInterface *keys = keysInProgram();
