@@ -254,7 +254,8 @@ void TestScreenReaderResults::openedPageTellsItsTitle()
 void TestScreenReaderResults::productChosenBesideTheListIsToldEachTime_data()
 {
     QTest::addColumn<QString>("locale");
-    addLocaleRows([](const char *language, const QString &locale) { QTest::addRow("%s", language) << locale; });
+    addLocaleRows(
+        [](const char *language, const QString &locale) { QTest::addRow("%s", language) << locale; });
 }
 
 void TestScreenReaderResults::productChosenBesideTheListIsToldEachTime()

@@ -271,8 +271,8 @@ void TestScreenReaderRowRing::verifyToldLast(QWindow *window, QAbstractItemView 
         QStringList before;
         for (qsizetype at = std::max<qsizetype>(0, focus.size() - 5); at < focus.size(); ++at)
             before.append(test::ScreenReader::describe(focus.at(at)));
-        QFAIL(qPrintable(step + u": told last of "_s + test::ScreenReader::describe(last) + u" (the last told: "_s
-                         + before.join(u", "_s) + u')'));
+        QFAIL(qPrintable(step + u": told last of "_s + test::ScreenReader::describe(last)
+                         + u" (the last told: "_s + before.join(u", "_s) + u')'));
     }
     const QString fault = test::ScreenReader::faultOf(last);
     QVERIFY2(fault.isEmpty(), qPrintable(step + u": "_s + fault));

@@ -44,15 +44,16 @@ StatefulProductInformationColumn::StatefulProductInformationColumn(ProviderConta
         showChoice(std::nullopt);
         return;
     }
-    const std::shared_ptr<ProductInfomationNotifier> notifier = container.watch(
-        productInformationNotifierProvider, this, [this](const std::shared_ptr<ProductInfomationNotifier> &chosen) {
-            // The product shown already, chosen again, is told again: the key that chose it
-            // did something.
-            const bool chosenAgain = chosen && chosen->choices() != m_seenChoices;
-            m_seenChoices = chosen ? chosen->choices() : 0;
-            if (showChoice(chosenOf(chosen)) || chosenAgain)
-                tellChosen(chosen);
-        });
+    const auto follow = [this](const std::shared_ptr<ProductInfomationNotifier> &chosen) {
+        // The product shown already, chosen again, is told again: the key that chose it did
+        // something.
+        const bool chosenAgain = chosen && chosen->choices() != m_seenChoices;
+        m_seenChoices = chosen ? chosen->choices() : 0;
+        if (showChoice(chosenOf(chosen)) || chosenAgain)
+            tellChosen(chosen);
+    };
+    const std::shared_ptr<ProductInfomationNotifier> notifier =
+        container.watch(productInformationNotifierProvider, this, follow);
     m_seenChoices = notifier ? notifier->choices() : 0;
     showChoice(chosenOf(notifier));
 }
