@@ -8,6 +8,8 @@ namespace kestrio::test {
 
 TempAppFolder::TempAppFolder()
 {
+    Q_ASSERT(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     m_path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Test mode points into ~/.qttest; never empty anything else.
@@ -19,6 +21,10 @@ TempAppFolder::TempAppFolder()
 TempAppFolder::~TempAppFolder()
 {
     empty();
+    if (m_earlierHome.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", m_earlierHome);
 }
 
 QString TempAppFolder::filePath(const QString &name) const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace kestrio::test {
 
 // Switches QStandardPaths to test mode and gives the test an empty
-// application-data folder, emptied again when the fixture goes.
+// application-data folder, emptied again when the fixture goes. The folder is
+// under a home folder of the fixture's own: test mode puts it under the home
+// folder, which other runs of the same program at the same time share.
 class TempAppFolder {
 public:
     TempAppFolder();
@@ -21,6 +25,8 @@ public:
 
 private:
     void empty() const;
+    QTemporaryDir m_home;
+    QByteArray m_earlierHome = qgetenv("HOME");
     QString m_path;
 };
 
